@@ -1,0 +1,65 @@
+#pragma once
+
+// Window messages between objects of the program. A "window" is any QObject;
+// a message carries its id, two parameters and, where a command travels with
+// it, a shared pointer to that command. The numeric ids are the contract
+// between the sending and the receiving class.
+
+#include <QEvent>
+
+#include <cstdint>
+#include <memory>
+
+class QObject;
+
+namespace core {
+class IFCommand;
+}
+
+namespace platform {
+
+using WPARAM = std::uintptr_t;
+using LPARAM = std::intptr_t;
+using LRESULT = std::intptr_t;
+
+class WindowMessage : public QEvent {
+public:
+    WindowMessage(std::uint32_t message, WPARAM wParam, LPARAM lParam,
+                  std::shared_ptr<core::IFCommand> command = {});
+
+    // The event type every WindowMessage has, registered once per process.
+    static QEvent::Type Type();
+
+    std::uint32_t message() const { return m_message; }
+    WPARAM wParam() const { return m_wParam; }
+    LPARAM lParam() const { return m_lParam; }
+    const std::shared_ptr<core::IFCommand>& command() const { return m_command; }
+
+    // What the receiver answers to a sent message.
+    LRESULT result() const { return m_result; }
+    void setResult(LRESULT result) { m_result = result; }
+
+private:
+    std::uint32_t m_message;
+    WPARAM m_wParam;
+    LPARAM m_lParam;
+    std::shared_ptr<core::IFCommand> m_command;
+    LRESULT m_result = 0;
+};
+
+// Queues the message to the receiver's thread; safe from any thread. Returns
+// false when there is no receiver.
+bool PostMessage(QObject* receiver, std::uint32_t message, WPARAM wParam = 0, LPARAM lParam = 0,
+                 std::shared_ptr<core::IFCommand> command = {});
+
+// Delivers the message at once and returns the receiver's answer. Only to be
+// called on the receiver's own thread.
+LRESULT SendMessage(QObject* receiver, std::uint32_t message, WPARAM wParam = 0, LPARAM lParam = 0,
+                    std::shared_ptr<core::IFCommand> command = {});
+
+// Dispatches the calling thread's pending events once. Waits on the user
+// interface thread call this so that windows stay responsive; without an
+// application object it does nothing.
+void PumpMessages();
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+
+// The process-wide 8-bit code page: how text travels on the wire and in data
+// files. windows-1252 unless the language setting chooses Shift_JIS
+// (Japanese) or GBK (Chinese). CR and LF bytes stay single bytes in all of
+// them, so 8-bit text may be split into lines before it is decoded.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+namespace util {
+
+inline constexpr const char* kDefaultCodePage = "windows-1252";
+
+// Chooses the code page by its name. Returns false, keeping the current one,
+// when the name is unknown.
+bool SetCodePage(const QByteArray& name);
+QByteArray CodePage();
+
+QByteArray ToLocal8Bit(QStringView text);
+QString FromLocal8Bit(QByteArrayView bytes);
+
+}  // namespace util

@@ -1,0 +1,135 @@
+#include "util/numbers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace util {
+namespace {
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view SkipSpace(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && IsSpace(text[i]))
+        ++i;
+    return text.substr(i);
+}
+
+// Numbers only ever use ASCII: characters past it end the number, so a wide
+// text is narrowed up to its first non-ASCII character.
+std::string Narrow(QStringView text) {
+    std::string out;
+    out.reserve(std::min<qsizetype>(text.size(), 64));
+    for (QChar c : text) {
+        if (c.unicode() > 0x7F)
+            break;
+        out.push_back(static_cast<char>(c.unicode()));
+    }
+    return out;
+}
+
+std::string_view View(QByteArrayView text) { return {text.data(), std::size_t(text.size())}; }
+
+}  // namespace
+
+std::string_view NumberPrefix(std::string_view text, bool real) {
+    text = SkipSpace(text);
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    const std::size_t intStart = i;
+    while (i < text.size() && IsDigit(text[i]))
+        ++i;
+    bool digits = i > intStart;
+    if (real) {
+        if (i < text.size() && text[i] == '.') {
+            std::size_t j = i + 1;
+            while (j < text.size() && IsDigit(text[j]))
+                ++j;
+            if (digits || j > i + 1) {
+                digits = true;
+                i = j;
+            }
+        }
+        if (digits && i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+            std::size_t j = i + 1;
+            if (j < text.size() && (text[j] == '+' || text[j] == '-'))
+                ++j;
+            const std::size_t expStart = j;
+            while (j < text.size() && IsDigit(text[j]))
+                ++j;
+            if (j > expStart)
+                i = j;
+        }
+    }
+    return digits ? text.substr(0, i) : std::string_view{};
+}
+
+std::int64_t ParseLong(std::string_view text) {
+    std::string_view number = NumberPrefix(text, false);
+    if (number.empty())
+        return 0;
+    const bool negative = number.front() == '-';
+    if (number.front() == '+' || number.front() == '-')
+        number.remove_prefix(1);
+    std::uint64_t magnitude = 0;
+    const std::uint64_t limit =
+        negative ? std::uint64_t(std::numeric_limits<std::int64_t>::max()) + 1
+                 : std::uint64_t(std::numeric_limits<std::int64_t>::max());
+    for (char c : number) {
+        const unsigned digit = unsigned(c - '0');
+        if (magnitude > (limit - digit) / 10) {
+            magnitude = limit;
+            break;
+        }
+        magnitude = magnitude * 10 + digit;
+    }
+    if (negative)
+        return magnitude == limit ? std::numeric_limits<std::int64_t>::min()
+                                  : -std::int64_t(magnitude);
+    return std::int64_t(magnitude);
+}
+
+std::int64_t ParseLong(QStringView text) { return ParseLong(std::string_view(Narrow(text))); }
+std::int64_t ParseLong(QByteArrayView text) { return ParseLong(View(text)); }
+
+int ParseInt(std::string_view text) {
+    return int(std::clamp<std::int64_t>(ParseLong(text), std::numeric_limits<int>::min(),
+                                         std::numeric_limits<int>::max()));
+}
+int ParseInt(QStringView text) { return ParseInt(std::string_view(Narrow(text))); }
+int ParseInt(QByteArrayView text) { return ParseInt(View(text)); }
+
+double ParseReal(std::string_view text) {
+    std::string_view number = NumberPrefix(text, true);
+    if (number.empty())
+        return 0.0;
+    if (number.front() == '+')
+        number.remove_prefix(1);
+    double value = 0.0;
+    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        // Too large saturates; too small becomes zero.
+        const bool negative = number.front() == '-';
+        const auto exp = number.find_first_of("eE");
+        const bool tiny = exp != std::string_view::npos && number[exp + 1] == '-';
+        if (tiny)
+            return negative ? -0.0 : 0.0;
+        return negative ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
+    }
+    return value;
+}
+double ParseReal(QStringView text) { return ParseReal(std::string_view(Narrow(text))); }
+double ParseReal(QByteArrayView text) { return ParseReal(View(text)); }
+
+QString FormatInt(std::int64_t value) { return QString::number(value); }
+
+QString FormatReal(double value, int decimals) { return QString::number(value, 'f', decimals); }
+
+}  // namespace util
