@@ -19,6 +19,7 @@ QString RecentKey(int i) {
 }
 
 QString AppIniPath() {
+    PerUserFolder();  // both application folders exist from the first use on
     QString path;
     const QString folder = CommonFolder();
     if (folder.isEmpty() ||

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <cstring>
+#include <system_error>
 
 namespace util {
 
@@ -63,7 +63,7 @@ bool CLogMng::WriteEntry(char level, const char* /*format*/) {
 }
 
 bool CLogMng::WriteLastError(int errorCode) {
-    QString text = QString::fromLocal8Bit(std::strerror(errorCode));
+    QString text = QString::fromStdString(std::generic_category().message(errorCode));
     text.remove(u'\r').remove(u'\n');
     if (text.isEmpty())
         return Write('I', "%s", "win32 message nothing.");

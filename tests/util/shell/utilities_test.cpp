@@ -1,4 +1,5 @@
 #include "util/logmng.h"
+#include "util/mmtimer.h"
 #include "util/paths.h"
 #include "util/signal.h"
 #include "util/threadhelper.h"
@@ -170,6 +171,16 @@ TEST(ThreadHelper, AWorkerThatIgnoresStopKeepsWhatItUses) {
         stubborn.release = true;
     }  // the destructor waits for the worker
     EXPECT_NE(owner, nullptr);
+}
+
+TEST(MMTimer, ElapsedWrapsAndFreezes) {
+    util::CMMTimer timer;
+    timer.m_start = util::CMMTimer::Now() + 0x40000000u;  // as if the clock wrapped since
+    EXPECT_GE(timer.Update(), 0xC0000000u);
+    timer.m_stopped = true;
+    timer.m_frozen = 1000;
+    EXPECT_EQ(timer.Update(), 1000u);
+    EXPECT_EQ(timer.m_elapsed, 1000u);
 }
 
 TEST(Paths, FoldersAndLimits) {
