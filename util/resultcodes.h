@@ -63,6 +63,9 @@ constexpr Result kCommModuleError = 0x90040000;
 constexpr Result kCommCommandError = 0x90050000;
 constexpr Result kCommCommandError1 = 0x90050001;
 
+// An error outside the module scheme (high nibble 0xA).
+constexpr Result kParticularError = 0xA0000000;
+
 constexpr Result kRefusalMask = 0xF0000000;
 
 constexpr bool IsOk(Result r) { return r == kOk; }

@@ -1,0 +1,45 @@
+#pragma once
+
+// Path helpers and the program's folders.
+//
+// Paths keep the length limit the stored files were made for: a built path
+// longer than kMaxBuiltPath characters is refused (left empty).
+
+#include <QString>
+
+namespace util {
+
+inline constexpr int kMaxBuiltPath = 258;
+inline constexpr const char* kCompanyFolder = "Korvell";
+inline constexpr const char* kProgramName = "Armdeck";
+
+// The per-user application folder (settings store, key of protected texts):
+// <config>/Korvell/Armdeck. Created when missing; empty when the system names
+// no such location.
+QString PerUserFolder();
+// The common application folder (application settings, new projects):
+// <data>/Korvell/Armdeck. Created when missing.
+QString CommonFolder();
+// The program's common data folder, <data>/<company>/<product>/ with the
+// version block's names; only the log folder lives there.
+QString GetCommonDataFolder();
+
+// The running program's own full path.
+QString GetModulePath();
+
+// `path` becomes `text`, or empty (and false) when `text` is longer than
+// kMaxBuiltPath characters.
+bool FormatPath(QString& path, const QString& text);
+
+// A copy of at most 256 characters; empty for a null text.
+QString CopyPathText(const QString& source);
+
+struct PathParts {
+    QString drive;   // always empty here
+    QString folder;  // with its trailing separator
+    QString name;
+    QString extension;  // with its dot
+};
+PathParts SplitPath(const QString& fullPath);
+
+}  // namespace util
