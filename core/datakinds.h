@@ -141,6 +141,18 @@ enum DataClear : unsigned {
 
 namespace core {
 
+// Families of collections that share an element record.
+template <int kind>
+using CIOs = ParamMap<kind, int, CIO>;
+template <int kind>
+using CIOnms = ParamMap<kind, QString, CIOnm>;
+template <int kind>
+using CBaseQuerys = ParamMap<kind, int, CBaseQuery>;
+template <int kind>
+using CWheresBase = ParamMap<kind, int, CWhere>;
+template <int kind>
+using CWhrxysBase = ParamMap<kind, int, CWhrxy>;
+
 ARMDECK_SHARED_DATA_KINDS(ARMDECK_DECLARE_COLLECTION)
 
 // Which generations know a kind.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -53,9 +54,10 @@ TEST(ParamMap, AddReplacesEveryFieldOfAnElementWithTheSameKey) {
 }
 
 TEST(ParamMap, EveryRecordIsStoredUnderItsFirstField) {
-    CDos dos;
-    dos.Add(CIO{012, "1"});
-    EXPECT_NE(dos.Find(012), nullptr);
+    static_assert(std::is_same_v<CIOs<15>, CDos>);
+    CIOs<15> dos;
+    dos.Add(CIO{10, "1"});
+    EXPECT_NE(dos.Find(10), nullptr);
 
     CDonms donms;
     donms.Add(CIOnm{"DO(10)", "lamp"});
