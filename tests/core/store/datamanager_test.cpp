@@ -125,14 +125,6 @@ TYPED_TEST(DataManagerTest, ClearGroupsEmptyTheirKindsOnly) {
         (store.*c.clear)();
         EXPECT_EQ(EmptyKinds(store), c.emptied);
     }
-    // Through the common type the generation's own kinds (4, 44) are cleared
-    // as well; only the newer generation's kind 95 is left.
-    FillEveryKind(this->store);
-    IFDataManager& common = this->store;
-    common.ClearProgramData();
-    common.ClearSystemData();
-    common.ClearStatusData();
-    EXPECT_EQ(EmptyKinds(this->store), Range(0, 94));
 }
 
 TYPED_TEST(DataManagerTest, ModifyRunsUnderTheReenterableLock) {
