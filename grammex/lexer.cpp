@@ -16,22 +16,28 @@ bool IsKeywordChar(char c) {
     return IsUpper(c) || c == '_' || c == '$';
 }
 
-// Digit value in the given base, or -1. Base 36 stands for ParseHex's digits.
-int DigitValue(char c, int base) {
-    int v = -1;
-    if (IsDigit(c))
-        v = c - '0';
-    else if (base > 10 && IsUpper(c))
-        v = c - 'A' + 10;
-    return v < base || base == 36 ? v : -1;
+int BinaryDigit(char c) {
+    return c == '0' || c == '1' ? c - '0' : -1;
+}
+int OctalDigit(char c) {
+    return c >= '0' && c <= '7' ? c - '0' : -1;
+}
+int DecimalDigit(char c) {
+    return IsDigit(c) ? c - '0' : -1;
+}
+// The controller takes every capital as a digit of a hexadecimal run.
+int HexDigit(char c) {
+    return IsDigit(c) ? c - '0' : IsUpper(c) ? c - 'A' + 10 : -1;
 }
 
-// A run of digits of one base; refused (0) when the value passes limit.
-int ParseRun(Cursor& cursor, int base, std::uint64_t limit, std::uint32_t& value) {
+// A run of digits in the given radix; refused (0) when its value passes
+// limit.
+int ParseRun(Cursor& cursor, std::uint64_t radix, int (*digit)(char), std::uint64_t limit,
+             std::uint32_t& value) {
     std::uint64_t v = 0;
     std::size_t n = 0;
-    for (int d; (d = DigitValue(cursor.Peek(n), base)) >= 0; ++n) {
-        v = v * std::uint64_t(base == 36 ? 16 : base) + std::uint64_t(d);
+    for (int d; (d = digit(cursor.Peek(n))) >= 0; ++n) {
+        v = v * radix + std::uint64_t(d);
         if (v > limit)
             return 0;
     }
@@ -49,23 +55,31 @@ std::size_t KeywordRun(const Cursor& cursor) {
     return n;
 }
 
+// Letters, digits and "_" from the given position on.
+std::size_t NameRun(const Cursor& cursor, std::size_t from) {
+    std::size_t n = 0;
+    while (IsNameChar(cursor.Peek(from + n)))
+        ++n;
+    return n;
+}
+
 Code ScanAmpersandConstant(Cursor& cursor, NumberConstant& number) {
     Cursor c = cursor;
     c.Advance(1);  // "&"
-    std::uint32_t value = 0;
-    int read = 0;
-    char digit = c.Peek(1);
+    int (*digit)(char) = nullptr;
+    int (*parse)(Cursor&, std::uint32_t&) = nullptr;
     if (MatchChar(c, 'B')) {
-        read = ParseBinary(c, value);
-        digit = DigitValue(digit, 2) >= 0 ? digit : '\0';
+        digit = BinaryDigit;
+        parse = ParseBinary;
     } else if (MatchChar(c, 'H')) {
-        read = ParseHex(c, value);
-        digit = DigitValue(digit, 36) >= 0 ? digit : '\0';
+        digit = HexDigit;
+        parse = ParseHex;
     } else {
         return code::kSyntaxError;
     }
-    if (read == 0)  // no digits, or more than 32 bits of them
-        return digit ? code::kDataError : code::kSyntaxError;
+    std::uint32_t value = 0;
+    if (parse(c, value) == 0)  // no digits, or a constant too long for 32 bits
+        return digit(c.Peek()) >= 0 ? code::kDataError : code::kSyntaxError;
     number.type = ValueType::kInteger;
     number.integer = std::int32_t(value);
     cursor = c;
@@ -127,26 +141,23 @@ bool CheckLineEnd(Cursor& cursor) {
 }
 
 int ParseOctal(Cursor& cursor, std::uint32_t& value) {
-    std::size_t n = 0;
-    while (IsDigit(cursor.Peek(n)))
-        ++n;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (cursor.Peek(i) > '7')
+    for (std::size_t n = 0; IsDigit(cursor.Peek(n)); ++n) {
+        if (OctalDigit(cursor.Peek(n)) < 0)
             return 0;  // an 8 or a 9 spoils the whole run
     }
-    return ParseRun(cursor, 8, kMaxU32, value);
+    return ParseRun(cursor, 8, OctalDigit, kMaxU32, value);
 }
 
 int ParseDecimal(Cursor& cursor, std::uint32_t& value) {
-    return ParseRun(cursor, 10, kMaxI32, value);
+    return ParseRun(cursor, 10, DecimalDigit, kMaxI32, value);
 }
 
 int ParseBinary(Cursor& cursor, std::uint32_t& value) {
-    return ParseRun(cursor, 2, kMaxU32, value);
+    return ParseRun(cursor, 2, BinaryDigit, kMaxU32, value);
 }
 
 int ParseHex(Cursor& cursor, std::uint32_t& value) {
-    return ParseRun(cursor, 36, kMaxU32, value);
+    return ParseRun(cursor, 16, HexDigit, kMaxU32, value);
 }
 
 Code ScanNumber(Cursor& cursor, NumberConstant& number) {
@@ -259,6 +270,24 @@ Code ScanIdentifier(Cursor& cursor, Identifier& identifier) {
     SkipSpaces(after);
     identifier.array = after.Peek() == '(';
     return 0;
+}
+
+std::size_t ScanLabel(Cursor& cursor, std::string_view& name) {
+    const std::size_t length = NameRun(cursor, 1);
+    if (cursor.Peek() != '*' || length == 0)
+        return 0;
+    name = cursor.Rest().substr(1, length);
+    cursor.Advance(1 + length);
+    return length;
+}
+
+std::size_t ScanUserFunctionName(Cursor& cursor, std::string_view& name) {
+    if (!cursor.Rest().starts_with("FN") || NameRun(cursor, 2) == 0)
+        return 0;
+    const std::size_t length = 2 + NameRun(cursor, 2);
+    name = cursor.Rest().substr(0, length);
+    cursor.Advance(length);
+    return length;
 }
 
 Code LookupKeyword(Cursor& cursor, KeywordTableId table, std::int32_t& id) {

@@ -80,6 +80,13 @@ struct Identifier {
 // Returns 0, or code::kSyntaxError when the cursor is not at a letter.
 Code ScanIdentifier(Cursor& cursor, Identifier& identifier);
 
+// A label: "*" followed by letters, digits and "_". Returns the length of
+// the name (without the "*"), or 0 with the cursor unmoved.
+std::size_t ScanLabel(Cursor& cursor, std::string_view& name);
+// A user function: "FN" followed by letters, digits and "_". Returns the
+// length of the whole name ("FN" included), or 0 with the cursor unmoved.
+std::size_t ScanUserFunctionName(Cursor& cursor, std::string_view& name);
+
 // The run of capitals, "_" and "$" at the cursor looked up in a table.
 // Returns 0 and the keyword's identifier (cursor past the run) or a finding
 // code (cursor unmoved).

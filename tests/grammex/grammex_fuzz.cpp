@@ -75,9 +75,13 @@ void ScanEverywhere(std::string_view line) {
         c = fresh();
         if (!RequireBlank(c))
             Require(!CheckLineEnd(c));
-        c = fresh();
         std::string_view name;
+        c = fresh();
         ParseName(c, name);
+        c = fresh();
+        Require(ScanLabel(c, name) == 0 || name.size() + 1 <= rest.size());
+        c = fresh();
+        Require(ScanUserFunctionName(c, name) == 0 || name.starts_with("FN"));
     }
 }
 

@@ -242,6 +242,45 @@ TEST(Lexer, Identifiers) {
     EXPECT_EQ(id.Significant(), longName.substr(0, 32));
 }
 
+TEST(Lexer, LabelsAndUserFunctions) {
+    struct NameCase {
+        const char* text;
+        std::size_t length;
+        const char* name;
+        const char* rest;
+    };
+    const NameCase labels[] = {
+        {"*LOOP_1:", 6, "LOOP_1", ":"}, {"*10", 2, "10", ""},  {"*:", 0, "", "*:"},
+        {"LOOP", 0, "", "LOOP"},        {"* A", 0, "", "* A"},
+    };
+    for (const NameCase& c : labels) {
+        Cursor cursor{std::string_view(c.text)};
+        std::string_view name;
+        EXPECT_EQ(ScanLabel(cursor, name), c.length) << c.text;
+        EXPECT_EQ(cursor.Rest(), c.rest) << c.text;
+        if (c.length) {
+            EXPECT_EQ(name, c.name) << c.text;
+        }
+    }
+    const NameCase functions[] = {
+        {"FNAREA(R)", 6, "FNAREA", "(R)"},
+        {"FN_2=", 4, "FN_2", "="},
+        {"FN(", 0, "", "FN("},
+        {"FNx", 3, "FNx", ""},
+        {"F", 0, "", "F"},
+        {"fnA", 0, "", "fnA"},
+    };
+    for (const NameCase& c : functions) {
+        Cursor cursor{std::string_view(c.text)};
+        std::string_view name;
+        EXPECT_EQ(ScanUserFunctionName(cursor, name), c.length) << c.text;
+        EXPECT_EQ(cursor.Rest(), c.rest) << c.text;
+        if (c.length) {
+            EXPECT_EQ(name, c.name) << c.text;
+        }
+    }
+}
+
 TEST(Lexer, KeywordIdentifiers) {
     // Table number low, index high.
     EXPECT_EQ(KeywordId(KeywordTableId::kRobotStatements, "MOVE"), 33 << 16 | 12);
