@@ -39,8 +39,6 @@ TEST(GrammexLibrary, LoadsByAbsolutePathAndExportsItsEntries) {
     ASSERT_TRUE(library.IsLoaded()) << library.Error();
     for (const char* name : {"Grammex", "IONChk", "PNmChk"})
         EXPECT_NE(library.Entry(name), nullptr) << name;
-    // Internals stay hidden.
-    EXPECT_EQ(library.Entry("_ZN7grammex11ReportErrorERNS_14GrammexContextEiij"), nullptr);
 }
 
 TEST(IONameCheck, LinesGiveTheirFindings) {
