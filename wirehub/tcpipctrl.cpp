@@ -84,7 +84,8 @@ CTCPIPCtrl::Lookup CTCPIPCtrl::ResolveHost(const QByteArray& host, in_addr* addr
     m_lookupPending = false;
     const bool found = m_lookup->Address(address);
     m_lookup.reset();
-    if (!m_lookupDone) {
+    // A close handled in the same pass as the answer still wins.
+    if (m_lookupCancelled || quit.seen || !m_lookupDone) {
         m_lookupCancelled = true;
         return Lookup::Cancelled;
     }

@@ -72,8 +72,13 @@ PtyPair::PtyPair() {
 }
 
 PtyPair::~PtyPair() {
+    CloseMaster();
+}
+
+void PtyPair::CloseMaster() {
     if (m_master >= 0)
         ::close(m_master);
+    m_master = -1;
 }
 
 void PtyPair::Write(const QByteArray& bytes) {

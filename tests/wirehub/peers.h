@@ -22,6 +22,7 @@ public:
     QString slavePath() const { return m_slavePath; }
 
     void Write(const QByteArray& bytes);
+    void CloseMaster();
     // Everything the manager wrote so far, once at least `size` bytes came.
     bool WaitReceived(int size);
     QByteArray received;

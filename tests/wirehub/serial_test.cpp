@@ -186,6 +186,21 @@ TEST_F(SerialChannel, WriteThatCannotFinishStaysQueuedAndIsReported) {
     ::close(probe);
 }
 
+TEST_F(SerialChannel, LineThatGoesAwayIsReportedOnceAndClosesCleanly) {
+    OpenReady();
+    pty.CloseMaster();
+    ASSERT_TRUE(client.WaitFor(CCommManager::kNotifyLineError));
+    // Text queued now stays queued; nothing keeps asking to write it.
+    ASSERT_TRUE(manager.SendData(QStringLiteral("lost line")));
+    for (int i = 0; i < 50; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(client.Count(CCommManager::kNotifyLineError), 1);
+    EXPECT_EQ(client.Count(CCommManager::kNotifyWrite), 0);
+    EXPECT_EQ(manager.GetOutBuffLength(), 9);
+    manager.Close();
+    EXPECT_FALSE(manager.IsOpen());
+}
+
 TEST_F(SerialChannel, DevicesThatCannotBeOpened) {
     const char* paths[] = {"/dev/wirehub-no-such-device", "/tmp", "/dev/null", "/dev/../tmp"};
     for (const char* path : paths) {

@@ -4,6 +4,7 @@
 #include "commclient.h"
 #include "peers.h"
 
+#include "platform/message.h"
 #include "wirehub/commmanager.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 
 #include <cerrno>
+#include <functional>
 
 namespace wirehubtest {
 namespace {
@@ -20,6 +22,9 @@ constexpr char kWill = '\xFB';
 constexpr char kWont = '\xFC';
 constexpr char kDo = '\xFD';
 constexpr char kDont = '\xFE';
+
+constexpr std::uint32_t kWmSysCommand = 0x0112;
+constexpr platform::WPARAM kScClose = 0xF060;
 
 QByteArray Cmd(char command, char option) {
     const char bytes[] = {kIac, command, option};
@@ -75,17 +80,28 @@ TEST_F(TcpChannel, HostNameIsLookedUp) {
 }
 
 TEST_F(TcpChannel, CloseDuringTheHostLookupCancelsTheOpen) {
-    manager.SetHostName(QStringLiteral("localhost"));
-    // Handled by the open's own wait, before the lookup's answer.
-    QMetaObject::invokeMethod(
-        &manager, [&] { manager.Close(); }, Qt::QueuedConnection);
-    EXPECT_FALSE(manager.Open());
-    EXPECT_FALSE(manager.IsOpen());
-    EXPECT_EQ(manager.GetPortType(), PortNone);
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents();
-    EXPECT_TRUE(client.notices.empty());
-    EXPECT_TRUE(client.boxes.empty());
+    const struct {
+        const char* name;
+        std::function<void()> close;
+    } ways[] = {
+        {"Close", [&] { manager.Close(); }},
+        {"system close command",
+         [&] { platform::PostMessage(&manager, kWmSysCommand, kScClose, 0); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        manager.SetPortType(PortTcpIp);
+        manager.SetHostName(QStringLiteral("localhost"));
+        // Handled by the open's own wait, before the lookup's answer.
+        QMetaObject::invokeMethod(&manager, way.close, Qt::QueuedConnection);
+        EXPECT_FALSE(manager.Open());
+        EXPECT_FALSE(manager.IsOpen());
+        EXPECT_EQ(manager.GetPortType(), PortNone);
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_TRUE(client.notices.empty());
+        EXPECT_TRUE(client.boxes.empty());
+    }
 }
 
 TEST_F(TcpChannel, InvalidDottedAddress) {
