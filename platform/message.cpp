@@ -14,7 +14,15 @@ WindowMessage::WindowMessage(std::uint32_t message, WPARAM wParam, LPARAM lParam
       m_command(std::move(command)) {}
 
 QEvent::Type WindowMessage::Type() {
-    static const QEvent::Type type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    // A fixed number, not the next free one: a shared library that links
+    // this code in (libWirehub) has a copy of its own, and the library and
+    // its client must agree on the type. Reserving it keeps other
+    // registrations off it; a second copy finds it reserved already.
+    constexpr int kType = QEvent::User + 0x2024;
+    static const QEvent::Type type = [] {
+        QEvent::registerEventType(kType);
+        return static_cast<QEvent::Type>(kType);
+    }();
     return type;
 }
 
