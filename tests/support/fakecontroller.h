@@ -32,12 +32,12 @@ public:
     struct Step {
         // A command line without its CR LF, or a special code (one control
         // byte: 0x03, 0x16 or 0x18).
-        QByteArray expect;
+        QByteArray expect{};
         // Sent when the line arrives, after `delayMs`.
-        QByteArray reply;
+        QByteArray reply{};
         int delayMs = 0;
         // Sent `laterMs` after the reply, such as a motion's "END\r".
-        QByteArray later;
+        QByteArray later{};
         int laterMs = 0;
         // Answers every time the line arrives instead of once.
         bool repeat = false;
