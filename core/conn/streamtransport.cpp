@@ -5,6 +5,7 @@
 
 #include <poll.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace core::conn {
@@ -13,7 +14,7 @@ StreamTransport::~StreamTransport() = default;
 
 rc::Result StreamTransport::TakeReceived(QByteArray& data) {
     utility::ScopedLock lock(m_receiveLock);
-    data += m_receiveBuffer;
+    data.append(m_receiveBuffer.constData(), m_receiveBuffer.size());
     m_receiveBuffer.clear();
     return rc::kOk;
 }
@@ -40,7 +41,8 @@ rc::Result StreamTransport::Send(const QByteArray& data) {
         utility::ScopedLock lock(m_sendLock);
         if (m_sendBlocked)
             return rc::kError;
-        m_sendBuffer += data;
+        // Copied, never shared: the buffer changes hands between threads.
+        m_sendBuffer.append(data.constData(), data.size());
     }
     m_writerWake.Signal();
     return rc::kOk;
@@ -82,7 +84,7 @@ void StreamTransport::AppendReceived(const QByteArray& data, bool notifyEmpty) {
         return;
     {
         utility::ScopedLock lock(m_receiveLock);
-        m_receiveBuffer += data;
+        m_receiveBuffer.append(data.constData(), data.size());
     }
     PostNotify(notify::kData);
     SignalReceiveEvent();
@@ -172,8 +174,9 @@ void StreamTransport::WriterLoop() {
         QByteArray chunk;
         {
             utility::ScopedLock lock(m_sendLock);
-            chunk = m_sendBuffer.left(kMaxWriteChunk);
-            m_sendBuffer.remove(0, chunk.size());
+            const qsizetype size = std::min<qsizetype>(m_sendBuffer.size(), kMaxWriteChunk);
+            chunk = QByteArray(m_sendBuffer.constData(), size);
+            m_sendBuffer.remove(0, size);
         }
         if (chunk.isEmpty()) {
             PostNotify(notify::kDrained);

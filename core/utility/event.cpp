@@ -3,10 +3,10 @@
 namespace core::utility {
 
 void Event::Set() {
-    {
-        std::scoped_lock lock(m_mutex);
-        m_set = true;
-    }
+    // Notified under the lock: a waiter that returns may destroy the event
+    // at once.
+    std::scoped_lock lock(m_mutex);
+    m_set = true;
     if (m_manual)
         m_changed.notify_all();
     else

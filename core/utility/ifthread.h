@@ -37,6 +37,9 @@ private:
 // Runs a bound function object on its thread.
 class ThreadFunction : public IFThread {
 public:
+    // Joins before the bound function goes away.
+    ~ThreadFunction() override { Join(); }
+
     // Replaces the function the next Start() runs.
     void Bind(std::function<void()> function) { m_function = std::move(function); }
 

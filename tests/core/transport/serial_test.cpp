@@ -203,8 +203,11 @@ TEST_F(SerialTransport, OpenTwiceStartsNoNewThreads) {
     const int threads = ThreadCount();
     EXPECT_EQ(serial.Open(), rc::kOk);
     EXPECT_EQ(ThreadCount(), threads);
+    // Without its window the connection hears nothing of the close.
+    window.DestroyWindow();
     serial.Close();
     serial.Close();
+    EXPECT_FALSE(WaitUntil([&] { return window.Saw(notify::kClosed); }, 50));
 }
 
 TEST_F(SerialTransport, ControllerGoneIsAnError) {
