@@ -96,6 +96,9 @@ bool StreamTransport::ThreadsReady() const {
 
 bool StreamTransport::StartWithHandshake(utility::ThreadFunction& thread,
                                          void (StreamTransport::*loop)()) {
+    // A thread still held would never answer the handshake.
+    if (thread.IsRunning())
+        return false;
     utility::Event started;
     thread.Bind([this, &started, loop] {
         started.Set();
