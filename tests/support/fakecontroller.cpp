@@ -261,6 +261,7 @@ void FakeController::Send(const QByteArray& bytes) {
 
 void FakeController::Disconnect() {
     RunInThread([this] {
+        m_state->outgoing.clear();
         CloseFd(m_state->client);
         if (m_state->pty)
             m_state->pty->CloseMaster();

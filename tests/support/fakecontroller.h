@@ -75,7 +75,8 @@ public:
     // Sends bytes now, unasked.
     void Send(const QByteArray& bytes);
     // The controller's end goes away: closes the TCP client, or the master
-    // end of the pseudo-terminal. Returns once done.
+    // end of the pseudo-terminal, and drops the replies still scheduled.
+    // Returns once done.
     void Disconnect();
 
     // Everything received, byte for byte (Telnet commands included).
