@@ -148,7 +148,7 @@ std::uint32_t ParseNgCode(QStringView text) {
 }
 
 rc::Result RefusalResult(QStringView line) {
-    return (ParseNgCode(line) & 0x0FFFFFFFu) | rc::kRefusalMask;
+    return RefusalFromNgCode(ParseNgCode(line));
 }
 
 std::optional<std::uint32_t> MatchMotionEnd(QStringView line) {
@@ -266,7 +266,7 @@ void ReplyRecognizer::Complete(QString text, std::uint32_t bit, rc::Result resul
     Clear();
 }
 
-bool ReplyRecognizer::AddLine(QStringView line, Millis now) {
+bool ReplyRecognizer::AddLine(QStringView line, Millis now, bool cancelled) {
     if (!m_command)
         return false;
     const qsizetype start = std::max<qsizetype>(0, m_reply.size() - kOverlap);
@@ -283,7 +283,7 @@ bool ReplyRecognizer::AddLine(QStringView line, Millis now) {
     }
     std::uint32_t bit = 0;
     if (FindEndMarker(m_reply, start, &bit) >= 0) {
-        Complete(m_reply, bit, rc::kOk);
+        Complete(m_reply, bit, cancelled ? rc::kCommCommandError : rc::kOk);
         return false;
     }
     if (m_state == ExchangeState::kRefusedWrite)

@@ -50,6 +50,10 @@ std::uint32_t EndMarkerMask(int replyType);
 // 16-31 and b in bits 0-15, each 0 when it cannot be read.
 std::uint32_t ParseNgCode(QStringView text);
 
+// The result code of a refusal whose ParseNgCode value is `ng`.
+constexpr rc::Result RefusalFromNgCode(std::uint32_t ng) {
+    return (ng & 0x0FFFFFFFu) | rc::kRefusalMask;
+}
 // The result code of a refusal line.
 rc::Result RefusalResult(QStringView line);
 
@@ -87,8 +91,9 @@ public:
     void RestartReplyDeadline(Millis now);
 
     // Appends one reply line (ending with CR) and looks for the end of the
-    // reply. True when a write's payload may start now.
-    bool AddLine(QStringView line, Millis now);
+    // reply. True when a write's payload may start now. A reply that ends
+    // while `cancelled` ends as cancelled.
+    bool AddLine(QStringView line, Millis now, bool cancelled = false);
 
     // While a cancel is in force: looks for the end of the reply in `text`
     // alone (the current line and the complete lines behind it). Returns the

@@ -254,6 +254,21 @@ TEST(ReplyRecognizer, CancelledReplyEndsAtItsMarkerLine) {
     }
 }
 
+// The end of a cancelled reply may come in pieces that only the gathered
+// reply shows; it still ends as cancelled.
+TEST(ReplyRecognizer, CancelledReplyEndingInPiecesEndsAsCancelled) {
+    ReplyRecognizer recognizer;
+    auto command = MakeCommand(reply::kRead);
+    recognizer.Begin(command, 0);
+    recognizer.AddLine(u"BEGIN\r", 1);
+    EXPECT_EQ(recognizer.MatchCancelled(u"\r"_s, 2), -1);
+    recognizer.AddLine(u"\r", 2, true);
+    EXPECT_EQ(recognizer.MatchCancelled(u"END\r"_s, 3), -1);
+    recognizer.AddLine(u"END\r", 3, true);
+    EXPECT_FALSE(recognizer.IsPending());
+    EXPECT_EQ(command->result, rc::kCommCommandError);
+}
+
 TEST(ReplyRecognizer, ReadsRefusalNumbers) {
     const struct {
         const char* text;
@@ -279,9 +294,12 @@ TEST(ReplyRecognizer, RecognisesTheEndOfAMotion) {
         const char* line;
         std::optional<std::uint32_t> end;
     } cases[] = {
-        {"END\r", 0u},           {"!NG=2.4\r", 0x00020004u}, {"xx!NG=1.2\r", 0x00010002u},
-        {"OK\r", std::nullopt},  {"NG=1.1\r", std::nullopt},  // a motion's end is refused only with
-                                                              // "!NG="
+        {"END\r", 0u},
+        {"!NG=2.4\r", 0x00020004u},
+        {"xx!NG=1.2\r", 0x00010002u},
+        {"OK\r", std::nullopt},
+        {"NG=1.1\r", std::nullopt},  // a motion's end is refused only with
+                                     // "!NG="
         {"RUN\r", std::nullopt},
     };
     for (const auto& c : cases)
