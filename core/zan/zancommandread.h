@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/commandfamilybase.h"
+#include "core/commandlayer.h"
+
+namespace core::zan {
+
+// Read commands of the newer generation (the same texts in both generations).
+class ZanCommandRead : public CommandFamilyBase {
+public:
+    using CommandFamilyBase::CommandFamilyBase;
+
+    rc::Result BuildText(const std::shared_ptr<IFCommand>& command) const {
+        return BuildReadText(command);
+    }
+
+    // The reply step (ParseReply) belongs here.
+};
+
+}  // namespace core::zan
