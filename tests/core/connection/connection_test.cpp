@@ -15,8 +15,10 @@
 #include <QMetaObject>
 #include <QObject>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 
 using namespace core;
 using namespace Qt::StringLiterals;
@@ -269,6 +271,30 @@ TEST_P(ConnectionTest, MotionEndsLaterAndIsReportedToItsRequester) {
     EXPECT_EQ(requester.notices[2].command, third);
     EXPECT_EQ(requester.notices[2].result, rc::kOk);
     EXPECT_TRUE(fake.unexpected().isEmpty());
+}
+
+// The end of one motion may still be on its way to the requester when the
+// next motion starts; each end must reach the motion it belongs to.
+TEST_P(ConnectionTest, MotionEndStillQueuedIsNotTakenForTheNextMotion) {
+    Requester requester;
+    fake.Expect({.expect = "@MOVE P,P1", .reply = "RUN\r", .later = "END\r", .laterMs = 0});
+    fake.Expect({.expect = "@MOVE P,P2", .reply = "RUN\r", .later = "END\r", .laterMs = 100});
+    auto first = Motion(u"@MOVE P,P1"_s, requester);
+    ASSERT_EQ(connection.Execute(first), rc::kOk);
+    // The end of the first motion has been seen but not delivered: nothing
+    // pumps here.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (connection.IsMotionPending() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::yield();
+    ASSERT_FALSE(connection.IsMotionPending());
+    ASSERT_TRUE(requester.notices.empty());
+
+    auto second = Motion(u"@MOVE P,P2"_s, requester);
+    ASSERT_EQ(connection.Execute(second), rc::kOk);
+    ASSERT_TRUE(WaitUntil([&] { return requester.notices.size() == 2; }));
+    EXPECT_EQ(requester.notices[0].command, first);
+    EXPECT_EQ(requester.notices[1].command, second);
+    EXPECT_EQ(second->result, rc::kOk);
 }
 
 TEST_P(ConnectionTest, ClosingWhileAMotionRunsTellsItsRequester) {
