@@ -197,11 +197,8 @@ TEST_P(ConnectionTest, SilentControllerTimesOut) {
 }
 
 TEST_P(ConnectionTest, SecondCommandWhileOneIsPendingIsBusyButSpecialCodesGoOut) {
-    FakeController::Step slow;
-    slow.expect = "@?SLOW";
-    slow.reply = "DONE\rOK\r";
-    slow.delayMs = 300;  // the reply comes long after the nested commands
-    fake.Expect(slow);
+    // The controller answers only after the nested commands.
+    fake.Expect("@?SLOW", "");
     fake.Expect("\x03", "");
     auto query = Command(reply::kQuery, u"@?SLOW"_s);
     rc::Result second = rc::kOk;
@@ -210,6 +207,8 @@ TEST_P(ConnectionTest, SecondCommandWhileOneIsPendingIsBusyButSpecialCodesGoOut)
         ASSERT_TRUE(fake.WaitForLines(1));
         second = connection.Execute(Command(reply::kQuery, u"@?OTHER"_s));
         stop = connection.Execute(Command(reply::kSpecialCode, u"\x03"_s));
+        ASSERT_TRUE(fake.WaitForLines(2));
+        fake.Send("DONE\rOK\r");
     });
     EXPECT_EQ(connection.Execute(query), rc::kOk);
     EXPECT_EQ(query->replyText, u"DONE\r\n"_s);
@@ -220,8 +219,7 @@ TEST_P(ConnectionTest, SecondCommandWhileOneIsPendingIsBusyButSpecialCodesGoOut)
 
 TEST_P(ConnectionTest, CancelEndsALongReadAtItsClosingLine) {
     fake.Expect("@!READ PGM", "BEGIN\rNAME=A\rLINE 1\r");
-    // The rest of the reply up to its end, and a stray line that belongs to
-    // no command.
+    // The controller stops the read and closes its reply.
     fake.Expect("\x18", "LINE 2\r\rEND\r");
     fake.Expect("@?MODE", "AUTO\rOK\r");
     auto read = Command(reply::kRead, u"@!READ PGM"_s);
@@ -241,13 +239,14 @@ TEST_P(ConnectionTest, CancelEndsALongReadAtItsClosingLine) {
 
 TEST_P(ConnectionTest, MotionEndsLaterAndIsReportedToItsRequester) {
     Requester requester;
-    fake.Expect({.expect = "@MOVE P,P1", .reply = "RUN\r", .later = "END\r", .laterMs = 100});
+    fake.Expect("@MOVE P,P1", "RUN\r");
     fake.Expect({.expect = "@MOVE P,P2", .reply = "RUN\r", .later = "!NG=2.4\r", .laterMs = 100});
 
     auto first = Motion(u"@MOVE P,P1"_s, requester);
     EXPECT_EQ(connection.Execute(first), rc::kOk);
     // Another motion while the first one runs is refused.
     EXPECT_EQ(connection.Execute(Motion(u"@MOVE P,P9"_s, requester)), rc::kCommandBusy);
+    fake.Send("END\r");
     ASSERT_TRUE(WaitUntil([&] { return requester.notices.size() == 1; }));
     EXPECT_EQ(requester.notices[0].message, kMotionDone);
     EXPECT_EQ(requester.notices[0].command, first);
