@@ -15,6 +15,7 @@
 #include <QMetaObject>
 #include <QObject>
 
+#include <cerrno>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -376,6 +377,16 @@ TEST(Connection, ClosedLineAbortsTheGreetingWait) {
     });
     EXPECT_EQ(line.connection->Open(), rc::kOpenFailed);
     EXPECT_FALSE(line.connection->IsOpen());
+}
+
+TEST(Connection, MissingPortFailsAndTellsWhy) {
+    zan::ZanConnection connection(nullptr, kConnectionSerial);
+    auto info = CreateConnectionInfo(kConnectionSerial);
+    info->Set(conninfo::kSerialPort, u"/dev/armdeck-no-such-port"_s);
+    ASSERT_EQ(connection.SetConnectionInfo(info), rc::kOk);
+    EXPECT_EQ(connection.Open(), rc::kOpenFailed);
+    EXPECT_FALSE(connection.IsOpen());
+    EXPECT_EQ(connection.LastSystemError(), ENOENT);
 }
 
 TEST(Connection, FileConnectionNeverOpens) {
