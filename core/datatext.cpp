@@ -2,6 +2,7 @@
 
 #include "util/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
