@@ -8,23 +8,56 @@
 
 namespace core {
 
+namespace {
+
+// Calls `piece` with each maximal run of `text` outside the delimiters.
+template <class Piece>
+void ForEachToken(QStringView delimiters, QStringView text, Piece piece) {
+    const char16_t* const data = text.utf16();
+    const qsizetype size = text.size();
+    auto scan = [&](auto isDelimiter) {
+        qsizetype start = -1;
+        for (qsizetype i = 0; i < size; ++i) {
+            if (isDelimiter(data[i])) {
+                if (start >= 0) {
+                    piece(text.sliced(start, i - start));
+                    start = -1;
+                }
+            } else if (start < 0) {
+                start = i;
+            }
+        }
+        if (start >= 0)
+            piece(text.sliced(start));
+    };
+    // Line and field splitting run over whole data files: keep the common
+    // delimiter sets free of a search per character.
+    if (delimiters.size() == 1) {
+        const char16_t d = delimiters[0].unicode();
+        scan([d](char16_t c) { return c == d; });
+    } else if (delimiters.size() == 2) {
+        const char16_t d0 = delimiters[0].unicode();
+        const char16_t d1 = delimiters[1].unicode();
+        scan([d0, d1](char16_t c) { return c == d0 || c == d1; });
+    } else {
+        scan([delimiters](char16_t c) { return delimiters.contains(QChar(c)); });
+    }
+}
+
+}  // namespace
+
 void SplitTokens(QStringView delimiters, QStringList& list, QStringView text) {
     const qsizetype before = list.size();
-    qsizetype start = -1;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (delimiters.contains(text[i])) {
-            if (start >= 0) {
-                list.append(text.sliced(start, i - start).toString());
-                start = -1;
-            }
-        } else if (start < 0) {
-            start = i;
-        }
-    }
-    if (start >= 0)
-        list.append(text.sliced(start).toString());
+    ForEachToken(delimiters, text, [&](QStringView token) { list.append(token.toString()); });
     if (list.size() == before)
         list.append(QString());
+}
+
+void SplitViews(QStringView delimiters, QList<QStringView>& list, QStringView text) {
+    const qsizetype before = list.size();
+    ForEachToken(delimiters, text, [&](QStringView token) { list.append(token); });
+    if (list.size() == before)
+        list.append(QStringView(u""));
 }
 
 QStringView StripChars(QStringView text, QStringView chars) {

@@ -5,6 +5,7 @@
 // written in. Generation-independent; the converters of both generations
 // build on them.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -53,6 +54,8 @@ inline constexpr char16_t kEndLine[] = u"[END]";
 // `delimiters`; empty fields vanish. A text without any such run appends one
 // empty piece. The list is not cleared.
 void SplitTokens(QStringView delimiters, QStringList& list, QStringView text);
+// The same pieces as views into `text`, for readers that keep none of them.
+void SplitViews(QStringView delimiters, QList<QStringView>& list, QStringView text);
 
 // `text` without every character of `chars` at either end.
 QStringView StripChars(QStringView text, QStringView chars);
