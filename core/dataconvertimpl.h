@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <tuple>
+#include <utility>
 
 namespace core {
 namespace datatext_detail {
@@ -67,8 +69,8 @@ private:
 
 // Comma fields of a reply line, an empty field between two commas keeping
 // its place.
-inline QStringList CommaFields(const QString& line) {
-    QString spaced = line;
+inline QStringList CommaFields(QStringView line) {
+    QString spaced = line.toString();
     while (spaced.contains(u",,"))
         spaced.replace(QStringLiteral(",,"), QStringLiteral(", ,"));
     QStringList fields;
@@ -973,12 +975,27 @@ rc::Result DataConvert<Gen>::WriteCnv(const CCnvs* given, QString& text) {
 
 namespace datatext_detail {
 
+inline void ReadNumber(int& target, QStringView field) {
+    target = util::ParseInt(field);
+}
+inline void ReadNumber(double& target, QStringView field) {
+    target = util::ParseReal(field);
+}
+
+template <class Fields, std::size_t... index>
+void ReadNth(Fields fields, std::size_t j, QStringView field, std::index_sequence<index...>) {
+    ((index == j ? ReadNumber(std::get<index>(fields), field) : void()), ...);
+}
+
 // Reads "<letters><number>=<v1>,<v2>,..." lines of the area check outputs and
-// calibrations. `apply` stores value j of a line; values a line leaves out
-// keep what the line before set.
-template <class C, class Apply>
+// calibrations. `fieldsOf` ties the value fields of a record in line order;
+// values a line leaves out keep what the line before set.
+template <class C, class FieldsOf>
 rc::Result ParseCommaRecords(const QList<QStringView>& lines, C& stored, QStringView letters,
-                             qsizetype maxValues, typename C::mapped_type& values, Apply apply) {
+                             FieldsOf fieldsOf) {
+    typename C::mapped_type values;
+    using Fields = decltype(fieldsOf(values));
+    constexpr std::size_t kValues = std::tuple_size_v<Fields>;
     const QString deleteMark = QChar(u'*') + letters.toString();
     for (QStringView line : lines) {
         if (line.isEmpty())
@@ -987,17 +1004,18 @@ rc::Result ParseCommaRecords(const QList<QStringView>& lines, C& stored, QString
             stored.erase(util::ParseInt(StripChars(line, deleteMark).trimmed()));
             continue;
         }
-        QStringList pieces;
-        SplitTokens(u"=", pieces, line);
+        QList<QStringView> pieces;
+        SplitViews(u"=", pieces, line);
         if (pieces.size() != 2 || !pieces[0].contains(letters))
             return rc::kDataConvertError;
         const int number = util::ParseInt(StripChars(pieces[0], letters).trimmed());
-        QStringList fields;
-        SplitTokens(u",", fields, pieces[1]);
-        if (fields.size() > maxValues)
+        QList<QStringView> fields;
+        SplitViews(u",", fields, pieces[1]);
+        if (std::size_t(fields.size()) > kValues)
             return rc::kDataConvertError;
         for (qsizetype j = 0; j < fields.size(); ++j)
-            apply(values, int(j), QStringView(fields[j]));
+            ReadNth(fieldsOf(values), std::size_t(j), fields[j],
+                    std::make_index_sequence<kValues>());
         if (number >= 0) {
             values.number = number;
             values.deleted = false;
@@ -1012,13 +1030,9 @@ rc::Result ParseCommaRecords(const QList<QStringView>& lines, C& stored, QString
 template <class Gen>
 rc::Result DataConvert<Gen>::ParseAco(const QString& text) {
     auto guard = Guard();
-    typename CAcos::mapped_type values;
-    return datatext_detail::ParseCommaRecords(
-        Lines(text), Stored<10>(), u"AC", 6, values, [](auto& aco, int j, QStringView field) {
-            int* const targets[] = {&aco.robot,    &aco.point1, &aco.point2,
-                                    &aco.portType, &aco.portNo, &aco.logic};
-            *targets[j] = util::ParseInt(field);
-        });
+    return datatext_detail::ParseCommaRecords(Lines(text), Stored<10>(), u"AC", [](auto& a) {
+        return std::tie(a.robot, a.point1, a.point2, a.portType, a.portNo, a.logic);
+    });
 }
 
 template <class Gen>
@@ -1043,38 +1057,10 @@ rc::Result DataConvert<Gen>::WriteAco(const CAcos* given, QString& text) {
 template <class Gen>
 rc::Result DataConvert<Gen>::ParseClb(const QString& text) {
     auto guard = Guard();
-    typename CClbs::mapped_type values;
-    return datatext_detail::ParseCommaRecords(
-        Lines(text), Stored<11>(), u"CL", 9, values, [](auto& clb, int j, QStringView field) {
-            switch (j) {
-                case 0:
-                    clb.robot = util::ParseInt(field);
-                    break;
-                case 1:
-                    clb.cameraSettingAxis = util::ParseInt(field);
-                    break;
-                case 2:
-                    clb.cameraDirection = util::ParseInt(field);
-                    break;
-                case 3:
-                    clb.scale = util::ParseReal(field);
-                    break;
-                case 4:
-                    clb.cameraAngle = util::ParseReal(field);
-                    break;
-                case 5:
-                    clb.parameter1 = util::ParseReal(field);
-                    break;
-                case 6:
-                    clb.parameter2 = util::ParseReal(field);
-                    break;
-                case 7:
-                    clb.hPixel = util::ParseInt(field);
-                    break;
-                default:
-                    clb.vPixel = util::ParseInt(field);
-            }
-        });
+    return datatext_detail::ParseCommaRecords(Lines(text), Stored<11>(), u"CL", [](auto& c) {
+        return std::tie(c.robot, c.cameraSettingAxis, c.cameraDirection, c.scale, c.cameraAngle,
+                        c.parameter1, c.parameter2, c.hPixel, c.vPixel);
+    });
 }
 
 template <class Gen>
@@ -1106,13 +1092,25 @@ rc::Result DataConvert<Gen>::WriteClb(const CClbs* given, QString& text) {
 // READ replies
 
 template <class Gen>
+template <class F>
+rc::Result DataConvert<Gen>::ForEachReplyLine(QStringView text, F f) {
+    int position = 0;
+    for (QStringView line : Lines(text)) {
+        ++position;
+        if (line.isEmpty() || line == u"END")
+            continue;
+        if (const rc::Result r = f(position, line); r != rc::kOk)
+            return r;
+    }
+    return rc::kOk;
+}
+
+template <class Gen>
 rc::Result DataConvert<Gen>::ParseDir(const QString& text) {
     auto guard = Guard();
     auto& dirs = Stored<13>();
-    for (QStringView line : Lines(text)) {
-        if (line.isEmpty() || datatext_detail::IsEndLine(line))
-            continue;
-        const QStringList fields = datatext_detail::CommaFields(line.toString());
+    return ForEachReplyLine(text, [&](int, QStringView line) {
+        const QStringList fields = datatext_detail::CommaFields(line);
         if (fields.size() > 8)
             return rc::kDataConvertError;
         auto field = [&](int i) {
@@ -1128,91 +1126,62 @@ rc::Result DataConvert<Gen>::ParseDir(const QString& text) {
         dir.flags = field(6);
         dir.name = fields.size() > 7 ? fields[7] : QString();
         dirs.Add(dir);
-    }
-    return rc::kOk;
+        return rc::kOk;
+    });
 }
 
 template <class Gen>
 rc::Result DataConvert<Gen>::ParseDbp(const QString& text) {
     auto guard = Guard();
     auto& dbps = Stored<14>();
-    for (QStringView line : Lines(text)) {
-        if (line.isEmpty() || datatext_detail::IsEndLine(line))
-            continue;
-        const QStringList fields = datatext_detail::CommaFields(line.toString());
+    return ForEachReplyLine(text, [&](int, QStringView line) {
+        const QStringList fields = datatext_detail::CommaFields(line);
         if (fields.size() > 3)
             return rc::kDataConvertError;
         auto field = [&](int i) { return i < fields.size() ? fields[i] : QString(); };
-        typename Coll<14>::mapped_type dbp;
-        dbp.number = util::ParseInt(QStringView(field(0)));
-        dbp.pgmNo = util::ParseInt(StripChars(field(1), u"PG").trimmed());
-        dbp.line = util::ParseInt(QStringView(field(2)));
-        dbps.Add(dbp);
-    }
-    return rc::kOk;
+        dbps.Add({util::ParseInt(QStringView(field(0))),
+                  util::ParseInt(StripChars(field(1), u"PG").trimmed()),
+                  util::ParseInt(QStringView(field(2)))});
+        return rc::kOk;
+    });
 }
 
 template <class Gen>
 template <int kind>
-rc::Result DataConvert<Gen>::ParseBitPorts(const QString& text, int no, QStringView letters) {
+rc::Result DataConvert<Gen>::ParsePortValues(const QString& text, int no, PortForm form,
+                                             QStringView letters) {
     auto guard = Guard();
-    auto& ports = Stored<kind>();
-    for (QStringView line : Lines(text)) {
-        if (line.isEmpty() || datatext_detail::IsEndLine(line))
-            continue;
-        QStringList pieces;
-        SplitTokens(u"=", pieces, line);
-        if (pieces.size() == 1) {
-            // The answer of a single-port query: its value in decimal.
-            const auto value = std::uint64_t(util::ParseLong(text.trimmed())) & 0xFFu;
-            ports.Add(
-                {no, QStringLiteral("&B") + QString::number(value, 2).rightJustified(8, u'0')});
-        } else {
-            const int port = ParseOctal(StripChars(StripChars(pieces[0], u"()"), letters));
-            ports.Add({port, pieces[1]});
+    auto& stored = Stored<kind>();
+    return ForEachReplyLine(text, [&](int, QStringView line) {
+        QList<QStringView> pieces;
+        SplitViews(u"=", pieces, line);
+        if (pieces.size() > 1) {
+            // A line of a READ reply: the number inside the key, and the value.
+            int number;
+            if (form == PortForm::kBit)
+                number = ParseOctal(StripChars(StripChars(pieces[0], u"()"), letters));
+            else if (form == PortForm::kWord)
+                number = util::ParseInt(StripChars(StripChars(pieces[0], letters), u"()"));
+            else
+                number = util::ParseInt(StripChars(pieces[0], letters));
+            stored.Add({number, pieces[1].toString()});
+            return rc::kOk;
         }
-    }
-    return rc::kOk;
-}
-
-template <class Gen>
-template <int kind>
-rc::Result DataConvert<Gen>::ParseWords(const QString& text, int no, QStringView letters) {
-    auto guard = Guard();
-    auto& words = Stored<kind>();
-    for (QStringView line : Lines(text)) {
-        if (line.isEmpty() || datatext_detail::IsEndLine(line))
-            continue;
-        QStringList pieces;
-        SplitTokens(u"=", pieces, line);
-        if (pieces.size() == 1) {
-            const auto value = std::uint64_t(util::ParseLong(text.trimmed())) & 0xFFFFu;
-            words.Add({no, QStringLiteral("&H") +
-                               QString::number(value, 16).toUpper().rightJustified(4, u'0')});
+        // The answer of a query of one number: the whole reply.
+        const QString reply = text.trimmed();
+        const auto value = std::uint64_t(util::ParseLong(reply));
+        if (form == PortForm::kBit) {
+            stored.Add({no, QStringLiteral("&B") +
+                                QString::number(value & 0xFFu, 2).rightJustified(8, u'0')});
+        } else if (form == PortForm::kWord) {
+            stored.Add(
+                {no, QStringLiteral("&H") +
+                         QString::number(value & 0xFFFFu, 16).toUpper().rightJustified(4, u'0')});
         } else {
-            const int word = util::ParseInt(StripChars(StripChars(pieces[0], letters), u"()"));
-            words.Add({word, pieces[1]});
+            stored.Add({no, reply});
         }
-    }
-    return rc::kOk;
-}
-
-template <class Gen>
-template <int kind>
-rc::Result DataConvert<Gen>::ParseGlobals(const QString& text, int no, QStringView letters) {
-    auto guard = Guard();
-    auto& globals = Stored<kind>();
-    for (QStringView line : Lines(text)) {
-        if (line.isEmpty() || datatext_detail::IsEndLine(line))
-            continue;
-        QStringList pieces;
-        SplitTokens(u"=", pieces, line);
-        if (pieces.size() == 1)
-            globals.Add({no, text.trimmed()});
-        else
-            globals.Add({util::ParseInt(StripChars(pieces[0], letters)), pieces[1]});
-    }
-    return rc::kOk;
+        return rc::kOk;
+    });
 }
 
 template <class Gen>
@@ -1220,31 +1189,24 @@ template <int kind>
 rc::Result DataConvert<Gen>::ParseIoNames(const QString& text) {
     auto guard = Guard();
     auto& names = Stored<kind>();
-    for (QStringView line : Lines(text)) {
-        if (line.isEmpty() || datatext_detail::IsEndLine(line))
-            continue;
-        QStringList pieces;
-        SplitTokens(u"=", pieces, line);
-        const QString name =
-            pieces.size() > 1 ? StripChars(pieces[1], m_terminator).toString() : QString();
-        names.Add({pieces[0], name});
-    }
-    return rc::kOk;
+    return ForEachReplyLine(text, [&](int, QStringView line) {
+        QList<QStringView> pieces;
+        SplitViews(u"=", pieces, line);
+        const QStringView name = pieces.size() > 1 ? StripChars(pieces[1], m_terminator) : u"";
+        names.Add({pieces[0].toString(), name.toString()});
+        return rc::kOk;
+    });
 }
 
 template <class Gen>
 rc::Result DataConvert<Gen>::ParseLog(const QString& text) {
     auto guard = Guard();
     auto& logs = Stored<28>();
-    int position = 0;
-    for (QStringView line : Lines(text)) {
-        ++position;
-        if (line.isEmpty() || datatext_detail::IsEndLine(line))
-            continue;
+    return ForEachReplyLine(text, [&](int position, QStringView line) {
         datatext_detail::Tokenizer tokens(line);
         QStringView token;
         if (!tokens.Next(u":", token))
-            continue;
+            return rc::kOk;
         typename Coll<28>::mapped_type log;
         log.number = position;
         QString* const parts[] = {&log.date, &log.time, &log.alarm};
@@ -1258,8 +1220,8 @@ rc::Result DataConvert<Gen>::ParseLog(const QString& text) {
         if (more)
             log.detail = tokens.Rest().toString();
         logs.Add(log);
-    }
-    return rc::kOk;
+        return rc::kOk;
+    });
 }
 
 template <class Gen>
@@ -1267,14 +1229,10 @@ template <int kind>
 rc::Result DataConvert<Gen>::ParseLines(const QString& text) {
     auto guard = Guard();
     auto& stored = Stored<kind>();
-    int position = 0;
-    for (QStringView line : Lines(text)) {
-        ++position;
-        if (line.isEmpty() || datatext_detail::IsEndLine(line))
-            continue;
+    return ForEachReplyLine(text, [&](int position, QStringView line) {
         stored.Add({position, line.toString()});
-    }
-    return rc::kOk;
+        return rc::kOk;
+    });
 }
 
 template <class Gen>
@@ -1282,7 +1240,7 @@ rc::Result DataConvert<Gen>::ParseVar(const QString& text, const QString* name) 
     auto guard = Guard();
     auto& vars = Stored<36>();
     for (QStringView line : Lines(text)) {
-        if (datatext_detail::IsEndLine(line))
+        if (line == u"END")
             continue;
         if (name) {
             // The answer of a query of one variable, empty or not.
@@ -1310,26 +1268,27 @@ rc::Result DataConvert<Gen>::ParsePltDefReply(const QString& text) {
     typename Coll<44>::mapped_type def;
     bool header = true;
     std::size_t row = 0;
-    for (QStringView line : Lines(text)) {
-        if (line.isEmpty() || datatext_detail::IsEndLine(line))
-            continue;
-        QStringList fields;
-        SplitTokens(u",", fields, line);
+    const rc::Result r = ForEachReplyLine(text, [&](int, QStringView line) {
+        QList<QStringView> fields;
+        SplitViews(u",", fields, line);
         if (fields.size() != kFields)
             return rc::kDataConvertError;
         if (header) {
             for (qsizetype i = 0; i < kFields; ++i)
-                def.header[i] = util::ParseInt(fields[i].trimmed());
+                def.header[i] = util::ParseInt(fields[i]);
             header = false;
-            continue;
+            return rc::kOk;
         }
         // The definition has room for five points; a longer reply is not one.
         if (row >= def.points.size())
             return rc::kDataConvertError;
         auto& point = def.points[row++];
         for (std::size_t j = 0; j < point.size(); ++j)
-            point[j] = util::ParseReal(fields[qsizetype(j)].trimmed());
-    }
+            point[j] = util::ParseReal(fields[qsizetype(j)]);
+        return rc::kOk;
+    });
+    if (r != rc::kOk)
+        return r;
     Stored<44>().Add(def);
     return rc::kOk;
 }
@@ -1387,6 +1346,174 @@ rc::Result DataConvert<Gen>::WriteSow(const CSows* given, QString& text) {
     }
     EndBody(text);
     return rc::kOk;
+}
+
+// ---------------------------------------------------------------------------
+// Entry points of the families of readers and writers
+
+template <class Gen>
+rc::Result DataConvert<Gen>::ParseDo(const QString& text, int no) {
+    return ParseBits<15>(text, no, u"DO");
+}
+
+template <class Gen>
+rc::Result DataConvert<Gen>::ParseDi(const QString& text, int no) {
+    return ParseBits<17>(text, no, u"DI");
+}
+
+template <class Gen>
+rc::Result DataConvert<Gen>::ParseSo(const QString& text, int no) {
+    return ParseBits<19>(text, no, u"SO");
+}
+
+template <class Gen>
+rc::Result DataConvert<Gen>::ParseSi(const QString& text, int no) {
+    return ParseBits<21>(text, no, u"SI");
+}
+
+template <class Gen>
+rc::Result DataConvert<Gen>::ParseMo(const QString& text, int no) {
+    return ParseBits<23>(text, no, u"MO");
+}
+
+template <class Gen>
+rc::Result DataConvert<Gen>::ParseLo(const QString& text, int no) {
+    return ParseBits<24>(text, no, u"LO");
+}
+
+template <class Gen>
+rc::Result DataConvert<Gen>::ParseTo(const QString& text, int no) {
+    return ParseBits<25>(text, no, u"TO");
+}
+
+template <class Gen>
+rc::Result DataConvert<Gen>::ParseSow(const QString& text, int no) {
+    return ParsePortValues<26>(text, no, PortForm::kWord, u"SOW");
+}
+
+template <class Gen>
+rc::Result DataConvert<Gen>::ParseSiw(const QString& text, int no) {
+    return ParsePortValues<27>(text, no, PortForm::kWord, u"SIW");
+}
+
+template <class Gen>
+rc::Result DataConvert<Gen>::ParseSgi(const QString& text, int no) {
+    return ParsePortValues<37>(text, no, PortForm::kGlobal, u"SGI");
+}
+
+template <class Gen>
+rc::Result DataConvert<Gen>::ParseSgr(const QString& text, int no) {
+    return ParsePortValues<38>(text, no, PortForm::kGlobal, u"SGR");
+}
+
+template <class Gen>
+rc::Result DataConvert<Gen>::ParseDonm(const QString& text) {
+    return ParseIoNames<16>(text);
+}
+
+template <class Gen>
+rc::Result DataConvert<Gen>::ParseDinm(const QString& text) {
+    return ParseIoNames<18>(text);
+}
+
+template <class Gen>
+rc::Result DataConvert<Gen>::ParseSonm(const QString& text) {
+    return ParseIoNames<20>(text);
+}
+
+template <class Gen>
+rc::Result DataConvert<Gen>::ParseSinm(const QString& text) {
+    return ParseIoNames<22>(text);
+}
+
+template <class Gen>
+rc::Result DataConvert<Gen>::ParseCnt(const QString& text) {
+    return ParseLines<29>(text);
+}
+
+template <class Gen>
+rc::Result DataConvert<Gen>::ParseDrv(const QString& text) {
+    return ParseLines<30>(text);
+}
+
+template <class Gen>
+rc::Result DataConvert<Gen>::ParseGenlst(const QString& text) {
+    return ParseLines<31>(text);
+}
+
+template <class Gen>
+rc::Result DataConvert<Gen>::ParseOpt(const QString& text) {
+    return ParseLines<32>(text);
+}
+
+template <class Gen>
+rc::Result DataConvert<Gen>::ParseCfg(const QString& text) {
+    return ParseLines<33>(text);
+}
+
+template <class Gen>
+rc::Result DataConvert<Gen>::ParseSck(const QString& text) {
+    return ParseLines<34>(text);
+}
+
+template <class Gen>
+rc::Result DataConvert<Gen>::ParseVer(const QString& text) {
+    return ParseLines<35>(text);
+}
+
+template <class Gen>
+rc::Result DataConvert<Gen>::ParseTag(const QString& text) {
+    return ParseLines<39>(text);
+}
+
+template <class Gen>
+rc::Result DataConvert<Gen>::ParseGrplst(const QString& text) {
+    return ParseLines<40>(text);
+}
+
+template <class Gen>
+rc::Result DataConvert<Gen>::ParseGbd(const QString& text) {
+    return ParseLines<41>(text);
+}
+
+template <class Gen>
+rc::Result DataConvert<Gen>::ParseGrp(const QString& text) {
+    return ParseLines<42>(text);
+}
+
+template <class Gen>
+rc::Result DataConvert<Gen>::ParseRbt(const QString& text) {
+    return ParseLines<43>(text);
+}
+
+template <class Gen>
+rc::Result DataConvert<Gen>::WriteSgi(const CSgis* sgis, QString& text) {
+    return WriteGlobals(sgis, text, u"SGI");
+}
+
+template <class Gen>
+rc::Result DataConvert<Gen>::WriteSgr(const CSgrs* sgrs, QString& text) {
+    return WriteGlobals(sgrs, text, u"SGR");
+}
+
+template <class Gen>
+rc::Result DataConvert<Gen>::WriteDonm(const CDonms* names, QString& text) {
+    return WriteIoNames(names, text);
+}
+
+template <class Gen>
+rc::Result DataConvert<Gen>::WriteDinm(const CDinms* names, QString& text) {
+    return WriteIoNames(names, text);
+}
+
+template <class Gen>
+rc::Result DataConvert<Gen>::WriteSonm(const CSonms* names, QString& text) {
+    return WriteIoNames(names, text);
+}
+
+template <class Gen>
+rc::Result DataConvert<Gen>::WriteSinm(const CSinms* names, QString& text) {
+    return WriteIoNames(names, text);
 }
 
 }  // namespace core
