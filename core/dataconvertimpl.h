@@ -512,7 +512,7 @@ rc::Result DataConvert<Gen>::ParsePrm(const QString& text, int mode, int categor
     auto finishItem = [&]() {
         if (item.name.isEmpty())
             return;
-        SetItem(current, item);
+        SetPrmsItem(current, item);
         item = Item{};
     };
     auto addPair = [&](QStringView piece) {
@@ -556,7 +556,7 @@ rc::Result DataConvert<Gen>::ParsePrm(const QString& text, int mode, int categor
             item = Item{};
             const Item* match = nullptr;
             for (const Item& candidate : current.items) {
-                if (ItemHasName(candidate, bare)) {
+                if (PrmsItemHasName(candidate, bare)) {
                     match = &candidate;
                     break;
                 }
@@ -617,7 +617,7 @@ rc::Result DataConvert<Gen>::WritePrm(const CPrms* given, QString& text, bool co
             std::map<QString, QString> byKey;
             for (const auto& [key, value] : item.values)
                 byKey[key] = value;
-            if (const auto* storedItem = FindItemInCategories(stored, item.name)) {
+            if (const auto* storedItem = FindPrmsItemInCategories(stored, item.name)) {
                 for (const auto& [key, value] : storedItem->values)
                     byKey.try_emplace(key, value);
             }
