@@ -9,6 +9,7 @@
 
 #include <QStringView>
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -18,6 +19,7 @@
 namespace core {
 namespace datatext_detail {
 
+// The closing line of a READ reply, which reply readers skip.
 inline bool IsEndLine(QStringView line) {
     return line == u"END";
 }
@@ -26,7 +28,7 @@ inline QString Num(std::int64_t value) {
     return util::FormatInt(value);
 }
 
-// "%.3f" values joined by `separator`.
+// Reals with `decimals` decimals, joined by `separator`.
 template <std::size_t n>
 QString JoinReals(const std::array<double, n>& values, int decimals, QStringView separator) {
     QString out;
@@ -323,7 +325,7 @@ rc::Result DataConvert<Gen>::WritePgm(const CPgms* given, QString& text, int num
             return rc::kDataConvertError;
         text += QStringLiteral("NAME=") + pgm.name + m_terminator;
         if (numberingMode != 1 || !pgm.autoNumbered)
-            text += QStringLiteral("PGN=") + datatext_detail::Num(pgm.number) + m_terminator;
+            text += QStringLiteral("PGN=") + datatext_detail::Num(number) + m_terminator;
         text += pgm.text;
         if (!pgm.text.endsWith(m_terminator))
             text += m_terminator;
@@ -414,7 +416,6 @@ rc::Result DataConvert<Gen>::ParseNumberedTexts(const QString& text, QStringView
     auto guard = Guard();
     auto& stored = Stored<kind>();
     const QString deletePrefix = QChar(u'*') + prefix.toString();
-    const QString deleteChars = deletePrefix;
     for (QStringView line : Lines(text)) {
         if (line.isEmpty())
             continue;
@@ -436,7 +437,7 @@ rc::Result DataConvert<Gen>::ParseNumberedTexts(const QString& text, QStringView
         if (pieces.size() != 2 || line.startsWith(u'*')) {
             if (!pieces[0].contains(deletePrefix))
                 return rc::kDataConvertError;
-            stored.erase(util::ParseInt(StripChars(pieces[0], deleteChars).trimmed()));
+            stored.erase(util::ParseInt(StripChars(pieces[0], deletePrefix).trimmed()));
             continue;
         }
         typename Coll<kind>::mapped_type element;
@@ -1097,7 +1098,7 @@ rc::Result DataConvert<Gen>::ForEachReplyLine(QStringView text, F f) {
     int position = 0;
     for (QStringView line : Lines(text)) {
         ++position;
-        if (line.isEmpty() || line == u"END")
+        if (line.isEmpty() || datatext_detail::IsEndLine(line))
             continue;
         if (const rc::Result r = f(position, line); r != rc::kOk)
             return r;
@@ -1240,7 +1241,7 @@ rc::Result DataConvert<Gen>::ParseVar(const QString& text, const QString* name) 
     auto guard = Guard();
     auto& vars = Stored<36>();
     for (QStringView line : Lines(text)) {
-        if (line == u"END")
+        if (datatext_detail::IsEndLine(line))
             continue;
         if (name) {
             // The answer of a query of one variable, empty or not.
