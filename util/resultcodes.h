@@ -34,6 +34,7 @@ constexpr Result kTimeout = 0x9000000E;
 constexpr Result kDisconnected = 0x9000000F;
 constexpr Result kCriticalSectionLock = 0x90000010;
 constexpr Result kOpenFailed = 0x90000011;  // opening a port, socket or connection failed
+constexpr Result kWriteKindUnsupported = 0x80000002;  // a data kind the data text writer lacks
 
 // Data store module.
 constexpr Result kDataError = 0x90010000;
