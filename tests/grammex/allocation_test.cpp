@@ -64,7 +64,10 @@ TEST(EntryPoints, AllocateNothingDuringACheck) {
         g_counting = true;
         const int count = entry(&request, results, 100);
         g_counting = false;
-        EXPECT_EQ(count, 5) << name << ": every check ran to its end";
+        // Five name findings; Grammex also refuses the three pieces of the
+        // 600-character line.
+        EXPECT_EQ(count, entry == library.Entry("Grammex") ? 8 : 5)
+            << name << ": every check ran to its end";
         EXPECT_EQ(g_allocations.exchange(0), 0) << name;
     }
 }
