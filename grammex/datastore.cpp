@@ -118,9 +118,19 @@ DataStore::NameKey DataStore::PointKey(int point) const {
 }
 
 int DataStore::LowerBound(const NameKey& key) const {
-    const auto less = [this](std::uint16_t point, const NameKey& k) {
-        const NameKey own = PointKey(point);
-        return std::memcmp(own.data(), k.data(), kPointNameLength) < 0;  // byte order
+    // Byte order, compared as two big-endian 64-bit words.
+    const auto word = [](const char* p) {
+        std::uint64_t w = 0;
+        for (int i = 0; i < 8; ++i)
+            w = w << 8 | std::uint8_t(p[i]);
+        return w;
+    };
+    const std::uint64_t high = word(key.data());
+    const std::uint64_t low = word(key.data() + 8);
+    const auto less = [&](std::uint16_t point, const NameKey&) {
+        const char* own = NameField(recordOf_[point]);
+        const std::uint64_t h = word(own);
+        return h < high || (h == high && word(own + 8) < low);
     };
     return int(std::lower_bound(byName_.begin(), byName_.begin() + namedCount_, key, less) -
                byName_.begin());
