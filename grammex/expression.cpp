@@ -10,9 +10,10 @@
 namespace grammex {
 namespace {
 
-// Nesting of expressions, parentheses and prefix operators. A line is at
-// most 255 characters long; the bound keeps nonsense off the stack.
-constexpr int kMaxDepth = 48;
+// Nesting of expressions (parentheses, arguments, user functions) and of
+// prefix operators. A line is at most 255 characters long; the bound keeps
+// nonsense off the stack.
+constexpr int kMaxDepth = 40;
 
 constexpr int kPointFunction = KeywordIndex(KeywordId(KeywordTableId::kFunctions, "P"));
 constexpr int kShiftFunction = KeywordIndex(KeywordId(KeywordTableId::kFunctions, "S"));
@@ -170,6 +171,9 @@ private:
 
 Code LineChecker::ParseExpression(Cursor& c, ValueType& type) {
     type = ValueType::kNone;
+    const DepthGuard guard(depth_);
+    if (guard.TooDeep())
+        return code::kStackOverflow;
     return ParseBinaryLevel(c, 1, type);
 }
 
@@ -189,9 +193,6 @@ Code LineChecker::ParseNumericExpression(Cursor& c) {
 }
 
 Code LineChecker::ParseBinaryLevel(Cursor& c, int level, ValueType& type) {
-    const DepthGuard guard(depth_);
-    if (guard.TooDeep())
-        return code::kStackOverflow;
     if (level == 5)
         return ParseNot(c, type);
     if (level == 10)
@@ -224,6 +225,9 @@ Code LineChecker::ParseNot(Cursor& c, ValueType& type) {
     if (!MatchChar(k, '~') && !MatchKeywordRun(k, "NOT"))
         return ParseBinaryLevel(c, 6, type);
     c = k;
+    const DepthGuard guard(depth_);
+    if (guard.TooDeep())
+        return code::kStackOverflow;
     if (const Code result = ParseBinaryLevel(c, 5, type))
         return result;
     if (type == ValueType::kNone)
@@ -244,6 +248,9 @@ Code LineChecker::ParseUnary(Cursor& c, ValueType& type) {
         return ParseBinaryLevel(c, 11, type);
     k.Advance(1);
     c = k;
+    const DepthGuard guard(depth_);
+    if (guard.TooDeep())
+        return code::kStackOverflow;
     if (const Code result = ParseBinaryLevel(c, 10, type))
         return result;
     if (type == ValueType::kNone)

@@ -32,7 +32,7 @@ constexpr int kExitSub = 41;
 constexpr std::size_t kForFrameBytes = 8;
 
 bool IsInternal(Code result) {
-    return (result & 0x80000000u) != 0;
+    return result == code::kSubPassed || result == code::kEndSubPassed;
 }
 
 // The checker is large (its identifier tables): it lives here, once for the
@@ -180,6 +180,8 @@ Code LineChecker::CheckLine(std::string_view line) {
     }
     if ((result == 0 || IsInternal(result)) && !CheckLineEnd(c))
         result = code::kSyntaxError;
+    else if ((result & 0x80000000u) && !IsInternal(result))
+        result = code::kSyntaxError;  // a scanner's own result is no finding
     if (overflow_)
         result = code::kStackOverflow;
     return result;

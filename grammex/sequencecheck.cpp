@@ -11,7 +11,7 @@ constexpr std::string_view kPortWords[] = {"LO", "TO", "MO", "DO", "SO", "DI", "
 constexpr std::uint32_t kLastTimer = 7;
 // Nesting of parentheses and NOT: a line holds at most 255 characters, so
 // this bound is only reached by nonsense, which it keeps off the stack.
-constexpr int kMaxDepth = 64;
+constexpr int kMaxDepth = 40;
 
 std::size_t KeywordRunLength(const Cursor& c) {
     std::size_t n = 0;
@@ -59,18 +59,10 @@ public:
 
     // Levels from the loosest: IMP, EQV, OR/XOR, AND, NOT, operand. Each
     // operator takes the rest at its own level as its right operand.
-    Code Expression(Cursor& c, int level) {
-        if (++depth_ > kMaxDepth)
-            return code::kSyntaxError;
-        const Code result = Level(c, level);
-        --depth_;
-        return result;
-    }
+    Code Expression(Cursor& c, int level) { return level == 4 ? Not(c) : Level(c, level); }
 
 private:
     Code Level(Cursor& c, int level) {
-        if (level == 4)
-            return Not(c);
         if (const Code left = Expression(c, level + 1))
             return left;
         Cursor k = c;
@@ -83,15 +75,20 @@ private:
 
     Code Not(Cursor& c) {
         SkipSpaces(c);
-        if (MatchChar(c, '~') || MatchRun(c, "NOT"))
-            return Expression(c, 4);
-        if (MatchChar(c, '(')) {
-            if (const Code inner = Expression(c, 0))
-                return inner;
+        const bool negated = MatchChar(c, '~') || MatchRun(c, "NOT");
+        const bool group = !negated && MatchChar(c, '(');
+        if (!negated && !group)
+            return PortReference(c);
+        if (depth_ >= kMaxDepth)
+            return code::kSyntaxError;
+        ++depth_;
+        Code result = Expression(c, negated ? 4 : 0);
+        if (!result && group) {
             SkipSpaces(c);
-            return MatchChar(c, ')') ? 0 : code::kSyntaxError;
+            result = MatchChar(c, ')') ? 0 : code::kSyntaxError;
         }
-        return PortReference(c);
+        --depth_;
+        return result;
     }
 
     static bool MatchOperator(Cursor& c, int level) {
