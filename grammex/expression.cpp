@@ -321,8 +321,9 @@ bool LineChecker::IsKeywordName(const Cursor& at) {
     // P and S may begin a variable name where no point or shift number
     // follows them.
     const char first = at.Peek();
-    if ((first == 'P' || first == 'S') && !IsUpper(at.Peek(1)) && at.Peek(1) != '_' &&
-        at.Peek(1) != '$')
+    const char next = at.Peek(1);
+    if ((first == 'P' || first == 'S') && !IsUpper(next) && next != '_' && next != '$' &&
+        !IsDigit(next) && next != '[')
         return false;
     return IsReservedWord(at);
 }
