@@ -27,6 +27,32 @@ ValueType NumberResult(ValueType l, ValueType r) {
                                                                 : ValueType::kReal;
 }
 
+// Whether a binary operator of any level may begin with c: most operands
+// are followed by none, and then no level need look further.
+bool MayStartOperator(char c) {
+    switch (c) {
+        case 'I':  // IMP
+        case 'E':  // EQV
+        case 'O':  // OR
+        case 'X':  // XOR
+        case 'A':  // AND
+        case 'M':  // MOD
+        case '|':
+        case '&':
+        case '<':
+        case '>':
+        case '=':
+        case '+':
+        case '-':
+        case '*':
+        case '/':
+        case '^':
+            return true;
+        default:
+            return false;
+    }
+}
+
 // The binary operator at the cursor for one precedence level, or -1.
 int MatchOperator(Cursor& c, int level) {
     switch (level) {
@@ -204,6 +230,8 @@ Code LineChecker::ParseBinaryLevel(Cursor& c, int level, ValueType& type) {
     for (;;) {
         Cursor k = c;
         SkipSpaces(k);
+        if (!MayStartOperator(k.Peek()))
+            return 0;
         const int operation = MatchOperator(k, level);
         if (operation < 0)
             return 0;
@@ -359,36 +387,7 @@ Code LineChecker::ParseIdentifierOperand(Cursor& c, ValueType& type) {
             return 0;
         }
     }
-    if (IsKeywordName(start))
-        return code::kIllegalIdentifier;
-
-    type = id.type;
-    if (!id.array) {
-        const IdEntry* entry = nullptr;
-        if (const Code result = ReferenceVariable(id, IdKind::kVariable, entry))
-            return result;
-        EmitOperand();
-        return 0;
-    }
-    const IdEntry* array = FindArray(id);
-    if (!array)
-        return code::kUndefinedArray;
-    SkipSpaces(c);
-    Cursor k = c;
-    k.Advance(1);  // "("
-    SkipSpaces(k);
-    if (MatchChar(k, ')')) {  // the whole array
-        c = k;
-        EmitOperand();
-        return 0;
-    }
-    int count = 0;
-    if (const Code result = ParseSubscripts(c, count))
-        return result;
-    if (array->dims != 0 && count != array->dims)
-        return code::kDimensionMismatch;
-    EmitOperand();
-    return 0;
+    return ParseVariableReference(c, start, id, type, true);
 }
 
 Code LineChecker::ParseSubscripts(Cursor& c, int& count) {
@@ -408,21 +407,20 @@ Code LineChecker::ParseSubscripts(Cursor& c, int& count) {
     }
 }
 
-Code LineChecker::ReferenceVariable(const Identifier& id, IdKind kind, const IdEntry*& entry) {
+Code LineChecker::ReferenceVariable(const Cursor& start, const Identifier& id) {
     IdentifierTable& table = inProcedure_ ? program_ : global_;
     const int from = inProcedure_ ? procedureMark_.count : 0;
-    entry = table.Find(id.Significant(), kind, id.suffix, from);
-    if (entry)
+    if (table.Find(id.Significant(), IdKind::kVariable, id.suffix, from))
         return 0;
-    // A plain variable comes into being at its first use.
+    // A plain variable comes into being at its first use; a keyword never
+    // becomes one.
+    if (IsKeywordName(start))
+        return code::kIllegalIdentifier;
     IdEntry created;
     created.name = id.Significant();
-    created.kind = kind;
+    created.kind = IdKind::kVariable;
     created.suffix = id.suffix;
-    if (const Code result = table.Add(created))
-        return result;
-    entry = table.Find(id.Significant(), kind, id.suffix, from);
-    return 0;
+    return table.Add(created);
 }
 
 const IdEntry* LineChecker::FindArray(const Identifier& id) const {
@@ -437,23 +435,26 @@ Code LineChecker::ParseVariable(Cursor& c, ValueType& type, bool wholeArray) {
     Identifier id;
     if (ScanIdentifier(c, id) != 0)
         return code::kSyntaxError;
-    if (IsKeywordName(start))
-        return code::kIllegalIdentifier;
+    return ParseVariableReference(c, start, id, type, wholeArray);
+}
+
+Code LineChecker::ParseVariableReference(Cursor& c, const Cursor& start, const Identifier& id,
+                                         ValueType& type, bool wholeArray) {
     type = id.type;
     if (!id.array) {
-        const IdEntry* entry = nullptr;
-        const Code result = ReferenceVariable(id, IdKind::kVariable, entry);
+        if (const Code result = ReferenceVariable(start, id))
+            return result;
         EmitOperand();
-        return result;
+        return 0;
     }
     const IdEntry* array = FindArray(id);
     if (!array)
-        return code::kUndefinedArray;
+        return IsKeywordName(start) ? code::kIllegalIdentifier : code::kUndefinedArray;
     SkipSpaces(c);
     Cursor k = c;
-    k.Advance(1);
+    k.Advance(1);  // "("
     SkipSpaces(k);
-    if (MatchChar(k, ')')) {
+    if (MatchChar(k, ')')) {  // the whole array
         if (!wholeArray)
             return code::kSyntaxError;
         c = k;

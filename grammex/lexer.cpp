@@ -98,18 +98,6 @@ Code ScanAmpersandConstant(Cursor& cursor, NumberConstant& number) {
 
 }  // namespace
 
-void SkipSpaces(Cursor& cursor) {
-    while (IsBlank(cursor.Peek()))
-        cursor.Advance(1);
-}
-
-bool MatchChar(Cursor& cursor, char c) {
-    if (c == '\0' || cursor.Peek() != c)
-        return false;
-    cursor.Advance(1);
-    return true;
-}
-
 bool MatchText(Cursor& cursor, std::string_view text) {
     if (text.empty() || cursor.Peek() != text.front() || !cursor.Rest().starts_with(text))
         return false;

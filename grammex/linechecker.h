@@ -127,7 +127,10 @@ private:
     // A variable or array element for writing, with its type; wholeArray
     // allows "name()" for a whole array.
     Code ParseVariable(Cursor& c, ValueType& type, bool wholeArray = false);
-    Code ReferenceVariable(const Identifier& id, IdKind kind, const IdEntry*& entry);
+    Code ParseVariableReference(Cursor& c, const Cursor& start, const Identifier& id,
+                                ValueType& type, bool wholeArray);
+    // A plain variable of the current scope, made at its first use.
+    Code ReferenceVariable(const Cursor& start, const Identifier& id);
     const IdEntry* FindArray(const Identifier& id) const;
     static bool IsKeywordName(const Cursor& at);
 
