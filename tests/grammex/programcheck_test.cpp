@@ -188,6 +188,9 @@ TEST(ProgramCheck, UserFunctions) {
     const Fragment cases[] = {
         {"defined and called", "DEF FNA(X,Y$)=X+LEN(Y$)|A=FNA(1,\"ab\")", {}},
         {"defined after the call", "A=FNB(2)|DEF FNB(X)=X*2", {}},
+        {"calls inside arguments and bodies",
+         "DEF FNA(X)=X*2|DEF FNB(Y$)=FNA(LEN(Y$))+FNA(1)|A=FNB(STR$(FNA(2)))",
+         {}},
         {"never defined", "A=FNC(1)", {At(1, kUndefinedFunction)}},
         {"too few arguments", "DEF FNA(X,Y)=X+Y|A=FNA(1)", {At(2, kArgumentMismatch)}},
         {"arguments without parameters", "DEF FNA=1|A=FNA(1)", {At(2, kArgumentMismatch)}},
