@@ -102,6 +102,13 @@ DataStore::NameKey DataStore::KeyOf(std::string_view name) {
     return key;
 }
 
+std::uint64_t DataStore::BigEndianWord(const char* bytes) {
+    std::uint64_t word = 0;
+    for (int i = 0; i < 8; ++i)
+        word = word << 8 | std::uint8_t(bytes[i]);
+    return word;
+}
+
 char* DataStore::NameField(std::uint16_t record) {
     return reinterpret_cast<char*>(&text_[kTextAreaSize - kPointRecordSize * (record + 1u)]);
 }
@@ -118,9 +125,11 @@ DataStore::NameKey DataStore::PointKey(int point) const {
 }
 
 int DataStore::LowerBound(const NameKey& key) const {
-    const auto less = [this](std::uint16_t point, const NameKey& k) {
-        const NameKey own = PointKey(point);
-        return std::memcmp(own.data(), k.data(), kPointNameLength) < 0;  // byte order
+    // Byte order, compared as two big-endian 64-bit words.
+    const std::uint64_t high = BigEndianWord(key.data());
+    const std::uint64_t low = BigEndianWord(key.data() + 8);
+    const auto less = [&](std::uint16_t point, const NameKey&) {
+        return keyHigh_[point] < high || (keyHigh_[point] == high && keyLow_[point] < low);
     };
     return int(std::lower_bound(byName_.begin(), byName_.begin() + namedCount_, key, less) -
                byName_.begin());
@@ -168,6 +177,8 @@ Code DataStore::SetPointName(int point, std::string_view name) {
         ++namedCount_;
     }
     std::memcpy(NameField(recordOf_[point]), key.data(), kPointNameLength);
+    keyHigh_[point] = BigEndianWord(key.data());
+    keyLow_[point] = BigEndianWord(key.data() + 8);
     return result;
 }
 

@@ -79,6 +79,7 @@ private:
     };
 
     static NameKey KeyOf(std::string_view name);
+    static std::uint64_t BigEndianWord(const char* bytes);
     std::size_t TextLimit() const { return kTextAreaSize - kPointRecordSize * recordCount_; }
     bool AppendLine(std::string_view line);
     char* NameField(std::uint16_t record);
@@ -91,6 +92,10 @@ private:
     std::array<ModuleRecord, kModuleCount> modules_{};
     std::array<std::uint16_t, kPointCount> recordOf_{};
     std::array<std::uint16_t, kPointCount> byName_{};  // named points, sorted by name
+    // The name of each named point as two big-endian words, so that the
+    // sorted list is searched with two integer comparisons per step.
+    std::array<std::uint64_t, kPointCount> keyHigh_{};
+    std::array<std::uint64_t, kPointCount> keyLow_{};
     int namedCount_ = 0;
     std::size_t recordCount_ = 0;
     std::size_t textTop_ = 0;

@@ -22,6 +22,8 @@ constexpr std::uint32_t kFirstPort = 2;
 void IONameTable::Reset() {
     for (auto& field : names_)
         field.fill('\0');
+    lengths_.fill(0);
+    slots_.fill(kEmptySlot);
 }
 
 int IONameTable::FieldOf(int kind, std::uint32_t port, std::uint32_t bit) {
@@ -39,33 +41,87 @@ IOBit IONameTable::BitOf(int field) {
 }
 
 std::string_view IONameTable::Name(int field) const {
-    const auto& name = names_[field];
-    return std::string_view(name.data(), strnlen(name.data(), kNameLength));
+    return std::string_view(names_[field].data(), lengths_[field]);
+}
+
+std::uint32_t IONameTable::Hash(std::string_view name) {
+    std::uint32_t h = 2166136261u;
+    for (char c : name)
+        h = (h ^ std::uint8_t(c)) * 16777619u;
+    return h;
 }
 
 int IONameTable::FindName(std::string_view name) const {
     name = name.substr(0, kNameLength);
-    for (int field = 0; field < kFieldCount; ++field) {
-        if (HasName(field) && Name(field) == name)
-            return field;
+    if (name.empty())
+        return kNoField;
+    // Every slot is probed at most once: deleted slots never stall a lookup.
+    const std::size_t start = Hash(name);
+    for (std::size_t i = start; i < start + kSlotCount; ++i) {
+        const std::int16_t slot = slots_[i % kSlotCount];
+        if (slot == kEmptySlot)
+            return kNoField;
+        if (slot >= 0 && Name(slot) == name)
+            return slot;
     }
     return kNoField;
 }
 
+void IONameTable::IndexField(int field) {
+    // Fewer fields than slots: a free slot is always found.
+    for (std::size_t i = Hash(Name(field));; ++i) {
+        std::int16_t& slot = slots_[i % kSlotCount];
+        if (slot < 0) {
+            slot = std::int16_t(field);
+            return;
+        }
+    }
+}
+
+void IONameTable::UnindexField(int field) {
+    const std::size_t start = Hash(Name(field));
+    for (std::size_t i = start; i < start + kSlotCount; ++i) {
+        std::int16_t& slot = slots_[i % kSlotCount];
+        if (slot == kEmptySlot)
+            return;
+        if (slot == field) {
+            slot = kDeletedSlot;
+            return;
+        }
+    }
+}
+
+void IONameTable::ClearName(int field) {
+    if (HasName(field))
+        UnindexField(field);
+    names_[field].fill('\0');
+    lengths_[field] = 0;
+}
+
 void IONameTable::SetName(int field, std::string_view name) {
     ClearName(field);
-    std::memcpy(names_[field].data(), name.data(), std::min(name.size(), kNameLength));
+    name = name.substr(0, kNameLength);
+    std::memcpy(names_[field].data(), name.data(), name.size());
+    lengths_[field] = std::uint8_t(name.size());
+    if (!name.empty())
+        IndexField(field);
 }
 
 Code IONameTable::Lookup(std::string_view text, IOBit& bit, std::size_t& length) const {
-    for (int field = 0; field < kFieldCount; ++field) {
-        if (!HasName(field))
+    // A stored name is an identifier, perhaps with its type suffix: in the
+    // text it is the whole run of letters, digits and "_" at the start, with
+    // or without the character after it.
+    std::size_t run = 0;
+    while (run < text.size() && IsNameChar(text[run]))
+        ++run;
+    for (std::size_t n : {run, run + 1}) {
+        if (n == 0 || n > kNameLength || n > text.size())
             continue;
-        const std::string_view name = Name(field);
-        if (text.starts_with(name) &&
-            (text.size() == name.size() || !IsNameChar(text[name.size()]))) {
+        const int field = FindName(text.substr(0, n));
+        if (field != kNoField && Name(field).size() == n &&
+            (n == text.size() || !IsNameChar(text[n]))) {
             bit = BitOf(field);
-            length = name.size();
+            length = n;
             return 0;
         }
     }

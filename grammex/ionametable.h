@@ -33,12 +33,12 @@ public:
     static int FieldOf(int kind, std::uint32_t port, std::uint32_t bit);
     static IOBit BitOf(int field);
 
-    bool HasName(int field) const { return names_[field][0] != '\0'; }
+    bool HasName(int field) const { return lengths_[field] != 0; }
     std::string_view Name(int field) const;
     // The field that holds the name (its first 16 characters), or kNoField.
     int FindName(std::string_view name) const;
     void SetName(int field, std::string_view name);
-    void ClearName(int field) { names_[field].fill('\0'); }
+    void ClearName(int field);
 
     // The I/O name at the start of text: a stored name that text begins
     // with and that is not followed there by a letter, digit or "_". Returns
@@ -46,7 +46,19 @@ public:
     Code Lookup(std::string_view text, IOBit& bit, std::size_t& length) const;
 
 private:
+    // An open-addressing index of the named fields by name, so that a
+    // program's every identifier is looked up without a walk over the table.
+    static constexpr std::size_t kSlotCount = 1024;  // a power of two, > 2 * kFieldCount
+    static constexpr std::int16_t kEmptySlot = -1;
+    static constexpr std::int16_t kDeletedSlot = -2;
+
+    static std::uint32_t Hash(std::string_view name);
+    void IndexField(int field);
+    void UnindexField(int field);
+
     std::array<std::array<char, kNameLength>, kFieldCount> names_{};
+    std::array<std::uint8_t, kFieldCount> lengths_{};
+    std::array<std::int16_t, kSlotCount> slots_{};
 };
 
 }  // namespace grammex

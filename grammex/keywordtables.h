@@ -140,8 +140,28 @@ inline constexpr auto kStatementOptionWords = detail::InOrder(
 
 // Option indices past table 18's words: the one-letter options.
 namespace option {
+constexpr int kPwr = 0;
+constexpr int kOn = 1;
+constexpr int kOff = 2;
+constexpr int kFree = 3;
+constexpr int kRef = 4;
 constexpr int kDSpeed = 5;
 constexpr int kSpeed = 6;
+constexpr int kVel = 7;
+constexpr int kAcc = 8;
+constexpr int kDec = 9;
+constexpr int kStopOn = 10;
+constexpr int kJl = 11;
+constexpr int kCont = 12;
+constexpr int kXY = 13;
+constexpr int kYZ = 14;
+constexpr int kZX = 15;
+constexpr int kDO = 16;
+constexpr int kMO = 17;
+constexpr int kSO = 18;
+constexpr int kTim = 19;
+constexpr int kMns = 20;
+constexpr int kPls = 21;
 constexpr int kT = 22;
 constexpr int kF = 23;
 constexpr int kX = 24;
@@ -149,6 +169,11 @@ constexpr int kY = 25;
 constexpr int kZ = 26;
 constexpr int kR = 27;
 constexpr int kA = 28;  // A1 to A6 are 28 to 33
+
+// An option's bit in a statement's option mask.
+constexpr unsigned long long Bit(int index) {
+    return 1ull << index;
+}
 }  // namespace option
 
 // Words allowed after LET, with the table-12 index each stands for.

@@ -48,6 +48,16 @@ int ParseRun(Cursor& cursor, std::uint64_t radix, int (*digit)(char), std::uint6
     return int(n);
 }
 
+// Two texts of equal length; keywords are short, a call to memcmp costs
+// more than the comparison.
+bool SameText(std::string_view a, std::string_view b) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
 std::size_t KeywordRun(const Cursor& cursor) {
     std::size_t n = 0;
     while (IsKeywordChar(cursor.Peek(n)))
@@ -88,20 +98,8 @@ Code ScanAmpersandConstant(Cursor& cursor, NumberConstant& number) {
 
 }  // namespace
 
-void SkipSpaces(Cursor& cursor) {
-    while (IsBlank(cursor.Peek()))
-        cursor.Advance(1);
-}
-
-bool MatchChar(Cursor& cursor, char c) {
-    if (c == '\0' || cursor.Peek() != c)
-        return false;
-    cursor.Advance(1);
-    return true;
-}
-
 bool MatchText(Cursor& cursor, std::string_view text) {
-    if (text.empty() || !cursor.Rest().starts_with(text))
+    if (text.empty() || cursor.Peek() != text.front() || !cursor.Rest().starts_with(text))
         return false;
     cursor.Advance(text.size());
     return true;
@@ -302,7 +300,7 @@ Code LookupKeyword(Cursor& cursor, KeywordTableId table, std::int32_t& id) {
         return code::kUndefinedIdentifier;
     const std::string_view run = cursor.Rest().substr(0, n);
     for (const KeywordEntry& entry : KeywordTable(table)) {
-        if (entry.word == run) {
+        if (entry.word.size() == n && entry.word[0] == run[0] && SameText(entry.word, run)) {
             id = entry.id;
             cursor.Advance(n);
             return 0;

@@ -26,8 +26,17 @@ enum class ValueType : int {
 // Significant characters of an identifier.
 constexpr std::size_t kIdentifierSignificant = 32;
 
-void SkipSpaces(Cursor& cursor);
-bool MatchChar(Cursor& cursor, char c);
+// Inline: the checks call these two at nearly every character.
+inline void SkipSpaces(Cursor& cursor) {
+    while (IsBlank(cursor.Peek()))
+        cursor.Advance(1);
+}
+inline bool MatchChar(Cursor& cursor, char c) {
+    if (c == '\0' || cursor.Peek() != c)
+        return false;
+    cursor.Advance(1);
+    return true;
+}
 // A prefix; what follows is not looked at ("REMARK" matches "REM").
 bool MatchText(Cursor& cursor, std::string_view text);
 // The first n characters of text, not followed by a letter, digit or "_".

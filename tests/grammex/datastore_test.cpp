@@ -239,5 +239,33 @@ TEST(IONames, LookupNeedsTheWholeName) {
     }
 }
 
+TEST(IONames, RenamingAndClearingKeepLookupsRight) {
+    auto table = std::make_unique<IONameTable>();
+    table->Reset();
+    // Every field named, renamed and cleared over and over: the index never
+    // fills up with the names that left it.
+    for (int round = 0; round < 20; ++round) {
+        for (int field = 0; field < IONameTable::kFieldCount; ++field)
+            table->SetName(field, "N" + std::to_string(round) + "_" + std::to_string(field));
+        for (int field = 0; field < IONameTable::kFieldCount; field += 2)
+            table->ClearName(field);
+    }
+    EXPECT_EQ(table->FindName("N19_1"), 1);
+    EXPECT_EQ(table->FindName("N19_0"), IONameTable::kNoField);
+    EXPECT_EQ(table->FindName("N18_1"), IONameTable::kNoField) << "a replaced name";
+    EXPECT_EQ(table->FindName("NOWHERE"), IONameTable::kNoField);
+
+    // Names keep 16 characters; a type suffix belongs to the name.
+    table->SetName(0, "ABCDEFGHIJKLMNOPQ");
+    table->SetName(2, "FLAG$");
+    EXPECT_EQ(table->FindName("ABCDEFGHIJKLMNOPZ"), 0);
+    IOBit bit;
+    std::size_t length = 0;
+    EXPECT_EQ(table->Lookup("ABCDEFGHIJKLMNOP=1", bit, length), 0);
+    EXPECT_EQ(table->Lookup("ABCDEFGHIJKLMNOPQ=1", bit, length), code::kUndefinedIdentifier);
+    ASSERT_EQ(table->Lookup("FLAG$=1", bit, length), 0);
+    EXPECT_EQ(length, 5u);
+}
+
 }  // namespace
 }  // namespace grammex

@@ -139,8 +139,9 @@ TEST(EntryPoints, CheckInTheirOwnOrder) {
 
     // The name checks never look at the program.
     const Texts program{.program = "PROG\r\nGARBAGE !!\r\n", .common = "COMMON\r\n"};
-    for (const char* entry : {"Grammex", "IONChk", "PNmChk"})
+    for (const char* entry : {"IONChk", "PNmChk"})
         EXPECT_TRUE(Check(entry, program).empty()) << entry;
+    EXPECT_EQ(Check("Grammex", program), (std::vector<Finding>{F(6, 1, kSyntax)}));
 }
 
 TEST(EntryPoints, NothingToCheck) {
