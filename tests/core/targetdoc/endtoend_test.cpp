@@ -38,6 +38,18 @@ void DuringNextPump(std::function<void()> task) {
     QMetaObject::invokeMethod(&context, std::move(task), Qt::QueuedConnection);
 }
 
+// Runs `task` from a pump once the fake controller has received `line`: a
+// special code goes to the line at once, so sent any earlier it would
+// overtake the command it is meant to interrupt.
+void AfterLineArrives(const FakeController& fake, QByteArray line, std::function<void()> task) {
+    DuringNextPump([&fake, line, task = std::move(task)]() mutable {
+        if (fake.lines().contains(line))
+            task();
+        else
+            AfterLineArrives(fake, line, std::move(task));
+    });
+}
+
 // A window: records the messages it receives.
 class Window : public QObject {
 public:
@@ -248,7 +260,7 @@ TEST_P(EndToEnd, SpecialCodeGoesOutWhileAReadWaits) {
     fake.Expect("\x03", "P5=9 9 9 9 9 9\r\rEND\r");
 
     rc::Result stop = rc::kError;
-    DuringNextPump([&] { stop = document->ExecuteCommand(Command(0x6000)); });
+    AfterLineArrives(fake, "@!READ PNT", [&] { stop = document->ExecuteCommand(Command(0x6000)); });
     EXPECT_EQ(document->ExecuteCommand(Command(0x4001)), rc::kOk);
     EXPECT_EQ(stop, rc::kOk);
     EXPECT_EQ(fake.lines(), (QList<QByteArray>{"", "@!READ PNT", "\x03"}));
