@@ -3,9 +3,9 @@
 #include "gui/app/producerframe.h"
 #include "gui/app/singleinstance.h"
 #include "gui/common/commandtable.h"
+#include "gui/common/dlg/startdlg.h"
 #include "gui/common/file/projectinifile.h"
 #include "platform/waitcursor.h"
-#include "tests/gui/harness/modal.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/waituntil.h"
 #include "util/appinifile.h"
@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 namespace {
@@ -93,18 +94,20 @@ TEST(Startup, CancelInTheStartDialogEndsBeforeTheProjectWindowExists) {
     startOptions.instanceName = QStringLiteral("armdeck-test-startdlg");
     CArmdeckApp app(startOptions);
     QStringList shown;
-    // The splash comes first and is clicked away; then the start dialog is
+    // The splash comes first and closes by itself; then the start dialog is
     // closed without OK.
-    testgui::WhenModal([&shown](QWidget& splash) {
-        shown << splash.objectName();
-        testgui::WhenModal([&shown](QWidget& start) {
-            shown << start.windowTitle();
-            static_cast<QDialog&>(start).reject();
-        });
-        QTest::mouseClick(&splash, Qt::LeftButton);
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || shown.contains(modal->objectName()))
+            return;
+        shown << modal->objectName();
+        if (auto* start = qobject_cast<gui::common::dlg::CStartDlg*>(modal))
+            start->reject();
     });
+    watch.start(10);
     EXPECT_FALSE(app.InitInstance({QStringLiteral("Armdeck")}));
-    EXPECT_EQ(shown, (QStringList{"SplashScreen", "Startup - Armdeck"}));
+    EXPECT_EQ(shown, (QStringList{"SplashScreen", "StartDialog"}));
     EXPECT_EQ(app.ProjectWindow(), nullptr);
     options.useStartWnd = saved;
 }
