@@ -155,7 +155,7 @@ QString CyclicOptionKey(Generation generation, const char* suffix) {
 
 std::uint32_t CyclicOptionBits(const QString& value) {
     std::uint64_t number = 0;
-    for (QChar c : value) {
+    for (QChar c : QStringView(value).trimmed()) {
         if (c < u'0' || c > u'9')
             break;
         number = std::min<std::uint64_t>(number * 10 + std::uint64_t(c.unicode() - u'0'),
@@ -164,7 +164,9 @@ std::uint32_t CyclicOptionBits(const QString& value) {
     return std::uint32_t(number);
 }
 
-bool CyclicOptionAccepted(int kind, Generation generation, const IFCyclicOpt& option) {
+namespace {
+
+bool RequiredKeysPresent(int kind, Generation generation, const IFCyclicOpt& option) {
     const KindRow* row = FindRow(kind);
     if (!row)
         return false;
@@ -172,10 +174,9 @@ bool CyclicOptionAccepted(int kind, Generation generation, const IFCyclicOpt& op
                        [&](const char* key) { return !key || Present(option, generation, key); });
 }
 
-std::vector<CyclicQuery> CyclicPassQueries(int kind, Generation generation,
-                                           const IFCyclicOpt& option) {
+std::vector<CyclicQuery> TableQueries(int kind, Generation generation, const IFCyclicOpt& option) {
     const KindRow* row = FindRow(kind);
-    if (!row || !CyclicOptionAccepted(kind, generation, option))
+    if (!row || !RequiredKeysPresent(kind, generation, option))
         return {};
     const CyclicQuery base = Query(*row, generation);
     const auto key = [&](int i) { return CyclicOptionKey(generation, row->keys[std::size_t(i)]); };
@@ -265,15 +266,13 @@ std::vector<CyclicQuery> OriginPassQueries(const CyclicState& counts, Generation
     return queries;
 }
 
-void SubmitCyclicQueries(CyclicPassHost& host, const std::vector<CyclicQuery>& queries,
-                         std::uint32_t timeoutMs) {
+void SubmitAll(CyclicPassHost& host, const std::vector<CyclicQuery>& queries,
+               std::uint32_t timeoutMs) {
     for (const CyclicQuery& query : queries) {
         if (!host.Submit(query, timeoutMs))
             return;
     }
 }
-
-namespace {
 
 std::set<int> TaskNumbers(IFDataManager& store) {
     CTsks tasks;
@@ -307,8 +306,6 @@ CyclicQuery TaskQuery(std::uint32_t id, int task) {
     query.arguments[QStringLiteral("tskno")] = Decimal(task);
     return query;
 }
-
-}  // namespace
 
 void RunTaskPass(CyclicPassHost& host, std::uint32_t timeoutMs) {
     IFDataManager& store = host.Store();
@@ -348,6 +345,47 @@ void RunMessagePass(CyclicPassHost& host, std::uint32_t timeoutMs) {
     if (waiting && !waiting->shown)
         return;
     host.Submit(CyclicQuery{kKinds[cyclickind::kMessages].id, {}}, timeoutMs);
+}
+
+}  // namespace
+
+rc::Result AcceptCyclicOption(int kind, Generation generation, IFCyclicOpt& option,
+                              CyclicState& state) {
+    if (!FindRow(kind) || !RequiredKeysPresent(kind, generation, option))
+        return rc::kParameterError;
+    if (kind == cyclickind::kOrigin)
+        ApplyOriginOptions(state, generation, option);
+    return rc::kOk;
+}
+
+CyclicPassPlan PlanCyclicPass(int kind, Generation generation, const IFCyclicOpt& option,
+                              const CyclicState& state) {
+    CyclicPassPlan plan;
+    if (!FindRow(kind) || !RequiredKeysPresent(kind, generation, option))
+        return plan;
+    plan.run = true;
+    plan.timeoutMs = option.timeout;
+    if (kind == cyclickind::kOrigin)
+        plan.queries = OriginPassQueries(state, generation, option);
+    else
+        plan.queries = TableQueries(kind, generation, option);
+    return plan;
+}
+
+void RunCyclicPass(int kind, const CyclicPassPlan& plan, CyclicPassHost& host) {
+    if (!plan.run)
+        return;
+    switch (kind) {
+        case cyclickind::kTasks:
+            RunTaskPass(host, plan.timeoutMs);
+            break;
+        case cyclickind::kMessages:
+            RunMessagePass(host, plan.timeoutMs);
+            break;
+        default:
+            SubmitAll(host, plan.queries, plan.timeoutMs);
+            break;
+    }
 }
 
 }  // namespace core

@@ -9,11 +9,14 @@
 
 #include "core/generation.h"
 #include "core/ifcommand.h"
+#include "util/resultcodes.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 namespace core {
@@ -40,33 +43,33 @@ struct CyclicQuery {
 // "CORE_ZAN_CYCLIC_OPT_" or "CORE_RUZ2_CYCLIC_OPT_" followed by `suffix`.
 QString CyclicOptionKey(Generation generation, const char* suffix);
 
-// A bit-set option value: an unsigned 32-bit decimal number, read up to the
-// first non-digit; no digits read as 0, larger numbers as all 32 bits.
+// A bit-set option value: an unsigned 32-bit decimal number after any white
+// space, read up to the first non-digit; no digits read as 0, larger numbers
+// as all 32 bits.
 std::uint32_t CyclicOptionBits(const QString& value);
 
-// Whether the kind's SetOption takes the option set: every key the kind
-// requires is present. Kinds without required keys take any set; a kind
-// outside 0 to 39 takes none.
-bool CyclicOptionAccepted(int kind, Generation generation, const IFCyclicOpt& option);
-
-// The queries of one pass, in sending order, for every kind but 0 (tasks)
-// and 34 (messages), which decide as they go; kind 6 plans from its request
-// counts instead (OriginPassQueries). Empty when a needed key is missing or
-// the selection is empty.
-std::vector<CyclicQuery> CyclicPassQueries(int kind, Generation generation,
-                                           const IFCyclicOpt& option);
-
 // Kind 6 keeps five request counts in its item state: word 0 for all robots,
-// words 1 to 4 for robots 1 to 4.
+// words 1 to 4 for robots 1 to 4. No other kind uses the state.
 using CyclicState = std::array<std::int32_t, 5>;
 
-// Applies the ON and OFF keys of an option set to the request counts once
-// and adds the motor key ("0") when the set lacks it.
-void ApplyOriginOptions(CyclicState& counts, Generation generation, IFCyclicOpt& option);
+// What one pass of an item will send, decided under the item lock from its
+// option set (and kind 6's request counts) when the pass begins.
+struct CyclicPassPlan {
+    bool run = false;  // false when a key the kind needs is missing
+    std::uint32_t timeoutMs = 0;
+    // The queries in sending order; kinds 0 and 34 decide theirs as they go.
+    std::vector<CyclicQuery> queries;
+};
 
-// The origin queries of one pass for the request counts.
-std::vector<CyclicQuery> OriginPassQueries(const CyclicState& counts, Generation generation,
-                                           const IFCyclicOpt& option);
+// SetOption of a kind, under the item lock, before the item keeps `option`:
+// 0 when every key the kind requires is present, else rc::kParameterError
+// and nothing may change. Kind 6 applies the set's ON and OFF keys to its
+// request counts once and adds the motor key ("0") when the set lacks it.
+rc::Result AcceptCyclicOption(int kind, Generation generation, IFCyclicOpt& option,
+                              CyclicState& state);
+
+CyclicPassPlan PlanCyclicPass(int kind, Generation generation, const IFCyclicOpt& option,
+                              const CyclicState& state);
 
 // What one pass of an item reaches beyond its own option set: the manager's
 // submission, the document's store and its command lock.
@@ -83,18 +86,37 @@ public:
     virtual void ReleaseCommandLock() = 0;
 };
 
-// Submits the queries in order until one is not sent.
-void SubmitCyclicQueries(CyclicPassHost& host, const std::vector<CyclicQuery>& queries,
-                         std::uint32_t timeoutMs);
+// Kinds 0 and 34 hold the document command lock for their whole pass, so
+// that no user command runs between their queries and store edits.
+constexpr bool CyclicKindHoldsCommandLock(int kind) {
+    return kind == cyclickind::kTasks || kind == cyclickind::kMessages;
+}
 
-// One pass of kind 0 after the key check: the task list, then the monitor
-// line and, as its state changed, the end code of tasks 1 to 16. The caller
-// holds the document command lock.
-void RunTaskPass(CyclicPassHost& host, std::uint32_t timeoutMs);
+// Sends the planned pass. Kind 0 asks for the task list, then for the
+// monitor line and, as its state changed, the end code of tasks 1 to 16;
+// kind 34 asks for the message unless the stored one still waits to be
+// shown; every other kind sends its planned queries until one is not sent.
+// Kinds 0 and 34 expect the caller to hold the document command lock.
+void RunCyclicPass(int kind, const CyclicPassPlan& plan, CyclicPassHost& host);
 
-// One pass of kind 34: asks for the controller's message unless the stored
-// message 0 still waits to be shown. The caller holds the document command
-// lock.
-void RunMessagePass(CyclicPassHost& host, std::uint32_t timeoutMs);
+// One whole pass of an item: the command lock where the kind holds it, the
+// plan under the item lock, the queries outside it.
+template <class ItemLock>
+void ExecuteCyclicPass(int kind, Generation generation, ItemLock& itemLock,
+                       const std::shared_ptr<IFCyclicOpt>& option, const CyclicState& state,
+                       CyclicPassHost& host) {
+    const bool commandLock = CyclicKindHoldsCommandLock(kind);
+    if (commandLock && !host.TakeCommandLock())
+        return;
+    CyclicPassPlan plan;
+    {
+        std::scoped_lock lock(itemLock);
+        if (option)
+            plan = PlanCyclicPass(kind, generation, *option, state);
+    }
+    RunCyclicPass(kind, plan, host);
+    if (commandLock)
+        host.ReleaseCommandLock();
+}
 
 }  // namespace core
