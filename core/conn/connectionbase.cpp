@@ -1,0 +1,444 @@
+#include "core/conn/connectionbase.h"
+
+#include "core/conn/ifconnectioninfo.h"
+#include "core/conn/ifiobase.h"
+#include "core/conn/ioethernet.h"
+#include "core/conn/iofile.h"
+#include "core/conn/ioserial.h"
+#include "core/ifcommand.h"
+#include "core/utility/event.h"
+#include "platform/message.h"
+#include "util/codec.h"
+
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <chrono>
+
+namespace core::conn {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Millis Now() {
+    return static_cast<Millis>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::steady_clock::now().time_since_epoch())
+                                   .count());
+}
+
+std::shared_ptr<IFIOBase> CreateTransport(int kind) {
+    switch (kind) {
+        case kConnectionSerial:
+            return std::make_shared<IOSerial>();
+        case kConnectionEthernet:
+            return std::make_shared<IOEthernet>();
+        case kConnectionFile:
+            return std::make_shared<IOFile>();
+        default:
+            return nullptr;
+    }
+}
+
+// A second line inside a command would reach the controller as a command of
+// its own.
+bool HasControlCharacter(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20; });
+}
+
+}  // namespace
+
+ConnectionBase::ConnectionBase(IFTargetDoc* document, int kind)
+    : IFConnection(document, kind),
+      m_transport(CreateTransport(kind)),
+      m_dataReceived(std::make_shared<utility::Event>()),
+      m_sendReady(std::make_shared<utility::Event>()) {
+    if (!m_transport)
+        return;
+    m_transport->SetNotify(this, kIoNotifyMessage, kNotifyMask);
+    m_transport->SetReceiveEvent(m_dataReceived);
+    m_transport->SetSendDoneEvent(m_sendReady);
+}
+
+ConnectionBase::~ConnectionBase() {
+    Close();
+}
+
+int ConnectionBase::PumpOneMessage() {
+    platform::PumpMessages();
+    return 1;
+}
+
+bool ConnectionBase::IsOpen() const {
+    return m_transport && m_transport->IsOpen();
+}
+
+template <typename Done>
+bool ConnectionBase::WaitWhileOpening(Millis timeoutMs, Done done) {
+    const Millis deadline = Now() + timeoutMs;
+    while (!done()) {
+        if (Now() > deadline || m_openCancel)
+            return false;
+        PumpOneMessage();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+rc::Result ConnectionBase::Open() {
+    if (!m_transport)
+        return rc::kConnectionTypeError;
+    if (IsOpen())
+        return rc::kOk;
+    if (m_opening)
+        return rc::kError;  // an open further up this thread is still waiting
+    m_opening = true;
+    m_openCancel = false;
+    rc::Result result = rc::kOpenFailed;
+    // A connection that did not open completely is closed again, so that a
+    // later open starts afresh instead of reporting a silent line as open.
+    const auto cleanup = qScopeGuard([this, &result] {
+        m_opening = false;
+        m_openCancel = false;
+        if (result != rc::kOk)
+            Close();
+    });
+
+    m_greeting = Kind() != kConnectionEthernet;
+    ClearPendingCommand(rc::kNotConnected);
+    CreateIfNeeded();
+    result = m_transport->Open();
+    if (result != rc::kOk)
+        return result;
+    StartThreads();
+
+    result = rc::kOpenFailed;
+    if (!WaitWhileOpening(kOpenTimeoutMs, [this] { return IsOpen(); }))
+        return result;
+    if (!WaitWhileOpening(kGreetingTimeoutMs, [this] { return m_greeting.load(); }))
+        return result;
+    result = rc::kOk;
+    return result;
+}
+
+void ConnectionBase::Close() {
+    if (m_transport)
+        m_transport->Close();
+    DestroyWindow();
+    StopThreads();
+    ClearPendingCommand(rc::kNotConnected);
+    AbandonMotion(rc::kNotConnected);
+}
+
+void ConnectionBase::StartThreads() {
+    m_receiverStop = false;
+    m_senderStop = false;
+    m_receiver.Bind([this] { ReceiveLoop(); });
+    m_sender.Bind([this] { SendLoop(); });
+    m_receiver.Start();
+    m_sender.Start();
+}
+
+void ConnectionBase::StopThreads() {
+    m_receiverStop = true;
+    m_senderStop = true;
+    m_dataReceived->Set();
+    m_sendReady->Set();
+    // Both threads wait only for their events and, briefly, the pending
+    // lock, which no waiting thread holds: the joins end promptly.
+    m_receiver.Join();
+    m_sender.Join();
+    m_dataReceived->Clear();
+    m_sendReady->Clear();
+    m_receiveBuffer.clear();
+}
+
+void ConnectionBase::ClearPendingCommand(rc::Result result) {
+    {
+        std::scoped_lock lock(m_pendingMutex);
+        if (auto dropped = m_exchange.Clear())
+            dropped->result = result;
+    }
+    m_pendingChanged.notify_all();
+}
+
+void ConnectionBase::AbandonMotion(rc::Result result) {
+    std::shared_ptr<IFCommand> motion;
+    {
+        std::scoped_lock lock(m_motionMutex);
+        motion = std::exchange(m_motionCommand, nullptr);
+        m_motionFlag = false;
+    }
+    if (motion)
+        OnCommandDone(motion, result);
+}
+
+ExchangeState ConnectionBase::PendingState() const {
+    std::scoped_lock lock(m_pendingMutex);
+    return m_exchange.State();
+}
+
+bool ConnectionBase::IsMotionPending() const {
+    std::scoped_lock lock(m_motionMutex);
+    return m_motionCommand && m_motionFlag;
+}
+
+rc::Result ConnectionBase::SetConnectionInfo(std::shared_ptr<IFConnectionInfo> info) {
+    return m_transport ? m_transport->SetConnectionInfo(std::move(info)) : rc::kConnectionTypeError;
+}
+
+rc::Result ConnectionBase::ReadAll(QString& text) {
+    return m_transport ? m_transport->ReadAll(text) : rc::kConnectionTypeError;
+}
+
+rc::Result ConnectionBase::SaveText(const QString& path, const QString& text) {
+    return m_transport ? m_transport->SaveText(path, text) : rc::kConnectionTypeError;
+}
+
+rc::Result ConnectionBase::WriteAll(const QString& text) {
+    return m_transport ? m_transport->WriteAll(text) : rc::kConnectionTypeError;
+}
+
+int ConnectionBase::LastSystemError() const {
+    return m_transport ? m_transport->LastSystemError() : 0;
+}
+
+void ConnectionBase::CancelReply() {
+    // A running motion is stopped with its own code, not by dropping replies.
+    if (!IsMotionPending())
+        m_cancel = true;
+}
+
+rc::Result ConnectionBase::Execute(const std::shared_ptr<IFCommand>& command) {
+    if (!command)
+        return rc::kIllegalArgument;
+    if (!IsOpen())
+        return command->result = rc::kNotConnected;
+    const int type = command->replyType;
+    if (type == reply::kSpecialCode) {
+        // Goes out at once, even in the middle of another command; blocking
+        // the transport afterwards drops the payload lines still to go.
+        std::scoped_lock lock(m_pendingMutex);
+        m_transport->SetSendBlocked(false);
+        m_transport->Send(command->commandText);
+        m_transport->SetSendBlocked(true);
+        return command->result = rc::kOk;
+    }
+    {
+        std::scoped_lock lock(m_pendingMutex);
+        if (m_exchange.IsPending() || (type == reply::kMotion && IsMotionPending()))
+            return command->result = rc::kCommandBusy;
+        if (type < reply::kList || type > reply::kSpecialCode)
+            return rc::kCommandTypeError;
+        if (HasControlCharacter(command->commandText))
+            return command->result = rc::kCommandArgumentError;
+        if (type == reply::kWrite && Kind() == kConnectionEthernet)
+            command->timeout = std::max(command->timeout, kEthernetWriteTimeoutMs);
+        if (type == reply::kMotion) {
+            std::scoped_lock motionLock(m_motionMutex);
+            m_motionCommand = command;
+            m_motionFlag = true;
+        }
+        m_exchange.Begin(command, Now());
+        // A cancel meant for an earlier reply must not cut this one short.
+        m_cancel = false;
+        m_sendReady->Set();
+    }
+
+    // Wakes as soon as the reply is complete, and keeps this thread's
+    // messages flowing at least every millisecond meanwhile.
+    for (;;) {
+        {
+            std::unique_lock lock(m_pendingMutex);
+            const auto finished = [&] { return !m_exchange.IsPending(command.get()); };
+            if (finished() || m_exchange.Expire(Now()))
+                break;
+            if (m_pendingChanged.wait_for(lock, std::chrono::milliseconds(1), finished))
+                break;
+        }
+        PumpOneMessage();
+    }
+
+    if (type == reply::kMotion && command->result != rc::kOk) {
+        std::scoped_lock lock(m_motionMutex);
+        if (m_motionCommand == command) {
+            m_motionCommand.reset();
+            m_motionFlag = false;
+        }
+    }
+    return command->result;
+}
+
+void ConnectionBase::SendLoop() {
+    while (!m_senderStop) {
+        m_sendReady->Wait();
+        if (m_senderStop)
+            break;
+        SendPending();
+    }
+}
+
+bool ConnectionBase::SendPending() {
+    std::scoped_lock lock(m_pendingMutex);
+    m_exchange.RestartReplyDeadline(Now());
+    const auto piece = m_exchange.NextPiece();
+    if (!piece)
+        return false;
+    if (piece->unblock)
+        m_transport->SetSendBlocked(false);
+    m_transport->Send(piece->text);
+    return true;
+}
+
+void ConnectionBase::ReceiveLoop() {
+    while (!m_receiverStop) {
+        m_dataReceived->Wait();
+        while (!m_receiverStop) {
+            {
+                std::scoped_lock lock(m_pendingMutex);
+                m_exchange.RestartReplyDeadline(Now());
+            }
+            // LF bytes carry no meaning in a reply.
+            QByteArray received;
+            m_transport->TakeReceived(received);
+            received.replace("\n", "");
+            m_receiveBuffer += received;
+            const qsizetype end = m_receiveBuffer.indexOf('\r');
+            if (end < 0)
+                break;
+            const QString line =
+                util::FromLocal8Bit(QByteArrayView(m_receiveBuffer).first(end + 1));
+            m_receiveBuffer.remove(0, end + 1);
+            HandleLine(line);
+        }
+    }
+}
+
+void ConnectionBase::HandleLine(const QString& line) {
+    // Over Ethernet nothing counts before the controller's greeting.
+    if (!m_greeting) {
+        if (line.contains(kGreeting))
+            m_greeting = true;
+        return;
+    }
+
+    std::shared_ptr<IFCommand> motion;
+    std::optional<std::uint32_t> motionEnd;
+    {
+        std::scoped_lock lock(m_motionMutex);
+        if (m_motionCommand && m_motionFlag) {
+            motionEnd = MatchMotionEnd(line);
+            if (motionEnd) {
+                m_motionFlag = false;
+                motion = m_motionCommand;
+            }
+        }
+    }
+    if (motion) {
+        // The command travels with the message, so that a motion started in
+        // the meantime is never mistaken for this one.
+        platform::PostMessage(this, kCommandDoneMessage, *motionEnd, 0, std::move(motion));
+        return;
+    }
+
+    if (m_cancel && HandleCancelledLine(line))
+        return;
+
+    {
+        std::scoped_lock lock(m_pendingMutex);
+        // A cancelled reply whose end came in pieces ends here, still as
+        // cancelled.
+        const bool cancelled = m_cancel;
+        if (m_exchange.AddLine(line, Now(), cancelled))
+            m_sendReady->Set();  // the payload may start
+        if (cancelled && !m_exchange.IsPending())
+            m_cancel = false;
+    }
+    m_pendingChanged.notify_all();
+}
+
+bool ConnectionBase::HandleCancelledLine(const QString& line) {
+    {
+        std::scoped_lock lock(m_pendingMutex);
+        if (!m_exchange.IsPending()) {
+            m_cancel = false;
+            return false;
+        }
+        // The line and every complete line behind it: the end of the
+        // cancelled reply may already be among them.
+        const qsizetype lastCr = m_receiveBuffer.lastIndexOf('\r');
+        const QString gathered =
+            line + util::FromLocal8Bit(QByteArrayView(m_receiveBuffer).first(lastCr + 1));
+        const qsizetype end = m_exchange.MatchCancelled(gathered, Now());
+        if (end < 0)
+            return false;
+        // Drop the lines of the buffer up to that end; CR is one byte in every
+        // code page, so lines count the same in both texts.
+        qsizetype lines = QStringView(gathered).first(end + 1).count(u'\r') - 1;
+        qsizetype cut = 0;
+        while (lines-- > 0)
+            cut = m_receiveBuffer.indexOf('\r', cut) + 1;
+        m_receiveBuffer.remove(0, cut);
+        m_cancel = false;
+    }
+    m_pendingChanged.notify_all();
+    return true;
+}
+
+bool ConnectionBase::OnWindowMessage(platform::WindowMessage& message) {
+    switch (message.message()) {
+        case kIoNotifyMessage:
+            OnIoNotify(static_cast<std::uint32_t>(message.wParam()));
+            message.setResult(0);
+            return true;
+        case kCommandDoneMessage: {
+            // wParam: 0, or the numbers of the refusal that ended the motion.
+            const auto ng = static_cast<std::uint32_t>(message.wParam());
+            const auto command = message.command();
+            {
+                std::scoped_lock lock(m_motionMutex);
+                if (command && m_motionCommand == command)
+                    m_motionCommand.reset();
+            }
+            if (command)
+                OnCommandDone(command, ng == 0 ? rc::kOk : RefusalFromNgCode(ng));
+            message.setResult(0);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+void ConnectionBase::OnIoNotify(std::uint32_t code) {
+    switch (code) {
+        case notify::kClosed:
+        case notify::kError:
+            // Either way the line is gone: an open that waits gives up at once.
+            if (m_opening)
+                m_openCancel = true;
+            Close();
+            break;
+        case notify::kData:
+            m_dataReceived->Set();
+            break;
+        case notify::kDrained:
+            m_sendReady->Set();
+            break;
+        default:
+            break;
+    }
+}
+
+void ConnectionBase::OnCommandDone(const std::shared_ptr<IFCommand>& command, rc::Result result) {
+    // The motion lock is free here: the requester may start its next motion
+    // at once.
+    command->result = result;
+    QObject* requester = command->requesterWindow;
+    if (requester && command->requesterMessage != 0) {
+        platform::SendMessage(requester, command->requesterMessage,
+                              reinterpret_cast<platform::WPARAM>(command.get()), 0, command);
+    }
+}
+
+}  // namespace core::conn

@@ -1,0 +1,123 @@
+#pragma once
+
+// The connection behaviour both controller generations share: it owns the
+// transport, receives its notices on a hidden window, hands command lines to
+// it on a sender thread, cuts the received bytes into reply lines on a
+// receiver thread, and reports the end of a motion to the window that asked
+// for it.
+
+#include "core/conn/ifconnection.h"
+#include "core/conn/replyrecognizer.h"
+#include "core/utility/dummywnd.h"
+#include "core/utility/ifthread.h"
+
+#include <QByteArray>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+
+namespace core::utility {
+class Event;
+}
+
+namespace core::conn {
+
+class IFIOBase;
+
+class ConnectionBase : public utility::DummyWnd, public IFConnection {
+public:
+    // Messages of the hidden window.
+    static constexpr std::uint32_t kIoNotifyMessage = 0xB001;
+    static constexpr std::uint32_t kCommandDoneMessage = 0xB002;
+    // The transport notices that are posted: opened, closed, error. Data and
+    // drained arrive through the two events.
+    static constexpr std::uint32_t kNotifyMask = 0x13;
+
+    static constexpr Millis kOpenTimeoutMs = 3000;
+    static constexpr Millis kGreetingTimeoutMs = 3000;
+    static constexpr std::uint32_t kEthernetWriteTimeoutMs = 5000;
+    // The controller's first line over Ethernet.
+    static constexpr QStringView kGreeting = u"Welcome to TVL500\r";
+
+    ConnectionBase(IFTargetDoc* document, int kind);
+    ~ConnectionBase() override;
+
+    rc::Result Open() override;
+    void Close() override;
+    bool IsOpen() const override;
+    rc::Result Execute(const std::shared_ptr<IFCommand>& command) override;
+    rc::Result SetConnectionInfo(std::shared_ptr<IFConnectionInfo> info) override;
+    rc::Result ReadAll(QString& text) override;
+    rc::Result SaveText(const QString& path, const QString& text) override;
+    rc::Result WriteAll(const QString& text) override;
+    void CancelReply() override;
+    int LastSystemError() const override;
+
+    // The state of the command in progress; kIdle when there is none.
+    ExchangeState PendingState() const;
+    // True while a motion's end is awaited.
+    bool IsMotionPending() const;
+
+    // The pump of every wait of the connection and its document: runs the
+    // calling thread's pending messages. Always 1.
+    static int PumpOneMessage();
+
+protected:
+    bool OnWindowMessage(platform::WindowMessage& message) override;
+
+private:
+    void OnIoNotify(std::uint32_t code);
+    // Tells the requester of a motion how it ended.
+    void OnCommandDone(const std::shared_ptr<IFCommand>& command, rc::Result result);
+
+    // Waits, pumping, until `done` holds; false after `timeoutMs` or when a
+    // closed notice cancelled the open.
+    template <typename Done>
+    bool WaitWhileOpening(Millis timeoutMs, Done done);
+    void StartThreads();
+    void StopThreads();
+    // Drops the pending command; a command still waiting gets `result`.
+    void ClearPendingCommand(rc::Result result);
+    // Ends the awaited motion without its end from the controller.
+    void AbandonMotion(rc::Result result);
+
+    void SendLoop();
+    bool SendPending();
+    void ReceiveLoop();
+    void HandleLine(const QString& line);
+    bool HandleCancelledLine(const QString& line);
+
+    std::shared_ptr<IFIOBase> m_transport;
+
+    // The command in progress. The receiver and sender change it only under
+    // the lock; the executing thread waits on `m_pendingChanged`.
+    mutable std::mutex m_pendingMutex;
+    std::condition_variable m_pendingChanged;
+    ReplyRecognizer m_exchange;
+
+    // The motion whose end is awaited. Taken after m_pendingMutex where both
+    // are held.
+    mutable std::mutex m_motionMutex;
+    std::shared_ptr<IFCommand> m_motionCommand;
+    bool m_motionFlag = false;
+
+    // Bytes not yet cut into lines; the receiver thread's alone while it runs.
+    QByteArray m_receiveBuffer;
+
+    std::shared_ptr<utility::Event> m_dataReceived;
+    std::shared_ptr<utility::Event> m_sendReady;
+    std::atomic<bool> m_receiverStop{true};
+    std::atomic<bool> m_senderStop{true};
+    utility::ThreadFunction m_receiver;
+    utility::ThreadFunction m_sender;
+
+    std::atomic<bool> m_greeting{false};
+    bool m_opening = false;     // user-interface thread only
+    bool m_openCancel = false;  // user-interface thread only
+    std::atomic<bool> m_cancel{false};
+};
+
+}  // namespace core::conn

@@ -1,0 +1,79 @@
+#include "core/conn/ifiobase.h"
+
+#include "core/conn/ifconnectioninfo.h"
+#include "core/utility/dummywnd.h"
+#include "core/utility/event.h"
+#include "platform/message.h"
+
+#include <QSaveFile>
+
+namespace core::conn {
+
+IFIOBase::~IFIOBase() = default;
+
+rc::Result IFIOBase::SetConnectionInfo(std::shared_ptr<IFConnectionInfo> info) {
+    std::scoped_lock lock(m_settingsMutex);
+    m_info = std::move(info);
+    return rc::kOk;
+}
+
+std::shared_ptr<IFConnectionInfo> IFIOBase::ConnectionInfo() const {
+    std::scoped_lock lock(m_settingsMutex);
+    return m_info;
+}
+
+void IFIOBase::SetNotify(utility::DummyWnd* window, std::uint32_t message, std::uint32_t mask) {
+    std::scoped_lock lock(m_settingsMutex);
+    m_notifyWindow = window;
+    m_notifyMessage = message;
+    m_notifyMask = mask;
+}
+
+void IFIOBase::SetReceiveEvent(std::shared_ptr<utility::Event> event) {
+    std::scoped_lock lock(m_settingsMutex);
+    m_receiveEvent = std::move(event);
+}
+
+void IFIOBase::SetSendDoneEvent(std::shared_ptr<utility::Event> event) {
+    std::scoped_lock lock(m_settingsMutex);
+    m_sendDoneEvent = std::move(event);
+}
+
+void IFIOBase::PostNotify(std::uint32_t code) {
+    std::scoped_lock lock(m_settingsMutex);
+    if (!m_notifyWindow || m_notifyMessage == 0 || !(m_notifyMask & code) ||
+        !m_notifyWindow->HasWindow())
+        return;
+    platform::PostMessage(m_notifyWindow, m_notifyMessage, code, 0);
+}
+
+void IFIOBase::SignalReceiveEvent() {
+    SignalEvent(m_receiveEvent);
+}
+
+void IFIOBase::SignalSendDoneEvent() {
+    SignalEvent(m_sendDoneEvent);
+}
+
+void IFIOBase::SignalEvent(const std::shared_ptr<utility::Event>& member) {
+    std::shared_ptr<utility::Event> event;
+    {
+        std::scoped_lock lock(m_settingsMutex);
+        event = member;
+    }
+    if (event)
+        event->Set();
+}
+
+rc::Result IFIOBase::WriteWholeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return rc::kError;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return rc::kError;
+    }
+    return file.commit() ? rc::kOk : rc::kError;
+}
+
+}  // namespace core::conn

@@ -1,0 +1,357 @@
+#include "core/conn/replyrecognizer.h"
+
+#include "core/ifcommand.h"
+#include "util/numbers.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+namespace core::conn {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QStringView kReady = u"READY\r";
+constexpr QStringView kBegin = u"BEGIN";
+constexpr QStringView kRefusal = u"NG=";
+constexpr QStringView kBlockRefusal = u"\r!NG=";
+constexpr QStringView kMotionRefusal = u"!NG=";
+constexpr QStringView kMotionEnd = u"END\r";
+
+// How far a match may reach back into the text gathered before, so that a
+// marker spanning a line join ("\r\rEND\r") is found.
+constexpr qsizetype kOverlap = 5;
+
+struct EndMarker {
+    std::uint32_t bit;
+    QStringView text;
+};
+
+// In the order in which a mask is tested.
+constexpr EndMarker kEndMarkers[] = {
+    {endmarker::kEnd, u"END\r"},           {endmarker::kBlankEnd, u"\r\rEND\r"},
+    {endmarker::kBracketEnd, u"]\rEND\r"}, {endmarker::kOk, u"OK\r"},
+    {endmarker::kRun, u"RUN\r"},
+};
+
+// Deletes `piece` from `text` until none is left, so that occurrences joined
+// by a deletion go as well.
+void RemoveAll(QString& text, QStringView piece) {
+    for (qsizetype i = text.indexOf(piece); i >= 0; i = text.indexOf(piece))
+        text.remove(i, piece.size());
+}
+
+void TrimCr(QString& text) {
+    qsizetype first = 0;
+    while (first < text.size() && text[first] == u'\r')
+        ++first;
+    qsizetype last = text.size();
+    while (last > first && text[last - 1] == u'\r')
+        --last;
+    text = text.mid(first, last - first);
+}
+
+// Only the word that opens a data block goes: the data lines may hold the
+// same word.
+void RemoveLeadingBegin(QString& text) {
+    if (text.startsWith(kBegin))
+        text.remove(0, kBegin.size());
+}
+
+// What is left of a reply once `bit` completed it.
+QString EditReply(QString text, std::uint32_t bit) {
+    switch (bit) {
+        case endmarker::kEnd:
+            RemoveAll(text, u"RUN\r");
+            RemoveLeadingBegin(text);
+            RemoveAll(text, u"END\r");
+            TrimCr(text);
+            break;
+        case endmarker::kBlankEnd:
+            RemoveLeadingBegin(text);
+            RemoveAll(text, u"\r\rEND\r");
+            TrimCr(text);
+            break;
+        case endmarker::kBracketEnd:
+            RemoveLeadingBegin(text);
+            for (qsizetype i = text.indexOf(u"]\rEND\r"); i >= 0; i = text.indexOf(u"]\rEND\r"))
+                text.replace(i, 6, u"]"_s);
+            break;
+        case endmarker::kOk:
+            RemoveAll(text, kReady);
+            RemoveAll(text, u"OK\r");
+            break;
+        default:
+            break;
+    }
+    return text;
+}
+
+// Reply lines end with CR inside; the caller gets CR LF.
+QString WithCrLf(QString text) {
+    text.replace(u"\r\n"_s, u"\r"_s);
+    text.replace(u'\r', u"\r\n"_s);
+    return text;
+}
+
+// The first set mask bit whose marker ends the reply.
+std::uint32_t FirstBit(std::uint32_t mask) {
+    for (const EndMarker& marker : kEndMarkers) {
+        if (mask & marker.bit)
+            return marker.bit;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::uint32_t EndMarkerMask(int replyType) {
+    switch (replyType) {
+        case 1:
+        case 2:
+            return endmarker::kBlankEnd;
+        case 3:
+        case 9:
+            return endmarker::kEnd;
+        case 4:
+            return endmarker::kBracketEnd;
+        case 5:
+        case 6:
+        case 7:
+            return endmarker::kOk;
+        case 8:
+            return endmarker::kRun;
+        default:
+            return 0;
+    }
+}
+
+std::uint32_t ParseNgCode(QStringView text) {
+    QString line = text.toString();
+    line.remove(u'!');
+    line.remove(u'\r');
+    if (!line.startsWith(kRefusal))
+        return 0;
+    const QByteArray numbers = line.mid(kRefusal.size()).toLatin1();
+    const std::string_view rest(numbers.constData(), static_cast<std::size_t>(numbers.size()));
+    const std::string_view major = util::NumberPrefix(rest, false);
+    if (major.empty())
+        return 0;
+    const auto a = static_cast<std::uint32_t>(util::ParseLong(major));
+    std::uint32_t b = 0;
+    const std::size_t after = static_cast<std::size_t>(major.data() - rest.data()) + major.size();
+    if (after < rest.size() && rest[after] == '.')
+        b = static_cast<std::uint32_t>(util::ParseLong(rest.substr(after + 1)));
+    return ((a & 0xFFFFu) << 16) | (b & 0xFFFFu);
+}
+
+rc::Result RefusalResult(QStringView line) {
+    return RefusalFromNgCode(ParseNgCode(line));
+}
+
+std::optional<std::uint32_t> MatchMotionEnd(QStringView line) {
+    const qsizetype refusal = line.indexOf(kMotionRefusal);
+    if (refusal >= 0) {
+        const qsizetype end = line.indexOf(u'\r', refusal);
+        if (end >= 0)
+            return ParseNgCode(line.mid(refusal, end - refusal + 1));
+    }
+    if (line.contains(kMotionEnd))
+        return 0u;
+    return std::nullopt;
+}
+
+void ReplyRecognizer::Begin(std::shared_ptr<IFCommand> command, Millis now) {
+    m_command = std::move(command);
+    m_reply.clear();
+    m_sendText = m_command->commandText + u"\r\n"_s;
+    m_payload.clear();
+    m_mask = EndMarkerMask(m_command->replyType);
+    m_state = ExchangeState::kQueued;
+    RestartReplyDeadline(now);
+}
+
+std::shared_ptr<IFCommand> ReplyRecognizer::Clear() {
+    m_reply.clear();
+    m_sendText.clear();
+    m_payload.clear();
+    m_mask = 0;
+    m_state = ExchangeState::kIdle;
+    return std::exchange(m_command, nullptr);
+}
+
+std::optional<ReplyRecognizer::Piece> ReplyRecognizer::NextPiece() {
+    if (!m_command)
+        return std::nullopt;
+    if (!m_sendText.isEmpty()) {
+        // A reply seen before this point has already moved the state on.
+        if (m_state == ExchangeState::kQueued)
+            m_state = ExchangeState::kSent;
+        return Piece{std::exchange(m_sendText, QString()), true};
+    }
+    if (m_payload.isEmpty())
+        return std::nullopt;
+    const qsizetype end = m_payload.indexOf(u"\r\n");
+    std::optional<Piece> piece;
+    if (end >= 0) {
+        piece = Piece{m_payload.left(end + 2), false};
+        m_payload.remove(0, end + 2);
+    } else {
+        m_payload.clear();  // a last line without CR LF is never sent
+    }
+    if (m_payload.isEmpty() && m_state == ExchangeState::kSendingPayload)
+        m_state = ExchangeState::kSent;
+    return piece;
+}
+
+void ReplyRecognizer::RestartReplyDeadline(Millis now) {
+    if (m_command)
+        m_replyDeadline = now + m_command->timeout;
+}
+
+ReplyRecognizer::Refusal ReplyRecognizer::HandleRefusal(const QString& text, qsizetype start,
+                                                        Millis now, qsizetype* lineEnd) {
+    const int type = m_command->replyType;
+    const bool inBlock = m_state == ExchangeState::kInDataBlock && (type == 2 || type == 4);
+    const QStringView needle = inBlock ? kBlockRefusal : kRefusal;
+    const qsizetype found = text.indexOf(needle, start);
+    if (found < 0)
+        return Refusal::kNone;
+    if (m_state == ExchangeState::kRefusedWrite) {
+        m_refusalDeadline = now + kRefusalQuietMs;
+        return Refusal::kRepeated;
+    }
+    const qsizetype end = text.indexOf(u'\r', found + (inBlock ? 1 : 0));
+    *lineEnd = end < 0 ? text.size() - 1 : end;
+    const QString line = text.mid(found, end < 0 ? -1 : end - found);
+    m_command->result = RefusalResult(line);
+    m_command->replyText = WithCrLf(line);
+    m_payload.clear();
+    if (type == 6) {
+        m_state = ExchangeState::kRefusedWrite;
+        m_reply.clear();
+        m_refusalDeadline = now + kRefusalQuietMs;
+    } else {
+        Clear();
+    }
+    return Refusal::kFound;
+}
+
+qsizetype ReplyRecognizer::FindEndMarker(const QString& text, qsizetype start,
+                                         std::uint32_t* bit) const {
+    for (const EndMarker& marker : kEndMarkers) {
+        if (!(m_mask & marker.bit))
+            continue;
+        const qsizetype found = marker.bit == endmarker::kRun
+                                    ? (text.startsWith(marker.text) ? 0 : -1)
+                                    : text.indexOf(marker.text, start);
+        if (found >= 0) {
+            *bit = marker.bit;
+            return found;
+        }
+    }
+    return -1;
+}
+
+void ReplyRecognizer::Complete(QString text, std::uint32_t bit, rc::Result result) {
+    // A refused write keeps its refusal, even when the controller ends it
+    // with "OK": its payload was cut short.
+    if (m_state != ExchangeState::kRefusedWrite) {
+        m_state = ExchangeState::kComplete;
+        m_command->result = result;
+        m_command->replyText = WithCrLf(EditReply(std::move(text), bit));
+    }
+    Clear();
+}
+
+bool ReplyRecognizer::AddLine(QStringView line, Millis now, bool cancelled) {
+    if (!m_command)
+        return false;
+    const qsizetype start = std::max<qsizetype>(0, m_reply.size() - kOverlap);
+    m_reply += line;
+    qsizetype lineEnd = 0;
+    switch (HandleRefusal(m_reply, start, now, &lineEnd)) {
+        case Refusal::kRepeated:
+            m_reply.clear();
+            return false;
+        case Refusal::kFound:
+            return false;
+        case Refusal::kNone:
+            break;
+    }
+    std::uint32_t bit = 0;
+    if (FindEndMarker(m_reply, start, &bit) >= 0) {
+        Complete(m_reply, bit, cancelled ? rc::kCommCommandError : rc::kOk);
+        return false;
+    }
+    if (m_state == ExchangeState::kRefusedWrite)
+        return false;
+    const int type = m_command->replyType;
+    if (m_reply.startsWith(kReady)) {
+        if (type != 6)
+            return false;
+        RemoveAll(m_reply, kReady);
+        const auto data = m_command->arguments.find(u"data"_s);
+        m_payload = data != m_command->arguments.end() ? data->second : QString();
+        m_state = ExchangeState::kSendingPayload;
+        return true;
+    }
+    if (m_reply.startsWith(kBegin) && (type == 2 || type == 4))
+        m_state = ExchangeState::kInDataBlock;
+    return false;
+}
+
+qsizetype ReplyRecognizer::MatchCancelled(const QString& text, Millis now) {
+    if (!m_command)
+        return -1;
+    qsizetype lineEnd = 0;
+    switch (HandleRefusal(text, 0, now, &lineEnd)) {
+        case Refusal::kRepeated:
+            return -1;
+        case Refusal::kFound:
+            return lineEnd;
+        case Refusal::kNone:
+            break;
+    }
+    std::uint32_t bit = 0;
+    qsizetype found = FindEndMarker(text, 0, &bit);
+    qsizetype length = 0;
+    if (found >= 0) {
+        length =
+            std::find_if(std::begin(kEndMarkers), std::end(kEndMarkers), [bit](const EndMarker& m) {
+                return m.bit == bit;
+            })->text.size();
+    } else if (text.startsWith(kReady) || text.startsWith(kBegin)) {
+        found = 0;
+        length = text.startsWith(kReady) ? kReady.size() : kBegin.size();
+        bit = FirstBit(m_mask);
+    } else {
+        return -1;
+    }
+    // The end is the CR that closes the marker's last line, so that nothing
+    // of this reply stays behind for the next one.
+    qsizetype end = text.indexOf(u'\r', found + length - 1);
+    if (end < 0)
+        end = text.size() - 1;
+    Complete(text.left(end + 1), bit, rc::kCommCommandError);
+    return end;
+}
+
+bool ReplyRecognizer::Expire(Millis now) {
+    if (!m_command)
+        return false;
+    if (m_state == ExchangeState::kRefusedWrite) {
+        if (now <= m_refusalDeadline)
+            return false;
+        Clear();  // the refusal is already the result
+        return true;
+    }
+    if (now <= m_replyDeadline)
+        return false;
+    Clear()->result = rc::kTimeout;
+    return true;
+}
+
+}  // namespace core::conn

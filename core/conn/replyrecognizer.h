@@ -1,0 +1,123 @@
+#pragma once
+
+// The exchange of one command with the controller, without threads: what goes
+// out next (the command line, then a write's payload line by line), how the
+// reply lines are gathered, when the reply is complete or refused, and when
+// the command has waited too long. The connection feeds it with reply lines
+// and the clock, under its pending-command lock.
+
+#include "util/resultcodes.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace core {
+class IFCommand;
+}
+
+namespace core::conn {
+
+// Milliseconds of a monotonic clock.
+using Millis = std::uint64_t;
+
+enum class ExchangeState : int {
+    kIdle = 0,
+    kQueued = 1,          // stored; the sender has not passed it on yet
+    kSendingPayload = 2,  // a write got "READY"; its payload goes out line by line
+    kSent = 3,            // the command line, or the whole payload, went out
+    kInDataBlock = 4,     // a read's reply began with "BEGIN"
+    kComplete = 5,        // an end was recognised; released in the same step
+    kRefusedWrite = 6,    // a write was refused; waiting for quiet
+};
+
+// The end markers that complete a reply, as bits of a mask.
+namespace endmarker {
+constexpr std::uint32_t kEnd = 0x01;         // "END\r"
+constexpr std::uint32_t kBlankEnd = 0x02;    // "\r\rEND\r": an empty line, then "END"
+constexpr std::uint32_t kBracketEnd = 0x04;  // "]\rEND\r"
+constexpr std::uint32_t kOk = 0x08;          // "OK\r"
+constexpr std::uint32_t kRun = 0x10;         // "RUN\r" as the reply's first line
+}  // namespace endmarker
+
+// The end-marker mask of a reply type; 0 for special codes and unknown types.
+std::uint32_t EndMarkerMask(int replyType);
+
+// The numbers of a refusal line "NG=a.b" (any "!" and CR ignored): a in bits
+// 16-31 and b in bits 0-15, each 0 when it cannot be read.
+std::uint32_t ParseNgCode(QStringView text);
+
+// The result code of a refusal whose ParseNgCode value is `ng`.
+constexpr rc::Result RefusalFromNgCode(std::uint32_t ng) {
+    return (ng & 0x0FFFFFFFu) | rc::kRefusalMask;
+}
+// The result code of a refusal line.
+rc::Result RefusalResult(QStringView line);
+
+// Recognises the end of a running motion in one reply line: "!NG=a.b" up to
+// a CR, or "END\r". Returns the motion's outcome (0, or the refusal's
+// ParseNgCode value); nothing when the line is not the end of a motion.
+std::optional<std::uint32_t> MatchMotionEnd(QStringView line);
+
+class ReplyRecognizer {
+public:
+    static constexpr Millis kRefusalQuietMs = 3000;
+
+    // Stores the command as the pending one: its text and CR LF wait for the
+    // sender, and its time-out starts now.
+    void Begin(std::shared_ptr<IFCommand> command, Millis now);
+    // Drops the pending command, whatever state it is in, and returns it.
+    std::shared_ptr<IFCommand> Clear();
+
+    bool IsPending() const { return m_command != nullptr; }
+    bool IsPending(const IFCommand* command) const {
+        return m_command && m_command.get() == command;
+    }
+    ExchangeState State() const { return m_state; }
+
+    // The next piece to hand to the transport: the command line first, then
+    // one payload line at a time. `unblock` says whether the transport's
+    // sending must be allowed again first (only for the command line).
+    struct Piece {
+        QString text;
+        bool unblock = false;
+    };
+    std::optional<Piece> NextPiece();
+
+    // Activity: the command may stay silent for its time-out from now on.
+    void RestartReplyDeadline(Millis now);
+
+    // Appends one reply line (ending with CR) and looks for the end of the
+    // reply. True when a write's payload may start now. A reply that ends
+    // while `cancelled` ends as cancelled.
+    bool AddLine(QStringView line, Millis now, bool cancelled = false);
+
+    // While a cancel is in force: looks for the end of the reply in `text`
+    // alone (the current line and the complete lines behind it). Returns the
+    // position in `text` where what belongs to this reply ends, or -1.
+    qsizetype MatchCancelled(const QString& text, Millis now);
+
+    // Ends the wait of a command that stayed silent too long (time-out), or of
+    // a refused write after its quiet time. True when it dropped the command.
+    bool Expire(Millis now);
+
+private:
+    enum class Refusal { kNone, kRepeated, kFound };
+    Refusal HandleRefusal(const QString& text, qsizetype start, Millis now, qsizetype* lineEnd);
+    qsizetype FindEndMarker(const QString& text, qsizetype start, std::uint32_t* bit) const;
+    void Complete(QString text, std::uint32_t bit, rc::Result result);
+
+    std::shared_ptr<IFCommand> m_command;
+    QString m_reply;
+    QString m_sendText;
+    QString m_payload;
+    Millis m_replyDeadline = 0;
+    Millis m_refusalDeadline = 0;
+    std::uint32_t m_mask = 0;
+    ExchangeState m_state = ExchangeState::kIdle;
+};
+
+}  // namespace core::conn

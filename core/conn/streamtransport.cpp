@@ -1,0 +1,210 @@
+#include "core/conn/streamtransport.h"
+
+#include "core/utility/event.h"
+#include "util/codec.h"
+
+#include <poll.h>
+
+#include <cerrno>
+
+namespace core::conn {
+
+StreamTransport::~StreamTransport() = default;
+
+rc::Result StreamTransport::TakeReceived(QByteArray& data) {
+    utility::ScopedLock lock(m_receiveLock);
+    data += m_receiveBuffer;
+    m_receiveBuffer.clear();
+    return rc::kOk;
+}
+
+rc::Result StreamTransport::TakeReceived(QString& text) {
+    QByteArray bytes;
+    TakeReceived(bytes);
+    text += util::FromLocal8Bit(bytes);
+    return rc::kOk;
+}
+
+void StreamTransport::ClearReceiveBuffer() {
+    utility::ScopedLock lock(m_receiveLock);
+    m_receiveBuffer.clear();
+}
+
+qsizetype StreamTransport::ReceiveBufferLength() {
+    utility::ScopedLock lock(m_receiveLock);
+    return m_receiveBuffer.size();
+}
+
+rc::Result StreamTransport::Send(const QByteArray& data) {
+    {
+        utility::ScopedLock lock(m_sendLock);
+        if (m_sendBlocked)
+            return rc::kError;
+        m_sendBuffer += data;
+    }
+    m_writerWake.Signal();
+    return rc::kOk;
+}
+
+rc::Result StreamTransport::Send(const QString& text) {
+    return Send(util::ToLocal8Bit(text));
+}
+
+void StreamTransport::ClearSendBuffer() {
+    utility::ScopedLock lock(m_sendLock);
+    m_sendBuffer.clear();
+}
+
+void StreamTransport::SetSendBlocked(bool blocked) {
+    utility::ScopedLock lock(m_sendLock);
+    m_sendBlocked = blocked;
+}
+
+qsizetype StreamTransport::SendBufferLength() {
+    utility::ScopedLock lock(m_sendLock);
+    return m_sendBuffer.size();
+}
+
+rc::Result StreamTransport::ReadAll(QString&) {
+    return rc::kConnectionTypeError;
+}
+
+rc::Result StreamTransport::WriteAll(const QString&) {
+    return rc::kConnectionTypeError;
+}
+
+rc::Result StreamTransport::SaveText(const QString& path, const QString& text) {
+    return WriteWholeFile(path, util::ToLocal8Bit(text));
+}
+
+void StreamTransport::AppendReceived(const QByteArray& data, bool notifyEmpty) {
+    if (data.isEmpty() && !notifyEmpty)
+        return;
+    {
+        utility::ScopedLock lock(m_receiveLock);
+        m_receiveBuffer += data;
+    }
+    PostNotify(notify::kData);
+    SignalReceiveEvent();
+}
+
+bool StreamTransport::ThreadsReady() const {
+    return m_readerStop.IsValid() && m_writerStop.IsValid() && m_writerWake.IsValid();
+}
+
+bool StreamTransport::StartWithHandshake(utility::ThreadFunction& thread,
+                                         void (StreamTransport::*loop)()) {
+    utility::Event started;
+    thread.Bind([this, &started, loop] {
+        started.Set();
+        (this->*loop)();
+    });
+    if (!thread.Start())
+        return false;
+    started.Wait();
+    return true;
+}
+
+bool StreamTransport::StartThreads() {
+    if (!ThreadsReady())
+        return false;
+    m_readerStop.Clear();
+    m_stopReader = false;
+    if (!StartWithHandshake(m_reader, &StreamTransport::ReaderLoop))
+        return false;
+    m_writerStop.Clear();
+    m_writerWake.Clear();
+    m_stopWriter = false;
+    return StartWithHandshake(m_writer, &StreamTransport::WriterLoop);
+}
+
+void StreamTransport::StopThreads() {
+    m_stopWriter = true;
+    m_writerStop.Signal();
+    m_writer.Join();
+    m_writerWake.Clear();
+    m_writerStop.Clear();
+
+    m_stopReader = true;
+    m_readerStop.Signal();
+    m_reader.Join();
+    m_readerStop.Clear();
+}
+
+StreamTransport::Wake StreamTransport::WaitForLine(short events, short& revents) {
+    pollfd fds[2] = {{m_fd.load(), events, 0}, {m_readerStop.fd(), POLLIN, 0}};
+    for (;;) {
+        if (ReaderStopping())
+            return Wake::Stop;
+        const int ready = ::poll(fds, 2, -1);
+        if (ReaderStopping())
+            return Wake::Stop;
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready < 0)
+            return Wake::Failed;
+        revents = fds[0].revents;
+        if (revents != 0)
+            return Wake::Line;
+    }
+}
+
+bool StreamTransport::WaitWritable() {
+    pollfd fds[2] = {{m_fd.load(), POLLOUT, 0}, {m_writerStop.fd(), POLLIN, 0}};
+    for (;;) {
+        if (WriterStopping())
+            return false;
+        const int ready = ::poll(fds, 2, -1);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready < 0) {
+            if (!WriterStopping())
+                OnWriteFailed(errno);
+            return false;
+        }
+        return !WriterStopping();
+    }
+}
+
+void StreamTransport::WriterLoop() {
+    pollfd fds[2] = {{m_writerWake.fd(), POLLIN, 0}, {m_writerStop.fd(), POLLIN, 0}};
+    while (!WriterStopping()) {
+        QByteArray chunk;
+        {
+            utility::ScopedLock lock(m_sendLock);
+            chunk = m_sendBuffer.left(kMaxWriteChunk);
+            m_sendBuffer.remove(0, chunk.size());
+        }
+        if (chunk.isEmpty()) {
+            PostNotify(notify::kDrained);
+            SignalSendDoneEvent();
+            const int ready = ::poll(fds, 2, -1);
+            if (WriterStopping())
+                return;
+            if (ready < 0 && errno != EINTR) {
+                OnWriteFailed(errno);
+                return;
+            }
+            m_writerWake.Clear();
+            continue;
+        }
+        qsizetype written = 0;
+        while (written < chunk.size()) {
+            if (WriterStopping())
+                return;
+            const ssize_t n = WriteLine(chunk.constData() + written, chunk.size() - written);
+            if (n > 0) {
+                written += n;
+            } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                if (!WaitWritable())
+                    return;
+            } else if (n < 0 && errno != EINTR) {
+                if (!WriterStopping())
+                    OnWriteFailed(errno);
+                return;
+            }
+        }
+    }
+}
+
+}  // namespace core::conn

@@ -1,0 +1,372 @@
+// The connection against the fake controller, through the real transports:
+// a pseudo-terminal for the serial line, loopback TCP for Ethernet.
+
+#include "core/conn/connectioninfofactory.h"
+#include "core/conn/ifconnectioninfo.h"
+#include "core/ifcommand.h"
+#include "core/ruz2/ruz2connection.h"
+#include "core/zan/zanconnection.h"
+#include "platform/message.h"
+#include "tests/support/fakecontroller.h"
+#include "tests/support/waituntil.h"
+
+#include <gtest/gtest.h>
+
+#include <QMetaObject>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+using namespace core;
+using namespace Qt::StringLiterals;
+using testsupport::FakeController;
+using testsupport::WaitUntil;
+
+namespace {
+
+constexpr std::uint32_t kMotionDone = 0x9400;
+
+std::shared_ptr<IFCommand> Command(int replyType, const QString& text,
+                                   std::uint32_t timeout = 3000) {
+    auto command = CreateCommand(0);
+    command->replyType = replyType;
+    command->commandText = text;
+    command->timeout = timeout;
+    return command;
+}
+
+// Runs `task` from the message pump of the current thread, that is from
+// inside the next wait that pumps.
+void DuringNextWait(std::function<void()> task) {
+    static QObject context;
+    QMetaObject::invokeMethod(&context, std::move(task), Qt::QueuedConnection);
+}
+
+// A window that asked for a motion: records the end-of-motion messages.
+class Requester : public QObject {
+public:
+    struct Notice {
+        std::uint32_t message;
+        std::shared_ptr<IFCommand> command;
+        rc::Result result;
+    };
+    std::vector<Notice> notices;
+    std::function<void(const std::shared_ptr<IFCommand>&)> onNotice;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() != platform::WindowMessage::Type())
+            return QObject::event(event);
+        auto& message = static_cast<platform::WindowMessage&>(*event);
+        auto command = CommandFromPointer(reinterpret_cast<const IFCommand*>(message.wParam()));
+        notices.push_back({message.message(), command, command ? command->result : 0});
+        if (onNotice)
+            onNotice(command);
+        return true;
+    }
+};
+
+std::shared_ptr<IFCommand> Motion(const QString& text, Requester& requester) {
+    auto command = Command(reply::kMotion, text);
+    command->requesterWindow = &requester;
+    command->requesterMessage = kMotionDone;
+    return command;
+}
+
+// A fake controller and a connection to it, over one kind of line.
+class Line {
+public:
+    explicit Line(int kind, int generation = 1) : m_kind(kind) {
+        if (generation == 1)
+            connection = std::make_unique<zan::ZanConnection>(nullptr, kind);
+        else
+            connection = std::make_unique<ruz2::Ruz2Connection>(nullptr, kind);
+    }
+
+    // Starts the fake and hands its address to the connection.
+    bool Listen() {
+        auto info = CreateConnectionInfo(m_kind);
+        if (m_kind == kConnectionSerial) {
+            if (!fake.OpenPty())
+                return false;
+            info->Set(conninfo::kSerialPort, fake.devicePath());
+            info->Set(conninfo::kSerialBaudRate, u"38400"_s);
+            info->Set(conninfo::kSerialDataBits, u"8"_s);
+            info->Set(conninfo::kSerialParity, u"none"_s);
+            info->Set(conninfo::kSerialStopBits, u"1"_s);
+            info->Set(conninfo::kSerialFlowControl, u"none"_s);
+        } else {
+            if (!fake.ListenTcp())
+                return false;
+            info->Set(conninfo::kEthAddress, u"127.0.0.1"_s);
+            info->Set(conninfo::kEthPort, QString::number(fake.port()));
+        }
+        return connection->SetConnectionInfo(info) == rc::kOk;
+    }
+
+    FakeController fake;
+    std::unique_ptr<conn::ConnectionBase> connection;
+
+private:
+    int m_kind;
+};
+
+const char* KindName(const testing::TestParamInfo<int>& info) {
+    return info.param == kConnectionSerial ? "Serial" : "Ethernet";
+}
+
+class ConnectionTest : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(line.Listen());
+        ASSERT_EQ(line.connection->Open(), rc::kOk);
+        ASSERT_TRUE(line.connection->IsOpen());
+    }
+
+    Line line{GetParam()};
+    FakeController& fake = line.fake;
+    conn::ConnectionBase& connection = *line.connection;
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, ConnectionTest,
+                         testing::Values(int(kConnectionSerial), int(kConnectionEthernet)),
+                         KindName);
+
+TEST_P(ConnectionTest, ExchangesCommandsOfEachReplyType) {
+    fake.Expect("@?TSKMON T1", "1,0,R,5\rOK\r");
+    fake.Expect("@!READ PNT", "BEGIN\rP1=1.0 2.0\rP2=3.0 4.0\r\rEND\r");
+    fake.Expect("@?MOTOR", "NG=12.3\r");
+    fake.Expect("@RESET", "OK\r");
+
+    auto query = Command(reply::kQuery, u"@?TSKMON T1"_s);
+    EXPECT_EQ(connection.Execute(query), rc::kOk);
+    EXPECT_EQ(query->replyText, u"1,0,R,5\r\n"_s);
+
+    auto read = Command(reply::kRead, u"@!READ PNT"_s);
+    EXPECT_EQ(connection.Execute(read), rc::kOk);
+    EXPECT_EQ(read->replyText, u"P1=1.0 2.0\r\nP2=3.0 4.0"_s);
+
+    auto refused = Command(reply::kQuery, u"@?MOTOR"_s);
+    EXPECT_EQ(connection.Execute(refused), 0xF00C0003);
+    EXPECT_EQ(refused->result, 0xF00C0003);
+    EXPECT_EQ(refused->replyText, u"NG=12.3"_s);
+
+    auto behaviour = Command(reply::kBehavior, u"@RESET"_s);
+    EXPECT_EQ(connection.Execute(behaviour), rc::kOk);
+
+    EXPECT_EQ(fake.lines(), (QList<QByteArray>{"@?TSKMON T1", "@!READ PNT", "@?MOTOR", "@RESET"}));
+    EXPECT_TRUE(fake.unexpected().isEmpty());
+}
+
+TEST_P(ConnectionTest, WritesItsPayloadAfterReady) {
+    fake.Expect("@WRITE PNT", "READY\r");
+    fake.Expect("P2=3 4", "OK\r");
+    auto write = Command(reply::kWrite, u"@WRITE PNT"_s);
+    write->Param(u"data"_s) = u"P1=1 2\r\nP2=3 4\r\ntail without line end"_s;
+
+    EXPECT_EQ(connection.Execute(write), rc::kOk);
+    EXPECT_EQ(write->replyText, u""_s);
+    // One line per drained buffer; the piece without a line end never goes.
+    EXPECT_EQ(fake.lines(), (QList<QByteArray>{"@WRITE PNT", "P1=1 2", "P2=3 4"}));
+    EXPECT_FALSE(fake.received().contains("tail"));
+    EXPECT_EQ(write->timeout, GetParam() == kConnectionEthernet ? 5000u : 3000u);
+}
+
+TEST_P(ConnectionTest, RefusesCommandTextHoldingControlCharacters) {
+    fake.SetFallbackReply("OK\r");
+    for (const QString& text : {u"@START PG1\r@STOP"_s, u"@?VAR\nX"_s, u"@TAB\tX"_s}) {
+        auto command = Command(reply::kQuery, text);
+        EXPECT_EQ(connection.Execute(command), rc::kCommandArgumentError);
+        EXPECT_EQ(command->result, rc::kCommandArgumentError);
+    }
+    // A special code is nothing but its control character.
+    auto stop = Command(reply::kSpecialCode, u"\x03"_s);
+    EXPECT_EQ(connection.Execute(stop), rc::kOk);
+    ASSERT_TRUE(fake.WaitForLines(1));
+    EXPECT_EQ(fake.lines(), (QList<QByteArray>{"\x03"}));
+}
+
+TEST_P(ConnectionTest, SilentControllerTimesOut) {
+    auto silent = Command(reply::kQuery, u"@?SILENT"_s, 200);
+    EXPECT_EQ(connection.Execute(silent), rc::kTimeout);
+    EXPECT_EQ(silent->replyText, u""_s);
+    EXPECT_EQ(connection.PendingState(), conn::ExchangeState::kIdle);
+}
+
+TEST_P(ConnectionTest, SecondCommandWhileOneIsPendingIsBusyButSpecialCodesGoOut) {
+    FakeController::Step slow;
+    slow.expect = "@?SLOW";
+    slow.reply = "DONE\rOK\r";
+    slow.delayMs = 300;  // the reply comes long after the nested commands
+    fake.Expect(slow);
+    fake.Expect("\x03", "");
+    auto query = Command(reply::kQuery, u"@?SLOW"_s);
+    rc::Result second = rc::kOk;
+    rc::Result stop = rc::kError;
+    DuringNextWait([&] {
+        ASSERT_TRUE(fake.WaitForLines(1));
+        second = connection.Execute(Command(reply::kQuery, u"@?OTHER"_s));
+        stop = connection.Execute(Command(reply::kSpecialCode, u"\x03"_s));
+    });
+    EXPECT_EQ(connection.Execute(query), rc::kOk);
+    EXPECT_EQ(query->replyText, u"DONE\r\n"_s);
+    EXPECT_EQ(second, rc::kCommandBusy);
+    EXPECT_EQ(stop, rc::kOk);
+    EXPECT_EQ(fake.lines(), (QList<QByteArray>{"@?SLOW", "\x03"}));
+}
+
+TEST_P(ConnectionTest, CancelEndsALongReadAtItsClosingLine) {
+    fake.Expect("@!READ PGM", "BEGIN\rNAME=A\rLINE 1\r");
+    // The rest of the reply up to its end, and a stray line that belongs to
+    // no command.
+    fake.Expect("\x18", "LINE 2\r\rEND\r");
+    fake.Expect("@?MODE", "AUTO\rOK\r");
+    auto read = Command(reply::kRead, u"@!READ PGM"_s);
+    DuringNextWait([&] {
+        ASSERT_TRUE(WaitUntil(
+            [&] { return connection.PendingState() == conn::ExchangeState::kInDataBlock; }));
+        connection.CancelReply();
+        connection.Execute(Command(reply::kSpecialCode, u"\x18"_s));
+    });
+    EXPECT_EQ(connection.Execute(read), rc::kCommCommandError);
+
+    // Nothing of the cancelled reply is left for the next command.
+    auto mode = Command(reply::kQuery, u"@?MODE"_s);
+    EXPECT_EQ(connection.Execute(mode), rc::kOk);
+    EXPECT_EQ(mode->replyText, u"AUTO\r\n"_s);
+}
+
+TEST_P(ConnectionTest, MotionEndsLaterAndIsReportedToItsRequester) {
+    Requester requester;
+    fake.Expect({.expect = "@MOVE P,P1", .reply = "RUN\r", .later = "END\r", .laterMs = 100});
+    fake.Expect({.expect = "@MOVE P,P2", .reply = "RUN\r", .later = "!NG=2.4\r", .laterMs = 100});
+
+    auto first = Motion(u"@MOVE P,P1"_s, requester);
+    EXPECT_EQ(connection.Execute(first), rc::kOk);
+    // Another motion while the first one runs is refused.
+    EXPECT_EQ(connection.Execute(Motion(u"@MOVE P,P9"_s, requester)), rc::kCommandBusy);
+    ASSERT_TRUE(WaitUntil([&] { return requester.notices.size() == 1; }));
+    EXPECT_EQ(requester.notices[0].message, kMotionDone);
+    EXPECT_EQ(requester.notices[0].command, first);
+    EXPECT_EQ(requester.notices[0].result, rc::kOk);
+
+    // The requester may start its next motion as soon as it is told.
+    auto second = Motion(u"@MOVE P,P2"_s, requester);
+    auto third = Motion(u"@MOVE P,P3"_s, requester);
+    fake.Expect({.expect = "@MOVE P,P3", .reply = "RUN\r", .later = "END\r", .laterMs = 50});
+    rc::Result started = rc::kError;
+    bool once = false;
+    requester.onNotice = [&](const std::shared_ptr<IFCommand>&) {
+        if (!std::exchange(once, true))
+            started = connection.Execute(third);
+    };
+    EXPECT_EQ(connection.Execute(second), rc::kOk);
+    ASSERT_TRUE(WaitUntil([&] { return requester.notices.size() == 3; }));
+    EXPECT_EQ(requester.notices[1].command, second);
+    EXPECT_EQ(requester.notices[1].result, 0xF0020004);
+    EXPECT_EQ(started, rc::kOk);
+    EXPECT_EQ(requester.notices[2].command, third);
+    EXPECT_EQ(requester.notices[2].result, rc::kOk);
+    EXPECT_TRUE(fake.unexpected().isEmpty());
+}
+
+TEST_P(ConnectionTest, ClosingWhileAMotionRunsTellsItsRequester) {
+    Requester requester;
+    fake.Expect("@MOVE P,P1", "RUN\r");
+    fake.Expect({.expect = "@MOVE P,P2", .reply = "RUN\r", .later = "END\r", .laterMs = 50});
+    auto motion = Motion(u"@MOVE P,P1"_s, requester);
+    ASSERT_EQ(connection.Execute(motion), rc::kOk);
+
+    connection.Close();
+    ASSERT_EQ(requester.notices.size(), 1u);
+    EXPECT_EQ(requester.notices[0].result, rc::kNotConnected);
+    EXPECT_FALSE(connection.IsOpen());
+
+    // The slot is free again: the next motion is not refused as busy.
+    ASSERT_EQ(connection.Open(), rc::kOk);
+    EXPECT_EQ(connection.Execute(Motion(u"@MOVE P,P2"_s, requester)), rc::kOk);
+    ASSERT_TRUE(WaitUntil([&] { return requester.notices.size() == 2; }));
+    EXPECT_EQ(requester.notices[1].result, rc::kOk);
+}
+
+TEST_P(ConnectionTest, PeerThatVanishesMidReplyEndsTheCommand) {
+    fake.Expect("@!READ PNT", "BEGIN\rP1=1\r");
+    auto read = Command(reply::kRead, u"@!READ PNT"_s, 5000);
+    DuringNextWait([&] {
+        ASSERT_TRUE(fake.WaitForLines(1));
+        fake.Disconnect();
+    });
+    EXPECT_EQ(connection.Execute(read), rc::kNotConnected);
+    EXPECT_FALSE(connection.IsOpen());
+    EXPECT_EQ(connection.Execute(Command(reply::kQuery, u"@?MODE"_s)), rc::kNotConnected);
+}
+
+TEST(Connection, SerialOpensWithoutAGreeting) {
+    Line line(kConnectionSerial);
+    line.fake.SetGreeting("");
+    ASSERT_TRUE(line.Listen());
+    EXPECT_EQ(line.connection->Open(), rc::kOk);
+    EXPECT_TRUE(line.connection->IsOpen());
+    EXPECT_EQ(line.connection->Open(), rc::kOk) << "already open";
+}
+
+TEST(Connection, EthernetDiscardsEverythingBeforeTheGreeting) {
+    for (int generation : {1, 2}) {
+        SCOPED_TRACE(generation);
+        Line line(kConnectionEthernet, generation);
+        // An "OK" before the greeting must not end the first command.
+        line.fake.SetGreeting("OK\rNG=1.1\rhello Welcome to TVL500\r");
+        line.fake.Expect("@?MODE", "AUTO\rOK\r");
+        ASSERT_TRUE(line.Listen());
+        ASSERT_EQ(line.connection->Open(), rc::kOk);
+        auto mode = Command(reply::kQuery, u"@?MODE"_s);
+        EXPECT_EQ(line.connection->Execute(mode), rc::kOk);
+        EXPECT_EQ(mode->replyText, u"AUTO\r\n"_s);
+    }
+}
+
+TEST(Connection, EthernetWithoutGreetingFailsAndClosesAgain) {
+    Line line(kConnectionEthernet);
+    line.fake.SetGreeting("");
+    ASSERT_TRUE(line.Listen());
+    EXPECT_EQ(line.connection->Open(), rc::kOpenFailed);
+    // Closed again, so the next open really connects instead of reporting a
+    // silent line as open.
+    EXPECT_FALSE(line.connection->IsOpen());
+    DuringNextWait([&] {
+        ASSERT_TRUE(line.fake.WaitForClients(2));
+        line.fake.Send(FakeController::kGreeting);
+    });
+    EXPECT_EQ(line.connection->Open(), rc::kOk);
+}
+
+TEST(Connection, ClosedLineAbortsTheGreetingWait) {
+    Line line(kConnectionEthernet);
+    line.fake.SetGreeting("");
+    ASSERT_TRUE(line.Listen());
+    DuringNextWait([&] {
+        ASSERT_TRUE(line.fake.WaitForClients(1));
+        line.fake.Disconnect();
+    });
+    EXPECT_EQ(line.connection->Open(), rc::kOpenFailed);
+    EXPECT_FALSE(line.connection->IsOpen());
+}
+
+TEST(Connection, FileConnectionNeverOpens) {
+    Line line(kConnectionFile);
+    EXPECT_EQ(line.connection->Open(), rc::kConnectionTypeError);
+    EXPECT_FALSE(line.connection->IsOpen());
+    EXPECT_EQ(line.connection->Execute(Command(reply::kQuery, u"@?MODE"_s)), rc::kNotConnected);
+}
+
+TEST(Connection, ClosingWhatNeverOpenedIsHarmless) {
+    for (int kind : {int(kConnectionSerial), int(kConnectionEthernet), int(kConnectionFile)}) {
+        Line line(kind);
+        line.connection->Close();
+        line.connection->Close();
+        EXPECT_FALSE(line.connection->IsOpen());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+#include "core/conn/connectioninfofactory.h"
+#include "core/conn/ifconnectioninfo.h"
+#include "core/conn/ioethernet.h"
+#include "core/utility/event.h"
+#include "tests/support/fakecontroller.h"
+#include "tests/support/waituntil.h"
+#include "transporttest.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "tests/support/tempdir.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+
+namespace {
+
+using core::conn::IOEthernet;
+using testsupport::FakeController;
+using testsupport::WaitUntil;
+using transporttest::NoticeRecorder;
+namespace key = core::conninfo;
+namespace notify = core::conn::notify;
+
+std::shared_ptr<core::IFConnectionInfo> EthernetSettings(const char* address, int port) {
+    auto info = core::CreateConnectionInfo(core::kConnectionEthernet);
+    info->Set(key::kEthAddress, address);
+    info->SetInt(key::kEthPort, port);
+    return info;
+}
+
+// A loopback port nobody listens on.
+int ClosedPort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+class EthernetTransport : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fake.ListenTcp());
+        ethernet.SetNotify(&window, transporttest::kNotifyMessage, 0x13);
+        ethernet.SetReceiveEvent(received);
+        ethernet.SetConnectionInfo(EthernetSettings("127.0.0.1", fake.port()));
+    }
+
+    QByteArray TakeUntil(const QByteArray& ending) {
+        return transporttest::TakeUntil(ethernet, ending);
+    }
+
+    FakeController fake;
+    NoticeRecorder window;
+    std::shared_ptr<core::utility::Event> received = std::make_shared<core::utility::Event>();
+    IOEthernet ethernet;
+};
+
+TEST_F(EthernetTransport, NegotiatesAndExchangesLines) {
+    fake.Expect("?TASKS", "1,RUN\r2,STOP\rEND\r");
+    fake.Expect({.expect = "MOVE P,P1", .reply = "RUN\r", .later = "END\r", .laterMs = 20});
+    ASSERT_EQ(ethernet.Open(), rc::kOk);
+    ASSERT_TRUE(WaitUntil([&] { return ethernet.IsOpen(); }));
+
+    // The greeting arrives without the Telnet offer in front of it, which is
+    // answered byte for byte.
+    EXPECT_EQ(TakeUntil("\r"), FakeController::kGreeting);
+    ASSERT_TRUE(fake.WaitForReceived(QByteArray("\xFF\xFD\x03\xFF\xFB\x03")));
+    EXPECT_EQ(fake.negotiation(), QByteArray("\xFF\xFD\x03\xFF\xFB\x03"));
+
+    ASSERT_EQ(ethernet.Send(QStringLiteral("?TASKS\r\n")), rc::kOk);
+    EXPECT_EQ(TakeUntil("END\r"), "1,RUN\r2,STOP\rEND\r");
+    ASSERT_EQ(ethernet.Send(QByteArray("MOVE P,P1\r\n")), rc::kOk);
+    EXPECT_EQ(TakeUntil("END\r"), "RUN\rEND\r");
+    EXPECT_EQ(fake.lines(), (QList<QByteArray>{"?TASKS", "MOVE P,P1"}));
+    EXPECT_EQ(fake.pendingSteps(), 0);
+
+    ethernet.Close();
+    EXPECT_FALSE(ethernet.IsOpen());
+    QCoreApplication::processEvents();
+    // Close itself posts nothing.
+    EXPECT_EQ(window.notices, std::vector<std::uintptr_t>{notify::kOpened});
+}
+
+TEST_F(EthernetTransport, RefusesEveryOptionButSuppressGoAhead) {
+    fake.SetTelnetOffer(QByteArray("\xFF\xFD\x01\xFF\xFB\x01\xFF\xFB\x03\xFF\xFD\x18", 12));
+    ASSERT_EQ(ethernet.Open(), rc::kOk);
+    ASSERT_TRUE(fake.WaitForReceived(QByteArray("\xFF\xFC\x18")));
+    EXPECT_EQ(fake.negotiation(),
+              QByteArray("\xFF\xFC\x01\xFF\xFE\x01\xFF\xFD\x03\xFF\xFC\x18", 12));
+    EXPECT_EQ(TakeUntil("\r"), FakeController::kGreeting);
+}
+
+TEST_F(EthernetTransport, PeerCloseIsNoticed) {
+    ASSERT_EQ(ethernet.Open(), rc::kOk);
+    ASSERT_TRUE(fake.WaitForClients(1));
+    EXPECT_EQ(TakeUntil("\r"), FakeController::kGreeting);
+    fake.Disconnect();
+    ASSERT_TRUE(WaitUntil([&] { return window.Saw(notify::kClosed); }));
+    // Sends to the closed peer meet its reset and end nothing, even where
+    // SIGPIPE would end the program.
+    const auto previous = std::signal(SIGPIPE, SIG_DFL);
+    EXPECT_TRUE(WaitUntil([&] {
+        EXPECT_EQ(ethernet.Send(QByteArray("?VER\r\n")), rc::kOk);
+        const int error = ethernet.LastSystemError();
+        return error == EPIPE || error == ECONNRESET;
+    }));
+    std::signal(SIGPIPE, previous);
+    ethernet.Close();
+
+    // The transport opens again on a new connection.
+    ASSERT_EQ(ethernet.Open(), rc::kOk);
+    ASSERT_TRUE(fake.WaitForClients(2));
+    EXPECT_EQ(TakeUntil("\r"), FakeController::kGreeting);
+    EXPECT_TRUE(ethernet.IsOpen());
+}
+
+TEST_F(EthernetTransport, RefusedConnectionIsAnError) {
+    ethernet.SetConnectionInfo(EthernetSettings("127.0.0.1", ClosedPort()));
+    ASSERT_EQ(ethernet.Open(), rc::kOk);
+    ASSERT_TRUE(WaitUntil([&] { return window.Saw(notify::kError); }));
+    EXPECT_FALSE(ethernet.IsOpen());
+    EXPECT_EQ(ethernet.LastSystemError(), ECONNREFUSED);
+    EXPECT_FALSE(window.Saw(notify::kOpened));
+    ethernet.Close();
+}
+
+TEST_F(EthernetTransport, AddressThatCannotBeReachedFailsTheOpen) {
+    auto info = core::CreateConnectionInfo(core::kConnectionEthernet);  // no address
+    ethernet.SetConnectionInfo(info);
+    EXPECT_EQ(ethernet.Open(), rc::kOpenFailed);
+    EXPECT_FALSE(ethernet.IsOpen());
+    QString text;
+    EXPECT_EQ(ethernet.ReadAll(text), rc::kConnectionTypeError);
+    EXPECT_EQ(ethernet.WriteAll(text), rc::kConnectionTypeError);
+}
+
+// A real Telnet server on a loopback port: busybox's telnetd, when the
+// machine has it.
+TEST(EthernetTelnetServer, NegotiatesWithARealServerAndReadsItsFirstLine) {
+    const QString busybox = QStandardPaths::findExecutable("busybox");
+    if (busybox.isEmpty())
+        GTEST_SKIP() << "busybox is not installed; the real Telnet server test needs its telnetd";
+    QProcess list;
+    list.start(busybox, {"--list"});
+    if (!list.waitForFinished(10000) || !list.readAllStandardOutput().contains("telnetd"))
+        GTEST_SKIP() << "this busybox has no telnetd applet";
+
+    testsupport::TempDir dir;
+    const QString login = dir.file("login.sh");
+    {
+        QFile script(login);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\necho ARMDECK READY\nexec cat\n");
+    }
+    QFile::setPermissions(login, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const QString issue = dir.file("issue");
+    {
+        QFile file(issue);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const int port = ClosedPort();
+    QProcess server;
+    server.start(busybox, {"telnetd", "-F", "-b", QString("127.0.0.1:%1").arg(port), "-l", login,
+                           "-f", issue});
+    ASSERT_TRUE(server.waitForStarted(10000));
+
+    NoticeRecorder window;
+    IOEthernet ethernet;
+    ethernet.SetNotify(&window, transporttest::kNotifyMessage, 0x13);
+    ethernet.SetConnectionInfo(EthernetSettings("127.0.0.1", port));
+    // The server may still be starting: retry a refused connection.
+    const bool connected = WaitUntil([&] {
+        if (ethernet.IsOpen())
+            return true;
+        if (window.Saw(notify::kError) || window.notices.empty()) {
+            ethernet.Close();
+            window.notices.clear();
+            ethernet.Open();
+            WaitUntil([&] { return !window.notices.empty(); }, 1000);
+        }
+        return ethernet.IsOpen();
+    });
+    ASSERT_TRUE(connected);
+    QByteArray data;
+    EXPECT_TRUE(WaitUntil([&] {
+        ethernet.TakeReceived(data);
+        return data.contains("ARMDECK READY");
+    })) << data.toHex(' ').toStdString();
+    EXPECT_FALSE(data.contains('\xFF'));
+    ethernet.Close();
+    server.kill();
+    server.waitForFinished(10000);
+}
+
+}  // namespace
