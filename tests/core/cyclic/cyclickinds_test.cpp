@@ -3,6 +3,7 @@
 
 #include "cyclicpass.h"
 
+#include "core/cyclickinds.h"
 #include "core/ifcyclicopt.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,9 @@
 #include "cyclicpass.h"
 
-#include "core/datamanagerfactory.h"
 #include "core/idatamanager.h"
-#include "core/ifcyclicopt.h"
-
-#include <array>
-#include <mutex>
+#include "core/ifcyclicproc.h"
+#include "core/ruz2/ruz2cyclicmanager.h"
+#include "core/zan/zancyclicmanager.h"
 
 namespace cyclictest {
 
@@ -16,74 +14,52 @@ void PrintTo(const Sent& sent, std::ostream* out) {
     *out << " } " << sent.timeout << " ms";
 }
 
-namespace {
-
-struct Item {
-    std::mutex lock;
-    std::shared_ptr<core::IFCyclicOpt> option = core::CreateCyclicOpt();
-    core::CyclicState state{};
-};
-
-class RecordingHost final : public core::CyclicPassHost {
-public:
-    RecordingHost(core::IFDataManager& store, const PassRunner::Reply& reply)
-        : m_store(store), m_reply(reply) {}
-    bool Submit(const core::CyclicQuery& query, std::uint32_t timeoutMs) override {
-        sent.push_back({query.id, query.arguments, timeoutMs});
-        if (m_reply)
-            m_reply(sent.back(), m_store);
-        return true;
-    }
-    core::IFDataManager& Store() override { return m_store; }
-    bool TakeCommandLock() override { return true; }
-    void ReleaseCommandLock() override {}
-
+std::vector<Sent> CyclicQueries(const testsupport::FakeDocument& document) {
     std::vector<Sent> sent;
+    for (const auto& command : document.Commands()) {
+        if (command.cyclic)
+            sent.push_back({command.id, command.arguments, command.timeout});
+    }
+    return sent;
+}
 
-private:
-    core::IFDataManager& m_store;
-    const PassRunner::Reply& m_reply;
-};
+testsupport::FakeDocument::Step Acting(
+    std::function<void(core::IFCommand& command, core::IFDataManager& store)> action) {
+    testsupport::FakeDocument::Step step;
+    step.action = std::move(action);
+    return step;
+}
 
-}  // namespace
-
-struct PassRunner::Impl {
-    core::Generation generation;
-    std::shared_ptr<core::IFDataManager> store;
-    std::array<Item, core::kCyclicKindCount> items;
-    Reply reply;
-};
-
-PassRunner::PassRunner(core::Generation generation) : m_impl(std::make_unique<Impl>()) {
-    m_impl->generation = generation;
-    m_impl->store = core::CreateDataManager(int(generation));
+PassRunner::PassRunner(core::Generation generation) {
+    if (generation == core::Generation::kZan) {
+        m_document = testsupport::FakeDocument::Create(core::kZanController);
+        m_manager = std::make_unique<core::zan::ZanCyclicManager>(m_document.get());
+    } else {
+        m_document = testsupport::FakeDocument::Create(core::kRuz2Controller);
+        m_manager = std::make_unique<core::ruz2::Ruz2CyclicManager>(m_document.get());
+    }
+    m_document->SetConnected(true);
+    m_manager->SetPause(false);
 }
 
 PassRunner::~PassRunner() = default;
 
 rc::Result PassRunner::SetOption(int kind, std::shared_ptr<core::IFCyclicOpt> option) {
-    Item& item = m_impl->items.at(std::size_t(kind));
-    std::scoped_lock lock(item.lock);
-    const rc::Result result =
-        core::AcceptCyclicOption(kind, m_impl->generation, *option, item.state);
-    if (result == rc::kOk)
-        item.option = std::move(option);
-    return result;
+    return m_manager->SetCyclicOption(kind, std::move(option));
 }
 
 std::vector<Sent> PassRunner::Pass(int kind) {
-    Item& item = m_impl->items.at(std::size_t(kind));
-    RecordingHost host(*m_impl->store, m_impl->reply);
-    core::ExecuteCyclicPass(kind, m_impl->generation, item.lock, item.option, item.state, host);
-    return host.sent;
+    m_document->ClearRecords();
+    m_manager->FindProc(kind)->Execute();
+    return CyclicQueries(*m_document);
+}
+
+void PassRunner::SetReply(std::uint32_t id, Reply reply) {
+    m_document->SetDefault(id, Acting(std::move(reply)));
 }
 
 core::IFDataManager& PassRunner::Store() {
-    return *m_impl->store;
-}
-
-void PassRunner::SetReply(Reply reply) {
-    m_impl->reply = std::move(reply);
+    return *m_document->DataManager();
 }
 
 }  // namespace cyclictest

@@ -3,6 +3,7 @@
 
 #include "cyclicpass.h"
 
+#include "core/cyclickinds.h"
 #include "core/idatamanager.h"
 #include "core/ifcyclicopt.h"
 
@@ -83,14 +84,9 @@ TEST_P(CyclicRuleTest, TaskPassQueriesEndCodesAsTheTaskStateChanged) {
     store.SetTskMons(monitors);
     store.SetTskEcds(codes);
 
-    runner.SetReply([&](const Sent& sent, core::IFDataManager& s) {
-        if (sent.id == kTasks) {
-            s.SetTsks(after);
-            return;
-        }
-        if (sent.id != kTskMon)
-            return;
-        const int task = sent.arguments.at("tskno").toInt();
+    runner.SetReply(kTasks, [&](core::IFCommand&, core::IFDataManager& s) { s.SetTsks(after); });
+    runner.SetReply(kTskMon, [&](core::IFCommand& command, core::IFDataManager& s) {
+        const int task = command.arguments.at("tskno").toInt();
         for (const TaskRow& row : kTaskRows)
             if (row.task == task)
                 s.ModifyTskMons([&](core::CTskMons& m) {
@@ -168,9 +164,8 @@ TEST_P(CyclicRuleTest, OriginSetOptionAddsTheMotorKeyToTheGivenSet) {
 TEST_P(CyclicRuleTest, MessagePassWaitsUntilTheShownMessageWasTaken) {
     PassRunner runner(generation());
     core::IFDataManager& store = runner.Store();
-    runner.SetReply([](const Sent& sent, core::IFDataManager& s) {
-        if (sent.id == kMsg)
-            s.ModifyMsgs([](core::CMsgs& m) { m.Add({0, "MOTOR POWER OFF", false}); });
+    runner.SetReply(kMsg, [](core::IFCommand&, core::IFDataManager& s) {
+        s.ModifyMsgs([](core::CMsgs& m) { m.Add({0, "MOTOR POWER OFF", false}); });
     });
     const std::vector<Sent> query = {{kMsg, {}, 2000}};
     EXPECT_EQ(runner.Pass(34), query);     // nothing stored yet
