@@ -34,13 +34,10 @@ public:
             return;
         fake.Expect({.expect = "", .reply = "NG=0.0\r", .repeat = true});
         const std::pair<const char*, const char*> answers[] = {
-            {"@?TASKS", "1,2\rOK\r"},
-            {"@?TSKMON T1", "3,12,R,32\rOK\r"},
-            {"@?TSKMON T2", "4,1,S,32\rOK\r"},
-            {"@?TSKECD T2", "0.0\rOK\r"},
-            {"@?WHERE[1]", "100 200 300 400 0 0\rOK\r"},
-            {"@?DO0()", "1\rOK\r"},
-            {"@?DO1()", "0\rOK\r"},
+            {"@?TASKS", "1,2\rOK\r"},     {"@?TSKMON T1", "3,12,R,32\rOK\r"},
+            {"@?TSKECD T1", "0.0\rOK\r"}, {"@?TSKMON T2", "4,1,S,32\rOK\r"},
+            {"@?TSKECD T2", "0.0\rOK\r"}, {"@?WHERE[1]", "100 200 300 400 0 0\rOK\r"},
+            {"@?DO0()", "1\rOK\r"},       {"@?DO1()", "0\rOK\r"},
             {"@?ALM", "0\rOK\r"},
         };
         for (const auto& [line, reply] : answers)
