@@ -29,7 +29,6 @@ inline constexpr int kCyclicKindCount = 40;
 namespace cyclickind {
 constexpr int kTasks = 0;
 constexpr int kOrigin = 6;
-constexpr int kVariables = 20;
 constexpr int kMessages = 34;
 }  // namespace cyclickind
 

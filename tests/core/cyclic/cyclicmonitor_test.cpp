@@ -8,15 +8,12 @@
 #include "core/idatamanager.h"
 #include "core/ifcyclicopt.h"
 #include "core/ifcyclicproc.h"
-#include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <future>
 #include <mutex>
-#include <thread>
 
 namespace {
 
@@ -27,7 +24,6 @@ using cyclictest::Sent;
 constexpr std::uint32_t kTasks = 0x00;
 constexpr std::uint32_t kWhere = 0x01;
 constexpr std::uint32_t kAlarm = 0x0E;
-constexpr std::uint32_t kMsg = 0x35;
 
 class CyclicMonitorTest : public ::testing::TestWithParam<Generation> {
 protected:
@@ -51,44 +47,6 @@ protected:
     }
 
     PassRunner runner{GetParam()};
-};
-
-// Holds the document command lock on a thread of its own until released, or
-// until a bound passes so that a failing test still ends.
-class LockHolder {
-public:
-    explicit LockHolder(std::recursive_mutex& lock) {
-        std::promise<void> held;
-        auto heldFuture = held.get_future();
-        m_thread = std::thread([this, &lock, held = std::move(held)]() mutable {
-            std::scoped_lock guard(lock);
-            held.set_value();
-            std::unique_lock wait(m_mutex);
-            m_timedOut =
-                !m_released.wait_for(wait, std::chrono::seconds(20), [this] { return m_release; });
-        });
-        heldFuture.wait();
-    }
-    ~LockHolder() { Release(); }
-
-    // True when the lock was still held at the bound.
-    bool Release() {
-        {
-            std::scoped_lock guard(m_mutex);
-            m_release = true;
-        }
-        m_released.notify_all();
-        if (m_thread.joinable())
-            m_thread.join();
-        return m_timedOut;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_released;
-    bool m_release = false;
-    bool m_timedOut = false;
-    std::thread m_thread;
 };
 
 TEST_P(CyclicMonitorTest, APauseInThePassEndsItAndTheNextPassStartsAgain) {
@@ -154,20 +112,22 @@ TEST_P(CyclicMonitorTest, TaskPassWaitsForTheUserCommandThatHoldsTheLock) {
 }
 
 TEST_P(CyclicMonitorTest, StopEndsTheWaitForACommandLockHeldElsewhere) {
-    core::CyclicManager& manager = runner.Manager();
+    ASSERT_EQ(runner.SetOption(0, Option("TASK_NO", "0")), rc::kOk);
     testsupport::FakeDocument& document = runner.Document();
-    manager.SetPeriod(1);
-    for (int kind : {0, 34})
-        ASSERT_EQ(manager.StartCyclic(kind), rc::kOk);
-    ASSERT_EQ(manager.SetCyclicOption(0, Option("TASK_NO", "0")), rc::kOk);
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return !document.CommandsWithId(kMsg).empty(); }));
-
-    LockHolder user(document.CommandLock());
     document.ClearRecords();
-    manager.StopCyclic(0);
-    manager.StopCyclic(34);  // the last subscriber: the thread ends
-    EXPECT_FALSE(manager.IsThreadRunning());
-    EXPECT_FALSE(user.Release()) << "the monitor waited for the lock until the bound";
+    for (int kind : {0, 34}) {
+        std::future<void> pass;
+        bool ended = false;
+        {
+            std::scoped_lock userCommand(document.CommandLock());
+            pass =
+                std::async(std::launch::async, [&] { runner.Manager().FindProc(kind)->Execute(); });
+            runner.Manager().StopCyclicThread();
+            ended = pass.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+        }
+        pass.get();
+        EXPECT_TRUE(ended) << "kind " << kind << " waited for the lock after the stop";
+    }
     EXPECT_TRUE(cyclictest::CyclicQueries(document).empty());
 }
 
