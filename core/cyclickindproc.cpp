@@ -8,8 +8,12 @@
 
 #include <chrono>
 #include <thread>
+#include <type_traits>
 
 namespace core {
+
+static_assert(std::is_same_v<CyclicState, IFCyclicProc::State>,
+              "the kinds keep their state in the item's state words");
 
 namespace {
 // Between two tries of a command lock that a user command holds: long enough

@@ -283,7 +283,7 @@ std::set<int> TaskNumbers(IFDataManager& store) {
     return numbers;
 }
 
-bool StoppedOrRunning(const QString& status, const char* first, const char* second) {
+bool IsOneOf(const QString& status, const char* first, const char* second) {
     return status == QLatin1String(first) || status == QLatin1String(second);
 }
 
@@ -294,10 +294,10 @@ bool EndCodeWanted(const CTskMon* before, const QString& now) {
     if (!before)
         return true;
     const QString& old = before->text2;
-    if (StoppedOrRunning(old, "S", "U"))
-        return StoppedOrRunning(now, "S", "U");
-    if (StoppedOrRunning(old, "R", "W"))
-        return !StoppedOrRunning(now, "R", "W");
+    if (IsOneOf(old, "S", "U"))
+        return IsOneOf(now, "S", "U");
+    if (IsOneOf(old, "R", "W"))
+        return !IsOneOf(now, "R", "W");
     return false;
 }
 
