@@ -121,50 +121,46 @@ public:
     // query asked for (0 for READ replies).
     rc::Result ParseDir(const QString& text);
     rc::Result ParseDbp(const QString& text);
-    rc::Result ParseDo(const QString& text, int no) { return ParseBitPorts<15>(text, no, u"DO"); }
-    rc::Result ParseDi(const QString& text, int no) { return ParseBitPorts<17>(text, no, u"DI"); }
-    rc::Result ParseSo(const QString& text, int no) { return ParseBitPorts<19>(text, no, u"SO"); }
-    rc::Result ParseSi(const QString& text, int no) { return ParseBitPorts<21>(text, no, u"SI"); }
-    rc::Result ParseMo(const QString& text, int no) { return ParseBitPorts<23>(text, no, u"MO"); }
-    rc::Result ParseLo(const QString& text, int no) { return ParseBitPorts<24>(text, no, u"LO"); }
-    rc::Result ParseTo(const QString& text, int no) { return ParseBitPorts<25>(text, no, u"TO"); }
-    rc::Result ParseSow(const QString& text, int no) { return ParseWords<26>(text, no, u"SOW"); }
-    rc::Result ParseSiw(const QString& text, int no) { return ParseWords<27>(text, no, u"SIW"); }
-    rc::Result ParseSgi(const QString& text, int no) { return ParseGlobals<37>(text, no, u"SGI"); }
-    rc::Result ParseSgr(const QString& text, int no) { return ParseGlobals<38>(text, no, u"SGR"); }
-    rc::Result ParseDonm(const QString& text) { return ParseIoNames<16>(text); }
-    rc::Result ParseDinm(const QString& text) { return ParseIoNames<18>(text); }
-    rc::Result ParseSonm(const QString& text) { return ParseIoNames<20>(text); }
-    rc::Result ParseSinm(const QString& text) { return ParseIoNames<22>(text); }
+    rc::Result ParseDo(const QString& text, int no);
+    rc::Result ParseDi(const QString& text, int no);
+    rc::Result ParseSo(const QString& text, int no);
+    rc::Result ParseSi(const QString& text, int no);
+    rc::Result ParseMo(const QString& text, int no);
+    rc::Result ParseLo(const QString& text, int no);
+    rc::Result ParseTo(const QString& text, int no);
+    rc::Result ParseSow(const QString& text, int no);
+    rc::Result ParseSiw(const QString& text, int no);
+    rc::Result ParseSgi(const QString& text, int no);
+    rc::Result ParseSgr(const QString& text, int no);
+    rc::Result ParseDonm(const QString& text);
+    rc::Result ParseDinm(const QString& text);
+    rc::Result ParseSonm(const QString& text);
+    rc::Result ParseSinm(const QString& text);
     rc::Result ParseLog(const QString& text);
-    rc::Result ParseCnt(const QString& text) { return ParseLines<29>(text); }
-    rc::Result ParseDrv(const QString& text) { return ParseLines<30>(text); }
-    rc::Result ParseGenlst(const QString& text) { return ParseLines<31>(text); }
-    rc::Result ParseOpt(const QString& text) { return ParseLines<32>(text); }
-    rc::Result ParseCfg(const QString& text) { return ParseLines<33>(text); }
-    rc::Result ParseSck(const QString& text) { return ParseLines<34>(text); }
-    rc::Result ParseVer(const QString& text) { return ParseLines<35>(text); }
-    rc::Result ParseTag(const QString& text) { return ParseLines<39>(text); }
-    rc::Result ParseGrplst(const QString& text) { return ParseLines<40>(text); }
-    rc::Result ParseGbd(const QString& text) { return ParseLines<41>(text); }
-    rc::Result ParseGrp(const QString& text) { return ParseLines<42>(text); }
-    rc::Result ParseRbt(const QString& text) { return ParseLines<43>(text); }
+    rc::Result ParseCnt(const QString& text);
+    rc::Result ParseDrv(const QString& text);
+    rc::Result ParseGenlst(const QString& text);
+    rc::Result ParseOpt(const QString& text);
+    rc::Result ParseCfg(const QString& text);
+    rc::Result ParseSck(const QString& text);
+    rc::Result ParseVer(const QString& text);
+    rc::Result ParseTag(const QString& text);
+    rc::Result ParseGrplst(const QString& text);
+    rc::Result ParseGbd(const QString& text);
+    rc::Result ParseGrp(const QString& text);
+    rc::Result ParseRbt(const QString& text);
     // With a name: the reply of a query of that one variable.
     rc::Result ParseVar(const QString& text, const QString* name = nullptr);
     rc::Result ParsePltDefReply(const QString& text);
 
     // Payloads of the writes of values, names and output words.
     rc::Result WriteVar(const CVars* vars, QString& text);
-    rc::Result WriteSgi(const CSgis* sgis, QString& text) {
-        return WriteGlobals(sgis, text, u"SGI");
-    }
-    rc::Result WriteSgr(const CSgrs* sgrs, QString& text) {
-        return WriteGlobals(sgrs, text, u"SGR");
-    }
-    rc::Result WriteDonm(const CDonms* names, QString& text) { return WriteIoNames(names, text); }
-    rc::Result WriteDinm(const CDinms* names, QString& text) { return WriteIoNames(names, text); }
-    rc::Result WriteSonm(const CSonms* names, QString& text) { return WriteIoNames(names, text); }
-    rc::Result WriteSinm(const CSinms* names, QString& text) { return WriteIoNames(names, text); }
+    rc::Result WriteSgi(const CSgis* sgis, QString& text);
+    rc::Result WriteSgr(const CSgrs* sgrs, QString& text);
+    rc::Result WriteDonm(const CDonms* names, QString& text);
+    rc::Result WriteDinm(const CDinms* names, QString& text);
+    rc::Result WriteSonm(const CSonms* names, QString& text);
+    rc::Result WriteSinm(const CSinms* names, QString& text);
     rc::Result WriteSow(const CSows* sows, QString& text);
 
 private:
@@ -190,12 +186,20 @@ private:
     rc::Result ParseNumberedTexts(const QString& text, QStringView prefix, bool cutAtFirstEqual);
     template <class C>
     rc::Result WriteNumberedTexts(const C& elements, QString& text, QStringView prefix);
+    // How a single-value query answer is kept: eight binary digits of a bit
+    // port, four hexadecimal digits of a word, or the text of a global value.
+    enum class PortForm { kBit, kWord, kGlobal };
     template <int kind>
-    rc::Result ParseBitPorts(const QString& text, int no, QStringView letters);
+    rc::Result ParseBits(const QString& text, int no, QStringView letters) {
+        return ParsePortValues<kind>(text, no, PortForm::kBit, letters);
+    }
     template <int kind>
-    rc::Result ParseWords(const QString& text, int no, QStringView letters);
-    template <int kind>
-    rc::Result ParseGlobals(const QString& text, int no, QStringView letters);
+    rc::Result ParsePortValues(const QString& text, int no, PortForm form, QStringView letters);
+    // Calls f(position, line) for each reply line but "END"; the position
+    // counts the lines of the reply from 1, "END" included. Stops at the first
+    // failure.
+    template <class F>
+    rc::Result ForEachReplyLine(QStringView text, F f);
     template <int kind>
     rc::Result ParseIoNames(const QString& text);
     template <int kind>

@@ -13,7 +13,7 @@
 namespace core {
 
 template <class Item>
-bool ItemHasName(const Item& item, const QString& name) {
+bool PrmsItemHasName(const Item& item, const QString& name) {
     if (item.name == name)
         return true;
     if constexpr (requires { item.bareName; })
@@ -23,9 +23,9 @@ bool ItemHasName(const Item& item, const QString& name) {
 
 // The first item of the category found by `name`, or null.
 template <class Cate>
-auto* FindItem(Cate& cate, const QString& name) {
+auto* FindPrmsItem(Cate& cate, const QString& name) {
     for (auto& item : cate.items) {
-        if (ItemHasName(item, name))
+        if (PrmsItemHasName(item, name))
             return &item;
     }
     return static_cast<decltype(&cate.items.front())>(nullptr);
@@ -35,21 +35,21 @@ auto* FindItem(Cate& cate, const QString& name) {
 // ascending number, or null. The category of parameters read one by one by
 // name (-1) is not searched.
 template <class Prms>
-auto* FindItemInCategories(Prms& prms, const QString& name) {
+auto* FindPrmsItemInCategories(Prms& prms, const QString& name) {
     for (auto& [number, cate] : prms) {
         if (number < 0)
             continue;
-        if (auto* item = FindItem(cate, name))
+        if (auto* item = FindPrmsItem(cate, name))
             return item;
     }
     using Cate = std::remove_reference_t<decltype(prms.begin()->second)>;
-    return static_cast<decltype(FindItem(std::declval<Cate&>(), name))>(nullptr);
+    return static_cast<decltype(FindPrmsItem(std::declval<Cate&>(), name))>(nullptr);
 }
 
 // Keeps the item names of a category unique: an item whose name equals the
 // new item's name exactly takes its place, else the item is appended.
 template <class Cate, class Item>
-void SetItem(Cate& cate, const Item& item) {
+void SetPrmsItem(Cate& cate, const Item& item) {
     for (auto& stored : cate.items) {
         if (stored.name == item.name) {
             stored = item;

@@ -223,12 +223,12 @@ void TargetDoc<Gen>::SelectParameter(const QString& name) {
     std::scoped_lock lock(store.Lock());
     typename Convert::CPrms parameters;
     store.GetPrms(parameters);
-    const auto* item = FindItemInCategories(parameters, name);
+    const auto* item = FindPrmsItemInCategories(parameters, name);
     if (!item)
         return;
     typename Convert::CPrms::mapped_type selected;
     selected.category = -1;
-    SetItem(selected, *item);
+    SetPrmsItem(selected, *item);
     parameters[-1] = selected;
     store.SetPrms(parameters);
 }
@@ -276,6 +276,8 @@ rc::Result TargetDoc<Gen>::SetCyclicOption(int item, std::shared_ptr<IFCyclicOpt
 
 template <class Gen>
 rc::Result TargetDoc<Gen>::WriteData(const DataMgrParam& collection, QString* reply, bool saveAs) {
+    // The command's wait pumps messages, which may release the last owner.
+    const auto self = SharedFromThis();
     Convert convert(Terminator(), TheStore());
     QString text;
     std::uint32_t id = 0;
@@ -342,6 +344,8 @@ rc::Result TargetDoc<Gen>::WriteData(const DataMgrParam& collection, QString* re
 
 template <class Gen>
 rc::Result TargetDoc<Gen>::ReadData(DataMgrParam& collection, QString* reply) {
+    // The command's wait pumps messages, which may release the last owner.
+    const auto self = SharedFromThis();
     struct ReadRow {
         int kind;
         std::uint32_t id;

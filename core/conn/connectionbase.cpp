@@ -10,8 +10,6 @@
 #include "platform/message.h"
 #include "util/codec.h"
 
-#include <QScopeGuard>
-
 #include <algorithm>
 #include <chrono>
 
@@ -94,31 +92,29 @@ rc::Result ConnectionBase::Open() {
         return rc::kError;  // an open further up this thread is still waiting
     m_opening = true;
     m_openCancel = false;
-    rc::Result result = rc::kOpenFailed;
+    const rc::Result result = OpenAndWait();
+    m_opening = false;
+    m_openCancel = false;
     // A connection that did not open completely is closed again, so that a
     // later open starts afresh instead of reporting a silent line as open.
-    const auto cleanup = qScopeGuard([this, &result] {
-        m_opening = false;
-        m_openCancel = false;
-        if (result != rc::kOk)
-            Close();
-    });
+    if (result != rc::kOk)
+        Close();
+    return result;
+}
 
+rc::Result ConnectionBase::OpenAndWait() {
     m_greeting = Kind() != kConnectionEthernet;
     ClearPendingCommand(rc::kNotConnected);
     CreateIfNeeded();
-    result = m_transport->Open();
-    if (result != rc::kOk)
+    if (const rc::Result result = m_transport->Open(); result != rc::kOk)
         return result;
-    StartThreads();
-
-    result = rc::kOpenFailed;
+    if (!StartThreads())
+        return rc::kOpenFailed;
     if (!WaitWhileOpening(kOpenTimeoutMs, [this] { return IsOpen(); }))
-        return result;
+        return rc::kOpenFailed;
     if (!WaitWhileOpening(kGreetingTimeoutMs, [this] { return m_greeting.load(); }))
-        return result;
-    result = rc::kOk;
-    return result;
+        return rc::kOpenFailed;
+    return rc::kOk;
 }
 
 void ConnectionBase::Close() {
@@ -130,13 +126,12 @@ void ConnectionBase::Close() {
     AbandonMotion(rc::kNotConnected);
 }
 
-void ConnectionBase::StartThreads() {
+bool ConnectionBase::StartThreads() {
     m_receiverStop = false;
     m_senderStop = false;
     m_receiver.Bind([this] { ReceiveLoop(); });
     m_sender.Bind([this] { SendLoop(); });
-    m_receiver.Start();
-    m_sender.Start();
+    return m_receiver.Start() && m_sender.Start();
 }
 
 void ConnectionBase::StopThreads() {

@@ -77,7 +77,8 @@ private:
     // closed notice cancelled the open.
     template <typename Done>
     bool WaitWhileOpening(Millis timeoutMs, Done done);
-    void StartThreads();
+    rc::Result OpenAndWait();
+    bool StartThreads();
     void StopThreads();
     // Drops the pending command; a command still waiting gets `result`.
     void ClearPendingCommand(rc::Result result);

@@ -1,5 +1,6 @@
 #include "core/conn/replyrecognizer.h"
 
+#include "core/commandtext.h"
 #include "core/ifcommand.h"
 #include "util/numbers.h"
 
@@ -36,13 +37,6 @@ constexpr EndMarker kEndMarkers[] = {
     {endmarker::kRun, u"RUN\r"},
 };
 
-// Deletes `piece` from `text` until none is left, so that occurrences joined
-// by a deletion go as well.
-void RemoveAll(QString& text, QStringView piece) {
-    for (qsizetype i = text.indexOf(piece); i >= 0; i = text.indexOf(piece))
-        text.remove(i, piece.size());
-}
-
 void TrimCr(QString& text) {
     qsizetype first = 0;
     while (first < text.size() && text[first] == u'\r')
@@ -64,14 +58,14 @@ void RemoveLeadingBegin(QString& text) {
 QString EditReply(QString text, std::uint32_t bit) {
     switch (bit) {
         case endmarker::kEnd:
-            RemoveAll(text, u"RUN\r");
+            RemoveAllOf(text, u"RUN\r"_s);
             RemoveLeadingBegin(text);
-            RemoveAll(text, u"END\r");
+            RemoveAllOf(text, u"END\r"_s);
             TrimCr(text);
             break;
         case endmarker::kBlankEnd:
             RemoveLeadingBegin(text);
-            RemoveAll(text, u"\r\rEND\r");
+            RemoveAllOf(text, u"\r\rEND\r"_s);
             TrimCr(text);
             break;
         case endmarker::kBracketEnd:
@@ -80,8 +74,8 @@ QString EditReply(QString text, std::uint32_t bit) {
                 text.replace(i, 6, u"]"_s);
             break;
         case endmarker::kOk:
-            RemoveAll(text, kReady);
-            RemoveAll(text, u"OK\r");
+            RemoveAllOf(text, kReady.toString());
+            RemoveAllOf(text, u"OK\r"_s);
             break;
         default:
             break;
@@ -292,7 +286,7 @@ bool ReplyRecognizer::AddLine(QStringView line, Millis now, bool cancelled) {
     if (m_reply.startsWith(kReady)) {
         if (type != 6)
             return false;
-        RemoveAll(m_reply, kReady);
+        RemoveAllOf(m_reply, kReady.toString());
         const auto data = m_command->arguments.find(u"data"_s);
         m_payload = data != m_command->arguments.end() ? data->second : QString();
         m_state = ExchangeState::kSendingPayload;

@@ -15,8 +15,11 @@
 #include <QMetaObject>
 #include <QObject>
 
+#include <cerrno>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 
 using namespace core;
 using namespace Qt::StringLiterals;
@@ -195,11 +198,8 @@ TEST_P(ConnectionTest, SilentControllerTimesOut) {
 }
 
 TEST_P(ConnectionTest, SecondCommandWhileOneIsPendingIsBusyButSpecialCodesGoOut) {
-    FakeController::Step slow;
-    slow.expect = "@?SLOW";
-    slow.reply = "DONE\rOK\r";
-    slow.delayMs = 300;  // the reply comes long after the nested commands
-    fake.Expect(slow);
+    // The controller answers only after the nested commands.
+    fake.Expect("@?SLOW", "");
     fake.Expect("\x03", "");
     auto query = Command(reply::kQuery, u"@?SLOW"_s);
     rc::Result second = rc::kOk;
@@ -208,6 +208,8 @@ TEST_P(ConnectionTest, SecondCommandWhileOneIsPendingIsBusyButSpecialCodesGoOut)
         ASSERT_TRUE(fake.WaitForLines(1));
         second = connection.Execute(Command(reply::kQuery, u"@?OTHER"_s));
         stop = connection.Execute(Command(reply::kSpecialCode, u"\x03"_s));
+        ASSERT_TRUE(fake.WaitForLines(2));
+        fake.Send("DONE\rOK\r");
     });
     EXPECT_EQ(connection.Execute(query), rc::kOk);
     EXPECT_EQ(query->replyText, u"DONE\r\n"_s);
@@ -218,8 +220,7 @@ TEST_P(ConnectionTest, SecondCommandWhileOneIsPendingIsBusyButSpecialCodesGoOut)
 
 TEST_P(ConnectionTest, CancelEndsALongReadAtItsClosingLine) {
     fake.Expect("@!READ PGM", "BEGIN\rNAME=A\rLINE 1\r");
-    // The rest of the reply up to its end, and a stray line that belongs to
-    // no command.
+    // The controller stops the read and closes its reply.
     fake.Expect("\x18", "LINE 2\r\rEND\r");
     fake.Expect("@?MODE", "AUTO\rOK\r");
     auto read = Command(reply::kRead, u"@!READ PGM"_s);
@@ -239,13 +240,14 @@ TEST_P(ConnectionTest, CancelEndsALongReadAtItsClosingLine) {
 
 TEST_P(ConnectionTest, MotionEndsLaterAndIsReportedToItsRequester) {
     Requester requester;
-    fake.Expect({.expect = "@MOVE P,P1", .reply = "RUN\r", .later = "END\r", .laterMs = 100});
+    fake.Expect("@MOVE P,P1", "RUN\r");
     fake.Expect({.expect = "@MOVE P,P2", .reply = "RUN\r", .later = "!NG=2.4\r", .laterMs = 100});
 
     auto first = Motion(u"@MOVE P,P1"_s, requester);
     EXPECT_EQ(connection.Execute(first), rc::kOk);
     // Another motion while the first one runs is refused.
     EXPECT_EQ(connection.Execute(Motion(u"@MOVE P,P9"_s, requester)), rc::kCommandBusy);
+    fake.Send("END\r");
     ASSERT_TRUE(WaitUntil([&] { return requester.notices.size() == 1; }));
     EXPECT_EQ(requester.notices[0].message, kMotionDone);
     EXPECT_EQ(requester.notices[0].command, first);
@@ -269,6 +271,30 @@ TEST_P(ConnectionTest, MotionEndsLaterAndIsReportedToItsRequester) {
     EXPECT_EQ(requester.notices[2].command, third);
     EXPECT_EQ(requester.notices[2].result, rc::kOk);
     EXPECT_TRUE(fake.unexpected().isEmpty());
+}
+
+// The end of one motion may still be on its way to the requester when the
+// next motion starts; each end must reach the motion it belongs to.
+TEST_P(ConnectionTest, MotionEndStillQueuedIsNotTakenForTheNextMotion) {
+    Requester requester;
+    fake.Expect({.expect = "@MOVE P,P1", .reply = "RUN\r", .later = "END\r", .laterMs = 0});
+    fake.Expect({.expect = "@MOVE P,P2", .reply = "RUN\r", .later = "END\r", .laterMs = 100});
+    auto first = Motion(u"@MOVE P,P1"_s, requester);
+    ASSERT_EQ(connection.Execute(first), rc::kOk);
+    // The end of the first motion has been seen but not delivered: nothing
+    // pumps here.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (connection.IsMotionPending() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::yield();
+    ASSERT_FALSE(connection.IsMotionPending());
+    ASSERT_TRUE(requester.notices.empty());
+
+    auto second = Motion(u"@MOVE P,P2"_s, requester);
+    ASSERT_EQ(connection.Execute(second), rc::kOk);
+    ASSERT_TRUE(WaitUntil([&] { return requester.notices.size() == 2; }));
+    EXPECT_EQ(requester.notices[0].command, first);
+    EXPECT_EQ(requester.notices[1].command, second);
+    EXPECT_EQ(second->result, rc::kOk);
 }
 
 TEST_P(ConnectionTest, ClosingWhileAMotionRunsTellsItsRequester) {
@@ -351,6 +377,16 @@ TEST(Connection, ClosedLineAbortsTheGreetingWait) {
     });
     EXPECT_EQ(line.connection->Open(), rc::kOpenFailed);
     EXPECT_FALSE(line.connection->IsOpen());
+}
+
+TEST(Connection, MissingPortFailsAndTellsWhy) {
+    zan::ZanConnection connection(nullptr, kConnectionSerial);
+    auto info = CreateConnectionInfo(kConnectionSerial);
+    info->Set(conninfo::kSerialPort, u"/dev/armdeck-no-such-port"_s);
+    ASSERT_EQ(connection.SetConnectionInfo(info), rc::kOk);
+    EXPECT_EQ(connection.Open(), rc::kOpenFailed);
+    EXPECT_FALSE(connection.IsOpen());
+    EXPECT_EQ(connection.LastSystemError(), ENOENT);
 }
 
 TEST(Connection, FileConnectionNeverOpens) {

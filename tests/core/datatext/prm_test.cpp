@@ -1,6 +1,8 @@
 // Parameter bodies: categories, items, value lines, merging and the writer.
 #include "datatextfixture.h"
 
+#include "core/prmsitems.h"
+
 namespace datatext_test {
 namespace {
 
@@ -155,6 +157,28 @@ TYPED_TEST(Prm, WriterCompletesItemsFromTheStore) {
     ASSERT_EQ(this->Converter().WritePrm(&prms, text, true), rc::kOk);
     EXPECT_EQ(text, Crlf({"'PRM(5)", "\\A\\", "C=kept", "G=stored", "M1=2", "R=new", "\\UNKNOWN\\",
                           "R=1", ""}));
+}
+
+TYPED_TEST(Prm, ItemLookups) {
+    using Item = typename TestFixture::Item;
+    typename TestFixture::Prms prms;
+    prms.Add({-1, {MakeItem<Item>("#HIDDEN#")}});
+    prms.Add({1, {MakeItem<Item>("\\A\\", {{"R", "1"}}), MakeItem<Item>("/B/")}});
+    prms.Add({2, {MakeItem<Item>("\\A\\", {{"R", "2"}})}});
+    // The newer generation also finds an item by its name without marks.
+    auto* bare = core::FindPrmsItemInCategories(prms, "A");
+    EXPECT_EQ(bare != nullptr, TestFixture::kZan);
+    auto* first = core::FindPrmsItemInCategories(prms, "\\A\\");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->values, (Pairs{{"R", "1"}}));
+    EXPECT_FALSE(core::FindPrmsItemInCategories(prms, "#HIDDEN#"));
+
+    auto& cate = prms[1];
+    core::SetPrmsItem(cate, MakeItem<Item>("/B/", {{"G", "3"}}));
+    core::SetPrmsItem(cate, MakeItem<Item>("/C/"));
+    ASSERT_EQ(cate.items.size(), 3);
+    EXPECT_EQ(cate.items[1].values, (Pairs{{"G", "3"}}));
+    EXPECT_EQ(cate.items[2].name, "/C/");
 }
 
 }  // namespace
