@@ -63,6 +63,9 @@ public:
     void SetPause(bool pause) { m_pause.store(pause); }
     bool IsPaused() const { return m_pause.load(); }
     bool IsThreadRunning() const { return IsRunning(); }
+    // A stop was asked for: items that wait for the document command lock
+    // themselves give up.
+    bool IsStopping() const { return m_stop.load(); }
     // Passes walked so far, whole or cut short.
     std::uint64_t PassCount() const { return m_passes.load(); }
 
