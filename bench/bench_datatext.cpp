@@ -1,0 +1,105 @@
+// Reading and writing a whole controller's data text: 100 programs of 1 000
+// lines, 30 000 points with names and comments, and every parameter category.
+#include "core/ruz2/ruz2dataconvert.h"
+#include "core/zan/zandataconvert.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kPrograms = 100;
+constexpr int kProgramLines = 1000;
+constexpr int kPoints = 30000;
+constexpr int kCategories = 20;
+constexpr int kItemsPerCategory = 40;
+
+template <class Conv>
+void Fill(typename Conv::Store& store) {
+    store.ModifyPgms([](core::CPgms& pgms) {
+        QString text;
+        for (int line = 0; line < kProgramLines; ++line) {
+            if (line)
+                text += QStringLiteral("\r\n");
+            text += QStringLiteral("MOVE P,P%1,S=50,Z=0 ' step %1").arg(line);
+        }
+        for (int n = 1; n <= kPrograms; ++n)
+            pgms.Add({n, false, QStringLiteral("PROGRAM%1").arg(n), text});
+    });
+    store.ModifyPnts([](core::CPnts& pnts) {
+        for (int n = 0; n < kPoints; ++n) {
+            const double v = n * 0.125;
+            pnts.Add({n, n % 2 == 0, false, {v, -v, v / 2, 180 - v, 0.5, -0.5}, 1, 0, n % 3});
+        }
+    });
+    store.ModifyPnms([](core::CPnms& pnms) {
+        for (int n = 0; n < kPoints; ++n)
+            pnms.Add({n, false, QStringLiteral("PNAME%1").arg(n)});
+    });
+    store.ModifyPcms([](core::CPcms& pcms) {
+        for (int n = 0; n < kPoints; ++n)
+            pcms.Add({n, false, QStringLiteral("comment of point %1").arg(n)});
+    });
+    using Prms = typename Conv::CPrms;
+    store.ModifyPrms([](Prms& prms) {
+        for (int c = 0; c < kCategories; ++c) {
+            typename Prms::mapped_type cate;
+            cate.category = c;
+            for (int i = 0; i < kItemsPerCategory; ++i) {
+                typename decltype(cate.items)::value_type item;
+                item.name = QStringLiteral("/ITEM%1_%2/").arg(c).arg(i);
+                if constexpr (requires { item.bareName; })
+                    item.bareName = QStringLiteral("ITEM%1_%2").arg(c).arg(i);
+                for (int m = 1; m <= 4; ++m)
+                    item.values.append({QStringLiteral("M%1").arg(m), QString::number(i * m)});
+                item.values.append({QStringLiteral("R"), QStringLiteral("1")});
+                cate.items.append(item);
+            }
+            prms.Add(cate);
+        }
+    });
+    store.ModifySfts([](core::CSfts& sfts) {
+        for (int n = 0; n < 40; ++n)
+            sfts.Add({n, false, {1, 2, 3, 4}, {5, 6, 7, 8}, {-1, -2, -3, -4}});
+    });
+    store.ModifyHnds([](core::CHnds& hnds) {
+        for (int n = 0; n < 32; ++n)
+            hnds.Add({n, false, n % 2 == 0, 1, {10.5, 2, 3}, ""});
+    });
+}
+
+template <class Conv>
+void WholeText(benchmark::State& state, bool parse) {
+    typename Conv::Store source;
+    Fill<Conv>(source);
+    QString text;
+    Conv("\r\n", source).WriteDataText(text, core::datakind::kAll, false);
+    for (auto _ : state) {
+        if (parse) {
+            typename Conv::Store store;
+            benchmark::DoNotOptimize(Conv("\r\n", store).ParseDataText(text, core::datakind::kAll));
+        } else {
+            QString out;
+            benchmark::DoNotOptimize(
+                Conv("\r\n", source).WriteDataText(out, core::datakind::kAll, false));
+        }
+    }
+    // Bytes as they travel: one byte a character in the 8-bit code page.
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * text.size());
+    state.counters["text_MB"] = double(text.size()) / 1e6;
+}
+
+template <class Conv>
+void BM_ParseWholeText(benchmark::State& state) {
+    WholeText<Conv>(state, true);
+}
+template <class Conv>
+void BM_WriteWholeText(benchmark::State& state) {
+    WholeText<Conv>(state, false);
+}
+
+BENCHMARK_TEMPLATE(BM_ParseWholeText, core::zan::ZanDataConvert)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_WriteWholeText, core::zan::ZanDataConvert)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_ParseWholeText, core::ruz2::Ruz2DataConvert)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_WriteWholeText, core::ruz2::Ruz2DataConvert)->Unit(benchmark::kMillisecond);
+
+}  // namespace
