@@ -15,6 +15,7 @@
 #include "core/pumpinglock.h"
 #include "core/storeaccess.h"
 #include "core/targetdoc.h"
+#include "core/targetdoctransfer.h"
 #include "platform/waitcursor.h"
 
 #include <QFileInfo>
@@ -223,12 +224,12 @@ void TargetDoc<Gen>::SelectParameter(const QString& name) {
     std::scoped_lock lock(store.Lock());
     typename Convert::CPrms parameters;
     store.GetPrms(parameters);
-    const auto* item = FindItemInCategories(parameters, name);
+    const auto* item = FindPrmsItemInCategories(parameters, name);
     if (!item)
         return;
     typename Convert::CPrms::mapped_type selected;
     selected.category = -1;
-    SetItem(selected, *item);
+    SetPrmsItem(selected, *item);
     parameters[-1] = selected;
     store.SetPrms(parameters);
 }
@@ -434,25 +435,24 @@ rc::Result TargetDoc<Gen>::ClearData(int selector) {
     return ClearStoreData(*m_dataManager, selector);
 }
 
-// Transfers are built on these documents separately.
 template <class Gen>
 rc::Result TargetDoc<Gen>::LoadTransferList() {
-    return rc::kUnimplemented;
+    return transfer::LoadTransferList(*this);
 }
 
 template <class Gen>
-rc::Result TargetDoc<Gen>::ComposeTransferData(const std::shared_ptr<IFTargetDoc>&) {
-    return rc::kUnimplemented;
+rc::Result TargetDoc<Gen>::ComposeTransferData(const std::shared_ptr<IFTargetDoc>& destination) {
+    return transfer::ComposeTransferData(*this, destination);
 }
 
 template <class Gen>
-rc::Result TargetDoc<Gen>::ReadTransferData(bool) {
-    return rc::kUnimplemented;
+rc::Result TargetDoc<Gen>::ReadTransferData(bool skip) {
+    return transfer::ReadTransferData(*this, skip);
 }
 
 template <class Gen>
-rc::Result TargetDoc<Gen>::WriteTransferData(QString&) {
-    return rc::kUnimplemented;
+rc::Result TargetDoc<Gen>::WriteTransferData(QString& text) {
+    return transfer::WriteTransferData(*this, text);
 }
 
 }  // namespace core

@@ -5,6 +5,7 @@
 #include "core/conn/ifconnectioninfo.h"
 #include "core/ifcommand.h"
 #include "core/ruz2/ruz2dataconvert.h"
+#include "core/storeaccess.h"
 #include "core/zan/zandataconvert.h"
 #include "util/numbers.h"
 
@@ -79,12 +80,9 @@ bool IsEndLine(QStringView line) {
     return line.compare(QStringView(kEndHeader), Qt::CaseInsensitive) == 0;
 }
 
-// The pieces between separators: adjacent separators give empty pieces, a
-// trailing separator gives no empty last piece.
-QStringList SplitLines(const QString& text, const QString& separator) {
-    QStringList lines = text.split(separator, Qt::KeepEmptyParts);
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
+QStringList SplitLines(const QString& text, const QString& terminator) {
+    QStringList lines;
+    SplitString(text, terminator, lines);
     return lines;
 }
 
