@@ -14,12 +14,12 @@ const char* GenerationName(const testing::TestParamInfo<int>& info) {
 class StoreTransfer : public testing::TestWithParam<int> {
 protected:
     QString Compose() {
-        return transfer::ComposeFromStores(source.sections, source.programs, *source.store,
-                                           *destination.store, kCrLf);
+        EXPECT_EQ(source.doc->ComposeTransferData(destination.doc), rc::kOk);
+        return source.text;
     }
     QString ReadStore(bool skip) {
-        return transfer::ReadFromStore(source.sections, source.programs, *source.store, kCrLf,
-                                       skip);
+        EXPECT_EQ(source.ReadTransferData(skip), rc::kOk);
+        return source.text;
     }
     static CPgms Programs(IFDataManager& store) {
         CPgms pgms;

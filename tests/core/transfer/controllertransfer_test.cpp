@@ -139,14 +139,14 @@ INSTANTIATE_TEST_SUITE_P(Generations, ControllerTransfer,
 TEST_P(ControllerTransfer, FromControllerToControllerSectionBySection) {
     auto source = Side::Controller(GetParam(), fake);
     fake.Expect("@!READ <MAIN>", "BEGIN\rNAME=MAIN\rHALT\r\rEND\r");
-    fake.Expect("@!READ <SUB>", "BEGIN\r\rEND\r");
+    fake.Expect("@!READ <SUB>", "BEGIN\rNAME=SUB\rRETURN\r\rEND\r");
     fake.Expect("@!READ PNT", "BEGIN\rP1=1 2\r\rEND\r");
     fake.Expect("@!READ PRM", "BEGIN\r/SPEED/\rM1=10\r\rEND\r");
     source->ChooseProgram(u"MAIN"_s);
     source->ChooseProgram(u"SUB"_s);
     source->Choose({"PRM", "PNT"});
     ASSERT_EQ(source->ReadTransferData(true), rc::kOk);
-    EXPECT_EQ(fake.lines(),
+    EXPECT_EQ(AfterProbe(fake),
               (QList<QByteArray>{"@!READ <MAIN>", "@!READ <SUB>", "@!READ PNT", "@!READ PRM"}));
 
     FakeController other;
@@ -155,19 +155,23 @@ TEST_P(ControllerTransfer, FromControllerToControllerSectionBySection) {
     other.Expect("@WRITE PNT", "READY\r");
     other.Expect("@WRITE PRM", "READY\r");
     other.Expect({.expect = "", .reply = "OK\r", .repeat = true});
-    other.Expect("@?PGN(\"MAIN\")", "1\rOK\r");
-    // The program the write put into the store, as the command path keeps it.
-    destination->store->ModifyPgms([](CPgms& pgms) { pgms.Add({2, true, u"MAIN"_s, u"HALT"_s}); });
+    other.Expect("@?PGN(\"MAIN\")", "4\rOK\r");
+    other.Expect("@?PGN(\"SUB\")", "1\rOK\r");
 
     ASSERT_EQ(destination->WriteTransferData(source->text), rc::kOk);
-    EXPECT_EQ(other.lines(),
-              (QList<QByteArray>{"@WRITE PGM", "NAME=MAIN", "HALT", "", "@WRITE PNT", "P1=1 2", "",
-                                 "@WRITE PRM", "/PRMSKP/", "RC=1", "/SPEED/", "M1=10", "/PRMSKP/",
-                                 "RC=0", "", "@?PGN(\"MAIN\")"}));
+    EXPECT_EQ(
+        AfterProbe(other),
+        (QList<QByteArray>{"@WRITE PGM", "NAME=MAIN", "HALT", "NAME=SUB", "RETURN", "",
+                           "@WRITE PNT", "P1=1 2", "", "@WRITE PRM", "/PRMSKP/", "RC=1", "/SPEED/",
+                           "M1=10", "/PRMSKP/", "RC=0", "", "@?PGN(\"MAIN\")", "@?PGN(\"SUB\")"}));
     CPgms pgms;
     destination->store->GetPgms(pgms);
-    ASSERT_EQ(pgms.size(), 1u);
-    EXPECT_EQ(pgms[1], (CPgm{1, false, u"MAIN"_s, u"HALT"_s}));
+    // The write stored the programs under numbers of their own; the
+    // controller tells the real ones.
+    CPgms expected;
+    expected.Add({4, false, u"MAIN"_s, u"HALT"_s});
+    expected.Add({1, false, u"SUB"_s, u"RETURN"_s});
+    EXPECT_EQ(pgms, expected);
 }
 
 TEST_P(ControllerTransfer, ReadThatFailsHalfwayEndsTheText) {
@@ -177,7 +181,7 @@ TEST_P(ControllerTransfer, ReadThatFailsHalfwayEndsTheText) {
     source->Choose({"PNT", "PCM", "PNM", "PRM"});
     EXPECT_EQ(source->ReadTransferData(false), rc::kCommandError);
     EXPECT_EQ(source->text, Crlf({"[PNT]", "P1=1 2", "", "[PCM]"}));
-    EXPECT_EQ(fake.lines(), (QList<QByteArray>{"@!READ PNT", "@!READ PCM"}));
+    EXPECT_EQ(AfterProbe(fake), (QList<QByteArray>{"@!READ PNT", "@!READ PCM"}));
 }
 
 TEST_P(ControllerTransfer, RefusedSectionEndsTheTransfer) {
@@ -190,7 +194,7 @@ TEST_P(ControllerTransfer, RefusedSectionEndsTheTransfer) {
         Crlf({"[PNT]", "P1=1", "[PCM]", "PC1=a", "[PGM]", "NAME=B", "HALT", "[PNM]", "[END]"});
 
     EXPECT_EQ(destination->WriteTransferData(text), rc::MakeRefusal(5, 2));
-    EXPECT_EQ(fake.lines(), (QList<QByteArray>{"@WRITE PNT", "P1=1", "@WRITE PCM"}));
+    EXPECT_EQ(AfterProbe(fake), (QList<QByteArray>{"@WRITE PNT", "P1=1", "@WRITE PCM"}));
     CPgms pgms;
     destination->store->GetPgms(pgms);
     EXPECT_EQ(pgms.size(), 1u) << "no confirmation after a refusal";
@@ -212,8 +216,8 @@ TEST_P(ControllerTransfer, ProgramNumbersAreConfirmedByTheController) {
     // A program section without lines writes nothing but still confirms.
     QString text = Crlf({"[PGM]", "[END]"});
     EXPECT_EQ(destination->WriteTransferData(text), rc::kOk);
-    EXPECT_EQ(fake.lines(), (QList<QByteArray>{"@?PGN(\"MOVED\")", "@?PGN(\"UNKNOWN\")",
-                                               "@?PGN(\"REFUSED\")", "@?PGN(\"SILENT\")"}));
+    EXPECT_EQ(AfterProbe(fake), (QList<QByteArray>{"@?PGN(\"MOVED\")", "@?PGN(\"UNKNOWN\")",
+                                                   "@?PGN(\"REFUSED\")", "@?PGN(\"SILENT\")"}));
     CPgms pgms;
     destination->store->GetPgms(pgms);
     CPgms expected;

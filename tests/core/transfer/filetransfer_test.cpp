@@ -211,8 +211,7 @@ TEST_P(FileTransfer, FromFileToFileOfEveryKind) {
         ASSERT_EQ(Parse(*expected.store, kDestinationFile), rc::kOk);
         ASSERT_EQ(Parse(*expected.store, kWholeFile), rc::kOk);
 
-        source->text = transfer::ComposeFromStores(source->sections, source->programs,
-                                                   *source->store, *destination->store, kCrLf);
+        ASSERT_EQ(source->doc->ComposeTransferData(destination->doc), rc::kOk);
         ASSERT_EQ(destination->WriteTransferData(source->text), rc::kOk);
 
         auto written = Side::File(GetParam(), dir.file(name));

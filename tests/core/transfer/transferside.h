@@ -1,22 +1,20 @@
 #pragma once
 
-// One side of a transfer for the tests: a data store, connection settings and
-// a real connection of one generation, either to the fake controller over
-// loopback TCP or to a data file in a temporary folder. Commands go through
-// the command layer's builders and the connection, as a document sends them.
+// One side of a transfer for the tests: a target document of one generation,
+// connected to the fake controller over loopback TCP or holding a data file
+// in a temporary folder.
 
 #include "core/commandlayer.h"
-#include "core/conn/connectionbase.h"
 #include "core/conn/connectioninfofactory.h"
 #include "core/conn/datafilekind.h"
 #include "core/conn/ifconnectioninfo.h"
 #include "core/datamanagerfactory.h"
 #include "core/idatamanager.h"
 #include "core/ifcommand.h"
-#include "core/ruz2/ruz2connection.h"
+#include "core/iftargetdoc.h"
 #include "core/ruz2/ruz2dataconvert.h"
 #include "core/transfer.h"
-#include "core/zan/zanconnection.h"
+#include "core/transferset.h"
 #include "core/zan/zandataconvert.h"
 #include "tests/support/fakecontroller.h"
 
@@ -63,75 +61,44 @@ inline QString Written(IFDataManager& store, int kind) {
     return text;
 }
 
+// A target document of one generation and connection kind, with short names
+// for what the tests use of it.
 class Side {
 public:
     Side(int generation, int connectionKind)
-        : generation(generation),
-          store(CreateDataManager(generation)),
-          settings(CreateConnectionInfo(connectionKind)) {
-        if (generation == kZanGeneration)
-            connection = std::make_unique<zan::ZanConnection>(nullptr, connectionKind);
-        else
-            connection = std::make_unique<ruz2::Ruz2Connection>(nullptr, connectionKind);
-    }
+        : doc(CreateTargetDoc(generation, connectionKind)),
+          store(doc->DataManager()),
+          sections(doc->Transfer().sections),
+          programs(doc->Transfer().programs),
+          text(doc->Transfer().text) {}
 
-    // A data-file side whose file is `path` (its extension names the kind).
+    // A data-file document whose file is `path` (its extension names the kind).
     static std::unique_ptr<Side> File(int generation, const QString& path) {
         auto side = std::make_unique<Side>(generation, kConnectionFile);
-        EXPECT_EQ(side->settings->Set(conninfo::kFilePath, path), rc::kOk);
-        EXPECT_EQ(side->connection->SetConnectionInfo(side->settings), rc::kOk);
+        auto info = CreateConnectionInfo(kConnectionFile);
+        EXPECT_EQ(info->Set(conninfo::kFilePath, path), rc::kOk);
+        EXPECT_EQ(side->doc->SetConnectionInfo(info), rc::kOk);
         return side;
     }
 
-    // A controller side connected to `fake` over loopback TCP.
+    // A controller document connected to `fake` over loopback TCP. The fake
+    // answers the probe of the connect; AfterProbe() leaves it out.
     static std::unique_ptr<Side> Controller(int generation, testsupport::FakeController& fake) {
         auto side = std::make_unique<Side>(generation, kConnectionEthernet);
         EXPECT_TRUE(fake.ListenTcp());
-        side->settings->Set(conninfo::kEthAddress, QStringLiteral("127.0.0.1"));
-        side->settings->Set(conninfo::kEthPort, QString::number(fake.port()));
-        EXPECT_EQ(side->connection->SetConnectionInfo(side->settings), rc::kOk);
-        EXPECT_EQ(side->connection->Open(), rc::kOk);
+        auto info = CreateConnectionInfo(kConnectionEthernet);
+        info->Set(conninfo::kEthAddress, QStringLiteral("127.0.0.1"));
+        info->Set(conninfo::kEthPort, QString::number(fake.port()));
+        EXPECT_EQ(side->doc->SetConnectionInfo(info), rc::kOk);
+        fake.Expect("", "NG=0.0\r");
+        EXPECT_EQ(side->doc->Connect(), rc::kOk);
         return side;
     }
 
-    QString Terminator() const { return transfer::LineTerminator(*settings); }
-
-    transfer::CommandRunner Runner() {
-        return [this](const std::shared_ptr<IFCommand>& command) {
-            const auto gen = generation == kZanGeneration ? Generation::kZan : Generation::kRuz2;
-            command->result = BuildCommandText(command, gen);
-            if (command->result == rc::kOk)
-                connection->Execute(command);
-            return command->result;
-        };
-    }
-
-    // Reads the data file into the store, replacing the program data.
-    rc::Result LoadFile() {
-        QString text;
-        if (const rc::Result r = connection->ReadAll(text); r != rc::kOk)
-            return r;
-        store->ClearProgramData();
-        return Parse(*store, text, ParseDataKind(settings->Get(conninfo::kFileExtension)));
-    }
-
-    rc::Result LoadTransferList() {
-        return transfer::LoadTransferList(*settings, *store, [this] { return LoadFile(); });
-    }
-
-    rc::Result ReadTransferData(bool skip) {
-        if (transfer::IsControllerConnection(settings->Kind()))
-            return transfer::ReadFromController(sections, programs, Terminator(), skip, Runner(),
-                                                text);
-        text = transfer::ReadFromStore(sections, programs, *store, Terminator(), skip);
-        return rc::kOk;
-    }
-
-    rc::Result WriteTransferData(QString& written) {
-        if (transfer::IsControllerConnection(settings->Kind()))
-            return transfer::WriteToController(written, Terminator(), *store, Runner());
-        return transfer::WriteToFile(written, *settings, *connection);
-    }
+    rc::Result LoadFile() { return doc->LoadFile(); }
+    rc::Result LoadTransferList() { return doc->LoadTransferList(); }
+    rc::Result ReadTransferData(bool skip) { return doc->ReadTransferData(skip); }
+    rc::Result WriteTransferData(QString& written) { return doc->WriteTransferData(written); }
 
     void Choose(std::initializer_list<const char*> names) {
         for (const char* name : names)
@@ -142,14 +109,17 @@ public:
         programs[int(programs.size())] = {name, 1};
     }
 
-    int generation;
+    std::shared_ptr<IFTargetDoc> doc;
     std::shared_ptr<IFDataManager> store;
-    std::shared_ptr<IFConnectionInfo> settings;
-    std::unique_ptr<conn::ConnectionBase> connection;
-    transfer::Sections sections;
-    transfer::Programs programs;
-    QString text;
+    transfer::Sections& sections;
+    transfer::Programs& programs;
+    QString& text;
 };
+
+// What a controller received after the probe of the connect.
+inline QList<QByteArray> AfterProbe(const testsupport::FakeController& fake) {
+    return fake.lines().mid(1);
+}
 
 // Lines each ended by CR LF.
 inline QString Crlf(std::initializer_list<const char*> lines) {
