@@ -33,7 +33,7 @@ constexpr Result kCommandBusy = 0x9000000D;
 constexpr Result kTimeout = 0x9000000E;
 constexpr Result kDisconnected = 0x9000000F;
 constexpr Result kCriticalSectionLock = 0x90000010;
-constexpr Result kOpenFailed = 0x90000011;            // opening a port, socket or connection failed
+constexpr Result kOpenFailed = 0x90000011;  // opening a port, socket or connection failed
 constexpr Result kWriteKindUnsupported = 0x80000002;  // a data kind the data text writer lacks
 
 // Data store module.
@@ -69,28 +69,16 @@ constexpr Result kParticularError = 0xA0000000;
 
 constexpr Result kRefusalMask = 0xF0000000;
 
-constexpr bool IsOk(Result r) {
-    return r == kOk;
-}
-constexpr bool IsError(Result r) {
-    return (r & 0xF0000000u) == 0x90000000u;
-}
-constexpr bool IsWarning(Result r) {
-    return (r & 0xF0000000u) == 0x80000000u;
-}
-constexpr bool IsRefusal(Result r) {
-    return (r & 0xF0000000u) == kRefusalMask;
-}
+constexpr bool IsOk(Result r) { return r == kOk; }
+constexpr bool IsError(Result r) { return (r & 0xF0000000u) == 0x90000000u; }
+constexpr bool IsWarning(Result r) { return (r & 0xF0000000u) == 0x80000000u; }
+constexpr bool IsRefusal(Result r) { return (r & 0xF0000000u) == kRefusalMask; }
 
 // The code of a controller refusal "NG=major.minor".
 constexpr Result MakeRefusal(std::uint32_t major, std::uint32_t minor) {
     return kRefusalMask | ((major & 0xFFFu) << 16) | (minor & 0xFFFFu);
 }
-constexpr std::uint32_t RefusalMajor(Result r) {
-    return (r >> 16) & 0xFFFu;
-}
-constexpr std::uint32_t RefusalMinor(Result r) {
-    return r & 0xFFFFu;
-}
+constexpr std::uint32_t RefusalMajor(Result r) { return (r >> 16) & 0xFFFu; }
+constexpr std::uint32_t RefusalMinor(Result r) { return r & 0xFFFFu; }
 
 }  // namespace rc

@@ -1,0 +1,83 @@
+#pragma once
+
+// Small text steps shared by the files that define DataConvert.
+
+#include "core/dataconvert.h"
+#include "util/numbers.h"
+
+#include <QStringView>
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <tuple>
+#include <utility>
+
+namespace core {
+namespace datatext_detail {
+
+// The closing line of a READ reply, which reply readers skip.
+inline bool IsEndLine(QStringView line) {
+    return line == u"END";
+}
+
+inline QString Num(std::int64_t value) {
+    return util::FormatInt(value);
+}
+
+// Reals with `decimals` decimals, joined by `separator`.
+template <std::size_t n>
+QString JoinReals(const std::array<double, n>& values, int decimals, QStringView separator) {
+    QString out;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i)
+            out += separator;
+        out += util::FormatReal(values[i], decimals);
+    }
+    return out;
+}
+
+inline QString TrimBlanks(QStringView text) {
+    return StripChars(text, u" ").toString();
+}
+
+// strtok-like cutting: tokens are runs of characters outside the delimiters;
+// each token's ending delimiter is consumed.
+class Tokenizer {
+public:
+    explicit Tokenizer(QStringView text) : m_text(text) {}
+    bool Next(QStringView delimiters, QStringView& token) {
+        while (m_pos < m_text.size() && delimiters.contains(m_text[m_pos]))
+            ++m_pos;
+        if (m_pos >= m_text.size())
+            return false;
+        const qsizetype start = m_pos;
+        while (m_pos < m_text.size() && !delimiters.contains(m_text[m_pos]))
+            ++m_pos;
+        token = m_text.sliced(start, m_pos - start);
+        if (m_pos < m_text.size())
+            ++m_pos;
+        return true;
+    }
+    QStringView Rest() const { return m_text.sliced(m_pos); }
+
+private:
+    QStringView m_text;
+    qsizetype m_pos = 0;
+};
+
+// Comma fields of a reply line, an empty field between two commas keeping
+// its place.
+inline QStringList CommaFields(QStringView line) {
+    QString spaced = line.toString();
+    while (spaced.contains(u",,"))
+        spaced.replace(QStringLiteral(",,"), QStringLiteral(", ,"));
+    QStringList fields;
+    SplitTokens(u",", fields, spaced);
+    return fields;
+}
+
+}  // namespace datatext_detail
+
+}  // namespace core
