@@ -46,6 +46,7 @@ TEST_P(StoreTransfer, OnlyChosenSectionsInTableOrder) {
     source.sections.clear();
     source.Choose({"PRM", "CLB", "PNT", "PCM", "PNM", "PGM"});
     EXPECT_EQ(Compose(), u"[PGM]\r\n[PNT]\r\n[PCM]\r\n[PNM]\r\n[PRM]\r\n[CLB]\r\n[END]\r\n"_s);
+    EXPECT_EQ(source.doc->ComposeTransferData(nullptr), rc::kIllegalArgument);
 }
 
 TEST_P(StoreTransfer, SourceElementsOverlayTheDestination) {

@@ -128,6 +128,11 @@ TEST_P(FileTransfer, ListingFailsWithoutAReadableFile) {
         EXPECT_EQ(side->LoadTransferList(), c.result) << c.name;
         EXPECT_EQ(Tags(*side->store), QStringList{u"[PNT]"_s}) << c.name;
     }
+    // A controller's document has no file to list; its choice is emptied.
+    Side controller(GetParam(), kConnectionEthernet);
+    controller.Choose({"PNT"});
+    EXPECT_EQ(controller.LoadTransferList(), rc::kDatafileMissing);
+    EXPECT_TRUE(controller.sections.empty());
 }
 
 TEST(FileText, WholeTextOrTheFileOwnSection) {
