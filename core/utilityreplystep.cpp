@@ -116,9 +116,9 @@ rc::Result CopyProgram(IFDataManager& store, const IFCommand& command) {
 }
 
 rc::Result Copy(IFDataManager& store, const IFCommand& command) {
-    const QString type = Arg(command, "type");
     if (!Has(command, "type"))
         return rc::kCommandArgumentError;
+    const QString type = Arg(command, "type");
     if (type == u"PGM")
         return CopyProgram(store, command);
     if (type != u"PNT" && type != u"PCM")
