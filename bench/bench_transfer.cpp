@@ -37,7 +37,9 @@ QCoreApplication& App() {
 }
 
 QByteArray ProgramReply(int number) {
-    QByteArray reply = "BEGIN\rNAME=PROGRAM" + QByteArray::number(number) + "\r";
+    // With its number, so that every read replaces the stored program.
+    QByteArray reply = "BEGIN\rNAME=PROGRAM" + QByteArray::number(number) +
+                       "\rPGN=" + QByteArray::number(number) + "\r";
     for (int line = 0; line < kProgramLines; ++line)
         reply += "MOVE P,P" + QByteArray::number(line) + ",S=50,Z=0 ' step\r";
     return reply + "\rEND\r";
@@ -95,8 +97,10 @@ void BM_TransferReadFromController(benchmark::State& state) {
         set.programs[n - 1] = {QStringLiteral("PROGRAM%1").arg(n), 1};
     }
     for (auto _ : state) {
-        if (document->ReadTransferData(false) != rc::kOk) {
-            state.SkipWithError("the transfer read failed");
+        if (const rc::Result r = document->ReadTransferData(false); r != rc::kOk) {
+            state.SkipWithError(("the transfer read failed with " + QByteArray::number(r, 16) +
+                                 " after " + QByteArray::number(set.text.size()) + " characters")
+                                    .constData());
             break;
         }
         benchmark::DoNotOptimize(set.text.size());
