@@ -277,6 +277,8 @@ rc::Result TargetDoc<Gen>::SetCyclicOption(int item, std::shared_ptr<IFCyclicOpt
 
 template <class Gen>
 rc::Result TargetDoc<Gen>::WriteData(const DataMgrParam& collection, QString* reply, bool saveAs) {
+    // The command's wait pumps messages, which may release the last owner.
+    const auto self = SharedFromThis();
     Convert convert(Terminator(), TheStore());
     QString text;
     std::uint32_t id = 0;
@@ -343,6 +345,8 @@ rc::Result TargetDoc<Gen>::WriteData(const DataMgrParam& collection, QString* re
 
 template <class Gen>
 rc::Result TargetDoc<Gen>::ReadData(DataMgrParam& collection, QString* reply) {
+    // The command's wait pumps messages, which may release the last owner.
+    const auto self = SharedFromThis();
     struct ReadRow {
         int kind;
         std::uint32_t id;

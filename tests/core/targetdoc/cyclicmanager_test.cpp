@@ -180,16 +180,15 @@ TEST_F(CyclicManagerTest, APassEndsWhereTheDocumentStopsBeingPollable) {
     items[1]->onExecute = [this] { document->SetConnected(false); };
     manager->SetPeriod(1);
     manager->SetPause(false);
-    manager->StartCyclic(2);
     manager->StartCyclic(1);
+    manager->StartCyclic(2);
     ASSERT_TRUE(WaitUntil([&] { return items[1]->executed >= 1; }));
     EXPECT_EQ(items[1]->executed, 1);
-    const int item2 = items[2]->executed;
-    EXPECT_LE(item2, 1);  // only from a pass that began before item 1 was subscribed
+    EXPECT_EQ(items[2]->executed, 0);
 
     items[1]->onExecute = nullptr;
     document->SetConnected(true);
-    EXPECT_TRUE(WaitUntil([&] { return items[2]->executed > item2 && items[1]->executed >= 2; }));
+    EXPECT_TRUE(WaitUntil([&] { return items[2]->executed >= 1 && items[1]->executed >= 2; }));
 }
 
 TEST_F(CyclicManagerTest, PeriodIsReadAfreshDuringTheWait) {

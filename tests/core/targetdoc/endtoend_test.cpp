@@ -304,6 +304,23 @@ TEST_P(EndToEnd, CyclicQueriesAndUserCommandsShareTheLock) {
     holder.join();
 }
 
+// The window that owns the document closes while one of its commands waits.
+TEST_P(EndToEnd, TheLastOwnerLetsGoDuringACommand) {
+    ConnectAnswered();
+    fake.Expect({.expect = "@!READ PNT", .reply = "BEGIN\rP5=9 9 9 9 9 9\r\rEND\r", .delayMs = 30});
+    IFTargetDoc* const address = document.get();
+    bool aliveDuringTheWait = false;
+    DuringNextPump([&] {
+        document.reset();
+        aliveDuringTheWait = FindTargetDoc(address) != nullptr;
+    });
+    CPnts points;
+    EXPECT_EQ(address->ReadData(points, nullptr), rc::kOk);
+    EXPECT_TRUE(aliveDuringTheWait);
+    EXPECT_TRUE(points.contains(5));
+    EXPECT_EQ(FindTargetDoc(address), nullptr);
+}
+
 TEST_P(EndToEnd, ThreeTimeOutsInARowSuspendTheDocument) {
     ConnectAnswered();
     Window project;
