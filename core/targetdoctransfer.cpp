@@ -42,6 +42,8 @@ rc::Result ComposeTransferData(IFTargetDoc& source,
 }
 
 rc::Result ReadTransferData(IFTargetDoc& document, bool skip) {
+    // The commands' waits pump messages, which may release the last owner.
+    const auto self = document.SharedFromThis();
     TransferSet& set = document.Transfer();
     if (IsControllerConnection(document.ConnectionKind()))
         return ReadFromController(set.sections, set.programs, TerminatorOf(document), skip,
@@ -52,6 +54,7 @@ rc::Result ReadTransferData(IFTargetDoc& document, bool skip) {
 }
 
 rc::Result WriteTransferData(IFTargetDoc& document, QString& text) {
+    const auto self = document.SharedFromThis();
     if (IsControllerConnection(document.ConnectionKind()))
         return WriteToController(text, TerminatorOf(document), *document.DataManager(),
                                  RunnerOf(document));
