@@ -15,6 +15,7 @@
 #include "core/pumpinglock.h"
 #include "core/storeaccess.h"
 #include "core/targetdoc.h"
+#include "core/targetdoctransfer.h"
 #include "platform/waitcursor.h"
 
 #include <QFileInfo>
@@ -438,25 +439,24 @@ rc::Result TargetDoc<Gen>::ClearData(int selector) {
     return ClearStoreData(*m_dataManager, selector);
 }
 
-// Transfers are built on these documents separately.
 template <class Gen>
 rc::Result TargetDoc<Gen>::LoadTransferList() {
-    return rc::kUnimplemented;
+    return transfer::LoadTransferList(*this);
 }
 
 template <class Gen>
-rc::Result TargetDoc<Gen>::ComposeTransferData(const std::shared_ptr<IFTargetDoc>&) {
-    return rc::kUnimplemented;
+rc::Result TargetDoc<Gen>::ComposeTransferData(const std::shared_ptr<IFTargetDoc>& destination) {
+    return transfer::ComposeTransferData(*this, destination);
 }
 
 template <class Gen>
-rc::Result TargetDoc<Gen>::ReadTransferData(bool) {
-    return rc::kUnimplemented;
+rc::Result TargetDoc<Gen>::ReadTransferData(bool skip) {
+    return transfer::ReadTransferData(*this, skip);
 }
 
 template <class Gen>
-rc::Result TargetDoc<Gen>::WriteTransferData(QString&) {
-    return rc::kUnimplemented;
+rc::Result TargetDoc<Gen>::WriteTransferData(QString& text) {
+    return transfer::WriteTransferData(*this, text);
 }
 
 }  // namespace core

@@ -1,0 +1,176 @@
+// The source side of a data transfer from a controller: a target document
+// reads about 5 MB of controller data (programs and points) from the fake
+// controller over loopback TCP and composes the transfer text. Beside it, the
+// same reply bytes over a bare loopback TCP socket, as the floor that the
+// transport, the reply recognition and the composition add to.
+#include "core/conn/connectioninfofactory.h"
+#include "core/conn/ifconnectioninfo.h"
+#include "core/iftargetdoc.h"
+#include "tests/support/fakecontroller.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QCoreApplication>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kPrograms = 20;
+constexpr int kProgramLines = 2500;
+constexpr int kPoints = 45000;
+
+QCoreApplication& App() {
+    static int argc = 1;
+    static char name[] = "bench_transfer";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    return app;
+}
+
+QByteArray ProgramReply(int number) {
+    // With its number, so that every read replaces the stored program.
+    QByteArray reply = "BEGIN\rNAME=PROGRAM" + QByteArray::number(number) +
+                       "\rPGN=" + QByteArray::number(number) + "\r";
+    for (int line = 0; line < kProgramLines; ++line)
+        reply += "MOVE P,P" + QByteArray::number(line) + ",S=50,Z=0 ' step\r";
+    return reply + "\rEND\r";
+}
+
+QByteArray PointReply() {
+    QByteArray reply = "BEGIN\r";
+    for (int n = 1; n <= kPoints; ++n) {
+        reply += "P" + QByteArray::number(n) +
+                 "=  100.000   200.000   300.000     0.000     0.000     0.000 1 0 0\r";
+    }
+    return reply + "\rEND\r";
+}
+
+// Every reply of one transfer read, by the command line that asks for it.
+std::vector<std::pair<QByteArray, QByteArray>> Replies() {
+    std::vector<std::pair<QByteArray, QByteArray>> replies;
+    for (int n = 1; n <= kPrograms; ++n)
+        replies.emplace_back("@!READ <PROGRAM" + QByteArray::number(n) + ">", ProgramReply(n));
+    replies.emplace_back("@!READ PNT", PointReply());
+    return replies;
+}
+
+std::int64_t TotalBytes(const std::vector<std::pair<QByteArray, QByteArray>>& replies) {
+    std::int64_t total = 0;
+    for (const auto& reply : replies)
+        total += reply.second.size();
+    return total;
+}
+
+void BM_TransferReadFromController(benchmark::State& state) {
+    App();
+    const auto replies = Replies();
+    testsupport::FakeController fake;
+    if (!fake.ListenTcp()) {
+        state.SkipWithError("no loopback listener");
+        return;
+    }
+    fake.Expect("", "NG=0.0\r");
+    for (const auto& [line, reply] : replies)
+        fake.Expect({.expect = line, .reply = reply, .repeat = true});
+
+    auto document = core::CreateTargetDoc(core::kZanController, core::kConnectionEthernet);
+    auto info = core::CreateConnectionInfo(core::kConnectionEthernet);
+    info->Set(core::conninfo::kEthAddress, QStringLiteral("127.0.0.1"));
+    info->Set(core::conninfo::kEthPort, QString::number(fake.port()));
+    if (document->SetConnectionInfo(info) != rc::kOk || document->Connect() != rc::kOk) {
+        state.SkipWithError("no connection to the fake controller");
+        return;
+    }
+    core::TransferSet& set = document->Transfer();
+    set.sections[QStringLiteral("PNT")] = 1;
+    for (int n = 1; n <= kPrograms; ++n) {
+        set.sections[QStringLiteral("PGM")] = 1;
+        set.programs[n - 1] = {QStringLiteral("PROGRAM%1").arg(n), 1};
+    }
+    for (auto _ : state) {
+        if (const rc::Result r = document->ReadTransferData(false); r != rc::kOk) {
+            state.SkipWithError(("the transfer read failed with " + QByteArray::number(r, 16) +
+                                 " after " + QByteArray::number(set.text.size()) + " characters")
+                                    .constData());
+            break;
+        }
+        benchmark::DoNotOptimize(set.text.size());
+    }
+    state.SetBytesProcessed(state.iterations() * TotalBytes(replies));
+    document->Disconnect();
+}
+BENCHMARK(BM_TransferReadFromController)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A connected pair of loopback TCP sockets; -1s when it cannot be made.
+std::pair<int, int> LoopbackPair() {
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        ::listen(listener, 1) != 0 ||
+        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        if (listener >= 0)
+            ::close(listener);
+        return {-1, -1};
+    }
+    const int client = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (client < 0 || ::connect(client, reinterpret_cast<sockaddr*>(&address), length) != 0) {
+        ::close(listener);
+        if (client >= 0)
+            ::close(client);
+        return {-1, -1};
+    }
+    const int server = ::accept(listener, nullptr, nullptr);
+    ::close(listener);
+    return {server, client};
+}
+
+void BM_BareLoopbackSocket(benchmark::State& state) {
+    const auto replies = Replies();
+    const std::int64_t total = TotalBytes(replies);
+    const auto [server, client] = LoopbackPair();
+    if (server < 0) {
+        state.SkipWithError("no loopback socket pair");
+        return;
+    }
+    std::vector<char> buffer(64 * 1024);
+    for (auto _ : state) {
+        std::thread writer([&] {
+            for (const auto& reply : replies) {
+                for (qsizetype sent = 0; sent < reply.second.size();) {
+                    const ssize_t n = ::send(server, reply.second.constData() + sent,
+                                             std::size_t(reply.second.size() - sent), 0);
+                    if (n <= 0)
+                        return;
+                    sent += n;
+                }
+            }
+        });
+        std::int64_t received = 0;
+        while (received < total) {
+            const ssize_t n = ::recv(client, buffer.data(), buffer.size(), 0);
+            if (n <= 0)
+                break;
+            received += n;
+        }
+        writer.join();
+        benchmark::DoNotOptimize(received);
+    }
+    state.SetBytesProcessed(state.iterations() * total);
+    ::close(server);
+    ::close(client);
+}
+BENCHMARK(BM_BareLoopbackSocket)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
