@@ -16,6 +16,22 @@ QByteArray CurrentName() {
     return g_codePage;
 }
 
+// Making a converter looks the code page up by name, which costs more than
+// converting a reply line; each thread keeps one of each per code page and
+// resets its state before every conversion.
+template <typename Converter>
+Converter& ThreadConverter(const QByteArray& name) {
+    thread_local QByteArray cachedName;
+    thread_local Converter converter;
+    if (cachedName != name || !converter.isValid()) {
+        converter = Converter(name.constData());
+        cachedName = name;
+    } else {
+        converter.resetState();
+    }
+    return converter;
+}
+
 }  // namespace
 
 bool SetCodePage(const QByteArray& name) {
@@ -26,18 +42,16 @@ bool SetCodePage(const QByteArray& name) {
     return true;
 }
 
-QByteArray CodePage() { return CurrentName(); }
+QByteArray CodePage() {
+    return CurrentName();
+}
 
-// Encoders keep state between calls, so each conversion gets its own; they
-// are cheap to make next to the transfer itself.
 QByteArray ToLocal8Bit(QStringView text) {
-    QStringEncoder encoder(CurrentName().constData());
-    return encoder.encode(text);
+    return ThreadConverter<QStringEncoder>(CurrentName()).encode(text);
 }
 
 QString FromLocal8Bit(QByteArrayView bytes) {
-    QStringDecoder decoder(CurrentName().constData());
-    return decoder.decode(bytes);
+    return ThreadConverter<QStringDecoder>(CurrentName()).decode(bytes);
 }
 
 }  // namespace util
