@@ -13,11 +13,14 @@
 #include "core/generation.h"
 #include "util/resultcodes.h"
 
+#include <QString>
+
 #include <memory>
 
 namespace core {
 
 class IFCommand;
+class IFDataManager;
 
 rc::Result BuildQueryText(const std::shared_ptr<IFCommand>& command, Generation generation);
 rc::Result BuildBehaviorText(const std::shared_ptr<IFCommand>& command, Generation generation);
@@ -34,5 +37,20 @@ rc::Result NoOpStep(const std::shared_ptr<IFCommand>& command);
 // command's family (also when the build then fails) and runs the family's
 // build operation. Families 7 to 15 give 0x90020001 and keep the reply type.
 rc::Result BuildCommandText(const std::shared_ptr<IFCommand>& command, Generation generation);
+
+// What the target document does after a successful exchange, and for a
+// command applied without a controller: runs the reply step of the command's
+// family for the generation, with a data converter made from the line
+// `terminator` (connection setting 0x102) over `store`, and returns the
+// step's result. Families 7 to 15 give 0x90020001; a store of the other
+// generation gives 0x90000007 and is not touched.
+rc::Result ParseCommandReply(const std::shared_ptr<IFCommand>& command, Generation generation,
+                             IFDataManager& store, const QString& terminator);
+
+// What the target document does after a failed exchange: a query's stale
+// result leaves the store (the query family's reset step); every other
+// family changes nothing and gives 0.
+rc::Result ResetCommandResult(const std::shared_ptr<IFCommand>& command, Generation generation,
+                              IFDataManager& store);
 
 }  // namespace core

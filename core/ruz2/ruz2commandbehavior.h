@@ -2,8 +2,11 @@
 
 #include "core/commandfamilybase.h"
 #include "core/commandlayer.h"
+#include "core/replysteps.h"
 
 namespace core::ruz2 {
+
+class Ruz2DataConvert;
 
 // Behaviour commands and guided-procedure steps of the older generation.
 class Ruz2CommandBehavior : public CommandFamilyBase {
@@ -14,7 +17,12 @@ public:
         return BuildBehaviorText(command, Generation::kRuz2);
     }
 
-    // The reply step (ParseReply) belongs here.
+    // Stores what a guided-procedure step or a task cut leaves behind; 0
+    // whatever the reply held.
+    rc::Result ParseReply(Ruz2DataConvert& convert,
+                          const std::shared_ptr<IFCommand>& command) const {
+        return command ? BehaviorReplyStep(convert, *command) : rc::kIllegalArgument;
+    }
 };
 
 }  // namespace core::ruz2

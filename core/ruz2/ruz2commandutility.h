@@ -2,6 +2,7 @@
 
 #include "core/commandfamilybase.h"
 #include "core/commandlayer.h"
+#include "core/replysteps.h"
 
 namespace core::ruz2 {
 
@@ -14,7 +15,11 @@ public:
         return BuildUtilityText(command);
     }
 
-    // The reply step (ParseReply) belongs here.
+    // Repeats an accepted copy, erase or rename on the stored programs,
+    // directory, points, names, comments and pallets.
+    rc::Result ParseReply(const std::shared_ptr<IFCommand>& command) const {
+        return command ? UtilityReplyStep(*DataManager(), *command) : rc::kIllegalArgument;
+    }
 };
 
 }  // namespace core::ruz2

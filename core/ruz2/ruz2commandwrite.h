@@ -2,8 +2,11 @@
 
 #include "core/commandfamilybase.h"
 #include "core/commandlayer.h"
+#include "core/replysteps.h"
 
 namespace core::ruz2 {
+
+class Ruz2DataConvert;
 
 // Write commands of the older generation.
 class Ruz2CommandWrite : public CommandFamilyBase {
@@ -14,7 +17,11 @@ public:
         return BuildWriteText(command, Generation::kRuz2);
     }
 
-    // The reply step (ParseReply) belongs here.
+    // Stores the written payload; the parse's result is the result.
+    static rc::Result ParseReply(Ruz2DataConvert& convert,
+                                 const std::shared_ptr<IFCommand>& command) {
+        return command ? WriteReplyStep(convert, *command) : rc::kIllegalArgument;
+    }
 };
 
 }  // namespace core::ruz2

@@ -2,8 +2,11 @@
 
 #include "core/commandfamilybase.h"
 #include "core/commandlayer.h"
+#include "core/replysteps.h"
 
 namespace core::zan {
+
+class ZanDataConvert;
 
 // Behaviour commands and guided-procedure steps of the newer generation.
 class ZanCommandBehavior : public CommandFamilyBase {
@@ -14,7 +17,12 @@ public:
         return BuildBehaviorText(command, Generation::kZan);
     }
 
-    // The reply step (ParseReply) belongs here.
+    // Stores what a guided-procedure step or a task cut leaves behind; 0
+    // whatever the reply held.
+    rc::Result ParseReply(ZanDataConvert& convert,
+                          const std::shared_ptr<IFCommand>& command) const {
+        return command ? BehaviorReplyStep(convert, *command) : rc::kIllegalArgument;
+    }
 };
 
 }  // namespace core::zan

@@ -2,8 +2,11 @@
 
 #include "core/commandfamilybase.h"
 #include "core/commandlayer.h"
+#include "core/replysteps.h"
 
 namespace core::zan {
+
+class ZanDataConvert;
 
 // Query commands of the newer generation.
 class ZanCommandQuery : public CommandFamilyBase {
@@ -14,8 +17,16 @@ public:
         return BuildQueryText(command, Generation::kZan);
     }
 
-    // The reply step (ParseReply) and the reset after a failed exchange
-    // (ResetResult) belong here.
+    // Stores the reply of a completed query; 0 whatever the reply held.
+    static rc::Result ParseReply(ZanDataConvert& convert,
+                                 const std::shared_ptr<IFCommand>& command) {
+        return command ? QueryReplyStep(convert, *command) : rc::kIllegalArgument;
+    }
+
+    // Removes the stale result of a failed query from the store.
+    static rc::Result ResetResult(IFDataManager& store, const std::shared_ptr<IFCommand>& command) {
+        return command ? QueryResetStep(store, *command) : rc::kIllegalArgument;
+    }
 };
 
 }  // namespace core::zan

@@ -2,8 +2,11 @@
 
 #include "core/commandfamilybase.h"
 #include "core/commandlayer.h"
+#include "core/replysteps.h"
 
 namespace core::zan {
+
+class ZanDataConvert;
 
 // Write commands of the newer generation.
 class ZanCommandWrite : public CommandFamilyBase {
@@ -14,7 +17,11 @@ public:
         return BuildWriteText(command, Generation::kZan);
     }
 
-    // The reply step (ParseReply) belongs here.
+    // Stores the written payload; the parse's result is the result.
+    static rc::Result ParseReply(ZanDataConvert& convert,
+                                 const std::shared_ptr<IFCommand>& command) {
+        return command ? WriteReplyStep(convert, *command) : rc::kIllegalArgument;
+    }
 };
 
 }  // namespace core::zan

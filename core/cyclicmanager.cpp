@@ -1,0 +1,203 @@
+#include "core/cyclicmanager.h"
+
+#include "core/ifcyclicopt.h"
+#include "core/ifcyclicproc.h"
+#include "core/iftargetdoc.h"
+#include "platform/message.h"
+
+#include <chrono>
+#include <thread>
+
+namespace core {
+
+namespace {
+
+constexpr auto kNap = std::chrono::milliseconds(1);
+// Between tries of a busy command lock: long enough to leave the core to the
+// user command that holds it, short against any reply.
+constexpr auto kBusyRetryPause = std::chrono::microseconds(200);
+
+}  // namespace
+
+CyclicManager::CyclicManager(IFTargetDoc* document, const ItemFactory& factory)
+    : m_document(document) {
+    for (int kind = 0; kind < kItemCount; ++kind)
+        m_items[kind] = factory(kind, document, this);
+}
+
+CyclicManager::~CyclicManager() {
+    StopAllCyclic();
+}
+
+std::shared_ptr<IFCyclicProc> CyclicManager::FindProc(int item) const {
+    for (const auto& proc : m_items)
+        if (proc && proc->Kind() == item)
+            return proc;
+    return nullptr;
+}
+
+rc::Result CyclicManager::StartCyclic(int item) {
+    auto proc = FindProc(item);
+    if (!proc)
+        return rc::kParameterError;
+    proc->AddSubscriber();
+    // A stop in progress further up this thread restarts the thread itself
+    // once the old one has ended.
+    if (m_stoppingThread || m_closing)
+        return rc::kOk;
+    m_stop.store(false);
+    if (!IsRunning())
+        StartThread();
+    return rc::kOk;
+}
+
+rc::Result CyclicManager::StopCyclic(int item) {
+    if (auto proc = FindProc(item))
+        proc->RemoveSubscriber();
+    if (!HasCyclicSubscribers())
+        StopCyclicThread();
+    return rc::kOk;
+}
+
+std::shared_ptr<IFCyclicOpt> CyclicManager::GetCyclicOption(int item) const {
+    auto proc = FindProc(item);
+    return proc ? proc->GetOption() : nullptr;
+}
+
+rc::Result CyclicManager::SetCyclicOption(int item, std::shared_ptr<IFCyclicOpt> option) {
+    auto proc = FindProc(item);
+    if (!proc)
+        return rc::kParameterError;
+    return proc->SetOption(std::move(option));
+}
+
+bool CyclicManager::HasCyclicSubscribers() const {
+    for (const auto& proc : m_items)
+        if (proc && proc->Subscribers() > 0)
+            return true;
+    return false;
+}
+
+void CyclicManager::StopAllCyclic() {
+    m_closing = true;
+    for (const auto& proc : m_items)
+        if (proc)
+            proc->ClearSubscribers();
+    StopCyclicThread();
+}
+
+void CyclicManager::StartThread() {
+    {
+        std::scoped_lock lock(m_wakeMutex);
+        m_ended = false;
+    }
+    if (!Start()) {
+        std::scoped_lock lock(m_wakeMutex);
+        m_ended = true;
+    }
+}
+
+void CyclicManager::StopCyclicThread() {
+    {
+        std::scoped_lock lock(m_wakeMutex);
+        m_stop.store(true);
+    }
+    m_wake.notify_all();
+    // Called again from a message pumped below: the outer call finishes.
+    if (m_stoppingThread || !IsRunning())
+        return;
+    if (std::this_thread::get_id() == Id())
+        return;  // an item stopping its own thread: it ends after this item
+    m_stoppingThread = true;
+    for (;;) {
+        {
+            std::unique_lock lock(m_wakeMutex);
+            if (m_wake.wait_for(lock, kNap, [this] { return m_ended; }))
+                break;
+        }
+        // A query still running may need this thread's messages to finish.
+        platform::PumpMessages();
+    }
+    Join();
+    m_stoppingThread = false;
+    // Subscriptions made while we waited.
+    if (!m_closing && HasCyclicSubscribers()) {
+        m_stop.store(false);
+        StartThread();
+    }
+}
+
+void CyclicManager::ThreadEnded() {
+    {
+        std::scoped_lock lock(m_wakeMutex);
+        m_ended = true;
+    }
+    m_wake.notify_all();
+}
+
+void CyclicManager::Nap() {
+    std::unique_lock lock(m_wakeMutex);
+    m_wake.wait_for(lock, kNap, [this] { return m_stop.load(); });
+}
+
+bool CyclicManager::WaitWhilePaused() {
+    while (m_pause.load()) {
+        if (Stopping())
+            return false;
+        Nap();
+    }
+    return !Stopping();
+}
+
+bool CyclicManager::WaitPeriod() {
+    if (!WaitWhilePaused())
+        return false;
+    const auto start = std::chrono::steady_clock::now();
+    // The period is read afresh on every turn, so a shorter one set during a
+    // long wait takes effect at once.
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(m_period.load())) {
+        if (Stopping())
+            return false;
+        Nap();
+    }
+    return !Stopping();
+}
+
+void CyclicManager::Run() {
+    RunPasses();
+    ThreadEnded();
+}
+
+void CyclicManager::RunPasses() {
+    if (!WaitWhilePaused())
+        return;
+    for (;;) {
+        for (const auto& proc : m_items) {
+            if (proc && proc->Subscribers() > 0)
+                proc->Execute();
+            if (!WaitWhilePaused())
+                return;
+            if (!m_document->IsConnected())
+                break;
+        }
+        ++m_passes;
+        do {
+            if (!WaitPeriod())
+                return;
+        } while (!m_document->IsConnected());
+    }
+}
+
+bool CyclicManager::SubmitCyclic(IFCyclicProc*, const std::shared_ptr<IFCommand>& command) {
+    if (m_pause.load())
+        return false;
+    for (;;) {
+        if (Stopping())
+            return false;
+        if (m_document->TryExecuteCyclic(command) != rc::kCriticalSectionLock)
+            return true;
+        std::this_thread::sleep_for(kBusyRetryPause);
+    }
+}
+
+}  // namespace core

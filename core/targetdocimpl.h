@@ -1,0 +1,458 @@
+#pragma once
+
+// Definitions of TargetDoc, included by the two files that instantiate it.
+
+#include "core/commandlayer.h"
+#include "core/conn/connectioninfofactory.h"
+#include "core/conn/datafilekind.h"
+#include "core/conn/ifconnection.h"
+#include "core/conn/ifconnectioninfo.h"
+#include "core/cyclicmanager.h"
+#include "core/datamanagerfactory.h"
+#include "core/idatamanager.h"
+#include "core/ifcommand.h"
+#include "core/prmsitems.h"
+#include "core/pumpinglock.h"
+#include "core/storeaccess.h"
+#include "core/targetdoc.h"
+#include "platform/waitcursor.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <mutex>
+
+namespace core {
+
+namespace targetdoc {
+
+// Command ids the document itself sends or looks for.
+constexpr std::uint32_t kProbeQuery = 0x0033;  // the empty line
+constexpr std::uint32_t kReadPrm = 0x4004;
+constexpr std::uint32_t kReadDir = 0x400D;
+
+// A write of the controller's program table must leave room for all.
+constexpr std::size_t kMaxPrograms = 100;
+
+inline const QString kSaveAsArgument = QStringLiteral("common_saveas");
+inline const QString kNameArgument = QStringLiteral("name");
+inline const QString kDataArgument = QStringLiteral("data");
+
+}  // namespace targetdoc
+
+template <class Gen>
+TargetDoc<Gen>::TargetDoc(int connectionKind) : IFTargetDoc(Gen::kController), m_cyclic(this) {
+    m_dataManager = CreateDataManager(Gen::kController);
+    ReplaceConnectionInfo(CreateConnectionInfo(connectionKind));
+    m_connection = std::make_shared<typename Gen::Connection>(this, connectionKind);
+}
+
+template <class Gen>
+void TargetDoc<Gen>::Shutdown() {
+    ResetTimeoutCount();
+    SetSuspended(true);
+    m_connection->Close();
+    m_cyclic.StopAllCyclic();
+}
+
+template <class Gen>
+QString TargetDoc<Gen>::Terminator() const {
+    auto info = ConnectionInfo();
+    QString terminator = info ? info->Get(conninfo::kLineEnd) : QString();
+    return terminator.isEmpty() ? QStringLiteral("\r\n") : terminator;
+}
+
+// Lifecycle --------------------------------------------------------------
+
+template <class Gen>
+rc::Result TargetDoc<Gen>::SetConnectionInfo(std::shared_ptr<IFConnectionInfo> info) {
+    const rc::Result result = m_connection->SetConnectionInfo(info);
+    if (result == rc::kOk)
+        ReplaceConnectionInfo(std::move(info));
+    return result;
+}
+
+template <class Gen>
+rc::Result TargetDoc<Gen>::Connect() {
+    if (IsConnected())
+        return rc::kOk;
+    // The waits below pump messages, which may release the last owner.
+    const auto self = SharedFromThis();
+    const rc::Result opened = m_connection->Open();
+    SetSuspended(opened != rc::kOk);
+    if (opened != rc::kOk)
+        return opened;
+
+    auto probe = CreateCommand(targetdoc::kProbeQuery);
+    if (!probe)
+        return rc::kBadAlloc;
+    const rc::Result answer = ExecuteCommand(probe);
+    if (!Gen::kProbeDecides || rc::IsRefusal(answer))
+        return rc::kOk;
+    // Whatever answers the empty line without refusing it is no controller
+    // of this generation. A plain "OK" must not pass for a connection.
+    Disconnect();
+    return answer == rc::kOk ? rc::kOpenFailed : answer;
+}
+
+template <class Gen>
+rc::Result TargetDoc<Gen>::Disconnect() {
+    ResetTimeoutCount();
+    SetSuspended(true);
+    m_connection->Close();
+    return rc::kOk;
+}
+
+template <class Gen>
+bool TargetDoc<Gen>::IsConnected() const {
+    return m_connection->IsOpen() && !IsSuspended();
+}
+
+// Command path -------------------------------------------------------------
+
+template <class Gen>
+rc::Result TargetDoc<Gen>::ExecuteCommand(const std::shared_ptr<IFCommand>& command) {
+    if (!command)
+        return rc::kIllegalArgument;
+    // The waits pump messages, which may close the window that owns us.
+    const auto self = SharedFromThis();
+    platform::WaitCursor cursor(command->waitCursor);
+    if (CommandFamily(command->id) == family::kSpcode)
+        return RunCommand(command);
+    PumpingLock lock(CommandLock());
+    return RunCommand(command);
+}
+
+template <class Gen>
+rc::Result TargetDoc<Gen>::TryExecuteCyclic(const std::shared_ptr<IFCommand>& command) {
+    std::unique_lock lock(CommandLock(), std::try_to_lock);
+    if (!lock.owns_lock())
+        return rc::kCriticalSectionLock;
+    return RunCommand(command);
+}
+
+template <class Gen>
+rc::Result TargetDoc<Gen>::RunCommand(const std::shared_ptr<IFCommand>& command) {
+    command->result = rc::kError;
+    switch (m_connection->Kind()) {
+        case kConnectionFileKind:
+            command->result = HandleReply(command);
+            break;
+        case kConnectionSerial:
+        case kConnectionEthernet:
+            if (command->HasParam(targetdoc::kSaveAsArgument)) {
+                command->result = HandleReply(command);
+                break;
+            }
+            if (!m_connection->IsOpen()) {
+                command->result = rc::kNotConnected;
+                break;
+            }
+            command->result = BuildCommandText(command);
+            if (command->result == rc::kOk)
+                m_connection->Execute(command);
+            if (command->result != rc::kOk) {
+                HandleError(command);
+            } else {
+                const rc::Result stored = HandleReply(command);
+                // A read whose data could not be taken in must not look
+                // successful; other families keep the exchange's result.
+                if (stored != rc::kOk && CommandFamily(command->id) == family::kRead)
+                    command->result = stored;
+            }
+            break;
+        default:
+            command->result = rc::kConnectionTypeError;
+            break;
+    }
+    CountTimeout(command);
+    return command->result;
+}
+
+template <class Gen>
+rc::Result TargetDoc<Gen>::BuildCommandText(const std::shared_ptr<IFCommand>& command) {
+    return core::BuildCommandText(command, Gen::kGeneration);
+}
+
+template <class Gen>
+rc::Result TargetDoc<Gen>::HandleReply(const std::shared_ptr<IFCommand>& command) {
+    const std::uint32_t family = CommandFamily(command->id);
+    if (IsFileDocument() && family == family::kRead) {
+        if (command->id == targetdoc::kReadDir)
+            RebuildDirectory();
+        else if (command->id == targetdoc::kReadPrm && command->HasParam(targetdoc::kNameArgument))
+            SelectParameter(command->arguments.at(targetdoc::kNameArgument));
+        return rc::kOk;
+    }
+    const rc::Result result =
+        ParseCommandReply(command, Gen::kGeneration, *m_dataManager, Terminator());
+    if (IsFileDocument() &&
+        (family == family::kUtility ||
+         (family == family::kWrite && !command->HasParam(targetdoc::kSaveAsArgument))))
+        SaveFile();
+    return result;
+}
+
+template <class Gen>
+void TargetDoc<Gen>::HandleError(const std::shared_ptr<IFCommand>& command) {
+    ResetCommandResult(command, Gen::kGeneration, *m_dataManager);
+}
+
+template <class Gen>
+void TargetDoc<Gen>::RebuildDirectory() {
+    Store& store = TheStore();
+    std::scoped_lock lock(store.Lock());
+    typename Convert::CPgms programs;
+    store.GetPgms(programs);
+    if (programs.empty())
+        return;
+    CDirs directory;
+    store.GetDirs(directory);
+    for (const auto& [number, program] : programs) {
+        CDir entry;
+        entry.number = program.number;
+        entry.name = program.name;
+        directory[number] = entry;
+    }
+    store.SetDirs(directory);
+}
+
+template <class Gen>
+void TargetDoc<Gen>::SelectParameter(const QString& name) {
+    Store& store = TheStore();
+    std::scoped_lock lock(store.Lock());
+    typename Convert::CPrms parameters;
+    store.GetPrms(parameters);
+    const auto* item = FindItemInCategories(parameters, name);
+    if (!item)
+        return;
+    typename Convert::CPrms::mapped_type selected;
+    selected.category = -1;
+    SetItem(selected, *item);
+    parameters[-1] = selected;
+    store.SetPrms(parameters);
+}
+
+// Cyclic monitor -----------------------------------------------------------
+
+template <class Gen>
+void TargetDoc<Gen>::SetCyclicPeriod(int periodMs) {
+    m_cyclic.SetPeriod(periodMs);
+}
+
+template <class Gen>
+int TargetDoc<Gen>::GetCyclicPeriod() const {
+    return m_cyclic.Period();
+}
+
+template <class Gen>
+rc::Result TargetDoc<Gen>::StartCyclic(int item) {
+    return m_cyclic.StartCyclic(item);
+}
+
+template <class Gen>
+rc::Result TargetDoc<Gen>::StopCyclic(int item) {
+    // Stopping the thread pumps messages.
+    const auto self = SharedFromThis();
+    return m_cyclic.StopCyclic(item);
+}
+
+template <class Gen>
+void TargetDoc<Gen>::SetCyclicPause(bool pause) {
+    m_cyclic.SetPause(pause);
+}
+
+template <class Gen>
+std::shared_ptr<IFCyclicOpt> TargetDoc<Gen>::GetCyclicOption(int item) const {
+    return m_cyclic.GetCyclicOption(item);
+}
+
+template <class Gen>
+rc::Result TargetDoc<Gen>::SetCyclicOption(int item, std::shared_ptr<IFCyclicOpt> option) {
+    return m_cyclic.SetCyclicOption(item, std::move(option));
+}
+
+// Data operations ----------------------------------------------------------
+
+template <class Gen>
+rc::Result TargetDoc<Gen>::WriteData(const DataMgrParam& collection, QString* reply, bool saveAs) {
+    Convert convert(Terminator(), TheStore());
+    QString text;
+    std::uint32_t id = 0;
+    rc::Result written = rc::kIllegalArgument;
+
+    // Each row: collection class, command id, the writer's call.
+#define ARMDECK_WRITE_KIND(Coll, commandId, call)                                            \
+    else if (const auto* given = dynamic_cast<const typename Convert::Coll*>(&collection)) { \
+        id = commandId;                                                                      \
+        written = convert.call;                                                              \
+    }
+    if (const auto* programs = dynamic_cast<const typename Convert::CPgms*>(&collection)) {
+        CDirs directory;
+        TheStore().GetDirs(directory);
+        std::size_t added = 0;
+        for (const auto& [number, program] : *programs) {
+            const bool listed =
+                std::any_of(directory.begin(), directory.end(),
+                            [&](const auto& entry) { return entry.second.name == program.name; });
+            if (!listed)
+                ++added;
+        }
+        if (directory.size() + added > targetdoc::kMaxPrograms)
+            return rc::kTooManyPrograms;
+        id = 0x5001;
+        written = convert.WritePgm(programs, text, 0);
+    }
+    ARMDECK_WRITE_KIND(CPnts, 0x5002, WritePnt(given, text))
+    ARMDECK_WRITE_KIND(CPnms, 0x5004, WritePnm(given, text))
+    ARMDECK_WRITE_KIND(CPcms, 0x5003, WritePcm(given, text))
+    ARMDECK_WRITE_KIND(CPrms, 0x5005, WritePrm(given, text, saveAs))
+    ARMDECK_WRITE_KIND(CSfts, 0x5006, WriteSft(given, text))
+    ARMDECK_WRITE_KIND(CHnds, 0x5007, WriteHnd(given, text))
+    ARMDECK_WRITE_KIND(CPlts, 0x5008, WritePlt(given, text, !IsFileDocument()))
+    ARMDECK_WRITE_KIND(CGeps, 0x5009, WriteGep(given, text))
+    ARMDECK_WRITE_KIND(CIons, 0x500A, WriteIon(given, text))
+    ARMDECK_WRITE_KIND(CAcos, 0x500B, WriteAco(given, text))
+    ARMDECK_WRITE_KIND(CClbs, 0x500C, WriteClb(given, text))
+    ARMDECK_WRITE_KIND(CCnvs, 0x500D, WriteCnv(given, text))
+    ARMDECK_WRITE_KIND(CDonms, 0x5011, WriteDonm(given, text))
+    ARMDECK_WRITE_KIND(CDinms, 0x5012, WriteDinm(given, text))
+    ARMDECK_WRITE_KIND(CSonms, 0x5013, WriteSonm(given, text))
+    ARMDECK_WRITE_KIND(CSinms, 0x5014, WriteSinm(given, text))
+    ARMDECK_WRITE_KIND(CSows, 0x5015, WriteSow(given, text))
+    ARMDECK_WRITE_KIND(CVars, 0x500E, WriteVar(given, text))
+    ARMDECK_WRITE_KIND(CSgis, 0x500F, WriteSgi(given, text))
+    ARMDECK_WRITE_KIND(CSgrs, 0x5010, WriteSgr(given, text))
+    else return rc::kIllegalArgument;
+#undef ARMDECK_WRITE_KIND
+    if (written != rc::kOk)
+        return written;
+
+    auto command = CreateCommand(id);
+    if (!command)
+        return rc::kBadAlloc;
+    command->Param(targetdoc::kDataArgument) = text;
+    if (saveAs)
+        command->Param(targetdoc::kSaveAsArgument) = QStringLiteral("1");
+    const rc::Result result = ExecuteCommand(command);
+    if (reply)
+        *reply = command->replyText;
+    return result;
+}
+
+template <class Gen>
+rc::Result TargetDoc<Gen>::ReadData(DataMgrParam& collection, QString* reply) {
+    struct ReadRow {
+        int kind;
+        std::uint32_t id;
+    };
+    static constexpr ReadRow kReads[] = {
+        {0, 0x4000},  {1, 0x4001},  {2, 0x4003},  {3, 0x4002},  {4, 0x4004},  {5, 0x4005},
+        {6, 0x4006},  {7, 0x4007},  {8, 0x4008},  {9, 0x4009},  {10, 0x400A}, {11, 0x400B},
+        {12, 0x400C}, {36, 0x4027}, {37, 0x4025}, {38, 0x4026},
+    };
+    std::uint32_t id = 0;
+    for (const ReadRow& row : kReads)
+        if (row.kind == collection.Kind())
+            id = row.id;
+    // Kind 4 differs between the generations: only our own class will do.
+    if (id == 0 || (collection.Kind() == 4 && !dynamic_cast<typename Convert::CPrms*>(&collection)))
+        return rc::kIllegalArgument;
+
+    auto command = CreateCommand(id);
+    if (!command)
+        return rc::kBadAlloc;
+    const rc::Result result = ExecuteCommand(command);
+    if (result == rc::kOk)
+        GetStoredCollection(*m_dataManager, collection);
+    if (reply)
+        *reply = command->replyText;
+    return result;
+}
+
+template <class Gen>
+int TargetDoc<Gen>::DataFileKindOfSettings() const {
+    auto info = ConnectionInfo();
+    return info ? ParseDataKind(info->Get(conninfo::kFileExtension)) : kDataFileNone;
+}
+
+template <class Gen>
+rc::Result TargetDoc<Gen>::ExportDataFile(const QString& path) {
+    if (path.isEmpty())
+        return rc::kDatafilePathEmpty;
+    const int kind = ParseDataKind(QFileInfo(path).suffix().left(255));
+    if (kind == kDataFileNone)
+        return rc::kDatafileIllegalExt;
+    QString text;
+    const rc::Result written = Convert(Terminator(), TheStore()).WriteDataText(text, kind, false);
+    if (written != rc::kOk)
+        return written;
+    if (text.isEmpty())
+        return rc::kDatafileEmpty;
+    return m_connection->SaveText(path, NormalizeCrLf(text));
+}
+
+template <class Gen>
+rc::Result TargetDoc<Gen>::SaveFile() {
+    if (!IsFileDocument())
+        return rc::kConnectionTypeError;
+    auto info = ConnectionInfo();
+    if (info->Get(conninfo::kFilePath).isEmpty())
+        return rc::kDatafilePathEmpty;
+    const int kind = DataFileKindOfSettings();
+    if (kind == kDataFileNone)
+        return rc::kDatafileIllegalExt;
+    QString text;
+    const rc::Result written = Convert(Terminator(), TheStore()).WriteDataText(text, kind, false);
+    if (written != rc::kOk)
+        return written;
+    if (text.isEmpty())
+        return rc::kDatafileEmpty;
+    return m_connection->WriteAll(NormalizeCrLf(text));
+}
+
+template <class Gen>
+rc::Result TargetDoc<Gen>::LoadFile() {
+    if (!IsFileDocument())
+        return rc::kConnectionTypeError;
+    auto info = ConnectionInfo();
+    if (!QFileInfo(info->Get(conninfo::kFilePath)).isFile())
+        return rc::kDatafileMissing;
+    const int kind = DataFileKindOfSettings();
+    if (kind == kDataFileNone)
+        return rc::kDatafileIllegalExt;
+    QString text;
+    const rc::Result read = m_connection->ReadAll(text);
+    if (read != rc::kOk)
+        return read;
+    m_dataManager->ClearProgramData();
+    return Convert(Terminator(), TheStore()).ParseDataText(text, kind);
+}
+
+template <class Gen>
+rc::Result TargetDoc<Gen>::ClearData(int selector) {
+    return ClearStoreData(*m_dataManager, selector);
+}
+
+// Transfers are built on these documents separately.
+template <class Gen>
+rc::Result TargetDoc<Gen>::LoadTransferList() {
+    return rc::kUnimplemented;
+}
+
+template <class Gen>
+rc::Result TargetDoc<Gen>::ComposeTransferData(const std::shared_ptr<IFTargetDoc>&) {
+    return rc::kUnimplemented;
+}
+
+template <class Gen>
+rc::Result TargetDoc<Gen>::ReadTransferData(bool) {
+    return rc::kUnimplemented;
+}
+
+template <class Gen>
+rc::Result TargetDoc<Gen>::WriteTransferData(QString&) {
+    return rc::kUnimplemented;
+}
+
+}  // namespace core
