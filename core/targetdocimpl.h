@@ -223,12 +223,12 @@ void TargetDoc<Gen>::SelectParameter(const QString& name) {
     std::scoped_lock lock(store.Lock());
     typename Convert::CPrms parameters;
     store.GetPrms(parameters);
-    const auto* item = FindItemInCategories(parameters, name);
+    const auto* item = FindPrmsItemInCategories(parameters, name);
     if (!item)
         return;
     typename Convert::CPrms::mapped_type selected;
     selected.category = -1;
-    SetItem(selected, *item);
+    SetPrmsItem(selected, *item);
     parameters[-1] = selected;
     store.SetPrms(parameters);
 }
