@@ -1,0 +1,162 @@
+#include "gui/app/armdeckapp.h"
+
+#include "gui/app/languagelibrary.h"
+#include "gui/app/mainframe.h"
+#include "gui/app/producerframe.h"
+#include "gui/common/dlg/splashscreendlg.h"
+#include "gui/common/dlg/startdlg.h"
+#include "gui/common/file/projectinifile.h"
+#include "gui/common/localenumberformat.h"
+#include "gui/common/uiservices.h"
+#include "platform/waitcursor.h"
+#include "util/appinifile.h"
+#include "util/codec.h"
+#include "util/language.h"
+#include "util/settingsstoreinfile.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLocale>
+
+namespace gui::app {
+namespace {
+
+CArmdeckApp* g_app = nullptr;
+
+void InstallWaitCursorHook() {
+    platform::SetWaitCursorHook([](bool busy) {
+        if (busy)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    });
+}
+
+}  // namespace
+
+const QStringList& DataKindKeywords() {
+    static const QStringList keywords = {
+        QStringLiteral("PGM"), QStringLiteral("PNT"), QStringLiteral("PNM"), QStringLiteral("PCM"),
+        QStringLiteral("SFT"), QStringLiteral("HND"), QStringLiteral("PLT"), QStringLiteral("PRM"),
+        QStringLiteral("GEP"), QStringLiteral("ION"), QStringLiteral("ACO"), QStringLiteral("CLB"),
+        QStringLiteral("CNV")};
+    return keywords;
+}
+
+CArmdeckApp::CArmdeckApp(Options options, QObject* parent)
+    : QObject(parent), m_options(std::move(options)), m_instance(m_options.instanceName) {
+    if (!g_app)
+        g_app = this;
+    connect(&m_instance, &SingleInstance::raiseRequested, this, [this] {
+        if (m_projectWindow)
+            m_projectWindow->RaiseFromElsewhere();
+    });
+}
+
+CArmdeckApp::~CArmdeckApp() {
+    delete m_projectWindow.data();
+    platform::SetWaitCursorHook({});
+    if (g_app == this)
+        g_app = nullptr;
+}
+
+CArmdeckApp* CArmdeckApp::Instance() {
+    return g_app;
+}
+
+CProducerFrame* CArmdeckApp::ProjectWindow() const {
+    return m_projectWindow.data();
+}
+
+bool CArmdeckApp::InitInstance(const QStringList& arguments) {
+    // "Settings.bin" is the one settings store from the first use on; nothing
+    // needs installing.
+    if (!m_instance.Acquire())
+        return false;
+
+    util::CAppIniFile& settings = util::CAppIniFile::GetInstance();
+    LoadRecentProject();
+
+    m_languageId = settings.GetLang();
+    ApplyLanguage();
+
+    m_iconSize = settings.GetIconSize();
+    m_showTextLabels = settings.GetShowTextLabels() != 0;
+
+    common::LoadLocaleNumberFormat(QLocale::system());
+    InstallWaitCursorHook();
+
+    if (settings.GetOptions().useStartWnd != 0 && !RunStartDialogs())
+        return false;
+
+    auto* frame =
+        new CProducerFrame(m_options.showSplash && settings.GetOptions().useStartWnd == 0);
+    m_projectWindow = frame;
+    frame->LoadFrame();
+
+    // A project file named on the command line: the project document reads
+    // nothing from it, but one that cannot be opened ends the program.
+    if (arguments.size() > 1) {
+        const QFileInfo file(arguments.at(1));
+        if (!file.isFile() || !file.isReadable()) {
+            common::ErrorMessage(frame, tr("Cannot open the file %1.").arg(arguments.at(1)));
+            return false;
+        }
+    }
+
+    frame->setWindowTitle(common::AppCaption());
+    m_mainFrame = std::make_unique<CMainFrame>();
+    connect(frame, &CProducerFrame::destroyedProject, m_mainFrame.get(), &CMainFrame::Close,
+            Qt::QueuedConnection);
+    return true;
+}
+
+int CArmdeckApp::ExitInstance(int exitCode) {
+    m_instance.Release();
+    return exitCode;
+}
+
+void CArmdeckApp::ApplyLanguage() {
+    util::SetLanguageId(m_languageId);
+    if (m_languageId == util::kLangJapanese)
+        util::SetCodePage("Shift_JIS");
+    else if (m_languageId == util::kLangChinese)
+        util::SetCodePage("GBK");
+    LoadLanguageLibrary(m_languageId, m_options.programFolder);
+}
+
+bool CArmdeckApp::RunStartDialogs() {
+    common::dlg::CSplashScreenDlg splash(common::dlg::CSplashScreenDlg::kSplash, nullptr);
+    splash.exec();
+    common::dlg::CStartDlg start(nullptr);
+    return start.exec() == QDialog::Accepted;
+}
+
+void CArmdeckApp::LoadRecentProject() {
+    const auto& recent = util::CAppIniFile::GetInstance().GetRecentList();
+    if (recent.empty())
+        return;
+    auto& project = common::file::CProjectIniFile::GetInstance();
+    project.SetPath(recent.front());
+    project.LoadProject();
+}
+
+void CArmdeckApp::OnAppAbout() {
+    common::dlg::CSplashScreenDlg about(common::dlg::CSplashScreenDlg::kAbout, m_projectWindow);
+    about.exec();
+}
+
+int CArmdeckApp::GetProfileInt(const QString& section, const QString& entry, int def) {
+    util::CSettingsStoreInFile store;
+    std::uint32_t value = 0;
+    if (store.Open(section) && store.Read(entry, value))
+        return int(value);
+    return def;
+}
+
+bool CArmdeckApp::WriteProfileInt(const QString& section, const QString& entry, int value) {
+    util::CSettingsStoreInFile store;
+    return store.CreateKey(section) && store.Write(entry, std::uint32_t(value));
+}
+
+}  // namespace gui::app

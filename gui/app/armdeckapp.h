@@ -1,0 +1,80 @@
+#pragma once
+
+// The application object: owns the order of start-up and shut-down, the
+// single-instance guard, the user-interface language, the toolbar look and
+// the placement handed to the next frame window that is created.
+
+#include "gui/app/singleinstance.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QStringList>
+
+#include <memory>
+
+namespace gui::app {
+
+class CMainFrame;
+class CProducerFrame;
+
+class CArmdeckApp : public QObject {
+    Q_OBJECT
+
+public:
+    struct Options {
+        // Where the language libraries lie: the program's own folder.
+        QString programFolder;
+        // File name of the single-instance socket.
+        QString instanceName = QString::fromLatin1(SingleInstance::kName);
+        // The project window shows the splash at creation (when the start
+        // dialog is not in use).
+        bool showSplash = true;
+    };
+
+    explicit CArmdeckApp(Options options, QObject* parent = nullptr);
+    ~CArmdeckApp() override;
+
+    // The one application object; nullptr outside its life.
+    static CArmdeckApp* Instance();
+
+    // Start-up; false ends the program (another instance runs, the start
+    // dialog was cancelled, the command line names no readable file).
+    bool InitInstance(const QStringList& arguments);
+    // Shut-down after the message loop; returns the exit code.
+    int ExitInstance(int exitCode);
+
+    int LanguageId() const { return m_languageId; }
+    int& IconSize() { return m_iconSize; }
+    bool& ShowTextLabels() { return m_showTextLabels; }
+    // Placement that the next frame window gets when it is created.
+    QRect& FramePlacement() { return m_framePlacement; }
+    CProducerFrame* ProjectWindow() const;
+    CMainFrame* MainFrame() const { return m_mainFrame.get(); }
+
+    // The about box.
+    void OnAppAbout();
+
+    // Integers kept in "Settings.bin" under a section.
+    static int GetProfileInt(const QString& section, const QString& entry, int def);
+    static bool WriteProfileInt(const QString& section, const QString& entry, int value);
+
+private:
+    void ApplyLanguage();
+    bool RunStartDialogs();
+    void LoadRecentProject();
+
+    Options m_options;
+    SingleInstance m_instance;
+    int m_languageId = 0;
+    int m_iconSize = 16;
+    bool m_showTextLabels = true;
+    QRect m_framePlacement{QPoint(0, 0), QPoint(256, 768)};
+    QPointer<CProducerFrame> m_projectWindow;
+    std::unique_ptr<CMainFrame> m_mainFrame;
+};
+
+// The data-kind keywords, in the order the transfer dialogs list them.
+const QStringList& DataKindKeywords();
+
+}  // namespace gui::app

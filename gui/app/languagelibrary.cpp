@@ -1,0 +1,53 @@
+#include "gui/app/languagelibrary.h"
+
+#include "util/language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QTranslator>
+
+namespace gui::app {
+namespace {
+
+// The one entry of a language library: the resource path of its translation.
+using TranslationFileFunction = const char* (*)();
+constexpr const char* kEntryName = "ArmdeckTranslationFile";
+
+}  // namespace
+
+QString LanguageLibraryName(int languageId) {
+    switch (languageId) {
+        case util::kLangJapanese:
+            return QStringLiteral("libArmdeckResJpn.so");
+        case util::kLangChinese:
+            return QStringLiteral("libArmdeckResChn.so");
+        default:
+            return {};
+    }
+}
+
+QTranslator* LoadLanguageLibrary(int languageId, const QString& folder) {
+    const QString name = LanguageLibraryName(languageId);
+    if (name.isEmpty() || folder.isEmpty())
+        return nullptr;
+    // Stays loaded for the life of the process: its resource is in use.
+    auto* library = new QLibrary(QDir(folder).absoluteFilePath(name), qApp);
+    if (!library->load()) {
+        delete library;
+        return nullptr;
+    }
+    const auto entry = reinterpret_cast<TranslationFileFunction>(library->resolve(kEntryName));
+    const char* resource = entry ? entry() : nullptr;
+    if (!resource)
+        return nullptr;
+    auto* translator = new QTranslator(qApp);
+    if (!translator->load(QString::fromUtf8(resource)) ||
+        !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return nullptr;
+    }
+    return translator;
+}
+
+}  // namespace gui::app

@@ -1,0 +1,23 @@
+#pragma once
+
+// The Japanese and Chinese texts live in two shared libraries beside the
+// program, each holding one compiled translation as an embedded resource.
+// A library is loaded by its absolute path, never through the search path;
+// one that is missing or broken leaves the English texts, silently.
+
+#include <QString>
+
+class QTranslator;
+
+namespace gui::app {
+
+// The file name of a language's library ("libArmdeckResJpn.so" for 1,
+// "libArmdeckResChn.so" for 2), empty for every other language id.
+QString LanguageLibraryName(int languageId);
+
+// Loads the library of `languageId` from `folder` and installs its
+// translation in the application. Returns the installed translator (owned by
+// the application object), or nullptr when English stays.
+QTranslator* LoadLanguageLibrary(int languageId, const QString& folder);
+
+}  // namespace gui::app

@@ -1,0 +1,454 @@
+#include "gui/app/producerframe.h"
+
+#include "core/conn/ifconnectioninfo.h"
+#include "core/ifcommand.h"
+#include "core/iftargetdoc.h"
+#include "gui/app/armdeckapp.h"
+#include "gui/app/datafiletype.h"
+#include "gui/app/producerview.h"
+#include "gui/common/commandtable.h"
+#include "gui/common/dlg/commandwaitdlg.h"
+#include "gui/common/dlg/produceroptiondlg.h"
+#include "gui/common/dlg/splashscreendlg.h"
+#include "gui/common/document/producerdoc.h"
+#include "gui/common/file/projectinifile.h"
+#include "gui/common/messageids.h"
+#include "gui/common/projectbusyguard.h"
+#include "gui/common/uiservices.h"
+#include "gui/common/wnd/tasktraywnd.h"
+#include "util/appinifile.h"
+#include "util/language.h"
+#include "util/logmng.h"
+#include "util/resultcodes.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QDBusConnection>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QSystemTrayIcon>
+#include <QToolBar>
+
+namespace gui::app {
+namespace {
+
+CProducerFrame* g_projectFrame = nullptr;
+bool g_projectCloseRequested = false;
+
+constexpr std::uint32_t kCancelCode = 0x6002;
+constexpr int kShowMaximized = 3;
+constexpr int kShowNormal = 1;
+
+util::CAppIniFile& Settings() {
+    return util::CAppIniFile::GetInstance();
+}
+
+bool IsOnline(const core::IFTargetDoc& document) {
+    const int kind = document.ConnectionKind();
+    return kind == core::kConnectionSerial || kind == core::kConnectionEthernet;
+}
+
+}  // namespace
+
+CProducerFrame* ProjectFrame() {
+    return g_projectFrame;
+}
+
+bool ProjectCloseRequested() {
+    return g_projectCloseRequested;
+}
+
+CProducerFrame::CProducerFrame(bool showSplash, QWidget* parent)
+    : MessageWindow(parent),
+      m_document(new common::document::CProducerDoc(this)),
+      m_view(new CProducerView(this)),
+      m_toolBar(new QToolBar(this)),
+      m_commands(new common::CommandTable(this)),
+      m_showSplash(showSplash) {
+    g_projectFrame = this;
+    setObjectName(QStringLiteral("ProducerFrame"));
+    setWindowTitle(common::AppCaption());
+    setCentralWidget(m_view);
+
+    m_toolBar->setObjectName(QStringLiteral("Standard"));
+    m_toolBar->setWindowTitle(tr("Standard"));
+    m_toolBar->setAllowedAreas(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+    statusBar();
+
+    CreateCommands();
+    CreateMenus();
+    setAcceptDrops(true);
+    ConnectPowerNotice();
+
+    m_closeTimer.setInterval(kCloseRetryMs);
+    connect(&m_closeTimer, &QTimer::timeout, this, &CProducerFrame::OnCloseTimer);
+}
+
+CProducerFrame::~CProducerFrame() {
+    if (g_projectFrame == this)
+        g_projectFrame = nullptr;
+}
+
+void CProducerFrame::CreateCommands() {
+    auto& t = *m_commands;
+    t.Add(cmd::kExit, tr("E&xit"),
+          [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
+
+    t.Add(
+        cmd::kToolbar, tr("&Toolbar"), [this] { m_toolBar->setVisible(m_toolBar->isHidden()); },
+        [this](QAction& a) { a.setChecked(!m_toolBar->isHidden()); }, true);
+    m_iconSizes = new QActionGroup(this);
+    const struct {
+        int id;
+        const char* text;
+        int size;
+    } sizes[] = {{cmd::kSmallIcons, QT_TR_NOOP("&Small Size Icons"), 16},
+                 {cmd::kMediumIcons, QT_TR_NOOP("&Medium Size Icons"), 24},
+                 {cmd::kLargeIcons, QT_TR_NOOP("&Large Size Icons"), 32}};
+    for (const auto& s : sizes) {
+        const int size = s.size;
+        QAction* action = t.Add(
+            s.id, tr(s.text), [this, size] { SetIconSize(size); },
+            [size](QAction& a) { a.setChecked(Settings().GetIconSize() == size); }, true);
+        m_iconSizes->addAction(action);
+    }
+    t.Add(
+        cmd::kTextLabels, tr("S&how Text Labels"),
+        [this] {
+            int& labels = Settings().GetShowTextLabels();
+            labels = labels ? 0 : 1;
+            if (auto* app = CArmdeckApp::Instance())
+                app->ShowTextLabels() = labels != 0;
+            RebuildToolBar();
+        },
+        [](QAction& a) { a.setChecked(Settings().GetShowTextLabels() != 0); }, true);
+    t.Add(
+        cmd::kStatusBar, tr("&Status Bar"),
+        [this] { statusBar()->setVisible(statusBar()->isHidden()); },
+        [this](QAction& a) { a.setChecked(!statusBar()->isHidden()); }, true);
+
+    t.Add(cmd::kOption, tr("&Option..."), [this] { ShowOptions(); });
+
+    const struct {
+        int id;
+        QString text;
+        int language;
+    } languages[] = {{cmd::kEnglish, tr("&English"), util::kLangEnglish},
+                     // The names of the languages read the same in every language.
+                     {cmd::kJapanese, QString::fromUtf8("日本語(&J)"), util::kLangJapanese},
+                     {cmd::kChinese, QString::fromUtf8("中国语(&C)"), util::kLangChinese}};
+    for (const auto& l : languages) {
+        const int language = l.language;
+        t.Add(
+            l.id, l.text, [this, language] { ChooseLanguage(language); },
+            [language](QAction& a) {
+                const bool current = util::LanguageId() == language;
+                a.setEnabled(!current);
+                a.setChecked(current);
+            },
+            true);
+    }
+
+    t.Add(cmd::kAbout, tr("&About Armdeck..."), [this] {
+        if (auto* app = CArmdeckApp::Instance()) {
+            app->OnAppAbout();
+            return;
+        }
+        common::dlg::CSplashScreenDlg about(common::dlg::CSplashScreenDlg::kAbout, this);
+        about.exec();
+    });
+}
+
+void CProducerFrame::CreateMenus() {
+    auto& t = *m_commands;
+    QMenuBar* bar = menuBar();
+
+    QMenu* file = bar->addMenu(tr("&File"));
+    file->addAction(t.Action(cmd::kExit));
+
+    QMenu* view = bar->addMenu(tr("&View"));
+    QMenu* toolbars = view->addMenu(tr("&Toolbar"));
+    toolbars->addAction(t.Action(cmd::kToolbar));
+    toolbars->addSeparator();
+    toolbars->addAction(t.Action(cmd::kSmallIcons));
+    toolbars->addAction(t.Action(cmd::kMediumIcons));
+    toolbars->addAction(t.Action(cmd::kLargeIcons));
+    toolbars->addSeparator();
+    toolbars->addAction(t.Action(cmd::kTextLabels));
+    view->addAction(t.Action(cmd::kStatusBar));
+
+    QMenu* tools = bar->addMenu(tr("T&ools"));
+    tools->addAction(t.Action(cmd::kOption));
+    QMenu* language = tools->addMenu(tr("&Language"));
+    language->addAction(t.Action(cmd::kEnglish));
+    language->addAction(t.Action(cmd::kJapanese));
+    language->addAction(t.Action(cmd::kChinese));
+
+    QMenu* help = bar->addMenu(tr("&Help"));
+    help->addAction(t.Action(cmd::kAbout));
+
+    for (QMenu* menu : {file, view, toolbars, tools, language, help})
+        t.Watch(menu);
+}
+
+void CProducerFrame::ConnectPowerNotice() {
+    QDBusConnection bus = QDBusConnection::systemBus();
+    if (!bus.isConnected())
+        return;
+    bus.connect(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+                QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"),
+                this, SLOT(OnPrepareForSleep(bool)));
+}
+
+void CProducerFrame::OnPrepareForSleep(bool sleeping) {
+    if (sleeping)
+        DisconnectAllOnSuspend();
+}
+
+void CProducerFrame::DisconnectAllOnSuspend() {
+    for (const auto& document : common::file::CProjectIniFile::GetInstance().Targets()) {
+        if (document && document->IsConnected())
+            document->Disconnect();
+    }
+}
+
+void CProducerFrame::LoadFrame() {
+    const auto& placement = Settings().GetProducerPlacement();
+    QRect rect(QPoint(placement.left, placement.top), QPoint(placement.right, placement.bottom));
+    if (auto* app = CArmdeckApp::Instance()) {
+        app->FramePlacement() = rect;
+        rect = app->FramePlacement();
+    }
+    if (rect.width() > 1 && rect.height() > 1)
+        setGeometry(rect.adjusted(0, 0, -1, -1));
+    if (m_showSplash) {
+        common::dlg::CSplashScreenDlg splash(common::dlg::CSplashScreenDlg::kSplash, nullptr);
+        splash.exec();
+    }
+    if (placement.showCmd == kShowMaximized)
+        showMaximized();
+    else
+        showNormal();
+    RebuildToolBar();
+}
+
+void CProducerFrame::RebuildToolBar() {
+    int size = Settings().GetIconSize();
+    if (size != 16 && size != 24 && size != 32)
+        size = 16;
+    m_toolBar->setIconSize(QSize(size, size));
+    m_toolBar->setToolButtonStyle(Settings().GetShowTextLabels() ? Qt::ToolButtonTextUnderIcon
+                                                                 : Qt::ToolButtonIconOnly);
+}
+
+void CProducerFrame::SetIconSize(int size) {
+    Settings().GetIconSize() = size;
+    if (auto* app = CArmdeckApp::Instance())
+        app->IconSize() = size;
+    RebuildToolBar();
+}
+
+void CProducerFrame::ChooseLanguage(int languageId) {
+    Settings().GetLang() = languageId;
+    common::Message(this, tr("Language settings have been changed. Please restart the Armdeck."));
+}
+
+void CProducerFrame::ShowOptions() {
+    common::dlg::CProducerOptionDlg::Open(this);
+}
+
+void CProducerFrame::RaiseFromElsewhere() {
+    if (m_tray)
+        RestoreFromTray();
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+bool CProducerFrame::OnWindowMessage(platform::WindowMessage& message) {
+    using namespace common::msg;
+    switch (message.message()) {
+        case kTargetFrameClosed: {
+            common::ProjectBusyGuard guard;
+            auto* window = reinterpret_cast<QObject*>(message.wParam());
+            if (!m_view || !m_view->OnTargetWindowClosed(window)) {
+                util::CLogMng::Write('E', "unexpected.");
+                message.setResult(-1);
+                return true;
+            }
+            if (m_tray)
+                RestoreFromTray();
+            raise();
+            activateWindow();
+            message.setResult(0);
+            return true;
+        }
+        case kProjectAccepted:
+            message.setResult(1);
+            return true;
+        case kTargetNotify:
+        case kTargetRenamed:
+        case kTargetReconnected:
+        case kPauseCyclic: {
+            const auto document =
+                core::FindTargetDoc(reinterpret_cast<const core::IFTargetDoc*>(message.wParam()));
+            if (message.message() == kTargetNotify &&
+                message.lParam() == platform::LPARAM(rc::kDisconnected) && document)
+                document->Disconnect();
+            message.setResult(
+                m_view->OnTargetMessage(message.message(), document, message.lParam()));
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+bool CProducerFrame::event(QEvent* event) {
+    // Ctrl+N is the project window's own key: no New-document shortcut may
+    // take it.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_N && key->modifiers() == Qt::ControlModifier) {
+            event->accept();
+            return true;
+        }
+    }
+    return MessageWindow::event(event);
+}
+
+void CProducerFrame::closeEvent(QCloseEvent* event) {
+    if (m_closed) {
+        event->accept();
+        return;
+    }
+    // A project operation is still pumping messages: it must finish first.
+    if (common::ProjectBusyCount() != 0) {
+        event->ignore();
+        return;
+    }
+    if (common::dlg::CommandWaitDlg::OpenCount() > 0) {
+        CancelAllCommands();
+        g_projectCloseRequested = true;
+        m_closeTimer.start();
+        event->ignore();
+        return;
+    }
+    if (!RunCloseSequence()) {
+        event->ignore();
+        return;
+    }
+    m_closed = true;
+    event->accept();
+    if (m_tray)
+        m_tray->Close();
+    SaveOnDestroy();
+    emit destroyedProject();
+}
+
+void CProducerFrame::OnCloseTimer() {
+    if (common::dlg::CommandWaitDlg::OpenCount() > 0)
+        return;
+    m_closeTimer.stop();
+    close();
+}
+
+void CProducerFrame::CancelAllCommands() {
+    for (const auto& document : common::file::CProjectIniFile::GetInstance().Targets()) {
+        if (document && IsOnline(*document) && document->IsConnected())
+            document->ExecuteCommand(core::CreateCommand(kCancelCode));
+    }
+}
+
+bool CProducerFrame::RunCloseSequence() {
+    auto& placement = Settings().GetProducerPlacement();
+    const QRect normal = normalGeometry();
+    placement.left = normal.left();
+    placement.top = normal.top();
+    placement.right = normal.left() + normal.width();
+    placement.bottom = normal.top() + normal.height();
+    placement.showCmd = isMaximized() ? kShowMaximized : kShowNormal;
+    return true;
+}
+
+void CProducerFrame::SaveOnDestroy() {
+    auto& project = common::file::CProjectIniFile::GetInstance();
+    // Saving first settles the file's name, so the recent list holds the file
+    // that was written.
+    project.SaveProject();
+    AddRecentProject(Settings().GetRecentList(), project.Path(), util::CAppIniFile::kMaxRecent);
+    project.ClearTargets();
+    Settings().SaveAppSettings();
+}
+
+void CProducerFrame::changeEvent(QEvent* event) {
+    MessageWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    if (isMinimized() && Settings().GetUseTaskTray() != 0)
+        ShowTray();
+}
+
+void CProducerFrame::ShowTray() {
+    // Without a notification area there would be no way back: minimise only.
+    if (m_tray || !QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    m_tray = new common::wnd::CTaskTrayWnd(this);
+    connect(m_tray, &common::wnd::CTaskTrayWnd::restoreRequested, this,
+            &CProducerFrame::RestoreFromTray, Qt::QueuedConnection);
+    m_tray->Create(windowIcon());
+    hide();
+}
+
+void CProducerFrame::RestoreFromTray() {
+    if (m_tray) {
+        m_tray->Close();
+        m_tray->deleteLater();
+        m_tray = nullptr;
+    }
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void CProducerFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CProducerFrame::dropEvent(QDropEvent* event) {
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    }
+    event->acceptProposedAction();
+    DropFiles(paths);
+}
+
+void CProducerFrame::DropFiles(const QStringList& paths) {
+    for (const QString& path : paths) {
+        const QString suffix = QFileInfo(path).suffix();
+        const int type = suffix.isEmpty() ? -1 : FindDataFileType(u'.' + suffix);
+        if (type == kProjectFileType) {
+            common::RunGuarded([this, &path] {
+                if (m_treeOperations.openProjectFile)
+                    m_treeOperations.openProjectFile(path);
+            });
+        } else if (type > 0 && type != kPointNameFileType) {
+            common::RunGuarded([this] {
+                if (m_treeOperations.openDataFile)
+                    m_treeOperations.openDataFile();
+            });
+        }
+    }
+}
+
+}  // namespace gui::app

@@ -1,0 +1,133 @@
+#pragma once
+
+// The project window: menu bar, the "Standard" toolbar, status bar and the
+// project view. It owns the project-level commands, receives the notices of
+// controller windows and documents, guards project operations against
+// re-entry, and runs the close sequence of the whole program.
+
+#include "gui/common/messagewindow.h"
+#include "gui/common/wnd/tasktraywnd.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class QActionGroup;
+class QToolBar;
+
+namespace gui::common {
+class CommandTable;
+}
+namespace gui::common::document {
+class CProducerDoc;
+}
+
+namespace gui::app {
+
+class CProducerView;
+
+// Command ids of the project window.
+namespace cmd {
+constexpr int kExit = 57665;
+constexpr int kToolbar = 32942;
+constexpr int kSmallIcons = 32972;
+constexpr int kMediumIcons = 32973;
+constexpr int kLargeIcons = 32974;
+constexpr int kTextLabels = 32975;
+constexpr int kStatusBar = 59393;
+constexpr int kOption = 32901;
+constexpr int kEnglish = 32964;
+constexpr int kJapanese = 32965;
+constexpr int kChinese = 33003;
+constexpr int kAbout = 57664;
+}  // namespace cmd
+
+class CProducerFrame : public common::MessageWindow<QMainWindow> {
+    Q_OBJECT
+
+public:
+    static constexpr int kCloseRetryMs = 100;
+
+    // Operations of the project tree that the window starts. Empty ones do
+    // nothing.
+    struct TreeOperations {
+        std::function<void(const QString& path)> openProjectFile;
+        std::function<void()> openDataFile;
+    };
+
+    explicit CProducerFrame(bool showSplash = true, QWidget* parent = nullptr);
+    ~CProducerFrame() override;
+
+    // Places the window as stored in the application settings, shows it and
+    // builds its toolbar.
+    void LoadFrame();
+    // Applies the icon size and text-label setting to the toolbar.
+    void RebuildToolBar();
+    // Another instance asked for the window.
+    void RaiseFromElsewhere();
+
+    common::CommandTable& Commands() { return *m_commands; }
+    CProducerView* View() const { return m_view; }
+    QToolBar* ToolBar() const { return m_toolBar; }
+    TreeOperations& Tree() { return m_treeOperations; }
+    common::wnd::CTaskTrayWnd* TrayWindow() const { return m_tray; }
+
+    // Dropped files, one after another (also reached by drag and drop).
+    void DropFiles(const QStringList& paths);
+    // The system is about to sleep: every connected controller is
+    // disconnected.
+    void DisconnectAllOnSuspend();
+
+signals:
+    // The window has closed for good; the program ends.
+    void destroyedProject();
+
+protected:
+    bool OnWindowMessage(platform::WindowMessage& message) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool event(QEvent* event) override;
+
+private slots:
+    void OnPrepareForSleep(bool sleeping);
+
+private:
+    void CreateCommands();
+    void CreateMenus();
+    void ConnectPowerNotice();
+    void SetIconSize(int size);
+    void ChooseLanguage(int languageId);
+    void ShowOptions();
+    void OnCloseTimer();
+    // Sends the cancel code to every online controller.
+    void CancelAllCommands();
+    bool RunCloseSequence();
+    // Recent list, project file and application settings.
+    void SaveOnDestroy();
+    void ShowTray();
+    void RestoreFromTray();
+
+    common::document::CProducerDoc* m_document;
+    CProducerView* m_view;
+    QToolBar* m_toolBar;
+    common::CommandTable* m_commands;
+    QActionGroup* m_iconSizes = nullptr;
+    QPointer<common::wnd::CTaskTrayWnd> m_tray;
+    QTimer m_closeTimer;
+    TreeOperations m_treeOperations;
+    bool m_showSplash;
+    bool m_closed = false;
+};
+
+// The one project window; nullptr when none exists.
+CProducerFrame* ProjectFrame();
+// Set once the project window was asked to close while a command wait
+// dialog was up; never reset.
+bool ProjectCloseRequested();
+
+}  // namespace gui::app

@@ -1,0 +1,57 @@
+#include "gui/common/commandtable.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QWidget>
+
+namespace gui::common {
+
+CommandTable::CommandTable(QWidget* owner) : QObject(owner), m_owner(owner) {
+    m_idleTimer.setInterval(kIdlePeriodMs);
+    connect(&m_idleTimer, &QTimer::timeout, this, &CommandTable::UpdateAll);
+    m_idleTimer.start();
+}
+
+QAction* CommandTable::Add(int id, const QString& text, Handler handler, Update update,
+                           bool checkable) {
+    auto* action = new QAction(text, m_owner);
+    action->setData(id);
+    action->setCheckable(checkable);
+    if (handler)
+        connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+    m_commands[id] = Command{action, std::move(update)};
+    UpdateOne(m_commands[id]);
+    return action;
+}
+
+QAction* CommandTable::Action(int id) const {
+    const auto it = m_commands.find(id);
+    return it == m_commands.end() ? nullptr : it->second.action;
+}
+
+void CommandTable::UpdateOne(const Command& command) {
+    if (command.update)
+        command.update(*command.action);
+}
+
+void CommandTable::UpdateAll() {
+    for (const auto& [id, command] : m_commands)
+        UpdateOne(command);
+}
+
+bool CommandTable::Execute(int id) {
+    const auto it = m_commands.find(id);
+    if (it == m_commands.end())
+        return false;
+    UpdateOne(it->second);
+    if (!it->second.action->isEnabled())
+        return false;
+    it->second.action->trigger();
+    return true;
+}
+
+void CommandTable::Watch(QMenu* menu) {
+    connect(menu, &QMenu::aboutToShow, this, &CommandTable::UpdateAll);
+}
+
+}  // namespace gui::common

@@ -1,0 +1,111 @@
+#include "gui/common/dlg/commandwaitdlg.h"
+
+#include "core/conn/ifconnection.h"
+#include "core/ifcommand.h"
+#include "core/iftargetdoc.h"
+#include "gui/common/messageids.h"
+#include "platform/message.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace gui::common::dlg {
+namespace {
+
+constexpr std::uint32_t kCancelCode = 0x6002;
+int g_openCount = 0;
+
+}  // namespace
+
+CommandWaitDlg::CommandWaitDlg(QWidget* owner, std::shared_ptr<core::IFTargetDoc> document)
+    : CQvDialog(owner),
+      m_owner(owner),
+      m_document(std::move(document)),
+      m_text(new QLabel(this)),
+      m_cancel(new QPushButton(tr("Cancel"), this)) {
+    ++g_openCount;
+    setModal(false);
+    // Only the Cancel button ends the wait; the caption has no close box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    m_text->setAlignment(Qt::AlignCenter);
+    m_text->setMinimumWidth(240);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_text);
+    layout->addWidget(m_cancel, 0, Qt::AlignHCenter);
+    connect(m_cancel, &QPushButton::clicked, this, &CommandWaitDlg::OnCancel);
+}
+
+CommandWaitDlg::~CommandWaitDlg() {
+    --g_openCount;
+}
+
+int CommandWaitDlg::OpenCount() {
+    return g_openCount;
+}
+
+bool CommandWaitDlg::Open(int* holder, const QString& message, const QString& title,
+                          bool notifyOwner) {
+    if (m_owner && m_owner->isEnabled()) {
+        m_owner->setEnabled(false);
+        m_ownerDisabled = true;
+        // The dialog is the owner's child and must stay usable.
+        setEnabled(true);
+    }
+    m_text->setText(message);
+    m_holder = holder;
+    m_notifyOwner = notifyOwner;
+    if (m_holder)
+        *m_holder = kHolderOpen;
+    setWindowTitle(title);
+    show();
+    return true;
+}
+
+void CommandWaitDlg::SetCancelVisible(bool visible) {
+    m_cancel->setVisible(visible);
+}
+
+QString CommandWaitDlg::Message() const {
+    return m_text->text();
+}
+
+void CommandWaitDlg::OnCancel() {
+    if (m_document) {
+        // The special code goes out at once, even while another command
+        // waits for its reply; then that command stops waiting.
+        m_document->ExecuteCommand(core::CreateCommand(kCancelCode));
+        if (const auto& connection = m_document->Connection())
+            connection->CancelReply();
+    }
+    if (m_holder)
+        *m_holder = kHolderCancelled;
+    if (m_notifyOwner && m_owner)
+        platform::PostMessage(m_owner, msg::kCommandWaitCancelled, 0, 0);
+}
+
+void CommandWaitDlg::CloseWait() {
+    if (m_owner && m_ownerDisabled)
+        m_owner->setEnabled(true);
+    m_ownerDisabled = false;
+    hide();
+}
+
+std::unique_ptr<CommandWaitDlg> ShowCommandWait(int* holder, QWidget* owner, const QString& message,
+                                                const QString& title, bool showCancel,
+                                                bool notifyOwner,
+                                                std::shared_ptr<core::IFTargetDoc> document) {
+    auto dialog = std::make_unique<CommandWaitDlg>(owner, std::move(document));
+    dialog->Open(holder, message, title, notifyOwner);
+    dialog->SetCancelVisible(showCancel);
+    return dialog;
+}
+
+void CloseCommandWait(std::unique_ptr<CommandWaitDlg>& dialog) {
+    if (!dialog)
+        return;
+    dialog->CloseWait();
+    dialog.reset();
+}
+
+}  // namespace gui::common::dlg

@@ -1,0 +1,71 @@
+#pragma once
+
+// The small modeless dialog shown while a controller command or a transfer
+// runs: a message and, as a rule, a Cancel button that sends the controller
+// the cancel code and drops the rest of the pending reply, so that the
+// waiting call returns. The owner is disabled while it is up.
+//
+// Pattern: ShowCommandWait, run the command through the document (which
+// keeps window messages flowing), CloseCommandWait, then treat a holder
+// value of 2 as cancelled.
+
+#include "gui/common/dlg/qvdialog.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class QLabel;
+class QPushButton;
+
+namespace core {
+class IFTargetDoc;
+}
+
+namespace gui::common::dlg {
+
+class CommandWaitDlg : public CQvDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int kHolderOpen = 1;
+    static constexpr int kHolderCancelled = 2;
+
+    CommandWaitDlg(QWidget* owner, std::shared_ptr<core::IFTargetDoc> document);
+    ~CommandWaitDlg() override;
+
+    // Wait dialogs alive now. The project window does not close while one is.
+    static int OpenCount();
+
+    // Disables an enabled owner, sets the holder to 1 and shows the dialog.
+    bool Open(int* holder, const QString& message, const QString& title, bool notifyOwner);
+    void SetCancelVisible(bool visible);
+    // Enables the owner again when Open disabled it and hides the dialog.
+    void CloseWait();
+
+    QString Message() const;
+    QPushButton* CancelButton() const { return m_cancel; }
+
+public slots:
+    // The Cancel button.
+    void OnCancel();
+
+private:
+    QPointer<QWidget> m_owner;
+    std::shared_ptr<core::IFTargetDoc> m_document;
+    int* m_holder = nullptr;
+    bool m_ownerDisabled = false;
+    bool m_notifyOwner = false;
+    QLabel* m_text;
+    QPushButton* m_cancel;
+};
+
+// Makes and opens a wait dialog over `owner`.
+std::unique_ptr<CommandWaitDlg> ShowCommandWait(int* holder, QWidget* owner, const QString& message,
+                                                const QString& title, bool showCancel,
+                                                bool notifyOwner,
+                                                std::shared_ptr<core::IFTargetDoc> document);
+// Closes and destroys the dialog; the holder keeps 1 or 2.
+void CloseCommandWait(std::unique_ptr<CommandWaitDlg>& dialog);
+
+}  // namespace gui::common::dlg

@@ -1,0 +1,492 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>ResultCode</name>
+    <message>
+        <source>Success.</source>
+        <translation>成功しました。</translation>
+    </message>
+    <message>
+        <source>Warning.</source>
+        <translation>警告。</translation>
+    </message>
+    <message>
+        <source>Unimplemented.</source>
+        <translation>未実装です。</translation>
+    </message>
+    <message>
+        <source>Unsupported.</source>
+        <translation>サポートされていません。</translation>
+    </message>
+    <message>
+        <source>Deprecated.</source>
+        <translation>非推奨です。</translation>
+    </message>
+    <message>
+        <source>Data Manager Warning.</source>
+        <translation>データ管理警告。</translation>
+    </message>
+    <message>
+        <source>Get Empty.</source>
+        <translation>取得データがありません。</translation>
+    </message>
+    <message>
+        <source>Write Unauthorized.</source>
+        <translation>書き込みが許可されていません。</translation>
+    </message>
+    <message>
+        <source>Returned NG.</source>
+        <translation>NG が返されました。</translation>
+    </message>
+    <message>
+        <source>WRetruned Aborted.</source>
+        <translation>中断が返されました。</translation>
+    </message>
+    <message>
+        <source>Command Warning.</source>
+        <translation>コマンド警告。</translation>
+    </message>
+    <message>
+        <source>Registered Immediate.</source>
+        <translation>即時コマンドとして登録しました。</translation>
+    </message>
+    <message>
+        <source>Registered Sync.</source>
+        <translation>同期コマンドとして登録しました。</translation>
+    </message>
+    <message>
+        <source>Registered Async.</source>
+        <translation>非同期コマンドとして登録しました。</translation>
+    </message>
+    <message>
+        <source>Registered Spcode.</source>
+        <translation>特殊コードとして登録しました。</translation>
+    </message>
+    <message>
+        <source>Registered AsyncCyclic.</source>
+        <translation>周期非同期コマンドとして登録しました。</translation>
+    </message>
+    <message>
+        <source>Registered Read.</source>
+        <translation>読み込みコマンドとして登録しました。</translation>
+    </message>
+    <message>
+        <source>Registered Write.</source>
+        <translation>書き込みコマンドとして登録しました。</translation>
+    </message>
+    <message>
+        <source>Not Ready Write.</source>
+        <translation>書き込みの準備ができていません。</translation>
+    </message>
+    <message>
+        <source>Not Ready Async.</source>
+        <translation>非同期処理の準備ができていません。</translation>
+    </message>
+    <message>
+        <source>Error.</source>
+        <translation>エラー。</translation>
+    </message>
+    <message>
+        <source>Illegal Argument.</source>
+        <translation>不正な引数です。</translation>
+    </message>
+    <message>
+        <source>Unexpected Error.</source>
+        <translation>予期しないエラーです。</translation>
+    </message>
+    <message>
+        <source>Not Allowed.</source>
+        <translation>許可されていません。</translation>
+    </message>
+    <message>
+        <source>Ctrl Type Error.</source>
+        <translation>コントローラ種別エラー。</translation>
+    </message>
+    <message>
+        <source>Connection Type Error.</source>
+        <translation>接続種別エラー。</translation>
+    </message>
+    <message>
+        <source>Bad Alloc.</source>
+        <translation>メモリを確保できません。</translation>
+    </message>
+    <message>
+        <source>Parameter Error.</source>
+        <translation>パラメータ エラー。</translation>
+    </message>
+    <message>
+        <source>Not Connected.</source>
+        <translation>接続されていません。</translation>
+    </message>
+    <message>
+        <source>Invalid Parameter.</source>
+        <translation>無効なパラメータです。</translation>
+    </message>
+    <message>
+        <source>Command Busy.</source>
+        <translation>コマンド実行中です。</translation>
+    </message>
+    <message>
+        <source>Command Time Out.</source>
+        <translation>コマンドがタイムアウトしました。</translation>
+    </message>
+    <message>
+        <source>Disconnected.</source>
+        <translation>切断されました。</translation>
+    </message>
+    <message>
+        <source>Critical Section Lock.</source>
+        <translation>排他ロック中です。</translation>
+    </message>
+    <message>
+        <source>Data Error.</source>
+        <translation>データ エラー。</translation>
+    </message>
+    <message>
+        <source>Get Error.</source>
+        <translation>取得エラー。</translation>
+    </message>
+    <message>
+        <source>Set Error.</source>
+        <translation>設定エラー。</translation>
+    </message>
+    <message>
+        <source>Data Convert Error.</source>
+        <translation>データ変換エラー。</translation>
+    </message>
+    <message>
+        <source>Save Error.</source>
+        <translation>保存エラー。</translation>
+    </message>
+    <message>
+        <source>Load Error.</source>
+        <translation>読み込みエラー。</translation>
+    </message>
+    <message>
+        <source>Datafile Path Mismatch.</source>
+        <translation>データ ファイルのパスが一致しません。</translation>
+    </message>
+    <message>
+        <source>Datafile Path Empty.</source>
+        <translation>データ ファイルのパスが空です。</translation>
+    </message>
+    <message>
+        <source>Datafile Does Not Exist.</source>
+        <translation>データ ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>Datafile Illegal Ext.</source>
+        <translation>データ ファイルの拡張子が不正です。</translation>
+    </message>
+    <message>
+        <source>Datafile Empty.</source>
+        <translation>データ ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>Datafile Load Failed.</source>
+        <translation>データ ファイルの読み込みに失敗しました。</translation>
+    </message>
+    <message>
+        <source>Datafile Save Failed.</source>
+        <translation>データ ファイルの保存に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Error:Data:Number of programs over.</source>
+        <translation>エラー:データ:プログラム数が上限を超えています。</translation>
+    </message>
+    <message>
+        <source>Command Error.</source>
+        <translation>コマンド エラー。</translation>
+    </message>
+    <message>
+        <source>Command Type Error.</source>
+        <translation>コマンド種別エラー。</translation>
+    </message>
+    <message>
+        <source>Command Argument Error.</source>
+        <translation>コマンド引数エラー。</translation>
+    </message>
+    <message>
+        <source>Update Error.</source>
+        <translation>更新エラー。</translation>
+    </message>
+    <message>
+        <source>Update Data Error.</source>
+        <translation>更新データ エラー。</translation>
+    </message>
+    <message>
+        <source>Communication Module Error.</source>
+        <translation>通信モジュール エラー。</translation>
+    </message>
+    <message>
+        <source>Communication Command Module Error.</source>
+        <translation>通信コマンド モジュール エラー。</translation>
+    </message>
+    <message>
+        <source>Error:Conn Command:Unsupported Command.</source>
+        <translation>エラー:通信コマンド:サポートされていないコマンドです。</translation>
+    </message>
+    <message>
+        <source>Error:Particular.</source>
+        <translation>エラー:特殊。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::app::CArmdeckApp</name>
+    <message>
+        <source>Cannot open the file %1.</source>
+        <translation>ファイル %1 を開けません。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::app::CProducerFrame</name>
+    <message>
+        <source>Standard</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>ツールバー(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Small Size Icons</source>
+        <translation>小さいアイコン(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Medium Size Icons</source>
+        <translation>中くらいのアイコン(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Large Size Icons</source>
+        <translation>大きいアイコン(&amp;L)</translation>
+    </message>
+    <message>
+        <source>S&amp;how Text Labels</source>
+        <translation>テキスト ラベルを表示(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>ステータス バー(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Option...</source>
+        <translation>オプション(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>英語(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;About Armdeck...</source>
+        <translation>Armdeck のバージョン情報(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>T&amp;ools</source>
+        <translation>ツール(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>言語(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Language settings have been changed. Please restart the Armdeck.</source>
+        <translation>言語の設定を変更しました。Armdeck を再起動してください。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::app::CProducerView</name>
+    <message>
+        <source>Target Tree</source>
+        <translation>ターゲット ツリー</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>コントローラ</translation>
+    </message>
+    <message>
+        <source>Connect New Controller</source>
+        <translation>新しいコントローラに接続</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>New File</source>
+        <translation>新規ファイル</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>ファイルを開く</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::UiServices</name>
+    <message>
+        <source>In the future, do not show this message.</source>
+        <translation>今後このメッセージを表示しない。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::CProducerOptionDlg</name>
+    <message>
+        <source>Option</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>プログラム</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::CProducerOptionPgm</name>
+    <message>
+        <source>Auto Indent</source>
+        <translation>自動インデント</translation>
+    </message>
+    <message>
+        <source>Auto Block End Insertion</source>
+        <translation>ブロック終端の自動挿入</translation>
+    </message>
+    <message>
+        <source>Complete Word</source>
+        <translation>単語の補完</translation>
+    </message>
+    <message>
+        <source>Syntax Tip</source>
+        <translation>構文ヒント</translation>
+    </message>
+    <message>
+        <source>Variable Tooltip</source>
+        <translation>変数のツールチップ</translation>
+    </message>
+    <message>
+        <source>Replace empty lines with Comments.</source>
+        <translation>空行をコメントに置き換える。</translation>
+    </message>
+    <message>
+        <source>Font Size :</source>
+        <translation>フォント サイズ :</translation>
+    </message>
+    <message>
+        <source>Tab Size :</source>
+        <translation>タブ サイズ :</translation>
+    </message>
+    <message>
+        <source>The undo buffer (for Ctrl+Z) will be cleared when Syntax Check or Save is execued.</source>
+        <translation>構文チェックまたは保存を実行すると、元に戻す (Ctrl+Z) の履歴は消去されます。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::CProducerOptionSystem</name>
+    <message>
+        <source>Use the Task Tray when minimize.</source>
+        <translation>最小化したときにタスク トレイを使用する。</translation>
+    </message>
+    <message>
+        <source>Use the Startup Dialog.</source>
+        <translation>スタートアップ ダイアログを使用する。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::CSplashScreenDlg</name>
+    <message>
+        <source>About Armdeck</source>
+        <translation>Armdeck のバージョン情報</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+    <message>
+        <source>Engineering workstation for robot controllers</source>
+        <translation>ロボット コントローラ用エンジニアリング ツール</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::CStartDlg</name>
+    <message>
+        <source>Recent Project</source>
+        <translation>最近使ったプロジェクト</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>参照...</translation>
+    </message>
+    <message>
+        <source>Startup - Armdeck</source>
+        <translation>スタートアップ - Armdeck</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>新規プロジェクト</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>プロジェクトを開く</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>ファイル パス</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>場所:</translation>
+    </message>
+    <message>
+        <source>Project File</source>
+        <translation>プロジェクト ファイル</translation>
+    </message>
+    <message>
+        <source>Can not open project file.</source>
+        <translation>プロジェクト ファイルを開けません。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::CStartingDialog</name>
+    <message>
+        <source>Connecting...</source>
+        <translation>接続中...</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>お待ちください...</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::CommandWaitDlg</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,492 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>ResultCode</name>
+    <message>
+        <source>Success.</source>
+        <translation>成功。</translation>
+    </message>
+    <message>
+        <source>Warning.</source>
+        <translation>警告。</translation>
+    </message>
+    <message>
+        <source>Unimplemented.</source>
+        <translation>尚未实现。</translation>
+    </message>
+    <message>
+        <source>Unsupported.</source>
+        <translation>不支持。</translation>
+    </message>
+    <message>
+        <source>Deprecated.</source>
+        <translation>已弃用。</translation>
+    </message>
+    <message>
+        <source>Data Manager Warning.</source>
+        <translation>数据管理警告。</translation>
+    </message>
+    <message>
+        <source>Get Empty.</source>
+        <translation>获取的数据为空。</translation>
+    </message>
+    <message>
+        <source>Write Unauthorized.</source>
+        <translation>未被授权写入。</translation>
+    </message>
+    <message>
+        <source>Returned NG.</source>
+        <translation>返回了 NG。</translation>
+    </message>
+    <message>
+        <source>WRetruned Aborted.</source>
+        <translation>返回了中止。</translation>
+    </message>
+    <message>
+        <source>Command Warning.</source>
+        <translation>命令警告。</translation>
+    </message>
+    <message>
+        <source>Registered Immediate.</source>
+        <translation>已注册为立即命令。</translation>
+    </message>
+    <message>
+        <source>Registered Sync.</source>
+        <translation>已注册为同步命令。</translation>
+    </message>
+    <message>
+        <source>Registered Async.</source>
+        <translation>已注册为异步命令。</translation>
+    </message>
+    <message>
+        <source>Registered Spcode.</source>
+        <translation>已注册为特殊代码。</translation>
+    </message>
+    <message>
+        <source>Registered AsyncCyclic.</source>
+        <translation>已注册为周期异步命令。</translation>
+    </message>
+    <message>
+        <source>Registered Read.</source>
+        <translation>已注册为读取命令。</translation>
+    </message>
+    <message>
+        <source>Registered Write.</source>
+        <translation>已注册为写入命令。</translation>
+    </message>
+    <message>
+        <source>Not Ready Write.</source>
+        <translation>写入尚未就绪。</translation>
+    </message>
+    <message>
+        <source>Not Ready Async.</source>
+        <translation>异步处理尚未就绪。</translation>
+    </message>
+    <message>
+        <source>Error.</source>
+        <translation>错误。</translation>
+    </message>
+    <message>
+        <source>Illegal Argument.</source>
+        <translation>非法参数。</translation>
+    </message>
+    <message>
+        <source>Unexpected Error.</source>
+        <translation>意外错误。</translation>
+    </message>
+    <message>
+        <source>Not Allowed.</source>
+        <translation>不允许。</translation>
+    </message>
+    <message>
+        <source>Ctrl Type Error.</source>
+        <translation>控制器类型错误。</translation>
+    </message>
+    <message>
+        <source>Connection Type Error.</source>
+        <translation>连接类型错误。</translation>
+    </message>
+    <message>
+        <source>Bad Alloc.</source>
+        <translation>内存分配失败。</translation>
+    </message>
+    <message>
+        <source>Parameter Error.</source>
+        <translation>参数错误。</translation>
+    </message>
+    <message>
+        <source>Not Connected.</source>
+        <translation>未连接。</translation>
+    </message>
+    <message>
+        <source>Invalid Parameter.</source>
+        <translation>无效的参数。</translation>
+    </message>
+    <message>
+        <source>Command Busy.</source>
+        <translation>命令正在执行。</translation>
+    </message>
+    <message>
+        <source>Command Time Out.</source>
+        <translation>命令超时。</translation>
+    </message>
+    <message>
+        <source>Disconnected.</source>
+        <translation>已断开连接。</translation>
+    </message>
+    <message>
+        <source>Critical Section Lock.</source>
+        <translation>临界区已锁定。</translation>
+    </message>
+    <message>
+        <source>Data Error.</source>
+        <translation>数据错误。</translation>
+    </message>
+    <message>
+        <source>Get Error.</source>
+        <translation>获取错误。</translation>
+    </message>
+    <message>
+        <source>Set Error.</source>
+        <translation>设置错误。</translation>
+    </message>
+    <message>
+        <source>Data Convert Error.</source>
+        <translation>数据转换错误。</translation>
+    </message>
+    <message>
+        <source>Save Error.</source>
+        <translation>保存错误。</translation>
+    </message>
+    <message>
+        <source>Load Error.</source>
+        <translation>读取错误。</translation>
+    </message>
+    <message>
+        <source>Datafile Path Mismatch.</source>
+        <translation>数据文件路径不匹配。</translation>
+    </message>
+    <message>
+        <source>Datafile Path Empty.</source>
+        <translation>数据文件路径为空。</translation>
+    </message>
+    <message>
+        <source>Datafile Does Not Exist.</source>
+        <translation>数据文件不存在。</translation>
+    </message>
+    <message>
+        <source>Datafile Illegal Ext.</source>
+        <translation>数据文件扩展名无效。</translation>
+    </message>
+    <message>
+        <source>Datafile Empty.</source>
+        <translation>数据文件为空。</translation>
+    </message>
+    <message>
+        <source>Datafile Load Failed.</source>
+        <translation>数据文件读取失败。</translation>
+    </message>
+    <message>
+        <source>Datafile Save Failed.</source>
+        <translation>数据文件保存失败。</translation>
+    </message>
+    <message>
+        <source>Error:Data:Number of programs over.</source>
+        <translation>错误:数据:程序数量超出上限。</translation>
+    </message>
+    <message>
+        <source>Command Error.</source>
+        <translation>命令错误。</translation>
+    </message>
+    <message>
+        <source>Command Type Error.</source>
+        <translation>命令类型错误。</translation>
+    </message>
+    <message>
+        <source>Command Argument Error.</source>
+        <translation>命令参数错误。</translation>
+    </message>
+    <message>
+        <source>Update Error.</source>
+        <translation>更新错误。</translation>
+    </message>
+    <message>
+        <source>Update Data Error.</source>
+        <translation>更新数据错误。</translation>
+    </message>
+    <message>
+        <source>Communication Module Error.</source>
+        <translation>通信模块错误。</translation>
+    </message>
+    <message>
+        <source>Communication Command Module Error.</source>
+        <translation>通信命令模块错误。</translation>
+    </message>
+    <message>
+        <source>Error:Conn Command:Unsupported Command.</source>
+        <translation>错误:通信命令:不支持的命令。</translation>
+    </message>
+    <message>
+        <source>Error:Particular.</source>
+        <translation>错误:特殊。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::app::CArmdeckApp</name>
+    <message>
+        <source>Cannot open the file %1.</source>
+        <translation>无法打开文件 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::app::CProducerFrame</name>
+    <message>
+        <source>Standard</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>工具栏(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Small Size Icons</source>
+        <translation>小图标(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Medium Size Icons</source>
+        <translation>中图标(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Large Size Icons</source>
+        <translation>大图标(&amp;L)</translation>
+    </message>
+    <message>
+        <source>S&amp;how Text Labels</source>
+        <translation>显示文本标签(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>状态栏(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Option...</source>
+        <translation>选项(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>英语(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;About Armdeck...</source>
+        <translation>关于 Armdeck(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>T&amp;ools</source>
+        <translation>工具(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Language settings have been changed. Please restart the Armdeck.</source>
+        <translation>语言设置已更改。请重新启动 Armdeck。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::app::CProducerView</name>
+    <message>
+        <source>Target Tree</source>
+        <translation>目标树</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>控制器</translation>
+    </message>
+    <message>
+        <source>Connect New Controller</source>
+        <translation>连接新控制器</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>New File</source>
+        <translation>新建文件</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::UiServices</name>
+    <message>
+        <source>In the future, do not show this message.</source>
+        <translation>以后不再显示此消息。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::CProducerOptionDlg</name>
+    <message>
+        <source>Option</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>程序</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::CProducerOptionPgm</name>
+    <message>
+        <source>Auto Indent</source>
+        <translation>自动缩进</translation>
+    </message>
+    <message>
+        <source>Auto Block End Insertion</source>
+        <translation>自动插入块结束</translation>
+    </message>
+    <message>
+        <source>Complete Word</source>
+        <translation>自动补全单词</translation>
+    </message>
+    <message>
+        <source>Syntax Tip</source>
+        <translation>语法提示</translation>
+    </message>
+    <message>
+        <source>Variable Tooltip</source>
+        <translation>变量工具提示</translation>
+    </message>
+    <message>
+        <source>Replace empty lines with Comments.</source>
+        <translation>用注释替换空行。</translation>
+    </message>
+    <message>
+        <source>Font Size :</source>
+        <translation>字体大小 :</translation>
+    </message>
+    <message>
+        <source>Tab Size :</source>
+        <translation>制表符宽度 :</translation>
+    </message>
+    <message>
+        <source>The undo buffer (for Ctrl+Z) will be cleared when Syntax Check or Save is execued.</source>
+        <translation>执行语法检查或保存时，撤销 (Ctrl+Z) 的历史记录将被清除。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::CProducerOptionSystem</name>
+    <message>
+        <source>Use the Task Tray when minimize.</source>
+        <translation>最小化时使用任务托盘。</translation>
+    </message>
+    <message>
+        <source>Use the Startup Dialog.</source>
+        <translation>使用启动对话框。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::CSplashScreenDlg</name>
+    <message>
+        <source>About Armdeck</source>
+        <translation>关于 Armdeck</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
+        <source>Engineering workstation for robot controllers</source>
+        <translation>机器人控制器工程工具</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::CStartDlg</name>
+    <message>
+        <source>Recent Project</source>
+        <translation>最近的项目</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Startup - Armdeck</source>
+        <translation>启动 - Armdeck</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>新建项目</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>打开项目</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>文件路径</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>位置:</translation>
+    </message>
+    <message>
+        <source>Project File</source>
+        <translation>项目文件</translation>
+    </message>
+    <message>
+        <source>Can not open project file.</source>
+        <translation>无法打开项目文件。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::CStartingDialog</name>
+    <message>
+        <source>Connecting...</source>
+        <translation>正在连接...</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>请稍候...</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::CommandWaitDlg</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,189 @@
+#include "gui/app/producerframe.h"
+#include "gui/app/datafiletype.h"
+#include "gui/common/commandtable.h"
+#include "gui/common/dlg/commandwaitdlg.h"
+#include "gui/common/file/projectinifile.h"
+#include "gui/common/projectbusyguard.h"
+#include "tests/gui/harness/scripteduiservices.h"
+#include "tests/support/fakedocument.h"
+#include "tests/support/waituntil.h"
+#include "util/appinifile.h"
+#include "util/language.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QSignalSpy>
+#include <QToolBar>
+
+namespace {
+
+using gui::app::CProducerFrame;
+namespace cmd = gui::app::cmd;
+using testsupport::FakeDocument;
+
+class ProducerFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gui::common::file::CProjectIniFile::GetInstance().ClearTargets();
+        frame = std::make_unique<CProducerFrame>(false);
+        frame->show();
+    }
+    void TearDown() override {
+        frame.reset();
+        gui::common::file::CProjectIniFile::GetInstance().ClearTargets();
+    }
+
+    testgui::ScopedUiServices ui;
+    std::unique_ptr<CProducerFrame> frame;
+};
+
+TEST_F(ProducerFrameTest, LanguageItemsShowTheLanguageInEffect) {
+    const int saved = util::LanguageId();
+    util::SetLanguageId(util::kLangJapanese);
+    auto& commands = frame->Commands();
+    commands.UpdateAll();
+    EXPECT_FALSE(commands.Action(cmd::kJapanese)->isEnabled());
+    EXPECT_TRUE(commands.Action(cmd::kJapanese)->isChecked());
+    EXPECT_TRUE(commands.Action(cmd::kEnglish)->isEnabled());
+    EXPECT_FALSE(commands.Action(cmd::kChinese)->isChecked());
+    EXPECT_FALSE(commands.Execute(cmd::kJapanese));
+
+    int& lang = util::CAppIniFile::GetInstance().GetLang();
+    const int savedSetting = lang;
+    EXPECT_TRUE(commands.Execute(cmd::kChinese));
+    EXPECT_EQ(lang, util::kLangChinese);
+    ASSERT_EQ(ui->Boxes().size(), 1u);
+    EXPECT_EQ(ui->Boxes()[0].text,
+              QStringLiteral("Language settings have been changed. Please restart the Armdeck."));
+    EXPECT_EQ(util::LanguageId(), util::kLangJapanese);  // nothing changes until restart
+    lang = savedSetting;
+    util::SetLanguageId(saved);
+}
+
+TEST_F(ProducerFrameTest, ToolbarLookCommands) {
+    auto& settings = util::CAppIniFile::GetInstance();
+    const int savedSize = settings.GetIconSize();
+    const int savedLabels = settings.GetShowTextLabels();
+    auto& commands = frame->Commands();
+
+    EXPECT_TRUE(commands.Execute(cmd::kLargeIcons));
+    EXPECT_EQ(settings.GetIconSize(), 32);
+    EXPECT_EQ(frame->ToolBar()->iconSize(), QSize(32, 32));
+    commands.UpdateAll();
+    EXPECT_TRUE(commands.Action(cmd::kLargeIcons)->isChecked());
+    EXPECT_FALSE(commands.Action(cmd::kSmallIcons)->isChecked());
+
+    settings.GetShowTextLabels() = 1;
+    EXPECT_TRUE(commands.Execute(cmd::kTextLabels));
+    EXPECT_EQ(settings.GetShowTextLabels(), 0);
+    EXPECT_EQ(frame->ToolBar()->toolButtonStyle(), Qt::ToolButtonIconOnly);
+
+    EXPECT_TRUE(commands.Execute(cmd::kToolbar));
+    EXPECT_TRUE(frame->ToolBar()->isHidden());
+    commands.UpdateAll();
+    EXPECT_FALSE(commands.Action(cmd::kToolbar)->isChecked());
+
+    settings.GetIconSize() = savedSize;
+    settings.GetShowTextLabels() = savedLabels;
+}
+
+TEST(DataFileType, ExtensionsOfTheTable) {
+    const struct {
+        const char* extension;
+        int type;
+    } cases[] = {{"prj", 0},   {".PRJ", 0},   {".all", 1},  {"Pnm", 5},
+                 {".plt", 10}, {"..prj", -1}, {".txt", -1}, {"", -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(gui::app::FindDataFileType(QString::fromLatin1(c.extension)), c.type)
+            << c.extension;
+}
+
+TEST(RecentProjects, NewestFirstWithoutDuplicates) {
+    std::deque<QString> recent = {"a", "b", "c", "d"};
+    gui::app::AddRecentProject(recent, "c");
+    EXPECT_EQ(recent, (std::deque<QString>{"c", "a", "b", "d"}));
+    gui::app::AddRecentProject(recent, "e");
+    EXPECT_EQ(recent, (std::deque<QString>{"e", "c", "a", "b"}));
+}
+
+TEST_F(ProducerFrameTest, DroppedFilesStartTheirOperationUnderTheGuard) {
+    QStringList projects;
+    int dataFiles = 0;
+    int busyInside = 0;
+    frame->Tree().openProjectFile = [&](const QString& path) {
+        projects << path;
+        busyInside = gui::common::ProjectBusyCount();
+    };
+    frame->Tree().openDataFile = [&] { ++dataFiles; };
+
+    frame->DropFiles(
+        {"/p/one.PRJ", "/p/names.pnm", "/p/prog.pgm", "/p/notes.txt", "/p/plain", "/p/two.prj"});
+    EXPECT_EQ(projects, (QStringList{"/p/one.PRJ", "/p/two.prj"}));
+    EXPECT_EQ(dataFiles, 1);
+    EXPECT_EQ(busyInside, 1);
+
+    // While another project operation runs, drops are dropped.
+    {
+        gui::common::ProjectBusyGuard busy;
+        frame->DropFiles({"/p/three.prj", "/p/prog.pgm"});
+        // ... and the window does not close.
+        frame->close();
+        EXPECT_TRUE(frame->isVisible());
+    }
+    EXPECT_EQ(projects.size(), 2);
+    EXPECT_EQ(dataFiles, 1);
+}
+
+TEST_F(ProducerFrameTest, DocumentNotices) {
+    auto online = FakeDocument::Create(core::kZanController, core::kConnectionEthernet);
+    const auto address = platform::WPARAM(online.get());
+    EXPECT_EQ(platform::SendMessage(frame.get(), 0x8006), 1);
+    // A controller window the tree does not know.
+    EXPECT_EQ(platform::SendMessage(frame.get(), 0x8000, 0), -1);
+    EXPECT_EQ(gui::common::ProjectBusyCount(), 0);
+
+    platform::SendMessage(frame.get(), 0x9002, address, 0);
+    EXPECT_TRUE(online->Operations().empty());
+    platform::SendMessage(frame.get(), 0x9002, address, platform::LPARAM(0x9000000F));
+    ASSERT_EQ(online->Operations().size(), 1u);
+    EXPECT_EQ(online->Operations()[0].name, QStringLiteral("Disconnect"));
+
+    // An address that is no live document is never followed.
+    FakeDocument* gone = online.get();
+    online.reset();
+    platform::SendMessage(frame.get(), 0x9002, platform::WPARAM(gone),
+                          platform::LPARAM(0x9000000F));
+}
+
+TEST_F(ProducerFrameTest, CloseWhileAWaitDialogIsUp) {
+    auto& project = gui::common::file::CProjectIniFile::GetInstance();
+    auto online = FakeDocument::Create(core::kZanController, core::kConnectionSerial);
+    auto offline = FakeDocument::Create(core::kZanController, core::kConnectionFile);
+    auto idle = FakeDocument::Create(core::kRuz2Controller, core::kConnectionEthernet);
+    online->SetConnected(true);
+    offline->SetConnected(true);
+    project.AddTarget(online);
+    project.AddTarget(offline);
+    project.AddTarget(idle);
+    QSignalSpy closed(frame.get(), &CProducerFrame::destroyedProject);
+
+    auto wait = gui::common::dlg::ShowCommandWait(nullptr, frame.get(), QStringLiteral("..."),
+                                                  QString(), true, false, online);
+    frame->close();
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(gui::app::ProjectCloseRequested());
+    EXPECT_EQ(online->CommandsWithId(0x6002).size(), 1u);
+    EXPECT_TRUE(offline->Commands().empty());
+    EXPECT_TRUE(idle->Commands().empty());
+    frame->close();  // asked again: the cancel code goes out again
+    EXPECT_EQ(online->CommandsWithId(0x6002).size(), 2u);
+
+    gui::common::dlg::CloseCommandWait(wait);
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return !frame->isVisible(); }));
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(project.TargetCount(), 0u);
+    EXPECT_EQ(util::CAppIniFile::GetInstance().GetRecentList().front(), project.Path());
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+#include "gui/app/armdeckapp.h"
+#include "gui/app/languagelibrary.h"
+#include "gui/app/producerframe.h"
+#include "gui/app/singleinstance.h"
+#include "gui/common/commandtable.h"
+#include "gui/common/file/projectinifile.h"
+#include "tests/gui/harness/scripteduiservices.h"
+#include "tests/support/waituntil.h"
+#include "util/appinifile.h"
+#include "util/language.h"
+#include "util/paths.h"
+#include "util/resulttext.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTranslator>
+
+namespace {
+
+using gui::app::CArmdeckApp;
+
+QString ProgramDir() {
+    return QStringLiteral(ARMDECK_PROGRAM_DIR);
+}
+
+TEST(SingleInstance, ASecondInstanceRaisesTheFirstAndEnds) {
+    gui::app::SingleInstance first(QStringLiteral("armdeck-test-single"));
+    ASSERT_TRUE(first.Acquire());
+    QSignalSpy raised(&first, &gui::app::SingleInstance::raiseRequested);
+
+    gui::app::SingleInstance second(QStringLiteral("armdeck-test-single"));
+    EXPECT_FALSE(second.Acquire());
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return raised.count() == 1; }));
+
+    // A socket left behind by an instance that is gone is taken over.
+    first.Release();
+    gui::app::SingleInstance third(QStringLiteral("armdeck-test-single"));
+    EXPECT_TRUE(third.Acquire());
+}
+
+TEST(Startup, FirstStartShowsTheProjectWindowAndWritesItsFiles) {
+    testgui::ScopedUiServices ui;
+    CArmdeckApp::Options options;
+    options.programFolder = ProgramDir();
+    options.instanceName = QStringLiteral("armdeck-test-start");
+    options.showSplash = false;
+    CArmdeckApp app(options);
+    ASSERT_TRUE(app.InitInstance({QStringLiteral("Armdeck")}));
+    ASSERT_NE(app.ProjectWindow(), nullptr);
+    EXPECT_TRUE(app.ProjectWindow()->isVisible());
+    EXPECT_EQ(app.ProjectWindow()->windowTitle(), QStringLiteral("Armdeck"));
+    EXPECT_EQ(gui::app::ProjectFrame(), app.ProjectWindow());
+    EXPECT_EQ(gui::app::DataKindKeywords().size(), 13);
+
+    // A second start finds this one and ends without a window.
+    CArmdeckApp second(options);
+    EXPECT_FALSE(second.InitInstance({QStringLiteral("Armdeck")}));
+    EXPECT_EQ(second.ProjectWindow(), nullptr);
+
+    QSignalSpy ended(app.ProjectWindow(), &gui::app::CProducerFrame::destroyedProject);
+    app.ProjectWindow()->close();
+    ASSERT_EQ(ended.count(), 1);
+    const QString ini = util::CommonFolder() + QStringLiteral("/Armdeck.ini");
+    EXPECT_TRUE(QFileInfo(ini).isFile());
+    const auto& recent = util::CAppIniFile::GetInstance().GetRecentList();
+    ASSERT_FALSE(recent.empty());
+    EXPECT_TRUE(QFileInfo(recent.front()).isFile());
+    EXPECT_TRUE(recent.front().endsWith(QStringLiteral(".prj")));
+}
+
+TEST(Startup, AFileOnTheCommandLineThatCannotBeOpenedEndsTheProgram) {
+    testgui::ScopedUiServices ui;
+    CArmdeckApp::Options options;
+    options.instanceName = QStringLiteral("armdeck-test-cmdline");
+    options.showSplash = false;
+    CArmdeckApp app(options);
+    EXPECT_FALSE(app.InitInstance({QStringLiteral("Armdeck"), QStringLiteral("/no/such.prj")}));
+    EXPECT_EQ(ui->Boxes().size(), 1u);
+}
+
+TEST(Languages, EachLibraryTranslatesAfterARestart) {
+    const struct {
+        int language;
+        const char* file;
+        const char* exitText;
+        const char* timeoutText;
+    } cases[] = {
+        {util::kLangJapanese, "&File", "終了(&X)", "コマンドがタイムアウトしました。"},
+        {util::kLangChinese, "&File", "退出(&X)", "命令超时。"},
+    };
+    testgui::ScopedUiServices ui;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        // The language is chosen in the running program and saved ...
+        auto& settings = util::CAppIniFile::GetInstance();
+        const int saved = settings.GetLang();
+        {
+            gui::app::CProducerFrame frame(false);
+            frame.Commands().Execute(c.language == util::kLangJapanese ? gui::app::cmd::kJapanese
+                                                                       : gui::app::cmd::kChinese);
+        }
+        ASSERT_TRUE(settings.SaveAppSettings());
+        settings.GetLang() = saved;
+
+        // ... and the next start reads it and loads that library.
+        util::CAppIniFile restarted(settings.Path());
+        ASSERT_EQ(restarted.GetLang(), c.language);
+        QTranslator* translator = gui::app::LoadLanguageLibrary(restarted.GetLang(), ProgramDir());
+        ASSERT_NE(translator, nullptr);
+        {
+            gui::app::CProducerFrame frame(false);
+            QStringList menus;
+            for (QAction* action : frame.menuBar()->actions())
+                menus << action->text();
+            EXPECT_FALSE(menus.contains(QString::fromLatin1(c.file)));
+            EXPECT_EQ(frame.Commands().Action(gui::app::cmd::kExit)->text(),
+                      QString::fromUtf8(c.exitText));
+        }
+        QString text;
+        ASSERT_TRUE(util::ResultCodeToText(rc::kTimeout, text));
+        EXPECT_EQ(text, QString::fromUtf8(c.timeoutText));
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    QString english;
+    util::ResultCodeToText(rc::kTimeout, english);
+    EXPECT_EQ(english, QStringLiteral("Command Time Out."));
+}
+
+TEST(Languages, AMissingOrUnknownLibraryLeavesEnglish) {
+    EXPECT_EQ(gui::app::LoadLanguageLibrary(util::kLangJapanese, QStringLiteral("/nonexistent")),
+              nullptr);
+    EXPECT_EQ(gui::app::LoadLanguageLibrary(3, ProgramDir()), nullptr);
+    EXPECT_EQ(gui::app::LoadLanguageLibrary(util::kLangEnglish, ProgramDir()), nullptr);
+}
+
+}  // namespace
