@@ -32,6 +32,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QToolBar>
 
@@ -74,6 +75,8 @@ CProducerFrame::CProducerFrame(bool showSplash, QWidget* parent)
     g_projectFrame = this;
     setObjectName(QStringLiteral("ProducerFrame"));
     setWindowTitle(common::AppCaption());
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("applications-engineering"),
+                                   style()->standardIcon(QStyle::SP_ComputerIcon)));
     setCentralWidget(m_view);
 
     m_toolBar->setObjectName(QStringLiteral("Standard"));

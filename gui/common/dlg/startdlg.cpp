@@ -31,6 +31,7 @@ CStartDlg::CStartDlg(QWidget* parent)
       m_location(new QLineEdit(this)),
       m_locationBrowse(new QPushButton(tr("Browse..."), this)),
       m_recent(new QTreeWidget(this)) {
+    setObjectName(QStringLiteral("StartDialog"));
     setWindowTitle(tr("Startup - Armdeck"));
     auto* newButton = new QRadioButton(tr("New Project"), this);
     auto* openButton = new QRadioButton(tr("Open Project"), this);

@@ -156,6 +156,30 @@ TEST_F(ProducerFrameTest, DocumentNotices) {
                           platform::LPARAM(0x9000000F));
 }
 
+TEST_F(ProducerFrameTest, SuspendDisconnectsConnectedControllers) {
+    auto& project = gui::common::file::CProjectIniFile::GetInstance();
+    auto connected = FakeDocument::Create(core::kZanController, core::kConnectionEthernet);
+    auto idle = FakeDocument::Create(core::kZanController, core::kConnectionSerial);
+    connected->SetConnected(true);
+    project.AddTarget(connected);
+    project.AddTarget(idle);
+    frame->DisconnectAllOnSuspend();
+    ASSERT_EQ(connected->Operations().size(), 1u);
+    EXPECT_EQ(connected->Operations()[0].name, QStringLiteral("Disconnect"));
+    EXPECT_TRUE(idle->Operations().empty());
+}
+
+TEST(TaskTray, ALeftClickOnTheIconAsksForTheWindow) {
+    QObject owner;
+    gui::common::wnd::CTaskTrayWnd tray(&owner);
+    QSignalSpy restore(&tray, &gui::common::wnd::CTaskTrayWnd::restoreRequested);
+    platform::SendMessage(&tray, 0x8064, 100, 0x0204);  // another button
+    platform::SendMessage(&tray, 0x8064, 7, 0x0201);    // another icon
+    EXPECT_EQ(restore.count(), 0);
+    platform::SendMessage(&tray, 0x8064, 100, 0x0201);
+    EXPECT_EQ(restore.count(), 1);
+}
+
 TEST_F(ProducerFrameTest, CloseWhileAWaitDialogIsUp) {
     auto& project = gui::common::file::CProjectIniFile::GetInstance();
     auto online = FakeDocument::Create(core::kZanController, core::kConnectionSerial);

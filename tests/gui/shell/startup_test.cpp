@@ -3,7 +3,9 @@
 #include "gui/app/producerframe.h"
 #include "gui/app/singleinstance.h"
 #include "gui/common/commandtable.h"
+#include "gui/common/dlg/startdlg.h"
 #include "gui/common/file/projectinifile.h"
+#include "platform/waitcursor.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/waituntil.h"
 #include "util/appinifile.h"
@@ -14,9 +16,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 namespace {
@@ -55,6 +61,13 @@ TEST(Startup, FirstStartShowsTheProjectWindowAndWritesItsFiles) {
     EXPECT_EQ(app.ProjectWindow()->windowTitle(), QStringLiteral("Armdeck"));
     EXPECT_EQ(gui::app::ProjectFrame(), app.ProjectWindow());
     EXPECT_EQ(gui::app::DataKindKeywords().size(), 13);
+    {
+        // The core's waits show the wait cursor through the installed hook.
+        platform::WaitCursor busy;
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     // A second start finds this one and ends without a window.
     CArmdeckApp second(options);
@@ -70,6 +83,39 @@ TEST(Startup, FirstStartShowsTheProjectWindowAndWritesItsFiles) {
     ASSERT_FALSE(recent.empty());
     EXPECT_TRUE(QFileInfo(recent.front()).isFile());
     EXPECT_TRUE(recent.front().endsWith(QStringLiteral(".prj")));
+}
+
+TEST(Startup, CancelInTheStartDialogEndsBeforeTheProjectWindowExists) {
+    testgui::ScopedUiServices ui;
+    auto& options = util::CAppIniFile::GetInstance().GetOptions();
+    const int saved = options.useStartWnd;
+    options.useStartWnd = 1;
+    CArmdeckApp::Options startOptions;
+    startOptions.instanceName = QStringLiteral("armdeck-test-startdlg");
+    CArmdeckApp app(startOptions);
+    QStringList shown;
+    // The splash comes first and closes by itself; then the start dialog is
+    // closed without OK.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || shown.contains(modal->objectName()))
+            return;
+        shown << modal->objectName();
+        if (auto* start = qobject_cast<gui::common::dlg::CStartDlg*>(modal))
+            start->reject();
+    });
+    watch.start(10);
+    EXPECT_FALSE(app.InitInstance({QStringLiteral("Armdeck")}));
+    EXPECT_EQ(shown, (QStringList{"SplashScreen", "StartDialog"}));
+    EXPECT_EQ(app.ProjectWindow(), nullptr);
+    options.useStartWnd = saved;
+}
+
+TEST(Startup, ProfileIntegersLiveInTheSettingsStore) {
+    EXPECT_EQ(CArmdeckApp::GetProfileInt("Workspace", "Missing", 7), 7);
+    ASSERT_TRUE(CArmdeckApp::WriteProfileInt("Workspace", "Panes", 3));
+    EXPECT_EQ(CArmdeckApp::GetProfileInt("Workspace", "Panes", 7), 3);
 }
 
 TEST(Startup, AFileOnTheCommandLineThatCannotBeOpenedEndsTheProgram) {
