@@ -13,7 +13,9 @@
 #include "gui/common/document/producerdoc.h"
 #include "gui/common/file/projectinifile.h"
 #include "gui/common/messageids.h"
+#include "gui/common/panel/producerpropertiespanel.h"
 #include "gui/common/projectbusyguard.h"
+#include "gui/common/tree/producertreectrl.h"
 #include "gui/common/uiservices.h"
 #include "gui/common/wnd/tasktraywnd.h"
 #include "util/appinifile.h"
@@ -83,6 +85,13 @@ CProducerFrame::CProducerFrame(bool showSplash, QWidget* parent)
     addToolBar(Qt::TopToolBarArea, m_toolBar);
     statusBar();
 
+    auto* properties = new common::panel::CProducerPropertiesPanel(this);
+    addDockWidget(Qt::BottomDockWidgetArea, properties);
+    m_view->ProjectTreeCtrl()->SetPropertiesPanel(properties);
+    m_treeOperations.openProjectFile = [this](const QString& path) {
+        m_view->ProjectTreeCtrl()->OpenProjectFile(path);
+    };
+
     CreateCommands();
     CreateMenus();
     setAcceptDrops(true);
@@ -137,6 +146,12 @@ void CProducerFrame::CreateCommands() {
 
     t.Add(cmd::kOption, tr("&Option..."), [this] { ShowOptions(); });
 
+    common::tree::CProducerTreeCtrl* tree = m_view->ProjectTreeCtrl();
+    t.Add(cmd::kNewConnect, tr("&New Connect"), [tree] { tree->AddTarget(); });
+    t.Add(cmd::kOpenProject, tr("Open &Project..."), [tree] { tree->OpenProject(); });
+    t.Add(cmd::kSaveProjectAs, tr("&Save Project As Name..."), [tree] { tree->SaveProjectAs(); });
+    t.Add(cmd::kCascadeWindows, tr("&Cascade Windows"), [tree] { tree->CascadeTargetWindows(); });
+
     const struct {
         int id;
         QString text;
@@ -172,6 +187,11 @@ void CProducerFrame::CreateMenus() {
     QMenuBar* bar = menuBar();
 
     QMenu* file = bar->addMenu(tr("&File"));
+    file->addAction(t.Action(cmd::kNewConnect));
+    file->addSeparator();
+    file->addAction(t.Action(cmd::kOpenProject));
+    file->addAction(t.Action(cmd::kSaveProjectAs));
+    file->addSeparator();
     file->addAction(t.Action(cmd::kExit));
 
     QMenu* view = bar->addMenu(tr("&View"));
@@ -192,10 +212,13 @@ void CProducerFrame::CreateMenus() {
     language->addAction(t.Action(cmd::kJapanese));
     language->addAction(t.Action(cmd::kChinese));
 
+    QMenu* windows = bar->addMenu(tr("&Window"));
+    windows->addAction(t.Action(cmd::kCascadeWindows));
+
     QMenu* help = bar->addMenu(tr("&Help"));
     help->addAction(t.Action(cmd::kAbout));
 
-    for (QMenu* menu : {file, view, toolbars, tools, language, help})
+    for (QMenu* menu : {file, view, toolbars, tools, language, windows, help})
         t.Watch(menu);
 }
 

@@ -43,6 +43,10 @@ constexpr int kEnglish = 32964;
 constexpr int kJapanese = 32965;
 constexpr int kChinese = 33003;
 constexpr int kAbout = 57664;
+constexpr int kNewConnect = 32990;
+constexpr int kOpenProject = 32893;
+constexpr int kSaveProjectAs = 32896;
+constexpr int kCascadeWindows = 32904;
 }  // namespace cmd
 
 class CProducerFrame : public common::MessageWindow<QMainWindow> {

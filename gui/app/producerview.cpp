@@ -1,5 +1,7 @@
 #include "gui/app/producerview.h"
 
+#include "gui/common/messageids.h"
+#include "gui/common/tree/producertreectrl.h"
 #include "util/logmng.h"
 
 #include <QTreeWidget>
@@ -17,40 +19,50 @@ CProducerView::CProducerView(QWidget* parent) : QWidget(parent) {
     setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
+QTreeWidget* CProducerView::Tree() const {
+    return m_tree;
+}
+
 bool CProducerView::CreateTreeCtrl() {
     delete m_tree;
-    m_tree = new QTreeWidget(this);
-    m_tree->setObjectName(QStringLiteral("ProjectTree"));
-    m_tree->setHeaderHidden(true);
-    m_tree->setRootIsDecorated(true);
-    m_tree->setEditTriggers(QAbstractItemView::EditKeyPressed);
-    m_tree->setUpdatesEnabled(false);
-
-    auto* root = new QTreeWidgetItem(m_tree, {tr("Target Tree")});
-    auto* controller = new QTreeWidgetItem(root, {tr("Controller")});
-    new QTreeWidgetItem(controller, {tr("Connect New Controller")});
-    auto* file = new QTreeWidgetItem(root, {tr("File")});
-    new QTreeWidgetItem(file, {tr("New File")});
-    new QTreeWidgetItem(file, {tr("Open File")});
-    controller->setExpanded(true);
-    file->setExpanded(true);
-    root->setExpanded(true);
-
-    m_tree->setUpdatesEnabled(true);
+    m_tree = new common::tree::CProducerTreeCtrl(this);
+    m_tree->expandAll();
+    m_tree->FillFromProject();
     return true;
 }
 
-platform::LRESULT CProducerView::OnTargetMessage(
-    std::uint32_t /*message*/, const std::shared_ptr<core::IFTargetDoc>& /*document*/,
-    platform::LPARAM /*lParam*/) {
-    // The tree lists no controllers yet, so there is no item to refresh.
+platform::LRESULT CProducerView::OnTargetMessage(std::uint32_t message,
+                                                 const std::shared_ptr<core::IFTargetDoc>& document,
+                                                 platform::LPARAM lParam) {
+    namespace msg = common::msg;
+    switch (message) {
+        case msg::kTargetNotify:
+            m_tree->OnTargetStateChanged(document.get());
+            break;
+        case msg::kTargetRenamed:
+            m_tree->OnTargetRenamed(document.get());
+            break;
+        case msg::kTargetReconnected:
+            m_tree->OnTargetReconnected(document.get());
+            break;
+        case msg::kPauseCyclic:
+            m_tree->Model().PauseCyclic(lParam != 0, document.get());
+            break;
+        default:
+            break;
+    }
     return 0;
 }
 
-bool CProducerView::OnTargetWindowClosed(QObject* /*window*/) {
-    // No controller window is opened from this tree yet.
-    util::CLogMng::Write('E', "unexpected.");
-    return false;
+bool CProducerView::OnTargetWindowClosed(QObject* window) {
+    auto& model = m_tree->Model();
+    common::tree::QvTreeItem* item = model.FindItemByWindow(qobject_cast<QWidget*>(window));
+    if (!item)
+        return false;
+    common::tree::ProjectTreeModel::TargetOf(item)->window = nullptr;
+    model.UpdateItemImage(item);
+    m_tree->UpdatePropertiesPane();
+    return true;
 }
 
 }  // namespace gui::app

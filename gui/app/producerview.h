@@ -15,6 +15,9 @@ class QTreeWidget;
 namespace core {
 class IFTargetDoc;
 }
+namespace gui::common::tree {
+class CProducerTreeCtrl;
+}
 
 namespace gui::app {
 
@@ -24,7 +27,8 @@ class CProducerView : public QWidget {
 public:
     explicit CProducerView(QWidget* parent = nullptr);
 
-    QTreeWidget* Tree() const { return m_tree; }
+    QTreeWidget* Tree() const;
+    common::tree::CProducerTreeCtrl* ProjectTreeCtrl() const { return m_tree; }
 
     // A document notice forwarded by the project window (0x9002 to 0x9008);
     // returns the tree's answer.
@@ -37,7 +41,7 @@ public:
 private:
     bool CreateTreeCtrl();
 
-    QTreeWidget* m_tree = nullptr;
+    common::tree::CProducerTreeCtrl* m_tree = nullptr;
 };
 
 }  // namespace gui::app

@@ -309,32 +309,25 @@
         <source>Language settings have been changed. Please restart the Armdeck.</source>
         <translation>言語の設定を変更しました。Armdeck を再起動してください。</translation>
     </message>
-</context>
-<context>
-    <name>gui::app::CProducerView</name>
     <message>
-        <source>Target Tree</source>
-        <translation>ターゲット ツリー</translation>
+        <source>&amp;New Connect</source>
+        <translation>新規接続(&amp;N)</translation>
     </message>
     <message>
-        <source>Controller</source>
-        <translation>コントローラ</translation>
+        <source>Open &amp;Project...</source>
+        <translation>プロジェクトを開く(&amp;P)...</translation>
     </message>
     <message>
-        <source>Connect New Controller</source>
-        <translation>新しいコントローラに接続</translation>
+        <source>&amp;Save Project As Name...</source>
+        <translation>名前を付けてプロジェクトを保存(&amp;S)...</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>ファイル</translation>
+        <source>&amp;Cascade Windows</source>
+        <translation>ウィンドウを重ねて表示(&amp;C)</translation>
     </message>
     <message>
-        <source>New File</source>
-        <translation>新規ファイル</translation>
-    </message>
-    <message>
-        <source>Open File</source>
-        <translation>ファイルを開く</translation>
+        <source>&amp;Window</source>
+        <translation>ウィンドウ(&amp;W)</translation>
     </message>
 </context>
 <context>
@@ -342,6 +335,36 @@
     <message>
         <source>In the future, do not show this message.</source>
         <translation>今後このメッセージを表示しない。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::CEthernetSettingsDlg</name>
+    <message>
+        <source>Enable Echo</source>
+        <translation>エコーを有効にする</translation>
+    </message>
+    <message>
+        <source>Enable Login</source>
+        <translation>ログインを有効にする</translation>
+    </message>
+    <message>
+        <source>Remember User and Password</source>
+        <translation>ユーザーとパスワードを記憶する</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IPアドレス</translation>
+    </message>
+    <message>
+        <source>Port Number</source>
+        <translation>ポート番号</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::CInputIPDlg</name>
+    <message>
+        <source>Input IP Address</source>
+        <translation>IPアドレスの入力</translation>
     </message>
 </context>
 <context>
@@ -407,6 +430,33 @@
     <message>
         <source>Use the Startup Dialog.</source>
         <translation>スタートアップ ダイアログを使用する。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::CSerialSettingsDlg</name>
+    <message>
+        <source>Port Number</source>
+        <translation>ポート番号</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>ボーレート</translation>
+    </message>
+    <message>
+        <source>Data Bit</source>
+        <translation>データビット</translation>
+    </message>
+    <message>
+        <source>Parity Bit</source>
+        <translation>パリティビット</translation>
+    </message>
+    <message>
+        <source>Stop Bit</source>
+        <translation>ストップビット</translation>
+    </message>
+    <message>
+        <source>Flow Control</source>
+        <translation>フロー制御</translation>
     </message>
 </context>
 <context>
@@ -483,10 +533,233 @@
     </message>
 </context>
 <context>
+    <name>gui::common::dlg::CTargetPropertyDlg</name>
+    <message>
+        <source>Connect On Add</source>
+        <translation>追加時に接続する</translation>
+    </message>
+    <message>
+        <source>Connect New Controller</source>
+        <translation>新しいコントローラに接続</translation>
+    </message>
+    <message>
+        <source>Controller1</source>
+        <translation>コントローラ1</translation>
+    </message>
+    <message>
+        <source>CR</source>
+        <translation>CR</translation>
+    </message>
+    <message>
+        <source>CRLF</source>
+        <translation>CRLF</translation>
+    </message>
+    <message>
+        <source>RS232C</source>
+        <translation>RS232C</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>イーサネット</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Controller Type</source>
+        <translation>コントローラタイプ</translation>
+    </message>
+    <message>
+        <source>Termination Code</source>
+        <translation>終端コード</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>Invalid COM Port.</source>
+        <translation>COMポートが無効です。</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::dlg::CommandWaitDlg</name>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::panel::CProducerPropertiesGridCtrl</name>
+    <message>
+        <source>Property</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::panel::CProducerPropertiesPanel</name>
+    <message>
+        <source>Properties</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>コントローラ</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Controller Type</source>
+        <translation>コントローラタイプ</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>ファイルパス</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>MACアドレス</translation>
+    </message>
+    <message>
+        <source>Port Number</source>
+        <translation>ポート番号</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>ボーレート</translation>
+    </message>
+    <message>
+        <source>Data Bit</source>
+        <translation>データビット</translation>
+    </message>
+    <message>
+        <source>Parity Bit</source>
+        <translation>パリティビット</translation>
+    </message>
+    <message>
+        <source>Stop Bit</source>
+        <translation>ストップビット</translation>
+    </message>
+    <message>
+        <source>Flow Control</source>
+        <translation>フロー制御</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IPアドレス</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::tree::CProducerTreeCtrl</name>
+    <message>
+        <source>Same setting already exists.</source>
+        <translation>同じ設定が既に存在します。</translation>
+    </message>
+    <message>
+        <source>Failed to connect.</source>
+        <translation>接続に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Have same file.</source>
+        <translation>同じファイルがあります。</translation>
+    </message>
+    <message>
+        <source>Delete controller?</source>
+        <translation>コントローラを削除しますか?</translation>
+    </message>
+    <message>
+        <source>Delete the file too?</source>
+        <translation>ファイルも削除しますか?</translation>
+    </message>
+    <message>
+        <source>The file could not be moved to the trash.</source>
+        <translation>ファイルをごみ箱に移動できませんでした。</translation>
+    </message>
+    <message>
+        <source>A file name must not contain &quot;/&quot; or &quot;..&quot;.</source>
+        <translation>ファイル名に &quot;/&quot; や &quot;..&quot; は使用できません。</translation>
+    </message>
+    <message>
+        <source>The file could not be renamed.</source>
+        <translation>ファイルの名前を変更できませんでした。</translation>
+    </message>
+    <message>
+        <source>Disconnect the controller, all the windows are closed. Do you want to continue? </source>
+        <translation>コントローラを切断し、すべてのウィンドウを閉じます。続行しますか? </translation>
+    </message>
+    <message>
+        <source>Project File</source>
+        <translation>プロジェクトファイル</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前の変更</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::tree::ProjectTreeModel</name>
+    <message>
+        <source>Target Tree</source>
+        <translation>ターゲットツリー</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>コントローラ</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Connect New Controller</source>
+        <translation>新しいコントローラに接続</translation>
+    </message>
+    <message>
+        <source>New File</source>
+        <translation>新規ファイル</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Controller%1</source>
+        <translation>コントローラ%1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>切断</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>接続</translation>
     </message>
 </context>
 </TS>

@@ -309,32 +309,25 @@
         <source>Language settings have been changed. Please restart the Armdeck.</source>
         <translation>语言设置已更改。请重新启动 Armdeck。</translation>
     </message>
-</context>
-<context>
-    <name>gui::app::CProducerView</name>
     <message>
-        <source>Target Tree</source>
-        <translation>目标树</translation>
+        <source>&amp;New Connect</source>
+        <translation>新建连接(&amp;N)</translation>
     </message>
     <message>
-        <source>Controller</source>
-        <translation>控制器</translation>
+        <source>Open &amp;Project...</source>
+        <translation>打开项目(&amp;P)...</translation>
     </message>
     <message>
-        <source>Connect New Controller</source>
-        <translation>连接新控制器</translation>
+        <source>&amp;Save Project As Name...</source>
+        <translation>项目另存为(&amp;S)...</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>文件</translation>
+        <source>&amp;Cascade Windows</source>
+        <translation>层叠窗口(&amp;C)</translation>
     </message>
     <message>
-        <source>New File</source>
-        <translation>新建文件</translation>
-    </message>
-    <message>
-        <source>Open File</source>
-        <translation>打开文件</translation>
+        <source>&amp;Window</source>
+        <translation>窗口(&amp;W)</translation>
     </message>
 </context>
 <context>
@@ -342,6 +335,36 @@
     <message>
         <source>In the future, do not show this message.</source>
         <translation>以后不再显示此消息。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::CEthernetSettingsDlg</name>
+    <message>
+        <source>Enable Echo</source>
+        <translation>启用回显</translation>
+    </message>
+    <message>
+        <source>Enable Login</source>
+        <translation>启用登录</translation>
+    </message>
+    <message>
+        <source>Remember User and Password</source>
+        <translation>记住用户名和密码</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Port Number</source>
+        <translation>端口号</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::CInputIPDlg</name>
+    <message>
+        <source>Input IP Address</source>
+        <translation>输入IP地址</translation>
     </message>
 </context>
 <context>
@@ -407,6 +430,33 @@
     <message>
         <source>Use the Startup Dialog.</source>
         <translation>使用启动对话框。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::CSerialSettingsDlg</name>
+    <message>
+        <source>Port Number</source>
+        <translation>端口号</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>波特率</translation>
+    </message>
+    <message>
+        <source>Data Bit</source>
+        <translation>数据位</translation>
+    </message>
+    <message>
+        <source>Parity Bit</source>
+        <translation>奇偶校验位</translation>
+    </message>
+    <message>
+        <source>Stop Bit</source>
+        <translation>停止位</translation>
+    </message>
+    <message>
+        <source>Flow Control</source>
+        <translation>流控制</translation>
     </message>
 </context>
 <context>
@@ -483,10 +533,233 @@
     </message>
 </context>
 <context>
+    <name>gui::common::dlg::CTargetPropertyDlg</name>
+    <message>
+        <source>Connect On Add</source>
+        <translation>添加时连接</translation>
+    </message>
+    <message>
+        <source>Connect New Controller</source>
+        <translation>连接新控制器</translation>
+    </message>
+    <message>
+        <source>Controller1</source>
+        <translation>控制器1</translation>
+    </message>
+    <message>
+        <source>CR</source>
+        <translation>CR</translation>
+    </message>
+    <message>
+        <source>CRLF</source>
+        <translation>CRLF</translation>
+    </message>
+    <message>
+        <source>RS232C</source>
+        <translation>RS232C</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>以太网</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Controller Type</source>
+        <translation>控制器类型</translation>
+    </message>
+    <message>
+        <source>Termination Code</source>
+        <translation>终止符</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>请输入名称。</translation>
+    </message>
+    <message>
+        <source>Invalid COM Port.</source>
+        <translation>COM端口无效。</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::dlg::CommandWaitDlg</name>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::panel::CProducerPropertiesGridCtrl</name>
+    <message>
+        <source>Property</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::panel::CProducerPropertiesPanel</name>
+    <message>
+        <source>Properties</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>控制器</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Controller Type</source>
+        <translation>控制器类型</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>文件路径</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>MAC地址</translation>
+    </message>
+    <message>
+        <source>Port Number</source>
+        <translation>端口号</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>波特率</translation>
+    </message>
+    <message>
+        <source>Data Bit</source>
+        <translation>数据位</translation>
+    </message>
+    <message>
+        <source>Parity Bit</source>
+        <translation>奇偶校验位</translation>
+    </message>
+    <message>
+        <source>Stop Bit</source>
+        <translation>停止位</translation>
+    </message>
+    <message>
+        <source>Flow Control</source>
+        <translation>流控制</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::tree::CProducerTreeCtrl</name>
+    <message>
+        <source>Same setting already exists.</source>
+        <translation>已存在相同的设置。</translation>
+    </message>
+    <message>
+        <source>Failed to connect.</source>
+        <translation>连接失败。</translation>
+    </message>
+    <message>
+        <source>Have same file.</source>
+        <translation>已有相同的文件。</translation>
+    </message>
+    <message>
+        <source>Delete controller?</source>
+        <translation>删除控制器吗?</translation>
+    </message>
+    <message>
+        <source>Delete the file too?</source>
+        <translation>同时删除文件吗?</translation>
+    </message>
+    <message>
+        <source>The file could not be moved to the trash.</source>
+        <translation>无法将文件移到回收站。</translation>
+    </message>
+    <message>
+        <source>A file name must not contain &quot;/&quot; or &quot;..&quot;.</source>
+        <translation>文件名不能包含 &quot;/&quot; 或 &quot;..&quot;。</translation>
+    </message>
+    <message>
+        <source>The file could not be renamed.</source>
+        <translation>无法重命名文件。</translation>
+    </message>
+    <message>
+        <source>Disconnect the controller, all the windows are closed. Do you want to continue? </source>
+        <translation>将断开控制器并关闭所有窗口。是否继续? </translation>
+    </message>
+    <message>
+        <source>Project File</source>
+        <translation>项目文件</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::tree::ProjectTreeModel</name>
+    <message>
+        <source>Target Tree</source>
+        <translation>目标树</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>控制器</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Connect New Controller</source>
+        <translation>连接新控制器</translation>
+    </message>
+    <message>
+        <source>New File</source>
+        <translation>新建文件</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Controller%1</source>
+        <translation>控制器%1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>断开</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,58 @@
+#include "gui/common/dlg/serialportlist.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace gui::common::dlg {
+
+QString SerialPortSetting(const QString& name, const QString& devFolder) {
+    static const QRegularExpression kStandardPort(QStringLiteral("^ttyS(\\d{1,3})$"));
+    const auto match = kStandardPort.match(name);
+    if (devFolder == QLatin1String("/dev") && match.hasMatch())
+        return QString::number(match.captured(1).toInt() + 1);
+    return devFolder + u'/' + name;
+}
+
+bool CanOpenSerialPort(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    // Non-blocking, so a modem line without carrier does not hang the dialog.
+    const int fd = ::open(native.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    termios attributes{};
+    const bool terminal = ::tcgetattr(fd, &attributes) == 0;
+    ::close(fd);
+    return terminal;
+}
+
+std::vector<SerialPortEntry> ListSerialPorts(const QString& ttyClassFolder,
+                                             const QString& devFolder) {
+    // The class folder's entries are links to the devices' folders.
+    QStringList names =
+        QDir(ttyClassFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System);
+    QCollator collator;
+    collator.setNumericMode(true);
+    std::sort(names.begin(), names.end(), collator);
+
+    std::vector<SerialPortEntry> ports;
+    for (const QString& name : names) {
+        // Virtual consoles and pseudo-terminals have no device driver.
+        if (!QFileInfo::exists(ttyClassFolder + u'/' + name + QStringLiteral("/device/driver")))
+            continue;
+        if (!CanOpenSerialPort(devFolder + u'/' + name))
+            continue;
+        ports.push_back({name, SerialPortSetting(name, devFolder)});
+    }
+    return ports;
+}
+
+}  // namespace gui::common::dlg

@@ -1,0 +1,32 @@
+#pragma once
+
+// The serial ports offered for a new controller: the terminal devices that
+// have a driver and can be opened right now. Each entry carries the text of
+// the port setting that opens it: "N" for /dev/ttyS<N-1>, the device path for
+// any other device.
+
+#include <QString>
+
+#include <vector>
+
+namespace gui::common::dlg {
+
+struct SerialPortEntry {
+    QString text;     // the device's name, as listed
+    QString setting;  // the port setting (key 0x201) that opens it
+};
+
+// The port setting that opens the device /dev/<name> (`devFolder` + name).
+QString SerialPortSetting(const QString& name, const QString& devFolder = QStringLiteral("/dev"));
+
+// True when `path` opens for reading and writing as a terminal at once; the
+// device is closed again.
+bool CanOpenSerialPort(const QString& path);
+
+// The devices of `ttyClassFolder` (the system's tty class folder) with a
+// driver whose node in `devFolder` can be opened, sorted by name.
+std::vector<SerialPortEntry> ListSerialPorts(
+    const QString& ttyClassFolder = QStringLiteral("/sys/class/tty"),
+    const QString& devFolder = QStringLiteral("/dev"));
+
+}  // namespace gui::common::dlg

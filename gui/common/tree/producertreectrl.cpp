@@ -1,0 +1,539 @@
+#include "gui/common/tree/producertreectrl.h"
+
+#include "core/conn/ifconnectioninfo.h"
+#include "core/iftargetdoc.h"
+#include "gui/common/dlg/targetpropertydlg.h"
+#include "gui/common/file/projectinifile.h"
+#include "gui/common/panel/producerpropertiespanel.h"
+#include "gui/common/projectbusyguard.h"
+#include "gui/common/uiservices.h"
+#include "util/logmng.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QMenu>
+#include <QStyle>
+
+namespace gui::common::tree {
+
+namespace {
+
+namespace key = core::conninfo;
+
+CProducerTreeCtrl* g_projectTree = nullptr;
+
+// Offset of each window from the one before when cascading.
+constexpr int kCascadeStep = 30;
+
+void LogUnexpected() {
+    util::CLogMng::Write('E', "unexpected.");
+}
+
+std::vector<QIcon> ProjectImages(const QStyle& style) {
+    struct Image {
+        const char* theme;
+        QStyle::StandardPixmap fallback;
+    };
+    // In the order of ProjectImage.
+    const Image images[kProjectImageCount] = {
+        {"folder", QStyle::SP_DirIcon},
+        {"folder", QStyle::SP_DirOpenIcon},
+        {"network-wired", QStyle::SP_DriveNetIcon},
+        {"document-new", QStyle::SP_FileDialogNewFolder},
+        {"weather-clear", QStyle::SP_DialogYesButton},
+        {"network-transmit-receive", QStyle::SP_FileIcon},
+        {"dialog-warning", QStyle::SP_MessageBoxWarning},
+        {"network-offline", QStyle::SP_DialogCancelButton},
+        {"text-x-generic", QStyle::SP_FileIcon},
+        {"edit-delete", QStyle::SP_DialogCloseButton},
+    };
+    std::vector<QIcon> icons;
+    for (const Image& image : images)
+        icons.push_back(
+            QIcon::fromTheme(QString::fromLatin1(image.theme), style.standardIcon(image.fallback)));
+    return icons;
+}
+
+}  // namespace
+
+CProducerTreeCtrl* ProjectTree() {
+    return g_projectTree;
+}
+
+CProducerTreeCtrl::CProducerTreeCtrl(QWidget* parent, file::CProjectIniFile* project)
+    : CQvTreeCtrl(parent), m_project(project ? project : &file::CProjectIniFile::GetInstance()) {
+    g_projectTree = this;
+    SetModel(&m_model);
+    setObjectName(QStringLiteral("ProjectTree"));
+    setEditTriggers(QAbstractItemView::SelectedClicked);
+    SetImageList(ProjectImages(*style()));
+    m_model.SetBusyProbe([] { return ProjectBusyCount() != 0; });
+    m_model.SetWindowOpener([this](const std::shared_ptr<core::IFTargetDoc>& document) {
+        return m_hooks.openWindow ? m_hooks.openWindow(document) : nullptr;
+    });
+    m_model.BuildFixedItems(
+        {[this] { AddTarget(); }, [this] { NewDataFile(); }, [this] { OpenDataFile(); }});
+    connect(this, &QTreeWidget::itemChanged, this, &CProducerTreeCtrl::OnLabelEdited);
+    connect(this, &QTreeWidget::currentItemChanged, this, [this] { UpdatePropertiesPane(); });
+}
+
+CProducerTreeCtrl::~CProducerTreeCtrl() {
+    if (g_projectTree == this)
+        g_projectTree = nullptr;
+    // Items go before the model they belong to is destroyed.
+    SetModel(nullptr);
+    m_model.ClearTree();
+}
+
+void CProducerTreeCtrl::SetPropertiesPanel(panel::CProducerPropertiesPanel* panel) {
+    m_panel = panel;
+    if (panel) {
+        panel->SetTree(this);
+        // A pane shown again shows the current selection.
+        connect(panel, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+            if (visible)
+                UpdatePropertiesPane();
+        });
+    }
+    UpdatePropertiesPane();
+}
+
+bool CProducerTreeCtrl::CanConnect(const QvTreeItem* item) const {
+    return ProjectTreeModel::CanConnect(item ? item : SelectedItem());
+}
+
+bool CProducerTreeCtrl::IsSelectedWindowOpen() const {
+    const QvTreeItem* item = SelectedItem();
+    return ProjectTreeModel::IsOnlineItem(item) && ProjectTreeModel::GetItemWindow(item);
+}
+
+void CProducerTreeCtrl::UpdatePropertiesPane() {
+    if (!m_panel || !m_panel->isVisible())
+        return;
+    m_panel->Clear();
+    if (const auto document = ProjectTreeModel::GetItemDoc(SelectedItem()))
+        m_panel->ShowProperties(document);
+}
+
+void CProducerTreeCtrl::UpdateItemName() {
+    QvTreeItem* item = SelectedItem();
+    if (ProjectTreeModel::TargetOf(item))
+        m_model.UpdateItemName(item);
+}
+
+bool CProducerTreeCtrl::AddToProject(QvTreeItem* group, bool openWindow,
+                                     const std::shared_ptr<core::IFTargetDoc>& document) {
+    QvTreeItem* item = m_model.InsertTargetItem(group, openWindow, document);
+    if (!item) {
+        LogUnexpected();
+        return false;
+    }
+    m_project->AddTarget(document);
+    UpdatePropertiesPane();
+    return true;
+}
+
+void CProducerTreeCtrl::AddTarget() {
+    RunGuarded([this] {
+        dlg::CTargetPropertyDlg::Setup setup;
+        setup.defaultName = m_model.MakeDefaultName();
+        dlg::CTargetPropertyDlg dialog(this, setup);
+        const int result = dialog.exec();
+        activateWindow();
+        if (result != QDialog::Accepted)
+            return;
+        const auto document = dialog.TargetDoc();
+        if (!document)
+            return;
+        if (m_model.HasSameTarget(*document)) {
+            Message(this, tr("Same setting already exists."), QMessageBox::Ok,
+                    QMessageBox::Warning);
+            return;
+        }
+        if (dialog.ConnectOnAdd() && document->Connect() != rc::kOk) {
+            Message(this, tr("Failed to connect."), QMessageBox::Ok, QMessageBox::Warning);
+            return;
+        }
+        AddToProject(m_model.ControllerGroup(), dialog.ConnectOnAdd(), document);
+    });
+}
+
+void CProducerTreeCtrl::NewDataFile() {
+    if (!m_hooks.newDataFile)
+        return;
+    const auto document = m_hooks.newDataFile();
+    if (!document)
+        return;
+    if (m_model.HasSameTarget(*document)) {
+        Message(this, tr("Have same file."), QMessageBox::Ok, QMessageBox::Warning);
+        return;
+    }
+    AddToProject(m_model.FileGroup(), true, document);
+}
+
+void CProducerTreeCtrl::OpenDataFile() {
+    if (!m_hooks.openDataFile)
+        return;
+    const auto document = m_hooks.openDataFile();
+    if (!document)
+        return;
+    if (m_model.HasSameTarget(*document)) {
+        Message(this, tr("Have same file."), QMessageBox::Ok, QMessageBox::Warning);
+        return;
+    }
+    AddToProject(m_model.FileGroup(), true, document);
+}
+
+void CProducerTreeCtrl::FillFromProject() {
+    RemoveAllTargets();
+    for (const auto& document : m_project->Targets()) {
+        QvTreeItem* group = document->ConnectionKind() == core::kConnectionFile
+                                ? m_model.FileGroup()
+                                : m_model.ControllerGroup();
+        m_model.InsertTargetItem(group, false, document);
+    }
+    UpdatePropertiesPane();
+}
+
+bool CProducerTreeCtrl::RemoveAllTargets() {
+    bool removed = true;
+    const bool ran = RunGuarded([&] {
+        for (QvTreeItem* item : m_model.TargetItems())
+            removed = RemoveTarget(item) && removed;
+    });
+    return ran && removed;
+}
+
+bool CProducerTreeCtrl::CloseWindow(QvTreeItem* item) {
+    CPLPTarget* target = ProjectTreeModel::TargetOf(item);
+    if (!target || !target->window)
+        return true;
+    if (!target->window->close())
+        return false;
+    target->window = nullptr;
+    return true;
+}
+
+bool CProducerTreeCtrl::CloseAllWindows() {
+    for (QvTreeItem* item : m_model.TargetItems()) {
+        if (!CloseWindow(item))
+            return false;
+    }
+    return true;
+}
+
+bool CProducerTreeCtrl::RemoveTarget(QvTreeItem* item) {
+    const auto document = ProjectTreeModel::GetItemDoc(item);
+    if (!document)
+        return false;
+    // A window that refuses to close keeps unsaved edits: its item stays.
+    if (!CloseWindow(item))
+        return false;
+    const bool deleted = m_model.DeleteItemTree(m_model.FindTargetItem(document.get()));
+    m_project->RemoveTarget(document);
+    UpdatePropertiesPane();
+    return deleted;
+}
+
+void CProducerTreeCtrl::DeleteTarget() {
+    RunGuarded([this] {
+        QvTreeItem* item = SelectedItem();
+        if (!ProjectTreeModel::CanConnect(item))
+            return;
+        if (ProjectTreeModel::IsOnlineItem(item)) {
+            if (Message(this, tr("Delete controller?"), QMessageBox::Yes | QMessageBox::No,
+                        QMessageBox::Question) == QMessageBox::Yes)
+                RemoveTarget(item);
+        } else {
+            const int choice = m_deleteFileQuestion ? m_deleteFileQuestion(this) : [this] {
+                const auto answer =
+                    Message(this, tr("Delete the file too?"),
+                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                            QMessageBox::Question, QMessageBox::No);
+                return answer == QMessageBox::Yes  ? kDeleteFile
+                       : answer == QMessageBox::No ? kClearEntry
+                                                   : kCancelDelete;
+            }();
+            if (choice == kCancelDelete)
+                return;
+            const QString path =
+                ProjectTreeModel::GetItemDoc(item)->ConnectionInfo()->Get(key::kFilePath);
+            if (choice == kDeleteFile && !path.isEmpty() && !QFile::moveToTrash(path)) {
+                Message(this, tr("The file could not be moved to the trash."), QMessageBox::Ok,
+                        QMessageBox::Warning);
+                return;
+            }
+            RemoveTarget(item);
+        }
+        if (QWidget* top = window())
+            top->activateWindow();
+    });
+}
+
+void CProducerTreeCtrl::ReportRename(ProjectTreeModel::RenameResult result) {
+    using R = ProjectTreeModel::RenameResult;
+    if (result == R::kBadName)
+        Message(this, tr("A file name must not contain \"/\" or \"..\"."), QMessageBox::Ok,
+                QMessageBox::Warning);
+    else if (result == R::kMoveFailed)
+        Message(this, tr("The file could not be renamed."), QMessageBox::Ok, QMessageBox::Warning);
+}
+
+bool CProducerTreeCtrl::RenameItem(QvTreeItem* item, const QString& text) {
+    const auto result = m_model.RenameItem(item ? item : SelectedItem(), text);
+    ReportRename(result);
+    if (result != ProjectTreeModel::RenameResult::kRenamed)
+        return false;
+    UpdatePropertiesPane();
+    return true;
+}
+
+bool CProducerTreeCtrl::RenameDataFile(const QString& name) {
+    const auto result = m_model.RenameDataFile(SelectedItem(), name);
+    ReportRename(result);
+    QMetaObject::invokeMethod(this, &CProducerTreeCtrl::UpdatePropertiesPane, Qt::QueuedConnection);
+    return result == ProjectTreeModel::RenameResult::kRenamed;
+}
+
+void CProducerTreeCtrl::CopyDataFile() {
+    RunGuarded([this] {
+        QvTreeItem* item = SelectedItem();
+        if (!ProjectTreeModel::IsDataFileItem(item) || !CanConnect(item) || !m_hooks.copyDataFile)
+            return;
+        const auto copy = m_hooks.copyDataFile(ProjectTreeModel::GetItemDoc(item));
+        if (copy && !m_model.HasSameTarget(*copy))
+            AddToProject(m_model.FileGroup(), false, copy);
+    });
+}
+
+void CProducerTreeCtrl::OpenDataTransfer() {
+    if (m_hooks.dataTransfer)
+        m_hooks.dataTransfer(m_model.OnlineDocuments());
+}
+
+QString CProducerTreeCtrl::ProjectFolder() const {
+    const QString path = m_project->Path();
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash < 0 ? QString() : path.left(slash);
+}
+
+void CProducerTreeCtrl::OpenProject() {
+    if (m_model.IsAnyWindowOpen() &&
+        Message(this,
+                tr("Disconnect the controller, all the windows are closed. Do you want to "
+                   "continue? "),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning) != QMessageBox::Yes)
+        return;
+    const QString path = Ui().GetOpenFileName(nullptr, QString(), ProjectFolder(),
+                                              tr("Project File") + QStringLiteral("(*.prj)"));
+    if (!path.isEmpty())
+        OpenProjectFile(path);
+}
+
+void CProducerTreeCtrl::OpenProjectFile(const QString& path) {
+    if (!CloseAllWindows())
+        return;
+    m_project->SaveProject();
+    m_project->SetPath(path);
+    m_project->LoadProject();
+    FillFromProject();
+}
+
+void CProducerTreeCtrl::SaveCurrentProject() {
+    m_project->SaveProject();
+}
+
+void CProducerTreeCtrl::SaveProjectAs() {
+    QString path = Ui().GetSaveFileName(nullptr, QString(), ProjectFolder(),
+                                        tr("Project File") + QStringLiteral("(*.prj)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QLatin1String(".prj"), Qt::CaseInsensitive))
+        path += QStringLiteral(".prj");
+    SaveCurrentProject();
+    m_project->SetPath(path);
+    // The project file object saves only into a file that exists.
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.close();
+    m_project->SaveProject();
+}
+
+void CProducerTreeCtrl::CascadeTargetWindows() {
+    const auto windows = m_model.CollectTargetWindows();
+    if (windows.empty())
+        return;
+    QPoint position(0, 0);
+    for (QWidget* window : windows) {
+        window->move(position);
+        window->raise();
+        position += QPoint(kCascadeStep, kCascadeStep);
+    }
+    windows.back()->activateWindow();
+}
+
+void CProducerTreeCtrl::ActivateSelected() {
+    if (CPLPAction* action = ProjectTreeModel::ActionOf(SelectedItem()))
+        action->Run();
+}
+
+void CProducerTreeCtrl::BeginRename() {
+    QvTreeItem* item = SelectedItem();
+    if (!m_model.IsBusy() && CanConnect(item))
+        EditLabel(item);
+}
+
+QMenu* CProducerTreeCtrl::CreateTargetMenu(QvTreeItem* item) {
+    const auto shape = m_model.MenuFor(item);
+    if (!shape)
+        return nullptr;
+    auto* menu = new QMenu(this);
+    auto add = [&](int id, const QString& text, void (CProducerTreeCtrl::*slot)()) {
+        QAction* action = menu->addAction(text, this, slot);
+        action->setData(id);
+        action->setEnabled(shape->editable);
+    };
+    if (shape->dataFile)
+        add(cmd::kCopy, tr("&Copy"), &CProducerTreeCtrl::CopyDataFile);
+    add(cmd::kDelete, tr("Delete"), &CProducerTreeCtrl::DeleteTarget);
+    add(cmd::kRename, tr("Rename"), &CProducerTreeCtrl::BeginRename);
+    return menu;
+}
+
+void CProducerTreeCtrl::ShowTargetMenu(QvTreeItem* item, const QPoint& globalPos) {
+    std::unique_ptr<QMenu> menu(CreateTargetMenu(item ? item : SelectedItem()));
+    if (menu)
+        menu->exec(globalPos);
+}
+
+void CProducerTreeCtrl::OnTargetStateChanged(const core::IFTargetDoc* document) {
+    m_model.OnTargetStateChanged(document);
+    UpdatePropertiesPane();
+}
+
+void CProducerTreeCtrl::OnTargetRenamed(const core::IFTargetDoc* document) {
+    if (m_model.OnTargetRenamed(document) == SelectedItem() && SelectedItem())
+        UpdatePropertiesPane();
+}
+
+void CProducerTreeCtrl::OnTargetReconnected(const core::IFTargetDoc* document) {
+    if (m_model.OnTargetReconnected(document) == SelectedItem() && SelectedItem())
+        UpdatePropertiesPane();
+}
+
+void CProducerTreeCtrl::OnLabelEdited(QTreeWidgetItem* row, int /*column*/) {
+    QvTreeItem* item = ItemOf(row);
+    if (!item)
+        return;
+    const QString text = row->text(0);
+    if (text == item->text)
+        return;
+    // The row shows the model's text; a successful rename changes it.
+    RefreshRow(item);
+    RenameItem(item, text);
+}
+
+void CProducerTreeCtrl::keyPressEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat() || state() == QAbstractItemView::EditingState) {
+        CQvTreeCtrl::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            ActivateSelected();
+            return;
+        case Qt::Key_Delete:
+            DeleteTarget();
+            return;
+        case Qt::Key_Menu:
+            if (QTreeWidgetItem* row = currentItem())
+                ShowTargetMenu(SelectedItem(),
+                               viewport()->mapToGlobal(visualItemRect(row).center()));
+            return;
+        case Qt::Key_F2:
+            BeginRename();
+            return;
+        default:
+            CQvTreeCtrl::keyPressEvent(event);
+    }
+}
+
+void CProducerTreeCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
+    QvTreeItem* item = ItemOf(itemAt(event->position().toPoint()));
+    if (item && item == SelectedItem() && event->button() == Qt::LeftButton) {
+        ActivateSelected();
+        return;
+    }
+    CQvTreeCtrl::mouseDoubleClickEvent(event);
+}
+
+void CProducerTreeCtrl::contextMenuEvent(QContextMenuEvent* event) {
+    QvTreeItem* item = ItemOf(itemAt(event->pos()));
+    if (event->reason() == QContextMenuEvent::Mouse && !item)
+        return;  // empty space: no menu, the selection stays
+    if (item)
+        SelectItem(item);
+    ShowTargetMenu(item, event->globalPos());
+}
+
+void CProducerTreeCtrl::mousePressEvent(QMouseEvent* event) {
+    m_pressItem =
+        event->button() == Qt::LeftButton ? ItemOf(itemAt(event->position().toPoint())) : nullptr;
+    m_pressPos = event->position().toPoint();
+    CQvTreeCtrl::mousePressEvent(event);
+}
+
+void CProducerTreeCtrl::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (!m_dragItem && m_pressItem && (event->buttons() & Qt::LeftButton) &&
+        (pos - m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
+        // A drop opens a transfer dialog: never while another operation runs.
+        if (!m_model.IsBusy() && ProjectTreeModel::CanDrag(m_pressItem)) {
+            SelectItem(m_pressItem);
+            m_dragItem = m_pressItem;
+            setCursor(Qt::DragMoveCursor);
+        }
+        m_pressItem = nullptr;
+    }
+    if (!m_dragItem) {
+        CQvTreeCtrl::mouseMoveEvent(event);
+        return;
+    }
+    QTreeWidgetItem* row = itemAt(pos);
+    SetDropHighlight(ProjectTreeModel::CanDrop(m_dragItem, ItemOf(row)) ? row : nullptr);
+}
+
+void CProducerTreeCtrl::mouseReleaseEvent(QMouseEvent* event) {
+    CQvTreeCtrl::mouseReleaseEvent(event);
+    m_pressItem = nullptr;
+    if (!m_dragItem)
+        return;
+    QvTreeItem* dragged = m_dragItem;
+    QvTreeItem* target = ItemOf(itemAt(event->position().toPoint()));
+    EndDrag();
+    if (m_model.IsBusy() || !ProjectTreeModel::CanDrop(dragged, target) || !m_hooks.dragTransfer)
+        return;
+    m_hooks.dragTransfer(ProjectTreeModel::GetItemDoc(dragged),
+                         ProjectTreeModel::GetItemDoc(target));
+}
+
+void CProducerTreeCtrl::SetDropHighlight(QTreeWidgetItem* row) {
+    if (row == m_dropRow)
+        return;
+    const QSignalBlocker blocker(this);
+    if (m_dropRow)
+        m_dropRow->setBackground(0, QBrush());
+    m_dropRow = row;
+    if (m_dropRow)
+        m_dropRow->setBackground(0, palette().highlight().color().lighter(160));
+}
+
+void CProducerTreeCtrl::EndDrag() {
+    SetDropHighlight(nullptr);
+    m_dragItem = nullptr;
+    unsetCursor();
+}
+
+}  // namespace gui::common::tree

@@ -1,0 +1,392 @@
+#include "gui/common/tree/projecttreemodel.h"
+
+#include "core/conn/ifconnectioninfo.h"
+#include "core/iftargetdoc.h"
+#include "util/logmng.h"
+
+#include <QFile>
+
+#include <QWidget>
+#include <algorithm>
+
+namespace gui::common::tree {
+
+namespace {
+
+namespace key = core::conninfo;
+
+struct ViewDefault {
+    int key;
+    const char* value;
+};
+
+// Keys 0x500 to 0x503 (the window rectangle) go together, only when 0x500
+// is missing; 0x504 (show state) has no default.
+constexpr ViewDefault kRectangleDefaults[] = {
+    {0x500, "0"}, {0x501, "0"}, {0x502, "1024"}, {0x503, "768"}};
+constexpr ViewDefault kViewDefaults[] = {
+    {0x506, "1"},  {0x507, "1"},  {0x508, "1"},  {0x509, "1"},  {0x50A, "0"},  {0x50B, "0"},
+    {0x50C, "-1"}, {0x50D, "0"},  {0x50E, "-1"}, {0x50F, "0"},  {0x510, "0"},  {0x511, "0"},
+    {0x512, "-1"}, {0x513, "-1"}, {0x514, "-1"}, {0x515, "-1"}, {0x516, "-1"}, {0x517, "0"},
+    {0x518, "20"}, {0x519, "0"},  {0x51A, "0"}};
+
+// Keys whose texts must all match for two controllers of a kind to be the
+// same; the stop bits of a serial line do not count.
+constexpr int kSameSerialKeys[] = {key::kSerialPort, key::kSerialBaudRate, key::kSerialDataBits,
+                                   key::kSerialParity, key::kSerialFlowControl};
+constexpr int kSameEthernetKeys[] = {key::kEthAddress, key::kEthPort};
+
+int KindOf(const QvTreeItem* item) {
+    const auto document = ProjectTreeModel::GetItemDoc(item);
+    return document ? document->ConnectionKind() : 0;
+}
+
+QString NameOf(const core::IFTargetDoc& document) {
+    const auto info = document.ConnectionInfo();
+    return info ? info->Get(key::kName) : QString();
+}
+
+}  // namespace
+
+ProjectTreeModel::ProjectTreeModel(QObject* parent) : QvTreeModel(parent) {}
+
+ProjectTreeModel::~ProjectTreeModel() = default;
+
+QString ProjectTreeModel::RootText() {
+    return tr("Target Tree");
+}
+QString ProjectTreeModel::ControllerGroupText() {
+    return tr("Controller");
+}
+QString ProjectTreeModel::FileGroupText() {
+    return tr("File");
+}
+QString ProjectTreeModel::ConnectNewText() {
+    return tr("Connect New Controller");
+}
+QString ProjectTreeModel::NewFileText() {
+    return tr("New File");
+}
+QString ProjectTreeModel::OpenFileText() {
+    return tr("Open File");
+}
+
+void ProjectTreeModel::BuildFixedItems(const Actions& actions) {
+    QvTreeItem* root = InsertRoot(RootText(), kImageRoot, kImageRoot, nullptr);
+    QvTreeItem* controllers =
+        InsertChild(ControllerGroupText(), root, kImageFolder, kImageFolder, nullptr);
+    InsertAction(controllers, ConnectNewText(), kImageConnect, actions.addTarget);
+    QvTreeItem* files = InsertChild(FileGroupText(), root, kImageFolder, kImageFolder, nullptr);
+    InsertAction(files, NewFileText(), kImageNewFile, actions.newDataFile);
+    InsertAction(files, OpenFileText(), kImageFolder, actions.openDataFile);
+}
+
+QvTreeItem* ProjectTreeModel::InsertAction(QvTreeItem* group, const QString& text, int image,
+                                           const std::function<void()>& action) {
+    auto data = std::make_unique<CPLPAction>();
+    if (action)
+        data->SetAction(action);
+    return InsertChild(text, group, image, image, std::move(data));
+}
+
+QvTreeItem* ProjectTreeModel::ControllerGroup() const {
+    return FindTreeItemByText(*this, ControllerGroupText());
+}
+
+QvTreeItem* ProjectTreeModel::FileGroup() const {
+    return FindTreeItemByText(*this, FileGroupText());
+}
+
+CPLPTarget* ProjectTreeModel::TargetOf(const QvTreeItem* item) {
+    CLParamObj* data = item ? item->Data() : nullptr;
+    return data && data->kind == CPLPTarget::kKind ? static_cast<CPLPTarget*>(data) : nullptr;
+}
+
+CPLPAction* ProjectTreeModel::ActionOf(const QvTreeItem* item) {
+    CLParamObj* data = item ? item->Data() : nullptr;
+    return data && data->kind == CPLPAction::kKind ? static_cast<CPLPAction*>(data) : nullptr;
+}
+
+std::shared_ptr<core::IFTargetDoc> ProjectTreeModel::GetItemDoc(const QvTreeItem* item) {
+    CPLPTarget* target = TargetOf(item);
+    return target ? target->doc : nullptr;
+}
+
+QWidget* ProjectTreeModel::GetItemWindow(const QvTreeItem* item) {
+    CPLPTarget* target = TargetOf(item);
+    return target ? target->window.data() : nullptr;
+}
+
+std::shared_ptr<core::IFConnectionInfo> ProjectTreeModel::GetItemConnectionInfo(
+    const QvTreeItem* item) {
+    const auto document = GetItemDoc(item);
+    return document ? document->GetConnectionInfo() : nullptr;
+}
+
+bool ProjectTreeModel::IsOnlineItem(const QvTreeItem* item) {
+    const int kind = KindOf(item);
+    return kind == core::kConnectionSerial || kind == core::kConnectionEthernet;
+}
+
+bool ProjectTreeModel::IsDataFileItem(const QvTreeItem* item) {
+    return KindOf(item) == core::kConnectionFile;
+}
+
+bool ProjectTreeModel::IsItemConnected(const QvTreeItem* item) {
+    if (IsOnlineItem(item))
+        return GetItemDoc(item)->IsConnected();
+    if (IsDataFileItem(item))
+        return GetItemWindow(item) != nullptr;
+    return false;
+}
+
+bool ProjectTreeModel::CanConnect(const QvTreeItem* item) {
+    return (IsOnlineItem(item) || IsDataFileItem(item)) && !IsItemConnected(item);
+}
+
+bool ProjectTreeModel::CanDrop(const QvTreeItem* dragged, const QvTreeItem* target) {
+    if (!dragged || !target || dragged == target || !CanDrag(dragged) || !CanDrag(target))
+        return false;
+    if (!IsDataFileItem(dragged) || !IsDataFileItem(target))
+        return true;
+    return GetItemDoc(dragged)->ConnectionInfo()->Get(key::kFileExtension) ==
+           GetItemDoc(target)->ConnectionInfo()->Get(key::kFileExtension);
+}
+
+int ProjectTreeModel::StateImage(const QvTreeItem* item) {
+    if (IsDataFileItem(item))
+        return GetItemWindow(item) ? kImageFileOpen : kImageFileClosed;
+    if (!IsOnlineItem(item))
+        return -1;
+    if (GetItemDoc(item)->IsConnected())
+        return kImageConnected;
+    return GetItemWindow(item) ? kImageWindowDown : kImageDisconnected;
+}
+
+QvTreeItem* ProjectTreeModel::FindTargetItem(const core::IFTargetDoc* document) const {
+    if (!document)
+        return nullptr;
+    return FindItem([document](QvTreeItem* item) { return GetItemDoc(item).get() == document; });
+}
+
+QvTreeItem* ProjectTreeModel::FindItemByWindow(const QWidget* window) const {
+    if (!window)
+        return nullptr;
+    return FindItem([window](QvTreeItem* item) { return GetItemWindow(item) == window; });
+}
+
+QWidget* ProjectTreeModel::GetTargetFrame(const core::IFTargetDoc* document) const {
+    return GetItemWindow(FindTargetItem(document));
+}
+
+bool ProjectTreeModel::IsAnyWindowOpen() const {
+    return FindItem([](QvTreeItem* item) { return GetItemWindow(item) != nullptr; }) != nullptr;
+}
+
+std::vector<QvTreeItem*> ProjectTreeModel::TargetItems() const {
+    std::vector<QvTreeItem*> items;
+    Walk([&items](QvTreeItem* item) {
+        if (TargetOf(item))
+            items.push_back(item);
+        return true;
+    });
+    return items;
+}
+
+std::vector<std::shared_ptr<core::IFTargetDoc>> ProjectTreeModel::OnlineDocuments() const {
+    std::vector<std::shared_ptr<core::IFTargetDoc>> documents;
+    for (QvTreeItem* item : TargetItems()) {
+        if (IsOnlineItem(item))
+            documents.push_back(GetItemDoc(item));
+    }
+    return documents;
+}
+
+std::vector<QWidget*> ProjectTreeModel::CollectTargetWindows() const {
+    std::vector<QWidget*> windows;
+    for (QvTreeItem* item : TargetItems()) {
+        if (QWidget* window = GetItemWindow(item))
+            windows.push_back(window);
+    }
+    return windows;
+}
+
+void ProjectTreeModel::UpdateItemImage(QvTreeItem* item) {
+    const int image = StateImage(item);
+    if (image >= 0)
+        SetImage(item, image, image);
+}
+
+void ProjectTreeModel::UpdateItemName(QvTreeItem* item) {
+    const auto document = GetItemDoc(item);
+    if (!document)
+        return;
+    const QString name = NameOf(*document);
+    SetText(item, name);
+    if (QWidget* window = GetItemWindow(item))
+        window->setWindowTitle(name);
+}
+
+QString ProjectTreeModel::MakeDefaultName() const {
+    for (int n = 1;; ++n) {
+        const QString name = tr("Controller%1").arg(n);
+        if (!FindTreeItemByText(*this, name))
+            return name;
+    }
+}
+
+void ProjectTreeModel::ApplyDefaultViewSettings(core::IFConnectionInfo& info) {
+    if (!info.Has(kRectangleDefaults[0].key)) {
+        for (const ViewDefault& entry : kRectangleDefaults)
+            info.Set(entry.key, QString::fromLatin1(entry.value));
+    }
+    for (const ViewDefault& entry : kViewDefaults) {
+        if (!info.Has(entry.key))
+            info.Set(entry.key, QString::fromLatin1(entry.value));
+    }
+}
+
+QvTreeItem* ProjectTreeModel::InsertTargetItem(QvTreeItem* group, bool openWindow,
+                                               const std::shared_ptr<core::IFTargetDoc>& document) {
+    if (!document || !document->ConnectionInfo())
+        return nullptr;
+    auto info = document->GetConnectionInfo();
+    ApplyDefaultViewSettings(*info);
+    document->SetConnectionInfo(info);
+    if (m_notifyWindow)
+        document->SetNotify(m_notifyWindow, kTargetNotifyMessage);
+
+    QWidget* window = nullptr;
+    if (openWindow && m_opener) {
+        window = m_opener(document);
+        if (!window)
+            return nullptr;
+    }
+    // Destroyed with the window it holds when the insertion fails.
+    auto data = std::make_unique<CPLPTarget>(document, window);
+    QvTreeItem* item =
+        InsertChild(NameOf(*document), group, kImageRoot, kImageRoot, std::move(data));
+    if (!item)
+        return nullptr;
+    UpdateItemImage(item);
+    return item;
+}
+
+bool ProjectTreeModel::IsSameTarget(const QvTreeItem* item,
+                                    const core::IFTargetDoc& document) const {
+    const auto mine = GetItemDoc(item);
+    const auto theirs = document.ConnectionInfo();
+    if (!mine || !theirs || mine->ConnectionKind() != theirs->Kind())
+        return false;
+    const auto info = mine->ConnectionInfo();
+    auto equal = [&](int key) { return info->Get(key) == theirs->Get(key); };
+    switch (theirs->Kind()) {
+        case core::kConnectionSerial:
+            return std::all_of(std::begin(kSameSerialKeys), std::end(kSameSerialKeys), equal);
+        case core::kConnectionEthernet:
+            return std::all_of(std::begin(kSameEthernetKeys), std::end(kSameEthernetKeys), equal);
+        case core::kConnectionFile:
+            return !info->Get(key::kFilePath).isEmpty() && equal(key::kFilePath);
+        default:
+            return false;
+    }
+}
+
+bool ProjectTreeModel::HasSameTarget(const core::IFTargetDoc& document) const {
+    return FindItem([&](QvTreeItem* item) { return IsSameTarget(item, document); }) != nullptr;
+}
+
+void ProjectTreeModel::PauseCyclic(bool pause, const core::IFTargetDoc* document) {
+    for (QvTreeItem* item : TargetItems()) {
+        if (document && GetItemDoc(item).get() != document)
+            continue;
+        if (GetItemWindow(item))
+            GetItemDoc(item)->SetCyclicPause(pause);
+    }
+}
+
+bool ProjectTreeModel::IsSafeFileName(const QString& name) {
+    return !name.contains(u'/') && !name.contains(QChar(u'\0')) &&
+           !name.contains(QStringLiteral(".."));
+}
+
+ProjectTreeModel::RenameResult ProjectTreeModel::RenameItem(QvTreeItem* item, const QString& text) {
+    if (IsBusy() || text.isEmpty() || !CanConnect(item))
+        return RenameResult::kRefused;
+    if (IsOnlineItem(item) && text.size() > key::kMaxNameLength)
+        return RenameResult::kRefused;
+    return ApplyName(item, text);
+}
+
+ProjectTreeModel::RenameResult ProjectTreeModel::RenameDataFile(QvTreeItem* item,
+                                                                const QString& name) {
+    if (!IsDataFileItem(item))
+        return RenameResult::kRefused;
+    const RenameResult result = ApplyName(item, name);
+    if (result == RenameResult::kRenamed)
+        UpdateItemName(item);
+    return result;
+}
+
+ProjectTreeModel::RenameResult ProjectTreeModel::ApplyName(QvTreeItem* item, const QString& name) {
+    const bool dataFile = IsDataFileItem(item);
+    if (dataFile && !IsSafeFileName(name))
+        return RenameResult::kBadName;
+    const auto document = GetItemDoc(item);
+    const auto before = document->GetConnectionInfo();
+    auto changed = document->GetConnectionInfo();
+    if (changed->Set(key::kName, name) != rc::kOk)
+        return RenameResult::kRefused;
+    document->SetConnectionInfo(changed);
+    const auto after = document->GetConnectionInfo();
+
+    if (dataFile) {
+        const QString oldPath = before->Get(key::kFilePath);
+        const QString newPath = after->Get(key::kFilePath);
+        // QFile::rename refuses an existing target and copies across
+        // file systems.
+        if (oldPath != newPath && !QFile::rename(oldPath, newPath)) {
+            document->SetConnectionInfo(before);
+            return RenameResult::kMoveFailed;
+        }
+    }
+    SetText(item, after->Get(key::kName));
+    return RenameResult::kRenamed;
+}
+
+std::optional<ProjectTreeModel::TargetMenu> ProjectTreeModel::MenuFor(
+    const QvTreeItem* item) const {
+    if (!TargetOf(item))
+        return std::nullopt;
+    TargetMenu menu;
+    menu.dataFile = IsDataFileItem(item);
+    const bool connected = IsItemConnected(item);
+    if (menu.dataFile)
+        menu.toggleText = connected ? tr("Close") : tr("Open");
+    else
+        menu.toggleText = connected ? tr("Disconnect") : tr("Connect");
+    menu.editable = CanConnect(item);
+    return menu;
+}
+
+QvTreeItem* ProjectTreeModel::OnTargetStateChanged(const core::IFTargetDoc* document) {
+    QvTreeItem* item = FindTargetItem(document);
+    if (item)
+        SetImage(item, kImageWindowDown, kImageWindowDown);
+    return item;
+}
+
+QvTreeItem* ProjectTreeModel::OnTargetRenamed(const core::IFTargetDoc* document) {
+    QvTreeItem* item = FindTargetItem(document);
+    UpdateItemName(item);
+    return item;
+}
+
+QvTreeItem* ProjectTreeModel::OnTargetReconnected(const core::IFTargetDoc* document) {
+    QvTreeItem* item = FindTargetItem(document);
+    if (item)
+        SetImage(item, kImageConnected, kImageConnected);
+    return item;
+}
+
+}  // namespace gui::common::tree

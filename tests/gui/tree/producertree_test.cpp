@@ -1,0 +1,283 @@
+#include "gui/common/tree/producertreectrl.h"
+
+#include "core/conn/ifconnectioninfo.h"
+#include "gui/common/dlg/ethernetsettingsdlg.h"
+#include "gui/common/dlg/ipaddressedit.h"
+#include "gui/common/dlg/targetpropertydlg.h"
+#include "gui/common/file/projectinifile.h"
+#include "gui/common/panel/producerpropertiespanel.h"
+#include "gui/common/projectbusyguard.h"
+#include "tests/gui/harness/modal.h"
+#include "tests/gui/harness/scripteduiservices.h"
+#include "tests/support/fakedocument.h"
+#include "tests/support/tempdir.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace gui::common::tree {
+namespace {
+
+using testsupport::FakeDocument;
+namespace key = core::conninfo;
+
+std::shared_ptr<FakeDocument> MakeDoc(int kind,
+                                      std::initializer_list<std::pair<int, QString>> settings) {
+    auto document = FakeDocument::Create(core::kZanController, kind);
+    auto info = document->GetConnectionInfo();
+    for (const auto& [k, value] : settings)
+        info->Set(k, value);
+    document->SetConnectionInfo(info);
+    return document;
+}
+
+// A controller window that keeps unsaved edits: it refuses to close.
+class StubbornWindow : public QWidget {
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+class ProducerTreeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        panel.show();
+        tree.SetPropertiesPanel(&panel);
+        tree.show();
+    }
+
+    QvTreeItem* Add(const std::shared_ptr<core::IFTargetDoc>& document) {
+        auto& model = tree.Model();
+        QvTreeItem* group = document->ConnectionKind() == core::kConnectionFile
+                                ? model.FileGroup()
+                                : model.ControllerGroup();
+        QvTreeItem* item = model.InsertTargetItem(group, false, document);
+        project.AddTarget(document);
+        return item;
+    }
+    void Key(Qt::Key key) { QTest::keyClick(&tree, key); }
+    // The label editor of the tree, while one is open.
+    QLineEdit* Editor() {
+        for (auto* edit : tree.findChildren<QLineEdit*>()) {
+            if (edit->isVisible())
+                return edit;
+        }
+        return nullptr;
+    }
+
+    testsupport::TempDir dir;
+    testgui::ScopedUiServices ui;
+    file::CProjectIniFile project;
+    panel::CProducerPropertiesPanel panel;
+    CProducerTreeCtrl tree{nullptr, &project};
+};
+
+TEST_F(ProducerTreeTest, ConnectNewControllerAddsItAndRefusesTheSameSettingsTwice) {
+    auto addEthernet = [this](const QString& address) {
+        testgui::WhenModal([address](QWidget& widget) {
+            auto& dialog = dynamic_cast<dlg::CTargetPropertyDlg&>(widget);
+            dialog.Tabs()->setCurrentIndex(dlg::CTargetPropertyDlg::kEthernetTab);
+            dialog.EthernetPage()->AddressEdit()->setText(address);
+            dialog.ConnectOnAddBox()->setChecked(false);
+            dialog.accept();
+        });
+        tree.AddTarget();
+    };
+    addEthernet("10.0.0.1");
+    ASSERT_EQ(project.TargetCount(), 1u);
+    QvTreeItem* item = tree.Model().FindTargetItem(project.GetTarget(0).get());
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text, "Controller1");
+    EXPECT_EQ(item->image, kImageDisconnected);
+
+    addEthernet("10.0.0.1");
+    EXPECT_EQ(project.TargetCount(), 1u);
+    ASSERT_EQ(ui->Texts().size(), 1u);
+    EXPECT_EQ(ui->Texts()[0], "Same setting already exists.");
+
+    ui->Clear();
+    addEthernet("10.0.0.2");
+    EXPECT_EQ(project.TargetCount(), 2u);
+    EXPECT_EQ(tree.Model().FindTargetItem(project.GetTarget(1).get())->text, "Controller2");
+}
+
+TEST_F(ProducerTreeTest, ContextMenusFollowTheItemState) {
+    auto connected = MakeDoc(core::kConnectionSerial, {{key::kName, "On"}});
+    connected->SetConnected(true);
+    QvTreeItem* online = Add(connected);
+    QvTreeItem* file = Add(MakeDoc(core::kConnectionFile, {{key::kFilePath, dir.file("a.pnt")}}));
+
+    auto states = [this](QvTreeItem* item) {
+        std::unique_ptr<QMenu> menu(tree.CreateTargetMenu(item));
+        std::vector<std::pair<QString, bool>> result;
+        for (QAction* action : menu->actions())
+            result.emplace_back(action->text(), action->isEnabled());
+        return result;
+    };
+    using Rows = std::vector<std::pair<QString, bool>>;
+    EXPECT_EQ(states(online), (Rows{{"Delete", false}, {"Rename", false}}));
+    EXPECT_EQ(states(file), (Rows{{"&Copy", true}, {"Delete", true}, {"Rename", true}}));
+    EXPECT_EQ(tree.CreateTargetMenu(tree.Model().FileGroup()), nullptr);
+}
+
+TEST_F(ProducerTreeTest, F2EditsOnlyClosedTargetsAndTheEditRenames) {
+    auto connectedDoc =
+        MakeDoc(core::kConnectionSerial, {{key::kName, "On"}, {key::kSerialPort, "1"}});
+    connectedDoc->SetConnected(true);
+    QvTreeItem* connected = Add(connectedDoc);
+    QvTreeItem* closed =
+        Add(MakeDoc(core::kConnectionSerial, {{key::kName, "Off"}, {key::kSerialPort, "2"}}));
+
+    for (QvTreeItem* item : {connected, tree.Model().ControllerGroup()}) {
+        tree.SelectItem(item);
+        Key(Qt::Key_F2);
+        EXPECT_EQ(Editor(), nullptr) << item->text.toStdString();
+    }
+    tree.SelectItem(closed);
+    {
+        ProjectBusyGuard busy;
+        Key(Qt::Key_F2);
+        EXPECT_EQ(Editor(), nullptr);
+    }
+    Key(Qt::Key_F2);
+    QLineEdit* editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("Renamed");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the delegate commits queued
+    EXPECT_EQ(closed->text, "Renamed");
+    EXPECT_EQ(tree.RowOf(closed)->text(0), "Renamed");
+}
+
+TEST_F(ProducerTreeTest, ABadFileNameIsRefusedWithAMessage) {
+    QFile(dir.file("a.pnt")).open(QIODevice::WriteOnly);
+    QvTreeItem* file = Add(MakeDoc(core::kConnectionFile, {{key::kFilePath, dir.file("a.pnt")}}));
+    EXPECT_FALSE(tree.RenameItem(file, "../a"));
+    EXPECT_EQ(file->text, "a.pnt");
+    ASSERT_EQ(ui->Texts().size(), 1u);
+    EXPECT_TRUE(QFile::exists(dir.file("a.pnt")));
+}
+
+TEST_F(ProducerTreeTest, DeleteKeyRemovesControllersAndDataFiles) {
+    auto onlineDoc = MakeDoc(core::kConnectionSerial, {{key::kName, "A"}});
+    QvTreeItem* online = Add(onlineDoc);
+    tree.SelectItem(online);
+    ui->QueueAnswer(QMessageBox::No);
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(project.TargetCount(), 1u);
+    ui->QueueAnswer(QMessageBox::Yes);
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(project.TargetCount(), 0u);
+    EXPECT_EQ(tree.Model().FindTargetItem(onlineDoc.get()), nullptr);
+
+    for (int choice : {CProducerTreeCtrl::kClearEntry, CProducerTreeCtrl::kDeleteFile}) {
+        const QString path = dir.file(QStringLiteral("f%1.pnt").arg(choice));
+        QFile(path).open(QIODevice::WriteOnly);
+        tree.SelectItem(Add(MakeDoc(core::kConnectionFile, {{key::kFilePath, path}})));
+        tree.SetDeleteFileQuestion([choice](QWidget*) { return choice; });
+        Key(Qt::Key_Delete);
+        EXPECT_EQ(project.TargetCount(), 0u);
+        EXPECT_EQ(QFile::exists(path), choice == CProducerTreeCtrl::kClearEntry) << choice;
+    }
+}
+
+TEST_F(ProducerTreeTest, AControllerWhoseWindowRefusesToCloseIsNotRemoved) {
+    auto document = MakeDoc(core::kConnectionSerial, {{key::kName, "A"}});
+    QvTreeItem* item = Add(document);
+    StubbornWindow window;
+    window.show();
+    ProjectTreeModel::TargetOf(item)->window = &window;
+    EXPECT_FALSE(tree.RemoveTarget(item));
+    EXPECT_EQ(tree.Model().FindTargetItem(document.get()), item);
+    EXPECT_EQ(project.TargetCount(), 1u);
+    ProjectTreeModel::TargetOf(item)->window = nullptr;
+}
+
+TEST_F(ProducerTreeTest, PropertiesPaneFillsPerKindAndSnapsBackRefusedValues) {
+    auto serial =
+        MakeDoc(core::kConnectionSerial,
+                {{key::kName, "S"}, {key::kSerialPort, "3"}, {key::kSerialBaudRate, "9600"}});
+    auto ethernet =
+        MakeDoc(core::kConnectionEthernet,
+                {{key::kName, "E"}, {key::kEthAddress, "10.0.0.1"}, {key::kEthPort, "23"}});
+    QFile(dir.file("d.pnt")).open(QIODevice::WriteOnly);
+    auto file = MakeDoc(core::kConnectionFile, {{key::kFilePath, dir.file("d.pnt")}});
+    QvTreeItem* serialItem = Add(serial);
+    QvTreeItem* ethernetItem = Add(ethernet);
+    QvTreeItem* fileItem = Add(file);
+    auto* grid = panel.Grid();
+    auto value = [grid](const char* name) {
+        auto* property = grid->FindProperty(name);
+        return property ? property->Value() : QString("<none>");
+    };
+
+    tree.SelectItem(serialItem);
+    EXPECT_EQ(value("Name"), "S");
+    EXPECT_EQ(value("Controller Type"), "TVL500");
+    EXPECT_EQ(value("MAC Address"), "");
+    EXPECT_EQ(value("Port Number"), "COM3");
+    EXPECT_EQ(value("Baud Rate"), "9600");
+    EXPECT_FALSE(grid->FindProperty("Port Number")->flags() & Qt::ItemIsEditable);
+    grid->FindProperty("Baud Rate")->SetValue("115200");
+    EXPECT_EQ(serial->ConnectionInfo()->Get(key::kSerialBaudRate), "115200");
+    grid->FindProperty("Name")->SetValue(QString(26, u'x'));
+    EXPECT_EQ(value("Name"), "S");
+    EXPECT_EQ(serialItem->text, "S");
+    grid->FindProperty("Name")->SetValue("S2");
+    EXPECT_EQ(serialItem->text, "S2");
+
+    tree.SelectItem(ethernetItem);
+    EXPECT_EQ(value("IP Address"), "10.0.0.1");
+    EXPECT_EQ(value("Baud Rate"), "<none>");
+    grid->FindProperty("Port Number")->SetValue("70000");
+    EXPECT_EQ(value("Port Number"), "23");
+    grid->FindProperty("IP Address")->SetValue("10.0.0.9");
+    EXPECT_EQ(ethernet->ConnectionInfo()->Get(key::kEthAddress), "10.0.0.9");
+
+    tree.SelectItem(fileItem);
+    EXPECT_EQ(value("Name"), "d");
+    EXPECT_EQ(value("File Path"), dir.file("d.pnt"));
+    grid->FindProperty("Name")->SetValue("e");
+    EXPECT_EQ(fileItem->text, "e.pnt");
+    EXPECT_TRUE(QFile::exists(dir.file("e.pnt")));
+
+    ethernet->SetConnected(true);
+    tree.SelectItem(ethernetItem);
+    EXPECT_FALSE(grid->FindProperty("Name")->flags() & Qt::ItemIsEnabled);
+}
+
+TEST_F(ProducerTreeTest, SavedProjectsOpenWithTheSameEntries) {
+    Add(MakeDoc(
+        core::kConnectionSerial,
+        {{key::kName, "Serial"}, {key::kSerialPort, "2"}, {key::kSerialBaudRate, "38400"}}));
+    Add(MakeDoc(
+        core::kConnectionEthernet,
+        {{key::kName, "Eth"}, {key::kEthAddress, "192.168.1.5"}, {key::kEthPort, "10001"}}));
+    const QString first = dir.file("first.prj");
+    ui->QueueFile(first);
+    tree.SaveProjectAs();
+    EXPECT_EQ(project.Path(), first);
+
+    file::CProjectIniFile other;
+    CProducerTreeCtrl reopened{nullptr, &other};
+    reopened.OpenProjectFile(first);
+    const auto items = reopened.Model().TargetItems();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0]->text, "Serial");
+    EXPECT_EQ(items[1]->text, "Eth");
+    const auto serial = ProjectTreeModel::GetItemDoc(items[0])->ConnectionInfo();
+    EXPECT_EQ(serial->Get(key::kSerialBaudRate), "38400");
+    EXPECT_EQ(serial->Get(0x502), "1024");
+    EXPECT_EQ(ProjectTreeModel::GetItemDoc(items[1])->ConnectionInfo()->Get(key::kEthPort),
+              "10001");
+    EXPECT_EQ(other.TargetCount(), 2u);
+}
+
+}  // namespace
+}  // namespace gui::common::tree

@@ -1,0 +1,44 @@
+#include "gui/common/dlg/serialportlist.h"
+
+#include "tests/support/ptypair.h"
+#include "tests/support/tempdir.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace gui::common::dlg {
+namespace {
+
+TEST(SerialPortListTest, SettingsOpenTheListedDevice) {
+    EXPECT_EQ(SerialPortSetting("ttyS0"), "1");
+    EXPECT_EQ(SerialPortSetting("ttyS12"), "13");
+    EXPECT_EQ(SerialPortSetting("ttyUSB0"), "/dev/ttyUSB0");
+    EXPECT_EQ(SerialPortSetting("ttyS0", "/tmp/dev"), "/tmp/dev/ttyS0");
+}
+
+// A tty class folder with a pseudo-terminal that has a driver, one entry
+// without a driver and one whose device is missing: only the first is
+// offered, with its path as the setting.
+TEST(SerialPortListTest, ListsOnlyDevicesWithADriverThatOpen) {
+    testsupport::PtyPair pty;
+    ASSERT_TRUE(pty.valid());
+    const QFileInfo device(pty.devicePath());
+    testsupport::TempDir sys;
+    QDir root(sys.path());
+    ASSERT_TRUE(root.mkpath(device.fileName() + "/device/driver"));
+    ASSERT_TRUE(root.mkpath("9999/device/driver"));  // no such device
+    ASSERT_TRUE(root.mkpath("8888/device"));         // no driver
+
+    const auto ports = ListSerialPorts(sys.path(), device.path());
+    ASSERT_EQ(ports.size(), 1u);
+    EXPECT_EQ(ports[0].text, device.fileName());
+    EXPECT_EQ(ports[0].setting, pty.devicePath());
+
+    EXPECT_TRUE(ListSerialPorts(sys.path() + "/absent").empty());
+    EXPECT_FALSE(CanOpenSerialPort(sys.path()));  // a folder is no terminal
+}
+
+}  // namespace
+}  // namespace gui::common::dlg
