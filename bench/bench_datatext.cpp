@@ -72,15 +72,15 @@ void WholeText(benchmark::State& state, bool parse) {
     typename Conv::Store source;
     Fill<Conv>(source);
     QString text;
-    Conv("\r\n", source).WriteDataText(text, core::datakind::kAll, false);
+    Conv("\r\n", source).WriteDataText(text, core::kDataFileAll, false);
     for (auto _ : state) {
         if (parse) {
             typename Conv::Store store;
-            benchmark::DoNotOptimize(Conv("\r\n", store).ParseDataText(text, core::datakind::kAll));
+            benchmark::DoNotOptimize(Conv("\r\n", store).ParseDataText(text, core::kDataFileAll));
         } else {
             QString out;
             benchmark::DoNotOptimize(
-                Conv("\r\n", source).WriteDataText(out, core::datakind::kAll, false));
+                Conv("\r\n", source).WriteDataText(out, core::kDataFileAll, false));
         }
     }
     // Bytes as they travel: one byte a character in the 8-bit code page.

@@ -31,35 +31,35 @@ template <class Gen>
 rc::Result DataConvert<Gen>::ParseDataText(const QString& text, int kind) {
     auto guard = Guard();
     switch (kind) {
-        case datakind::kAll:
+        case kDataFileAll:
             return ParseSections(text, false);
-        case datakind::kPst:
+        case kDataFilePst:
             return ParseSections(text, true);
-        case datakind::kPgm:
+        case kDataFilePgm:
             return ParsePgm(text);
-        case datakind::kPnt:
+        case kDataFilePnt:
             return ParsePnt(text);
-        case datakind::kPcm:
+        case kDataFilePcm:
             return ParsePcm(text);
-        case datakind::kPnm:
+        case kDataFilePnm:
             return ParsePnm(text);
-        case datakind::kPrm:
+        case kDataFilePrm:
             return ParsePrm(text, kPrmAll, 0);
-        case datakind::kSft:
+        case kDataFileSft:
             return ParseSft(text);
-        case datakind::kHnd:
+        case kDataFileHnd:
             return ParseHnd(text);
-        case datakind::kPlt:
+        case kDataFilePlt:
             return ParsePlt(text);
-        case datakind::kGep:
+        case kDataFileGep:
             return ParseGep(text);
-        case datakind::kIon:
+        case kDataFileIon:
             return ParseIon(text);
-        case datakind::kAco:
+        case kDataFileAco:
             return ParseAco(text);
-        case datakind::kClb:
+        case kDataFileClb:
             return ParseClb(text);
-        case datakind::kCnv:
+        case kDataFileCnv:
             return ParseCnv(text);
         default:
             return rc::kUnsupported;
@@ -68,7 +68,7 @@ rc::Result DataConvert<Gen>::ParseDataText(const QString& text, int kind) {
 
 template <class Gen>
 rc::Result DataConvert<Gen>::ParseSections(const QString& text, bool pst) {
-    int current = datakind::kNone;
+    int current = kDataFileNone;
     // Whether the lines gathered since the last header were closed by "[END]".
     bool closed = false;
     QString block;
@@ -108,7 +108,7 @@ rc::Result DataConvert<Gen>::ParseSections(const QString& text, bool pst) {
     // A section that no header or "[END]" closes is a cut-off text: say so
     // rather than drop it. Lines after "[END]" are not data.
     if (!block.isEmpty() && !closed)
-        return current == datakind::kNone ? rc::kUnsupported : rc::kDataConvertError;
+        return current == kDataFileNone ? rc::kUnsupported : rc::kDataConvertError;
     return rc::kOk;
 }
 
@@ -116,35 +116,35 @@ template <class Gen>
 rc::Result DataConvert<Gen>::WriteDataText(QString& text, int kind, bool option) {
     auto guard = Guard();
     switch (kind) {
-        case datakind::kAll:
+        case kDataFileAll:
             return WriteSections(text, false, option);
-        case datakind::kPst:
+        case kDataFilePst:
             return WriteSections(text, true, option);
-        case datakind::kPgm:
+        case kDataFilePgm:
             return WritePgm(nullptr, text, 0);
-        case datakind::kPnt:
+        case kDataFilePnt:
             return WritePnt(nullptr, text);
-        case datakind::kPcm:
+        case kDataFilePcm:
             return WritePcm(nullptr, text);
-        case datakind::kPnm:
+        case kDataFilePnm:
             return WritePnm(nullptr, text);
-        case datakind::kPrm:
+        case kDataFilePrm:
             return WritePrm(nullptr, text, false);
-        case datakind::kSft:
+        case kDataFileSft:
             return WriteSft(nullptr, text);
-        case datakind::kHnd:
+        case kDataFileHnd:
             return WriteHnd(nullptr, text);
-        case datakind::kPlt:
+        case kDataFilePlt:
             return WritePlt(nullptr, text, option);
-        case datakind::kGep:
+        case kDataFileGep:
             return WriteGep(nullptr, text);
-        case datakind::kIon:
+        case kDataFileIon:
             return WriteIon(nullptr, text);
-        case datakind::kAco:
+        case kDataFileAco:
             return WriteAco(nullptr, text);
-        case datakind::kClb:
+        case kDataFileClb:
             return WriteClb(nullptr, text);
-        case datakind::kCnv:
+        case kDataFileCnv:
             return WriteCnv(nullptr, text);
         default:
             return rc::kWriteKindUnsupported;
@@ -168,7 +168,7 @@ rc::Result DataConvert<Gen>::WriteSections(QString& text, bool pst, bool option)
         text += QStringView(section.header);
         text += m_terminator;
         rc::Result r;
-        if (section.kind == datakind::kPgm) {
+        if (section.kind == kDataFilePgm) {
             QString body;
             r = WriteDataText(body, section.kind, option);
             text += body;

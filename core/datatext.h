@@ -10,27 +10,9 @@
 #include <QStringList>
 #include <QStringView>
 
-namespace core {
+#include "core/conn/datafilekind.h"
 
-// Codes of a controller data file and of a data-text section.
-namespace datakind {
-constexpr int kNone = 0;
-constexpr int kAll = 1;
-constexpr int kPgm = 2;
-constexpr int kPst = 3;
-constexpr int kPnt = 4;
-constexpr int kPcm = 5;
-constexpr int kPnm = 6;
-constexpr int kPrm = 7;
-constexpr int kSft = 8;
-constexpr int kHnd = 9;
-constexpr int kPlt = 10;
-constexpr int kGep = 11;
-constexpr int kIon = 12;
-constexpr int kAco = 13;
-constexpr int kClb = 14;
-constexpr int kCnv = 15;
-}  // namespace datakind
+namespace core {
 
 struct DataSection {
     const char16_t* header;  // the whole header line, e.g. u"[PGM]"
@@ -40,13 +22,13 @@ struct DataSection {
 
 // The sections in writing order.
 inline constexpr DataSection kDataSections[] = {
-    {u"[PGM]", datakind::kPgm, false}, {u"[PNT]", datakind::kPnt, true},
-    {u"[PCM]", datakind::kPcm, true},  {u"[PNM]", datakind::kPnm, true},
-    {u"[PRM]", datakind::kPrm, false}, {u"[SFT]", datakind::kSft, false},
-    {u"[HND]", datakind::kHnd, false}, {u"[PLT]", datakind::kPlt, false},
-    {u"[GEP]", datakind::kGep, false}, {u"[ION]", datakind::kIon, false},
-    {u"[ACO]", datakind::kAco, false}, {u"[CLB]", datakind::kClb, false},
-    {u"[CNV]", datakind::kCnv, false},
+    {u"[PGM]", kDataFilePgm, false}, {u"[PNT]", kDataFilePnt, true},
+    {u"[PCM]", kDataFilePcm, true},  {u"[PNM]", kDataFilePnm, true},
+    {u"[PRM]", kDataFilePrm, false}, {u"[SFT]", kDataFileSft, false},
+    {u"[HND]", kDataFileHnd, false}, {u"[PLT]", kDataFilePlt, false},
+    {u"[GEP]", kDataFileGep, false}, {u"[ION]", kDataFileIon, false},
+    {u"[ACO]", kDataFileAco, false}, {u"[CLB]", kDataFileClb, false},
+    {u"[CNV]", kDataFileCnv, false},
 };
 inline constexpr char16_t kEndLine[] = u"[END]";
 

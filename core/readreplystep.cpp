@@ -120,7 +120,7 @@ rc::Result AllProgramData(Convert& convert, const QString& reply) {
     std::scoped_lock lock(store.Lock());
     typename Convert::Store scratch;
     const rc::Result result =
-        Convert(convert.Terminator(), scratch).ParseDataText(reply, datakind::kAll);
+        Convert(convert.Terminator(), scratch).ParseDataText(reply, kDataFileAll);
     if (result != rc::kOk)
         return result;
     [&]<int... kind>(std::integer_sequence<int, kind...>) {

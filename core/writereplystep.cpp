@@ -16,7 +16,7 @@ rc::Result WriteReplyStep(Convert& convert, const IFCommand& command) {
     const QString data = build::Arg(command, "data");
     switch (command.id) {
         case 0x5000:
-            return convert.ParseDataText(data, datakind::kAll);
+            return convert.ParseDataText(data, kDataFileAll);
         case 0x5001:
             return convert.ParsePgm(data);
         case 0x5002:

@@ -6,9 +6,6 @@
 namespace datatext_test {
 namespace {
 
-using core::datakind::kAll;
-using core::datakind::kPst;
-
 TEST(SplitTokens, DropsEmptyFieldsAndKeepsOnePieceForNothing) {
     struct Case {
         const char16_t* delimiters;
@@ -57,27 +54,30 @@ TYPED_TEST(DataText, SectionLoopParsesEachClosedSection) {
         int programs;
     };
     const Case cases[] = {
-        {"empty", "", kAll, rc::kOk, 0, 0},
-        {"empty lines", "\r\n\r\n\n", kAll, rc::kOk, 0, 0},
-        {"mixed-case headers", Crlf({"[pNt]", "P1=1 2 3 4 5 6", "[end]"}), kAll, rc::kOk, 1, 0},
-        {"header after header", Crlf({"[PGM]", "[PNT]", "P1=1", "[END]"}), kAll, rc::kOk, 1, 0},
-        {"blank after bracket is a body line", Crlf({"[PNT]", "[PNT] ", "[END]"}), kAll,
-         rc::kDataConvertError, 0, 0},
-        {"lines after the end are not data", Crlf({"[PNT]", "P1=1", "[END]", "P2=2"}), kAll,
+        {"empty", "", core::kDataFileAll, rc::kOk, 0, 0},
+        {"empty lines", "\r\n\r\n\n", core::kDataFileAll, rc::kOk, 0, 0},
+        {"mixed-case headers", Crlf({"[pNt]", "P1=1 2 3 4 5 6", "[end]"}), core::kDataFileAll,
          rc::kOk, 1, 0},
+        {"header after header", Crlf({"[PGM]", "[PNT]", "P1=1", "[END]"}), core::kDataFileAll,
+         rc::kOk, 1, 0},
+        {"blank after bracket is a body line", Crlf({"[PNT]", "[PNT] ", "[END]"}),
+         core::kDataFileAll, rc::kDataConvertError, 0, 0},
+        {"lines after the end are not data", Crlf({"[PNT]", "P1=1", "[END]", "P2=2"}),
+         core::kDataFileAll, rc::kOk, 1, 0},
         {"lines after the end parse at the next end",
-         Crlf({"[PNT]", "P1=1", "[END]", "P2=2", "[END]"}), kAll, rc::kOk, 2, 0},
-        {"text before the first header", Crlf({"P1=1", "[PNT]", "P2=2", "[END]"}), kAll,
-         rc::kUnsupported, 0, 0},
-        {"no header at all", Crlf({"P1=1"}), kAll, rc::kUnsupported, 0, 0},
-        {"cut off before the end", Crlf({"[PNT]", "P1=1", "[PNM]", "PN1=A"}), kAll,
+         Crlf({"[PNT]", "P1=1", "[END]", "P2=2", "[END]"}), core::kDataFileAll, rc::kOk, 2, 0},
+        {"text before the first header", Crlf({"P1=1", "[PNT]", "P2=2", "[END]"}),
+         core::kDataFileAll, rc::kUnsupported, 0, 0},
+        {"no header at all", Crlf({"P1=1"}), core::kDataFileAll, rc::kUnsupported, 0, 0},
+        {"cut off before the end", Crlf({"[PNT]", "P1=1", "[PNM]", "PN1=A"}), core::kDataFileAll,
          rc::kDataConvertError, 1, 0},
-        {"PST ignores PGM header", Crlf({"[PNT]", "P1=1", "[PGM]", "[END]"}), kPst,
+        {"PST ignores PGM header", Crlf({"[PNT]", "P1=1", "[PGM]", "[END]"}), core::kDataFilePst,
          rc::kDataConvertError, 1, 0},
-        {"PST", Crlf({"[PNT]", "P1=1", "[PNM]", "PN1=A", "[END]"}), kPst, rc::kOk, 1, 0},
+        {"PST", Crlf({"[PNT]", "P1=1", "[PNM]", "PN1=A", "[END]"}), core::kDataFilePst, rc::kOk, 1,
+         0},
         {"failing second section keeps the first",
-         Crlf({"[PGM]", "NAME=A", "PGN=1", "[PNT]", "X1=1", "[END]"}), kAll, rc::kDataConvertError,
-         0, 1},
+         Crlf({"[PGM]", "NAME=A", "PGN=1", "[PNT]", "X1=1", "[END]"}), core::kDataFileAll,
+         rc::kDataConvertError, 0, 1},
         {"unknown kind", "P1=1", 16, rc::kUnsupported, 0, 0},
         {"kind none", "P1=1", 0, rc::kUnsupported, 0, 0},
     };
@@ -95,15 +95,15 @@ TYPED_TEST(DataText, SectionLoopParsesEachClosedSection) {
 }
 
 TYPED_TEST(DataText, WholeTextWriterFramesTheNonEmptySections) {
-    EXPECT_EQ(this->Write(kAll), "[END]\r\n");
-    EXPECT_EQ(this->Write(kPst), "[END]\r\n");
+    EXPECT_EQ(this->Write(core::kDataFileAll), "[END]\r\n");
+    EXPECT_EQ(this->Write(core::kDataFilePst), "[END]\r\n");
 
     this->store.ModifyPgms([](core::CPgms& pgms) { pgms.Add({1, false, "MAIN", "MOVE P,P1"}); });
     this->store.ModifyPnts([](core::CPnts& pnts) { pnts.Add({1, false, false, {1, 2}, 0, 0, 0}); });
-    EXPECT_EQ(this->Write(kAll),
+    EXPECT_EQ(this->Write(core::kDataFileAll),
               Crlf({"[PGM]", "NAME=MAIN", "PGN=1", "MOVE P,P1", "", "[PNT]",
                     "P1   =1        2        0        0        0        0", "", "[END]"}));
-    EXPECT_EQ(this->Write(kPst),
+    EXPECT_EQ(this->Write(core::kDataFilePst),
               Crlf({"[PNT]", "P1   =1        2        0        0        0        0", "", "[END]"}));
 
     QString text = "kept";
@@ -117,19 +117,19 @@ TYPED_TEST(DataText, WholeTextWriterGoesOnPastAProgramWithoutName) {
     this->store.ModifyPnms([](core::CPnms& pnms) { pnms.Add({4, false, "HOME"}); });
     QString text;
     auto conv = this->Converter();
-    EXPECT_EQ(conv.WriteDataText(text, kAll, false), rc::kDataConvertError);
+    EXPECT_EQ(conv.WriteDataText(text, core::kDataFileAll, false), rc::kDataConvertError);
     EXPECT_EQ(text, Crlf({"[PGM]", "[PNM]", "PN4   =HOME", "", "[END]"}));
 }
 
 TYPED_TEST(DataText, OtherTerminatorsSplitAtEachOfTheirCharacters) {
     auto lf = this->Converter("\n");
-    EXPECT_EQ(lf.ParseDataText("[PNT]\nP1=1\n\n[END]\n", kAll), rc::kOk);
+    EXPECT_EQ(lf.ParseDataText("[PNT]\nP1=1\n\n[END]\n", core::kDataFileAll), rc::kOk);
     QString text;
-    EXPECT_EQ(lf.WriteDataText(text, kAll, false), rc::kOk);
+    EXPECT_EQ(lf.WriteDataText(text, core::kDataFileAll, false), rc::kOk);
     EXPECT_EQ(text, "[PNT]\nP1   =1        0        0        0        0        0\n\n[END]\n");
 
     auto cr = this->Converter("\r");
-    EXPECT_EQ(cr.ParseDataText("[PNM]\rPN2=B\r[END]\r", kAll), rc::kOk);
+    EXPECT_EQ(cr.ParseDataText("[PNM]\rPN2=B\r[END]\r", core::kDataFileAll), rc::kOk);
     core::CPnms pnms;
     this->store.GetPnms(pnms);
     ASSERT_TRUE(pnms.Find(2));

@@ -4,17 +4,16 @@
 namespace datatext_test {
 namespace {
 
-using core::datakind::kPcm;
-using core::datakind::kPnm;
-
 TYPED_TEST_SUITE(DataText, Generations);
 
 TYPED_TEST(DataText, NameAndCommentLines) {
     this->store.ModifyPnms([](core::CPnms& pnms) { pnms.Add({3, false, "OLD"}); });
     this->store.ModifyPcms([](core::CPcms& pcms) { pcms.Add({3, false, "OLD"}); });
-    ASSERT_EQ(this->Parse(Crlf({"PN1  = A B ", "PN-2=X", "*PN3", "PN4=Y", "*PN4   ="}), kPnm),
+    ASSERT_EQ(this->Parse(Crlf({"PN1  = A B ", "PN-2=X", "*PN3", "PN4=Y", "*PN4   ="}),
+                          core::kDataFilePnm),
               rc::kOk);
-    ASSERT_EQ(this->Parse(Crlf({"PC1  = A B ", "PC-2=X", "*PC3   ", "PC4=Y", "*PC4="}), kPcm),
+    ASSERT_EQ(this->Parse(Crlf({"PC1  = A B ", "PC-2=X", "*PC3   ", "PC4=Y", "*PC4="}),
+                          core::kDataFilePcm),
               rc::kOk);
     core::CPnms pnms;
     this->store.GetPnms(pnms);

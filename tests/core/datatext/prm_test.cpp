@@ -6,7 +6,6 @@
 namespace datatext_test {
 namespace {
 
-using core::datakind::kPrm;
 using Pairs = core::PrmValues;
 
 template <class Item>
@@ -64,7 +63,7 @@ TYPED_TEST(Prm, CategoriesItemsAndValueLines) {
         "'PRM(x)",
         "\\ZERO\\",
     });
-    ASSERT_EQ(this->Parse(body, kPrm), rc::kOk);
+    ASSERT_EQ(this->Parse(body, core::kDataFilePrm), rc::kOk);
     using Items = QList<std::pair<QString, Pairs>>;
     EXPECT_EQ(this->Items(0),
               (Items{{"\\FIRST\\", {{"M1", "1"}, {"M2", "2"}, {"M3", "3"}}}, {"\\ZERO\\", {}}}));
@@ -77,14 +76,15 @@ TYPED_TEST(Prm, CategoriesItemsAndValueLines) {
 TYPED_TEST(Prm, ReadingMergesIntoTheStoredCategory) {
     using Item = typename TestFixture::Item;
     this->Store(1, {MakeItem<Item>("\\A\\", {{"M1", "1"}}), MakeItem<Item>("/B/", {{"R", "2"}})});
-    ASSERT_EQ(this->Parse(Crlf({"'PRM(1)", "\\A\\", "M1=9", "#C#", "G=3"}), kPrm), rc::kOk);
+    ASSERT_EQ(this->Parse(Crlf({"'PRM(1)", "\\A\\", "M1=9", "#C#", "G=3"}), core::kDataFilePrm),
+              rc::kOk);
     using Items = QList<std::pair<QString, Pairs>>;
     EXPECT_EQ(this->Items(1),
               (Items{{"\\A\\", {{"M1", "9"}}}, {"/B/", {{"R", "2"}}}, {"#C#", {{"G", "3"}}}}));
 
     // An item named with other marks: the newer generation takes it for the
     // stored item of the same bare name, the older one adds it.
-    ASSERT_EQ(this->Parse(Crlf({"'PRM(1)", "/A/", "M1=7"}), kPrm), rc::kOk);
+    ASSERT_EQ(this->Parse(Crlf({"'PRM(1)", "/A/", "M1=7"}), core::kDataFilePrm), rc::kOk);
     if (TestFixture::kZan)
         EXPECT_EQ(this->Items(1)[0], (std::pair<QString, Pairs>{"\\A\\", {{"M1", "7"}}}));
     else
@@ -117,8 +117,8 @@ TYPED_TEST(Prm, MalformedLinesStopBeforeTheCategoryIsStored) {
     for (const auto& c : cases) {
         typename TestFixture::Store store;
         typename TestFixture::Convert conv("\r\n", store);
-        const rc::Result r =
-            conv.ParseDataText(Crlf({"'PRM(0)", "\\A\\", "R=1", "'PRM(1)", "\\B\\", c.line}), kPrm);
+        const rc::Result r = conv.ParseDataText(
+            Crlf({"'PRM(0)", "\\A\\", "R=1", "'PRM(1)", "\\B\\", c.line}), core::kDataFilePrm);
         const bool fails = zan ? c.zanFails : c.ruz2Fails;
         EXPECT_EQ(r, fails ? rc::kDataConvertError : rc::kOk) << c.line;
         typename TestFixture::Prms prms;
@@ -127,8 +127,8 @@ TYPED_TEST(Prm, MalformedLinesStopBeforeTheCategoryIsStored) {
         EXPECT_EQ(prms.contains(1), !fails) << c.line;
     }
     // Nothing to read, and values that belong to no item.
-    EXPECT_EQ(this->Parse("", kPrm), rc::kDataConvertError);
-    EXPECT_EQ(this->Parse(Crlf({"R=1", "\\A\\"}), kPrm), rc::kDataConvertError);
+    EXPECT_EQ(this->Parse("", core::kDataFilePrm), rc::kDataConvertError);
+    EXPECT_EQ(this->Parse(Crlf({"R=1", "\\A\\"}), core::kDataFilePrm), rc::kDataConvertError);
     EXPECT_TRUE(this->Stored().empty());
 }
 

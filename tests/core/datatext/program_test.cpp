@@ -4,9 +4,6 @@
 namespace datatext_test {
 namespace {
 
-using core::datakind::kPgm;
-using core::datakind::kPnt;
-
 TYPED_TEST_SUITE(DataText, Generations);
 
 TYPED_TEST(DataText, ProgramsAreNamedNumberedAndStored) {
@@ -16,7 +13,7 @@ TYPED_TEST(DataText, ProgramsAreNamedNumberedAndStored) {
     });
     const QString body = Crlf({"PGN=50", "NAME=A  ", "L1", "", "PGN=7", "L2", "PGN=9", "NAME=B",
                                "NAME= C", "X NAME=Y", "NAME=D", "PGN=100"});
-    ASSERT_EQ(this->Parse(body, kPgm), rc::kOk);
+    ASSERT_EQ(this->Parse(body, core::kDataFilePgm), rc::kOk);
     core::CPgms pgms;
     this->store.GetPgms(pgms);
     // A "PGN=" before "NAME=" is reset by it; the last one wins; empty lines
@@ -56,7 +53,7 @@ TYPED_TEST(DataText, ProgramBodiesThatCannotBeStored) {
         for (int n = 1; n <= 100; ++n)
             pgms.Add({n, false, "P", ""});
     });
-    EXPECT_EQ(this->Parse(Crlf({"NAME=FULL"}), kPgm), rc::kDataConvertError);
+    EXPECT_EQ(this->Parse(Crlf({"NAME=FULL"}), core::kDataFilePgm), rc::kDataConvertError);
 }
 
 TYPED_TEST(DataText, ProgramWriterNumberingModes) {
@@ -110,7 +107,7 @@ TYPED_TEST(DataText, PointLines) {
         QStringLiteral("BEGIN\r\n") +
         Crlf({"P1=1 2 3 4 5 6", "P2 = 1.5  -2 3 4 5 6 1", "*P3", "*P4   =", "P5=   ", "P6==7",
               "P-1=5", "P7=1e2 x 3", "END", "garbage"});
-    ASSERT_EQ(this->Parse(body, kPnt), rc::kOk);
+    ASSERT_EQ(this->Parse(body, core::kDataFilePnt), rc::kOk);
     core::CPnts pnts;
     this->store.GetPnts(pnts);
     const core::CPnt expected[] = {

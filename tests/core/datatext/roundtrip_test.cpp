@@ -13,7 +13,6 @@
 namespace datatext_test {
 namespace {
 
-using namespace core::datakind;
 using namespace std::literals;
 
 QString WithNul(std::u16string_view text) {
@@ -171,10 +170,11 @@ TYPED_TEST(RoundTrip, WholeTextOfEveryKind) {
     this->Fill(this->store);
     for (const char* terminator : {"\r\n", "\n", "\r"}) {
         QString text;
-        ASSERT_EQ(this->Converter(terminator).WriteDataText(text, kAll, false), rc::kOk);
+        ASSERT_EQ(this->Converter(terminator).WriteDataText(text, core::kDataFileAll, false),
+                  rc::kOk);
         typename TestFixture::Store read;
         typename TestFixture::Convert conv(terminator, read);
-        ASSERT_EQ(conv.ParseDataText(text, kAll), rc::kOk) << terminator;
+        ASSERT_EQ(conv.ParseDataText(text, core::kDataFileAll), rc::kOk) << terminator;
         this->ExpectSameProgramData(this->store, read, terminator);
     }
 }
@@ -183,8 +183,10 @@ TYPED_TEST(RoundTrip, EachSectionOnItsOwn) {
     this->Fill(this->store);
     typename TestFixture::Store read;
     typename TestFixture::Convert conv("\r\n", read);
-    for (int kind :
-         {kPgm, kPnt, kPcm, kPnm, kPrm, kSft, kHnd, kPlt, kGep, kIon, kAco, kClb, kCnv}) {
+    for (int kind : {core::kDataFilePgm, core::kDataFilePnt, core::kDataFilePcm, core::kDataFilePnm,
+                     core::kDataFilePrm, core::kDataFileSft, core::kDataFileHnd, core::kDataFilePlt,
+                     core::kDataFileGep, core::kDataFileIon, core::kDataFileAco, core::kDataFileClb,
+                     core::kDataFileCnv}) {
         QString text;
         ASSERT_EQ(this->Converter().WriteDataText(text, kind, false), rc::kOk);
         ASSERT_EQ(conv.ParseDataText(text, kind), rc::kOk) << kind;
@@ -193,19 +195,19 @@ TYPED_TEST(RoundTrip, EachSectionOnItsOwn) {
 
     // Written again, the text is the same.
     QString first, second;
-    this->Converter().WriteDataText(first, kAll, false);
-    conv.WriteDataText(second, kAll, false);
+    this->Converter().WriteDataText(first, core::kDataFileAll, false);
+    conv.WriteDataText(second, core::kDataFileAll, false);
     EXPECT_EQ(first, second);
 }
 
 TYPED_TEST(RoundTrip, PointTextCarriesPointsNamesAndComments) {
     this->Fill(this->store);
-    const QString text = this->Write(kPst);
+    const QString text = this->Write(core::kDataFilePst);
     EXPECT_TRUE(text.startsWith("[PNT]\r\n"));
     EXPECT_FALSE(text.contains("[PGM]"));
     typename TestFixture::Store read;
     typename TestFixture::Convert conv("\r\n", read);
-    ASSERT_EQ(conv.ParseDataText(text, kPst), rc::kOk);
+    ASSERT_EQ(conv.ParseDataText(text, core::kDataFilePst), rc::kOk);
     core::CPnts a, b;
     this->store.GetPnts(a);
     read.GetPnts(b);
@@ -232,9 +234,9 @@ TYPED_TEST(RoundTrip, DeletedElementsEraseWhatTheReaderHolds) {
     this->store.ModifyGeps([](core::CGeps& c) { c[2].deleted = true; });
     this->store.ModifyAcos([](core::CAcos& c) { c[1].deleted = true; });
     this->store.ModifyClbs([](core::CClbs& c) { c[0].deleted = true; });
-    const QString text = this->Write(kAll);
+    const QString text = this->Write(core::kDataFileAll);
     typename TestFixture::Convert conv("\r\n", target);
-    ASSERT_EQ(conv.ParseDataText(text, kAll), rc::kOk);
+    ASSERT_EQ(conv.ParseDataText(text, core::kDataFileAll), rc::kOk);
 
     core::CPnts pnts;
     target.GetPnts(pnts);
@@ -272,14 +274,14 @@ TYPED_TEST(RoundTrip, NumbersStayInTheCLocale) {
     QLocale::setDefault(QLocale(QLocale::German));
     std::setlocale(LC_ALL, "de_DE.UTF-8");
     this->Fill(this->store);
-    const QString text = this->Write(kAll);
+    const QString text = this->Write(core::kDataFileAll);
     EXPECT_TRUE(
         text.contains("P10  =100.500   -0.250    0.000  180.000 -1000000.000    0.001 1 2 3"))
         << text.toStdString();
     EXPECT_TRUE(text.contains("CL1   =2,0,1,1.2345,-45.500,12.700,0.000,1,2"));
     typename TestFixture::Store read;
     typename TestFixture::Convert conv("\r\n", read);
-    EXPECT_EQ(conv.ParseDataText(text, kAll), rc::kOk);
+    EXPECT_EQ(conv.ParseDataText(text, core::kDataFileAll), rc::kOk);
     core::CPnts pnts;
     read.GetPnts(pnts);
     EXPECT_EQ(pnts[10].axis[0], 100.5);
@@ -295,23 +297,26 @@ TYPED_TEST(RoundTrip, HostileInputNeverCrashes) {
         int kind;
         rc::Result result;
     } cases[] = {
-        {"NUL in a value", WithNul(u"[PNT]\r\nP1=1 2\0 3\r\n[END]\r\n"sv), kAll, rc::kOk},
-        {"NUL in a header", WithNul(u"[PN\0]\r\nP1=1\r\n[END]\r\n"sv), kAll, rc::kUnsupported},
-        {"10000-digit value", longLine, kPnt, rc::kOk},
-        {"10000-character name", "PN1=" + QString(10000, u'x'), kPnm, rc::kOk},
-        {"huge numbers", "PL99999999999999\r\nPLP=2147483647\r\nP[1]=1", kPlt, rc::kOk},
-        {"missing =", "S1 1 2 3 4", kSft, rc::kDataConvertError},
-        {"truncated hand", "H1=", kHnd, rc::kDataConvertError},
-        {"truncated header", "[PN", kAll, rc::kUnsupported},
-        {"only a bracket", "[", kAll, rc::kUnsupported},
-        {"huge calibration", "CL1=1,1,0,0,0,1e300,0,0,0", kClb, rc::kOk},
+        {"NUL in a value", WithNul(u"[PNT]\r\nP1=1 2\0 3\r\n[END]\r\n"sv), core::kDataFileAll,
+         rc::kOk},
+        {"NUL in a header", WithNul(u"[PN\0]\r\nP1=1\r\n[END]\r\n"sv), core::kDataFileAll,
+         rc::kUnsupported},
+        {"10000-digit value", longLine, core::kDataFilePnt, rc::kOk},
+        {"10000-character name", "PN1=" + QString(10000, u'x'), core::kDataFilePnm, rc::kOk},
+        {"huge numbers", "PL99999999999999\r\nPLP=2147483647\r\nP[1]=1", core::kDataFilePlt,
+         rc::kOk},
+        {"missing =", "S1 1 2 3 4", core::kDataFileSft, rc::kDataConvertError},
+        {"truncated hand", "H1=", core::kDataFileHnd, rc::kDataConvertError},
+        {"truncated header", "[PN", core::kDataFileAll, rc::kUnsupported},
+        {"only a bracket", "[", core::kDataFileAll, rc::kUnsupported},
+        {"huge calibration", "CL1=1,1,0,0,0,1e300,0,0,0", core::kDataFileClb, rc::kOk},
     };
     for (const auto& c : cases) {
         typename TestFixture::Store store;
         typename TestFixture::Convert conv("\r\n", store);
         EXPECT_EQ(conv.ParseDataText(c.text, c.kind), c.result) << c.name;
         QString out;
-        EXPECT_EQ(conv.WriteDataText(out, kAll, false), rc::kOk) << c.name;
+        EXPECT_EQ(conv.WriteDataText(out, core::kDataFileAll, false), rc::kOk) << c.name;
         EXPECT_TRUE(out.endsWith("[END]\r\n")) << c.name;
     }
 

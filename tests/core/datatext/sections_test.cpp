@@ -5,12 +5,11 @@
 namespace datatext_test {
 namespace {
 
-using namespace core::datakind;
-
 TYPED_TEST_SUITE(DataText, Generations);
 
 TYPED_TEST(DataText, ShiftLines) {
-    ASSERT_EQ(this->Parse(Crlf({"S1=1 2 3 4", "SP1=5 6 7 8", "SM1=-1 -2 -3 -4", "S3=9"}), kSft),
+    ASSERT_EQ(this->Parse(Crlf({"S1=1 2 3 4", "SP1=5 6 7 8", "SM1=-1 -2 -3 -4", "S3=9"}),
+                          core::kDataFileSft),
               rc::kOk);
     core::CSfts sfts;
     this->store.GetSfts(sfts);
@@ -26,15 +25,15 @@ TYPED_TEST(DataText, ShiftLines) {
     EXPECT_EQ(text, Crlf({"S1   =1.000 2.000 3.000 4.000", "SP1  =5.000 6.000 7.000 8.000",
                           "SM1  =-1.000 -2.000 -3.000 -4.000", "*S7   ", ""}));
 
-    ASSERT_EQ(this->Parse(Crlf({"*S1", "*S99   "}), kSft), rc::kOk);
+    ASSERT_EQ(this->Parse(Crlf({"*S1", "*S99   "}), core::kDataFileSft), rc::kOk);
     this->store.GetSfts(sfts);
     EXPECT_FALSE(sfts.contains(1));
 }
 
 TYPED_TEST(DataText, HandLines) {
-    ASSERT_EQ(
-        this->Parse(Crlf({"H1=0,10.5,0,0", "H2 = 1, 10 ,2.25,3, R", "H-1=1", "H3=1,,2"}), kHnd),
-        rc::kOk);
+    ASSERT_EQ(this->Parse(Crlf({"H1=0,10.5,0,0", "H2 = 1, 10 ,2.25,3, R", "H-1=1", "H3=1,,2"}),
+                          core::kDataFileHnd),
+              rc::kOk);
     core::CHnds hnds;
     this->store.GetHnds(hnds);
     EXPECT_EQ(hnds[1], (core::CHnd{1, false, true, 0, {10.5, 0, 0}, ""}));
@@ -54,9 +53,9 @@ TYPED_TEST(DataText, HandLines) {
                     "H4   =1,       1,   2.000,   3.000,       R", "*H5   ", ""}));
 
     for (const char* bad : {"h1=0,1,2,3", "H1=1,2,3,4,5,6", "H1", "H1=1=2", "X"}) {
-        EXPECT_EQ(this->Parse(Crlf({bad}), kHnd), rc::kDataConvertError) << bad;
+        EXPECT_EQ(this->Parse(Crlf({bad}), core::kDataFileHnd), rc::kDataConvertError) << bad;
     }
-    ASSERT_EQ(this->Parse(Crlf({"*H1"}), kHnd), rc::kOk);
+    ASSERT_EQ(this->Parse(Crlf({"*H1"}), core::kDataFileHnd), rc::kOk);
     this->store.GetHnds(hnds);
     EXPECT_FALSE(hnds.contains(1));
 }
@@ -64,7 +63,7 @@ TYPED_TEST(DataText, HandLines) {
 TYPED_TEST(DataText, PalletLines) {
     ASSERT_EQ(this->Parse(Crlf({"PL0", "PLN=MY PALLET ", "NX=3", "NY=2", "NZ=1", "PLP=100",
                                 "P[1]=1 2 3 4 5 6", "PL1", "NY=5", "PLP=  7"}),
-                          kPlt),
+                          core::kDataFilePlt),
               rc::kOk);
     core::CPlts plts;
     this->store.GetPlts(plts);
@@ -84,7 +83,7 @@ TYPED_TEST(DataText, PalletLines) {
         store.GetPlts(none);
         EXPECT_TRUE(none.empty()) << lines[1];
     }
-    ASSERT_EQ(this->Parse(Crlf({"*PL0"}), kPlt), rc::kOk);
+    ASSERT_EQ(this->Parse(Crlf({"*PL0"}), core::kDataFilePlt), rc::kOk);
     this->store.GetPlts(plts);
     EXPECT_FALSE(plts.contains(0));
 }
@@ -128,7 +127,7 @@ TYPED_TEST(DataText, PalletWriterCarriesTheStoredPoints) {
 TYPED_TEST(DataText, EthernetPortLines) {
     ASSERT_EQ(this->Parse(Crlf({"GP0", "IPADRS=10.0.0.1", "GP1", "MODE=0", "IPADRS= 192.168.0.2 ",
                                 "PORT=1000", "EOL=0", "TYPE=1", "GP2", "PORT=5"}),
-                          kGep),
+                          core::kDataFileGep),
               rc::kOk);
     core::CGeps geps;
     this->store.GetGeps(geps);
@@ -147,23 +146,24 @@ TYPED_TEST(DataText, EthernetPortLines) {
     EXPECT_EQ(text, Crlf({"GP1 ", "MODE=0", "IPADRS=192.168.0.2", "PORT=1000", "EOL=0", "TYPE=1",
                           "GP3 ", "*GP4   ", ""}));
 
-    EXPECT_EQ(this->Parse(Crlf({"GP5", "FOO=1"}), kGep), rc::kDataConvertError);
+    EXPECT_EQ(this->Parse(Crlf({"GP5", "FOO=1"}), core::kDataFileGep), rc::kDataConvertError);
     this->store.GetGeps(geps);
     EXPECT_FALSE(geps.contains(5));
-    ASSERT_EQ(this->Parse(Crlf({"*GP0"}), kGep), rc::kOk);
+    ASSERT_EQ(this->Parse(Crlf({"*GP0"}), core::kDataFileGep), rc::kOk);
     this->store.GetGeps(geps);
     EXPECT_FALSE(geps.contains(0));
 }
 
 TYPED_TEST(DataText, AreaCheckOutputAndCalibrationLines) {
-    ASSERT_EQ(this->Parse(Crlf({"AC1=0,100,101,0,20,1", "AC2=5"}), kAco), rc::kOk);
+    ASSERT_EQ(this->Parse(Crlf({"AC1=0,100,101,0,20,1", "AC2=5"}), core::kDataFileAco), rc::kOk);
     core::CAcos acos;
     this->store.GetAcos(acos);
     EXPECT_EQ(acos[1], (core::CAco{1, false, 0, 100, 101, 0, 20, 1}));
     EXPECT_EQ(acos[2], (core::CAco{2, false, 5, 100, 101, 0, 20, 1}));
 
-    ASSERT_EQ(this->Parse(Crlf({"CL1=1,1,0,0.05,90,12.7,3.5,640,480", "CL2= 2 ,0"}), kClb),
-              rc::kOk);
+    ASSERT_EQ(
+        this->Parse(Crlf({"CL1=1,1,0,0.05,90,12.7,3.5,640,480", "CL2= 2 ,0"}), core::kDataFileClb),
+        rc::kOk);
     core::CClbs clbs;
     this->store.GetClbs(clbs);
     EXPECT_EQ(clbs[1], (core::CClb{1, false, 1, 1, 0, 0.05, 90, 12.7, 3.5, 640, 480}));
@@ -171,10 +171,10 @@ TYPED_TEST(DataText, AreaCheckOutputAndCalibrationLines) {
 
     auto conv = this->Converter();
     QString text;
-    ASSERT_EQ(conv.WriteDataText(text, kAco, false), rc::kOk);
+    ASSERT_EQ(conv.WriteDataText(text, core::kDataFileAco, false), rc::kOk);
     EXPECT_EQ(text, Crlf({"AC1   =0,100,101,0,20,1", "AC2   =5,100,101,0,20,1", ""}));
     text.clear();
-    ASSERT_EQ(conv.WriteDataText(text, kClb, false), rc::kOk);
+    ASSERT_EQ(conv.WriteDataText(text, core::kDataFileClb, false), rc::kOk);
     EXPECT_EQ(text, Crlf({"CL1   =1,1,0,0.0500,90.000,12,3.500,640,480",
                           "CL2   =2,0,0,0.0500,90.000,12.700,3.500,640,480", ""}));
 
@@ -182,14 +182,17 @@ TYPED_TEST(DataText, AreaCheckOutputAndCalibrationLines) {
         const char* line;
         int kind;
     } bad[] = {
-        {"AC1=1,2,3,4,5,6,7", kAco},        {"AC1", kAco},     {"XX1=1", kAco},
-        {"CL1=1,2,3,4,5,6,7,8,9,10", kClb}, {"CL1=1=2", kClb},
+        {"AC1=1,2,3,4,5,6,7", core::kDataFileAco},
+        {"AC1", core::kDataFileAco},
+        {"XX1=1", core::kDataFileAco},
+        {"CL1=1,2,3,4,5,6,7,8,9,10", core::kDataFileClb},
+        {"CL1=1=2", core::kDataFileClb},
     };
     for (const auto& c : bad)
         EXPECT_EQ(this->Parse(Crlf({c.line}), c.kind), rc::kDataConvertError) << c.line;
 
-    ASSERT_EQ(this->Parse(Crlf({"*AC1"}), kAco), rc::kOk);
-    ASSERT_EQ(this->Parse(Crlf({"*CL1"}), kClb), rc::kOk);
+    ASSERT_EQ(this->Parse(Crlf({"*AC1"}), core::kDataFileAco), rc::kOk);
+    ASSERT_EQ(this->Parse(Crlf({"*CL1"}), core::kDataFileClb), rc::kOk);
     this->store.GetAcos(acos);
     this->store.GetClbs(clbs);
     EXPECT_FALSE(acos.contains(1));
@@ -215,7 +218,7 @@ TYPED_TEST(DataText, IonAndCnvAreStoredWhole) {
     EXPECT_EQ(cnvs.begin()->second.text, "\r\nX=1\r\nY=2");
 
     QString text;
-    ASSERT_EQ(conv.WriteDataText(text, kCnv, false), rc::kOk);
+    ASSERT_EQ(conv.WriteDataText(text, core::kDataFileCnv, false), rc::kOk);
     EXPECT_EQ(text, "\r\nX=1\r\nY=2\r\n\r\n");
     // Saved and loaded again, the section stays as it was.
     ASSERT_EQ(conv.ParseCnv(text), rc::kOk);
