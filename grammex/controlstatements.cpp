@@ -441,25 +441,9 @@ Code LineChecker::CheckSub(Cursor& c) {
     if (MatchChar(k, '(')) {
         c = k;
         for (;;) {
-            SkipSpaces(c);
-            const Cursor start = c;
-            Identifier id;
-            if (ScanIdentifier(c, id) != 0)
-                return code::kSyntaxError;
-            if (IsKeywordName(start))
-                return code::kIllegalIdentifier;
             IdEntry parameter;
-            parameter.name = id.Significant();
-            parameter.suffix = id.suffix;
-            parameter.kind = IdKind::kVariable;
-            if (id.array) {
-                SkipSpaces(c);
-                c.Advance(1);
-                SkipSpaces(c);
-                if (!MatchChar(c, ')'))
-                    return code::kSyntaxError;
-                parameter.kind = IdKind::kArray;
-            }
+            if (const Code result = ScanListedName(c, parameter))
+                return result;
             if (program_.Find(parameter.name, parameter.kind, parameter.suffix,
                               procedureMark_.count))
                 return code::kDuplicatedVariable;
@@ -476,28 +460,38 @@ Code LineChecker::CheckSub(Cursor& c) {
     return code::kSubPassed;
 }
 
+// One name of a SUB parameter list or a SHARED list: an identifier that is
+// no keyword, with "()" after it for a whole array.
+Code LineChecker::ScanListedName(Cursor& c, IdEntry& entry) {
+    SkipSpaces(c);
+    const Cursor start = c;
+    Identifier id;
+    if (ScanIdentifier(c, id) != 0)
+        return code::kSyntaxError;
+    if (IsKeywordName(start))
+        return code::kIllegalIdentifier;
+    entry.name = id.Significant();
+    entry.suffix = id.suffix;
+    entry.kind = IdKind::kVariable;
+    if (id.array) {
+        SkipSpaces(c);
+        c.Advance(1);
+        SkipSpaces(c);
+        if (!MatchChar(c, ')'))
+            return code::kSyntaxError;
+        entry.kind = IdKind::kArray;
+    }
+    return 0;
+}
+
 Code LineChecker::CheckShared(Cursor& c) {
     if (!inProcedure_)
         return code::kIllegalOutsideProcedure;
     for (;;) {
-        SkipSpaces(c);
-        const Cursor start = c;
-        Identifier id;
-        if (ScanIdentifier(c, id) != 0)
-            return code::kSyntaxError;
-        if (IsKeywordName(start))
-            return code::kIllegalIdentifier;
         IdEntry shared;
-        shared.name = id.Significant();
-        shared.suffix = id.suffix;
-        shared.kind = IdKind::kVariable;
-        if (id.array) {
-            SkipSpaces(c);
-            c.Advance(1);
-            SkipSpaces(c);
-            if (!MatchChar(c, ')'))
-                return code::kSyntaxError;
-            shared.kind = IdKind::kArray;
+        if (const Code result = ScanListedName(c, shared))
+            return result;
+        if (shared.kind == IdKind::kArray) {
             if (const IdEntry* global = global_.Find(shared.name, IdKind::kArray, shared.suffix))
                 shared = *global;
         }

@@ -62,6 +62,7 @@ private:
     Code CheckDimEntry(Cursor& c);
     Code CheckSub(Cursor& c);
     Code CheckShared(Cursor& c);
+    Code ScanListedName(Cursor& c, IdEntry& entry);
     Code CheckCall(Cursor& c);
     Code CheckFor(Cursor& c);
     Code CheckNext(Cursor& c);
