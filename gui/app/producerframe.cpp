@@ -85,11 +85,14 @@ CProducerFrame::CProducerFrame(bool showSplash, QWidget* parent)
     addToolBar(Qt::TopToolBarArea, m_toolBar);
     statusBar();
 
-    auto* properties = new common::panel::CProducerPropertiesPanel(this);
-    addDockWidget(Qt::BottomDockWidgetArea, properties);
-    m_view->ProjectTreeCtrl()->SetPropertiesPanel(properties);
+    m_properties = new common::panel::CProducerPropertiesPanel(this);
+    addDockWidget(Qt::BottomDockWidgetArea, m_properties);
+    m_view->ProjectTreeCtrl()->SetPropertiesPanel(m_properties);
     m_treeOperations.openProjectFile = [this](const QString& path) {
         m_view->ProjectTreeCtrl()->OpenProjectFile(path);
+    };
+    m_treeOperations.openDataFile = [this](const QString& path) {
+        m_view->ProjectTreeCtrl()->OpenDataFile(path);
     };
 
     CreateCommands();
@@ -144,13 +147,22 @@ void CProducerFrame::CreateCommands() {
         [this] { statusBar()->setVisible(statusBar()->isHidden()); },
         [this](QAction& a) { a.setChecked(!statusBar()->isHidden()); }, true);
 
+    t.Add(
+        cmd::kProperties, tr("&Properties"),
+        [this] { m_properties->setVisible(m_properties->isHidden()); },
+        [this](QAction& a) { a.setChecked(!m_properties->isHidden()); }, true);
     t.Add(cmd::kOption, tr("&Option..."), [this] { ShowOptions(); });
 
     common::tree::CProducerTreeCtrl* tree = m_view->ProjectTreeCtrl();
     t.Add(cmd::kNewConnect, tr("&New Connect"), [tree] { tree->AddTarget(); });
+    t.Add(cmd::kNewFile, tr("&New File..."),
+          [tree] { common::RunGuarded([tree] { tree->NewDataFile(); }); });
+    t.Add(cmd::kOpenFile, tr("&Open File..."),
+          [tree] { common::RunGuarded([tree] { tree->OpenDataFile(); }); });
     t.Add(cmd::kOpenProject, tr("Open &Project..."), [tree] { tree->OpenProject(); });
     t.Add(cmd::kSaveProjectAs, tr("&Save Project As Name..."), [tree] { tree->SaveProjectAs(); });
     t.Add(cmd::kCascadeWindows, tr("&Cascade Windows"), [tree] { tree->CascadeTargetWindows(); });
+    t.Add(cmd::kTileWindows, tr("&Tile Windows"), [this] { m_view->TileTargetWindows(); });
 
     const struct {
         int id;
@@ -189,6 +201,9 @@ void CProducerFrame::CreateMenus() {
     QMenu* file = bar->addMenu(tr("&File"));
     file->addAction(t.Action(cmd::kNewConnect));
     file->addSeparator();
+    file->addAction(t.Action(cmd::kNewFile));
+    file->addAction(t.Action(cmd::kOpenFile));
+    file->addSeparator();
     file->addAction(t.Action(cmd::kOpenProject));
     file->addAction(t.Action(cmd::kSaveProjectAs));
     file->addSeparator();
@@ -204,6 +219,7 @@ void CProducerFrame::CreateMenus() {
     toolbars->addSeparator();
     toolbars->addAction(t.Action(cmd::kTextLabels));
     view->addAction(t.Action(cmd::kStatusBar));
+    view->addAction(t.Action(cmd::kProperties));
 
     QMenu* tools = bar->addMenu(tr("T&ools"));
     tools->addAction(t.Action(cmd::kOption));
@@ -213,6 +229,7 @@ void CProducerFrame::CreateMenus() {
     language->addAction(t.Action(cmd::kChinese));
 
     QMenu* windows = bar->addMenu(tr("&Window"));
+    windows->addAction(t.Action(cmd::kTileWindows));
     windows->addAction(t.Action(cmd::kCascadeWindows));
 
     QMenu* help = bar->addMenu(tr("&Help"));
@@ -220,6 +237,10 @@ void CProducerFrame::CreateMenus() {
 
     for (QMenu* menu : {file, view, toolbars, tools, language, windows, help})
         t.Watch(menu);
+
+    m_toolBar->addAction(t.Action(cmd::kNewFile));
+    m_toolBar->addAction(t.Action(cmd::kOpenFile));
+    m_toolBar->addAction(t.Action(cmd::kNewConnect));
 }
 
 void CProducerFrame::ConnectPowerNotice() {
@@ -401,7 +422,16 @@ bool CProducerFrame::RunCloseSequence() {
     placement.right = normal.left() + normal.width();
     placement.bottom = normal.top() + normal.height();
     placement.showCmd = isMaximized() ? kShowMaximized : kShowNormal;
-    return true;
+
+    common::tree::CProducerTreeCtrl* tree = m_view ? m_view->ProjectTreeCtrl() : nullptr;
+    if (!tree)
+        return true;
+    // A controller window in the middle of a modal operation keeps the
+    // program open; the windows' placements are saved before they close.
+    if (!tree->CheckNotBusy(nullptr))
+        return false;
+    tree->SaveCurrentProject();
+    return tree->CloseAllWindows();
 }
 
 void CProducerFrame::SaveOnDestroy() {
@@ -469,9 +499,9 @@ void CProducerFrame::DropFiles(const QStringList& paths) {
                     m_treeOperations.openProjectFile(path);
             });
         } else if (type > 0 && type != kPointNameFileType) {
-            common::RunGuarded([this] {
+            common::RunGuarded([this, &path] {
                 if (m_treeOperations.openDataFile)
-                    m_treeOperations.openDataFile();
+                    m_treeOperations.openDataFile(path);
             });
         }
     }

@@ -24,6 +24,9 @@ class CommandTable;
 namespace gui::common::document {
 class CProducerDoc;
 }
+namespace gui::common::panel {
+class CProducerPropertiesPanel;
+}
 
 namespace gui::app {
 
@@ -47,6 +50,10 @@ constexpr int kNewConnect = 32990;
 constexpr int kOpenProject = 32893;
 constexpr int kSaveProjectAs = 32896;
 constexpr int kCascadeWindows = 32904;
+constexpr int kTileWindows = 32906;
+constexpr int kNewFile = 32786;
+constexpr int kOpenFile = 32787;
+constexpr int kProperties = 32940;
 }  // namespace cmd
 
 class CProducerFrame : public common::MessageWindow<QMainWindow> {
@@ -59,7 +66,7 @@ public:
     // nothing.
     struct TreeOperations {
         std::function<void(const QString& path)> openProjectFile;
-        std::function<void()> openDataFile;
+        std::function<void(const QString& path)> openDataFile;
     };
 
     explicit CProducerFrame(bool showSplash = true, QWidget* parent = nullptr);
@@ -78,6 +85,7 @@ public:
     QToolBar* ToolBar() const { return m_toolBar; }
     TreeOperations& Tree() { return m_treeOperations; }
     common::wnd::CTaskTrayWnd* TrayWindow() const { return m_tray; }
+    common::panel::CProducerPropertiesPanel* PropertiesPane() const { return m_properties; }
 
     // Dropped files, one after another (also reached by drag and drop).
     void DropFiles(const QStringList& paths);
@@ -118,6 +126,7 @@ private:
 
     common::document::CProducerDoc* m_document;
     CProducerView* m_view;
+    common::panel::CProducerPropertiesPanel* m_properties = nullptr;
     QToolBar* m_toolBar;
     common::CommandTable* m_commands;
     QActionGroup* m_iconSizes = nullptr;

@@ -4,6 +4,7 @@
 #include "gui/common/tree/producertreectrl.h"
 #include "util/logmng.h"
 
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -63,6 +64,25 @@ bool CProducerView::OnTargetWindowClosed(QObject* window) {
     model.UpdateItemImage(item);
     m_tree->UpdatePropertiesPane();
     return true;
+}
+
+void CProducerView::TileTargetWindows() {
+    std::vector<QWidget*> windows;
+    for (QWidget* window : m_tree->Model().CollectTargetWindows()) {
+        if (window->isEnabled())
+            windows.push_back(window);
+    }
+    if (windows.empty())
+        return;
+    QScreen* screen = window()->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int count = static_cast<int>(windows.size());
+    const int width = area.width() / count;
+    for (int i = 0; i < count; ++i) {
+        QWidget* window = windows[static_cast<size_t>(i)];
+        window->showNormal();
+        window->setGeometry(area.left() + i * width, area.top(), width, area.height());
+    }
 }
 
 }  // namespace gui::app

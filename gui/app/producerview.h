@@ -37,6 +37,9 @@ public:
                                       platform::LPARAM lParam);
     // A controller window is going away; false when the tree does not know it.
     bool OnTargetWindowClosed(QObject* window);
+    // Arranges the enabled controller windows side by side over the screen's
+    // available area, in tree order.
+    void TileTargetWindows();
 
 private:
     bool CreateTreeCtrl();

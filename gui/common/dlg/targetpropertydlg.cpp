@@ -55,7 +55,8 @@ CTargetPropertyDlg::CTargetPropertyDlg(QWidget* parent, Setup setup)
     m_termination->addItem(tr("CR"), kTerminationCr);
     m_termination->addItem(tr("CRLF"), kTerminationCrLf);
     m_termination->setCurrentIndex(m_settings.GetLineFeed());
-    m_connectOnAddBox->setChecked(true);
+    m_connectOnAddBox->setChecked(setup.offerConnectOnAdd);
+    m_connectOnAddBox->setEnabled(setup.offerConnectOnAdd);
 
     m_tabs->addTab(m_serial, tr("RS232C"));
     m_tabs->addTab(m_ethernet, tr("Ethernet"));

@@ -41,6 +41,9 @@ public:
         util::CAppIniFile* settings = nullptr;
         // The serial ports offered; empty: the system's.
         std::function<std::vector<SerialPortEntry>()> listPorts;
+        // "Connect On Add" is offered only where a controller window can
+        // be opened for the new controller; otherwise it is off.
+        bool offerConnectOnAdd = true;
     };
 
     static constexpr int kSerialTab = 0;

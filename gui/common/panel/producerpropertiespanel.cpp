@@ -3,6 +3,7 @@
 #include "core/conn/ifconnectioninfo.h"
 #include "core/conn/serialinfo.h"
 #include "core/iftargetdoc.h"
+#include "gui/common/commandtable.h"
 #include "gui/common/tree/producertreectrl.h"
 
 #include <QComboBox>
@@ -134,9 +135,38 @@ void CProducerPropertiesGridCtrl::OnPropertyChanged(CProducerPropertyGridPropert
 }
 
 CProducerPropertiesPanel::CProducerPropertiesPanel(QWidget* parent)
-    : QDockWidget(tr("Properties"), parent), m_grid(new CProducerPropertiesGridCtrl(this)) {
+    : QDockWidget(tr("Properties"), parent),
+      m_grid(new CProducerPropertiesGridCtrl(this)),
+      m_commands(new CommandTable(this)) {
     setObjectName(QStringLiteral("PropertiesPane"));
     setWidget(m_grid);
+    m_commands->Add(
+        kSortCommand, tr("Alphabetical"), [this] { SetAlphabetic(!m_alphabetic); },
+        [this](QAction& a) { a.setChecked(m_alphabetic); }, true);
+    m_commands->Add(kNoCommand1, QString(), [] {});
+    m_commands->Add(kNoCommand2, QString(), [] {});
+    m_commands->Add(kExpandAllCommand, tr("Expand All"), [this] { m_grid->expandAll(); });
+}
+
+CProducerPropertiesPanel::~CProducerPropertiesPanel() = default;
+
+void CProducerPropertiesPanel::SetAlphabetic(bool alphabetic) {
+    if (alphabetic == m_alphabetic)
+        return;
+    m_alphabetic = alphabetic;
+    if (const auto document = m_shown.lock())
+        ShowProperties(document);
+}
+
+void CProducerPropertiesPanel::FlattenSorted() {
+    for (int i = m_grid->topLevelItemCount() - 1; i >= 0; --i) {
+        QTreeWidgetItem* item = m_grid->topLevelItem(i);
+        if (dynamic_cast<CProducerPropertyGridProperty*>(item))
+            continue;
+        m_grid->addTopLevelItems(item->takeChildren());
+        delete m_grid->takeTopLevelItem(m_grid->indexOfTopLevelItem(item));
+    }
+    m_grid->sortItems(0, Qt::AscendingOrder);
 }
 
 QString CProducerPropertiesPanel::ModelName(int controllerType) {
@@ -153,6 +183,7 @@ QString CProducerPropertiesPanel::ModelName(int controllerType) {
 void CProducerPropertiesPanel::Clear() {
     const QSignalBlocker blocker(m_grid);
     m_grid->clear();
+    m_shown.reset();
 }
 
 bool CProducerPropertiesPanel::CanEdit(const std::shared_ptr<core::IFTargetDoc>& document) const {
@@ -229,7 +260,10 @@ void CProducerPropertiesPanel::ShowProperties(const std::shared_ptr<core::IFTarg
         }
     }
     m_grid->expandAll();
+    if (m_alphabetic)
+        FlattenSorted();
     m_grid->resizeColumnToContents(0);
+    m_shown = document;
 }
 
 }  // namespace gui::common::panel

@@ -13,6 +13,9 @@
 namespace core {
 class IFTargetDoc;
 }
+namespace gui::common {
+class CommandTable;
+}
 namespace gui::common::tree {
 class CProducerTreeCtrl;
 }
@@ -57,7 +60,14 @@ private:
 class CProducerPropertiesPanel : public QDockWidget {
     Q_OBJECT
 public:
+    // Commands of the pane, without button or menu item.
+    static constexpr int kSortCommand = 32794;  // alphabetical / categorized
+    static constexpr int kNoCommand1 = 32795;
+    static constexpr int kNoCommand2 = 32796;
+    static constexpr int kExpandAllCommand = 32797;
+
     explicit CProducerPropertiesPanel(QWidget* parent = nullptr);
+    ~CProducerPropertiesPanel() override;
 
     // Fills the grid for the document's connection kind; other kinds leave
     // it as it is.
@@ -70,15 +80,25 @@ public:
     // The model name of a controller type.
     static QString ModelName(int controllerType);
 
+    CommandTable& Commands() const { return *m_commands; }
+    // Properties in one list sorted by name rather than under their groups.
+    bool IsAlphabetic() const { return m_alphabetic; }
+    void SetAlphabetic(bool alphabetic);
+
 private:
     CProducerPropertyGridProperty* Add(QTreeWidgetItem* group, const QString& name,
                                        const QString& value, int key,
                                        const std::shared_ptr<core::IFTargetDoc>& document,
                                        bool editable, const QStringList& options = {});
     bool CanEdit(const std::shared_ptr<core::IFTargetDoc>& document) const;
+    // Lifts the properties out of their groups and sorts them by name.
+    void FlattenSorted();
 
     CProducerPropertiesGridCtrl* m_grid;
     tree::CProducerTreeCtrl* m_tree = nullptr;
+    CommandTable* m_commands;
+    std::weak_ptr<core::IFTargetDoc> m_shown;
+    bool m_alphabetic = false;
 };
 
 }  // namespace gui::common::panel

@@ -69,9 +69,6 @@ CProducerTreeCtrl::CProducerTreeCtrl(QWidget* parent, file::CProjectIniFile* pro
     setEditTriggers(QAbstractItemView::SelectedClicked);
     SetImageList(ProjectImages(*style()));
     m_model.SetBusyProbe([] { return ProjectBusyCount() != 0; });
-    m_model.SetWindowOpener([this](const std::shared_ptr<core::IFTargetDoc>& document) {
-        return m_hooks.openWindow ? m_hooks.openWindow(document) : nullptr;
-    });
     m_model.BuildFixedItems(
         {[this] { AddTarget(); }, [this] { NewDataFile(); }, [this] { OpenDataFile(); }});
     connect(this, &QTreeWidget::itemChanged, this, &CProducerTreeCtrl::OnLabelEdited);
@@ -138,6 +135,7 @@ void CProducerTreeCtrl::AddTarget() {
     RunGuarded([this] {
         dlg::CTargetPropertyDlg::Setup setup;
         setup.defaultName = m_model.MakeDefaultName();
+        setup.offerConnectOnAdd = m_model.HasWindowOpener();
         dlg::CTargetPropertyDlg dialog(this, setup);
         const int result = dialog.exec();
         activateWindow();
@@ -159,23 +157,13 @@ void CProducerTreeCtrl::AddTarget() {
     });
 }
 
-void CProducerTreeCtrl::NewDataFile() {
-    if (!m_hooks.newDataFile)
-        return;
-    const auto document = m_hooks.newDataFile();
-    if (!document)
-        return;
-    if (m_model.HasSameTarget(*document)) {
-        Message(this, tr("Have same file."), QMessageBox::Ok, QMessageBox::Warning);
-        return;
-    }
-    AddToProject(m_model.FileGroup(), true, document);
+void CProducerTreeCtrl::NewDataFile() {}
+
+void CProducerTreeCtrl::OpenDataFile(const QString& path) {
+    Q_UNUSED(path);
 }
 
-void CProducerTreeCtrl::OpenDataFile() {
-    if (!m_hooks.openDataFile)
-        return;
-    const auto document = m_hooks.openDataFile();
+void CProducerTreeCtrl::AddDataFile(const std::shared_ptr<core::IFTargetDoc>& document) {
     if (!document)
         return;
     if (m_model.HasSameTarget(*document)) {
@@ -199,25 +187,57 @@ void CProducerTreeCtrl::FillFromProject() {
 bool CProducerTreeCtrl::RemoveAllTargets() {
     bool removed = true;
     const bool ran = RunGuarded([&] {
+        if (!CheckNotBusy(nullptr)) {
+            removed = false;
+            return;
+        }
         for (QvTreeItem* item : m_model.TargetItems())
             removed = RemoveTarget(item) && removed;
     });
     return ran && removed;
 }
 
-bool CProducerTreeCtrl::CloseWindow(QvTreeItem* item) {
-    CPLPTarget* target = ProjectTreeModel::TargetOf(item);
-    if (!target || !target->window)
+bool CProducerTreeCtrl::CheckNotBusy(QvTreeItem* item, bool onlineOnly) {
+    QvTreeItem* busy = item ? item : m_model.FindBusyWindowItem(onlineOnly);
+    QWidget* window = ProjectTreeModel::GetItemWindow(busy);
+    if (!window || window->isEnabled())
         return true;
-    if (!target->window->close())
-        return false;
-    target->window = nullptr;
+    const QString name = ProjectTreeModel::GetItemDoc(busy)->ConnectionInfo()->Get(key::kName);
+    Message(this,
+            QStringLiteral("\"%1\"\n%2")
+                .arg(name, tr("You can not end because there is a process not completed")),
+            QMessageBox::Ok, QMessageBox::Warning);
+    if (window->isMinimized())
+        window->showNormal();
+    window->raise();
+    window->activateWindow();
+    return false;
+}
+
+bool CProducerTreeCtrl::CloseItemWindow(QvTreeItem* item, int closedImage) {
+    CPLPTarget* target = ProjectTreeModel::TargetOf(item);
+    if (target->window) {
+        ProjectTreeModel::StorePlacement(item);
+        if (!target->window->close())
+            return false;
+        target->window = nullptr;
+    }
+    m_model.SetImage(item, closedImage, closedImage);
     return true;
 }
 
+bool CProducerTreeCtrl::CloseOnlineWindow(QvTreeItem* item) {
+    return !ProjectTreeModel::IsOnlineItem(item) || CloseItemWindow(item, kImageDisconnected);
+}
+
+bool CProducerTreeCtrl::CloseFileWindow(QvTreeItem* item) {
+    return !ProjectTreeModel::IsDataFileItem(item) || CloseItemWindow(item, kImageFileClosed);
+}
+
 bool CProducerTreeCtrl::CloseAllWindows() {
+    ProjectBusyGuard busy;
     for (QvTreeItem* item : m_model.TargetItems()) {
-        if (!CloseWindow(item))
+        if (!CloseOnlineWindow(item) || !CloseFileWindow(item))
             return false;
     }
     return true;
@@ -228,7 +248,7 @@ bool CProducerTreeCtrl::RemoveTarget(QvTreeItem* item) {
     if (!document)
         return false;
     // A window that refuses to close keeps unsaved edits: its item stays.
-    if (!CloseWindow(item))
+    if (!CloseOnlineWindow(item) || !CloseFileWindow(item))
         return false;
     const bool deleted = m_model.DeleteItemTree(m_model.FindTargetItem(document.get()));
     m_project->RemoveTarget(document);
@@ -341,6 +361,7 @@ void CProducerTreeCtrl::OpenProjectFile(const QString& path) {
 }
 
 void CProducerTreeCtrl::SaveCurrentProject() {
+    m_model.StoreAllPlacements();
     m_project->SaveProject();
 }
 

@@ -46,19 +46,15 @@ public:
         std::function<void(const std::shared_ptr<core::IFTargetDoc>& source,
                            const std::shared_ptr<core::IFTargetDoc>& destination)>
             dragTransfer;
-        // "New File" and "Open File": the new data file's document, or empty.
-        std::function<std::shared_ptr<core::IFTargetDoc>()> newDataFile;
-        std::function<std::shared_ptr<core::IFTargetDoc>()> openDataFile;
         // "Copy" of a data file: the copy's document, or empty.
         std::function<std::shared_ptr<core::IFTargetDoc>(const std::shared_ptr<core::IFTargetDoc>&)>
             copyDataFile;
         // "Data Transfer...": the free transfer between these controllers.
         std::function<void(const std::vector<std::shared_ptr<core::IFTargetDoc>>&)> dataTransfer;
-        // Opens the controller window of a document; null when it cannot.
-        ProjectTreeModel::WindowOpener openWindow;
     };
 
-    // Answers of the clear-or-delete question of a data file.
+    // Answers of the clear-or-delete question of a data file, as the
+    // question's dialog returns them.
     enum DeleteFileChoice { kClearEntry = 0, kDeleteFile = 1, kCancelDelete = 2 };
 
     explicit CProducerTreeCtrl(QWidget* parent = nullptr, file::CProjectIniFile* project = nullptr);
@@ -68,7 +64,14 @@ public:
     Hooks& GetHooks() { return m_hooks; }
     file::CProjectIniFile& Project() { return *m_project; }
     void SetPropertiesPanel(panel::CProducerPropertiesPanel* panel);
-    // The question before deleting a data file; by default a message box.
+    // Opens the controller window of a document. Without one, controllers
+    // and data files are listed without windows and "Connect On Add" is not
+    // offered.
+    void SetWindowOpener(ProjectTreeModel::WindowOpener opener) {
+        m_model.SetWindowOpener(std::move(opener));
+    }
+    // The question before deleting a data file; by default the clear-or-
+    // delete dialog.
     void SetDeleteFileQuestion(std::function<int(QWidget*)> question) {
         m_deleteFileQuestion = std::move(question);
     }
@@ -76,7 +79,8 @@ public:
     // Project operations.
     void AddTarget();
     void NewDataFile();
-    void OpenDataFile();
+    // `path` presets the file of the Open File dialog (a dropped file).
+    void OpenDataFile(const QString& path = QString());
     void FillFromProject();
     bool RemoveAllTargets();
     void OpenProject();
@@ -84,6 +88,17 @@ public:
     void SaveCurrentProject();
     void SaveProjectAs();
     bool RemoveTarget(QvTreeItem* item);
+    // False, after a warning naming the controller and bringing its window
+    // to the front, when the item's window (or, for null, any target's
+    // window; only online controllers' when asked) is disabled by a modal
+    // operation.
+    bool CheckNotBusy(QvTreeItem* item, bool onlineOnly = false);
+    // Store the placement and close the window of an online controller or a
+    // data file; false when the window refused. Other items: true.
+    bool CloseOnlineWindow(QvTreeItem* item);
+    bool CloseFileWindow(QvTreeItem* item);
+    // Closes every window, stopping at the first refusal.
+    bool CloseAllWindows();
     void DeleteTarget();
     bool RenameItem(QvTreeItem* item, const QString& text);
     bool RenameDataFile(const QString& name);
@@ -123,9 +138,9 @@ private:
     // Inserts and lists the document; false, with nothing added, on failure.
     bool AddToProject(QvTreeItem* group, bool openWindow,
                       const std::shared_ptr<core::IFTargetDoc>& document);
-    // Closes the item's window; false when the window refused.
-    bool CloseWindow(QvTreeItem* item);
-    bool CloseAllWindows();
+    bool CloseItemWindow(QvTreeItem* item, int closedImage);
+    // Adds a new or opened data file, refusing one the project holds.
+    void AddDataFile(const std::shared_ptr<core::IFTargetDoc>& document);
     void SetDropHighlight(QTreeWidgetItem* row);
     void EndDrag();
     QString ProjectFolder() const;

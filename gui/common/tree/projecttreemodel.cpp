@@ -23,7 +23,7 @@ struct ViewDefault {
 // Keys 0x500 to 0x503 (the window rectangle) go together, only when 0x500
 // is missing; 0x504 (show state) has no default.
 constexpr ViewDefault kRectangleDefaults[] = {
-    {0x500, "0"}, {0x501, "0"}, {0x502, "1024"}, {0x503, "768"}};
+    {key::kWndLeft, "0"}, {key::kWndTop, "0"}, {key::kWndRight, "1024"}, {key::kWndBottom, "768"}};
 constexpr ViewDefault kViewDefaults[] = {
     {0x506, "1"},  {0x507, "1"},  {0x508, "1"},  {0x509, "1"},  {0x50A, "0"},  {0x50B, "0"},
     {0x50C, "-1"}, {0x50D, "0"},  {0x50E, "-1"}, {0x50F, "0"},  {0x510, "0"},  {0x511, "0"},
@@ -209,6 +209,39 @@ std::vector<QWidget*> ProjectTreeModel::CollectTargetWindows() const {
             windows.push_back(window);
     }
     return windows;
+}
+
+QvTreeItem* ProjectTreeModel::FindBusyWindowItem(bool onlineOnly) const {
+    return FindItem([onlineOnly](QvTreeItem* item) {
+        if (onlineOnly && !IsOnlineItem(item))
+            return false;
+        const QWidget* window = GetItemWindow(item);
+        return window && !window->isEnabled();
+    });
+}
+
+void ProjectTreeModel::StorePlacement(const QvTreeItem* item) {
+    const QWidget* window = GetItemWindow(item);
+    if (!window)
+        return;
+    const QRect normal =
+        window->normalGeometry().isValid() ? window->normalGeometry() : window->geometry();
+    const int showCmd = window->isMaximized()   ? kShowMaximized
+                        : window->isMinimized() ? kShowMinimized
+                                                : kShowNormal;
+    const auto document = GetItemDoc(item);
+    auto info = document->GetConnectionInfo();
+    info->SetInt(key::kWndLeft, normal.left());
+    info->SetInt(key::kWndTop, normal.top());
+    info->SetInt(key::kWndRight, normal.left() + normal.width());
+    info->SetInt(key::kWndBottom, normal.top() + normal.height());
+    info->SetInt(key::kWndShowCmd, showCmd);
+    document->SetConnectionInfo(info);
+}
+
+void ProjectTreeModel::StoreAllPlacements() const {
+    for (QvTreeItem* item : TargetItems())
+        StorePlacement(item);
 }
 
 void ProjectTreeModel::UpdateItemImage(QvTreeItem* item) {

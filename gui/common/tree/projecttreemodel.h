@@ -67,6 +67,11 @@ public:
 
     using WindowOpener = std::function<QWidget*(const std::shared_ptr<core::IFTargetDoc>&)>;
 
+    // Show states of a stored window placement.
+    static constexpr int kShowNormal = 1;
+    static constexpr int kShowMinimized = 2;
+    static constexpr int kShowMaximized = 3;
+
     // The message a document posts to the project window after three command
     // time-outs in a row.
     static constexpr std::uint32_t kTargetNotifyMessage = 0x9002;
@@ -86,8 +91,10 @@ public:
     QvTreeItem* ControllerGroup() const;
     QvTreeItem* FileGroup() const;
 
-    // Opens the controller window of a document being inserted with its window.
+    // Opens the controller window of a document being inserted with its
+    // window. Without an opener, items are inserted without a window.
     void SetWindowOpener(WindowOpener opener) { m_opener = std::move(opener); }
+    bool HasWindowOpener() const { return static_cast<bool>(m_opener); }
     // Receives the documents' time-out notices.
     void SetNotifyWindow(QObject* window) { m_notifyWindow = window; }
     // True while another project operation runs; the operations that may
@@ -119,6 +126,13 @@ public:
     std::vector<QvTreeItem*> TargetItems() const;
     std::vector<std::shared_ptr<core::IFTargetDoc>> OnlineDocuments() const;
     std::vector<QWidget*> CollectTargetWindows() const;
+    // The first target item (online controllers only, when asked) whose
+    // window is disabled: it runs a modal operation and must not be closed.
+    QvTreeItem* FindBusyWindowItem(bool onlineOnly) const;
+    // Writes the window's normal rectangle and show state into the item's
+    // settings; nothing for an item without a window.
+    static void StorePlacement(const QvTreeItem* item);
+    void StoreAllPlacements() const;
 
     void UpdateItemImage(QvTreeItem* item);
     // The item's text, and its window's title, become the document's name.

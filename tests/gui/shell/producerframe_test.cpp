@@ -1,9 +1,12 @@
 #include "gui/app/producerframe.h"
+#include "core/conn/ifconnectioninfo.h"
 #include "gui/app/datafiletype.h"
+#include "gui/app/producerview.h"
 #include "gui/common/commandtable.h"
 #include "gui/common/dlg/commandwaitdlg.h"
 #include "gui/common/file/projectinifile.h"
 #include "gui/common/projectbusyguard.h"
+#include "gui/common/tree/producertreectrl.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakedocument.h"
 #include "tests/support/waituntil.h"
@@ -109,18 +112,18 @@ TEST(RecentProjects, NewestFirstWithoutDuplicates) {
 
 TEST_F(ProducerFrameTest, DroppedFilesStartTheirOperationUnderTheGuard) {
     QStringList projects;
-    int dataFiles = 0;
+    QStringList dataFiles;
     int busyInside = 0;
     frame->Tree().openProjectFile = [&](const QString& path) {
         projects << path;
         busyInside = gui::common::ProjectBusyCount();
     };
-    frame->Tree().openDataFile = [&] { ++dataFiles; };
+    frame->Tree().openDataFile = [&](const QString& path) { dataFiles << path; };
 
     frame->DropFiles(
         {"/p/one.PRJ", "/p/names.pnm", "/p/prog.pgm", "/p/notes.txt", "/p/plain", "/p/two.prj"});
     EXPECT_EQ(projects, (QStringList{"/p/one.PRJ", "/p/two.prj"}));
-    EXPECT_EQ(dataFiles, 1);
+    EXPECT_EQ(dataFiles, QStringList{"/p/prog.pgm"});
     EXPECT_EQ(busyInside, 1);
 
     // While another project operation runs, drops are dropped.
@@ -132,7 +135,7 @@ TEST_F(ProducerFrameTest, DroppedFilesStartTheirOperationUnderTheGuard) {
         EXPECT_TRUE(frame->isVisible());
     }
     EXPECT_EQ(projects.size(), 2);
-    EXPECT_EQ(dataFiles, 1);
+    EXPECT_EQ(dataFiles.size(), 1);
 }
 
 TEST_F(ProducerFrameTest, DocumentNotices) {
@@ -208,6 +211,44 @@ TEST_F(ProducerFrameTest, CloseWhileAWaitDialogIsUp) {
     EXPECT_EQ(closed.count(), 1);
     EXPECT_EQ(project.TargetCount(), 0u);
     EXPECT_EQ(util::CAppIniFile::GetInstance().GetRecentList().front(), project.Path());
+}
+
+TEST_F(ProducerFrameTest, ABusyControllerWindowKeepsTheProgramOpenAndPlacementsAreSaved) {
+    namespace key = core::conninfo;
+    auto& project = gui::common::file::CProjectIniFile::GetInstance();
+    auto document = FakeDocument::Create(core::kZanController, core::kConnectionSerial);
+    auto info = document->GetConnectionInfo();
+    info->Set(key::kName, QStringLiteral("Press"));
+    document->SetConnectionInfo(info);
+    auto* tree = frame->View()->ProjectTreeCtrl();
+    auto* item = tree->Model().InsertTargetItem(tree->Model().ControllerGroup(), false, document);
+    project.AddTarget(document);
+
+    QPointer<QWidget> window = new QWidget;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setGeometry(40, 50, 300, 200);
+    window->show();
+    window->setEnabled(false);  // a modal operation runs in it
+    gui::common::tree::ProjectTreeModel::TargetOf(item)->window = window;
+
+    frame->close();
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(ui->Texts().size(), 1u);
+    EXPECT_EQ(ui->Texts()[0],
+              "\"Press\"\nYou can not end because there is a process not completed");
+
+    window->setEnabled(true);
+    const QRect normal = window->normalGeometry();
+    frame->close();
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return window.isNull(); }));
+    const auto stored = document->ConnectionInfo();
+    EXPECT_EQ(stored->Get(key::kWndLeft).toInt(), normal.left());
+    EXPECT_EQ(stored->Get(key::kWndTop).toInt(), normal.top());
+    EXPECT_EQ(stored->Get(key::kWndRight).toInt(), normal.left() + normal.width());
+    EXPECT_EQ(stored->Get(key::kWndBottom).toInt(), normal.top() + normal.height());
+    EXPECT_EQ(stored->Get(key::kWndShowCmd), "1");
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "gui/common/tree/producertreectrl.h"
 
 #include "core/conn/ifconnectioninfo.h"
+#include "gui/common/commandtable.h"
 #include "gui/common/dlg/ethernetsettingsdlg.h"
 #include "gui/common/dlg/ipaddressedit.h"
 #include "gui/common/dlg/targetpropertydlg.h"
 #include "gui/common/file/projectinifile.h"
+#include "gui/common/menuresource.h"
 #include "gui/common/panel/producerpropertiespanel.h"
 #include "gui/common/projectbusyguard.h"
 #include "tests/gui/harness/modal.h"
@@ -89,6 +91,15 @@ TEST_F(ProducerTreeTest, ConnectNewControllerAddsItAndRefusesTheSameSettingsTwic
         });
         tree.AddTarget();
     };
+    // Without controller windows to open, connecting on add is not offered.
+    testgui::WhenModal([](QWidget& widget) {
+        auto* box = dynamic_cast<dlg::CTargetPropertyDlg&>(widget).ConnectOnAddBox();
+        EXPECT_FALSE(box->isEnabled());
+        EXPECT_FALSE(box->isChecked());
+        widget.close();
+    });
+    tree.AddTarget();
+
     addEthernet("10.0.0.1");
     ASSERT_EQ(project.TargetCount(), 1u);
     QvTreeItem* item = tree.Model().FindTargetItem(project.GetTarget(0).get());
@@ -277,6 +288,96 @@ TEST_F(ProducerTreeTest, SavedProjectsOpenWithTheSameEntries) {
     EXPECT_EQ(ProjectTreeModel::GetItemDoc(items[1])->ConnectionInfo()->Get(key::kEthPort),
               "10001");
     EXPECT_EQ(other.TargetCount(), 2u);
+}
+
+TEST_F(ProducerTreeTest, ClosingAllWindowsStoresPlacementsAndStopsAtARefusal) {
+    // Walked in tree order: the controllers A and B, then the file c.
+    auto first = MakeDoc(core::kConnectionSerial, {{key::kName, "A"}});
+    auto second = MakeDoc(core::kConnectionEthernet, {{key::kName, "B"}});
+    auto third = MakeDoc(core::kConnectionFile, {{key::kFilePath, dir.file("c.pnt")}});
+    QvTreeItem* firstItem = Add(first);
+    QvTreeItem* thirdItem = Add(third);
+    QvTreeItem* secondItem = Add(second);
+    QPointer<QWidget> maximised = new QWidget;
+    maximised->setAttribute(Qt::WA_DeleteOnClose);
+    maximised->setGeometry(10, 20, 300, 200);
+    maximised->showMaximized();
+    auto* stubborn = new StubbornWindow;
+    stubborn->show();
+    auto* untouched = new QWidget;
+    untouched->show();
+    ProjectTreeModel::TargetOf(firstItem)->window = maximised;
+    ProjectTreeModel::TargetOf(secondItem)->window = stubborn;
+    ProjectTreeModel::TargetOf(thirdItem)->window = untouched;
+
+    EXPECT_FALSE(tree.CloseAllWindows());
+    EXPECT_EQ(ProjectTreeModel::GetItemWindow(firstItem), nullptr);
+    EXPECT_EQ(firstItem->image, kImageDisconnected);
+    EXPECT_EQ(first->ConnectionInfo()->Get(key::kWndShowCmd), "3");
+    EXPECT_EQ(first->ConnectionInfo()->Get(key::kWndLeft), "10");
+    EXPECT_EQ(first->ConnectionInfo()->Get(key::kWndBottom), "220");
+    EXPECT_EQ(ProjectTreeModel::GetItemWindow(secondItem), stubborn);
+    // The walk stopped at the refusal: the file's window is still open.
+    EXPECT_TRUE(untouched->isVisible());
+    EXPECT_EQ(third->ConnectionInfo()->Get(key::kWndShowCmd), "");
+
+    // A disabled window keeps the whole project as it is.
+    untouched->setEnabled(false);
+    EXPECT_FALSE(tree.RemoveAllTargets());
+    EXPECT_EQ(tree.Model().TargetItems().size(), 3u);
+    ASSERT_EQ(ui->Texts().size(), 1u);
+    EXPECT_TRUE(ui->Texts()[0].startsWith("\"c.pnt\"\n")) << ui->Texts()[0].toStdString();
+
+    ProjectTreeModel::TargetOf(secondItem)->window = nullptr;
+    ProjectTreeModel::TargetOf(thirdItem)->window = nullptr;
+    delete stubborn;
+    delete untouched;
+}
+
+TEST_F(ProducerTreeTest, PropertiesPaneSortsAlphabeticallyAndBack) {
+    tree.SelectItem(Add(
+        MakeDoc(core::kConnectionEthernet, {{key::kName, "E"}, {key::kEthAddress, "10.0.0.1"}})));
+    auto* grid = panel.Grid();
+    auto topTexts = [grid] {
+        QStringList texts;
+        for (int i = 0; i < grid->topLevelItemCount(); ++i)
+            texts << grid->topLevelItem(i)->text(0);
+        return texts;
+    };
+    EXPECT_EQ(topTexts(), (QStringList{"Name", "Controller", "Connection"}));
+    auto& commands = panel.Commands();
+    ASSERT_TRUE(commands.Execute(panel::CProducerPropertiesPanel::kSortCommand));
+    commands.UpdateAll();
+    EXPECT_TRUE(commands.Action(panel::CProducerPropertiesPanel::kSortCommand)->isChecked());
+    EXPECT_EQ(topTexts(),
+              (QStringList{"Controller Type", "IP Address", "MAC Address", "Name", "Port Number"}));
+    // The selection refilling the pane keeps the order.
+    tree.UpdatePropertiesPane();
+    EXPECT_EQ(topTexts().size(), 5);
+    commands.Execute(panel::CProducerPropertiesPanel::kSortCommand);
+    EXPECT_EQ(topTexts(), (QStringList{"Name", "Controller", "Connection"}));
+
+    grid->collapseAll();
+    commands.Execute(panel::CProducerPropertiesPanel::kExpandAllCommand);
+    EXPECT_TRUE(grid->topLevelItem(1)->isExpanded());
+    EXPECT_TRUE(grid->topLevelItem(2)->isExpanded());
+}
+
+TEST(MenuResource, TheEditMenuCarriesItsCommands) {
+    QMenu menu;
+    menu.addAction("old");
+    EXPECT_FALSE(LoadMenuFromResource(menu, 1));
+    EXPECT_EQ(menu.actions().size(), 1);
+
+    ASSERT_TRUE(LoadMenuFromResource(menu, menu::kEdit));
+    ASSERT_EQ(menu.actions().size(), 1);
+    QMenu* edit = menu.actions()[0]->menu();
+    ASSERT_NE(edit, nullptr);
+    std::vector<int> ids;
+    for (QAction* action : edit->actions())
+        ids.push_back(action->data().toInt());
+    EXPECT_EQ(ids, (std::vector<int>{common::cmd::kEditCut, common::cmd::kEditCopy,
+                                     common::cmd::kEditPaste}));
 }
 
 }  // namespace
