@@ -6,6 +6,7 @@
 #include "gui/app/armdeckapp.h"
 #include "gui/app/datafiletype.h"
 #include "gui/app/producerview.h"
+#include "gui/common/appicons.h"
 #include "gui/common/commandtable.h"
 #include "gui/common/dlg/commandwaitdlg.h"
 #include "gui/common/dlg/produceroptiondlg.h"
@@ -16,6 +17,7 @@
 #include "gui/common/panel/producerpropertiespanel.h"
 #include "gui/common/projectbusyguard.h"
 #include "gui/common/tree/producertreectrl.h"
+#include "gui/common/tree/projecttreemodel.h"
 #include "gui/common/uiservices.h"
 #include "gui/common/wnd/tasktraywnd.h"
 #include "util/appinifile.h"
@@ -50,6 +52,17 @@ util::CAppIniFile& Settings() {
     return util::CAppIniFile::GetInstance();
 }
 
+// The commands that show an image of the icon table, on toolbar buttons and
+// menu items alike. The toolbar holds the first three.
+constexpr struct {
+    int command;
+    int icon;
+} kCommandImages[] = {{cmd::kConnect, common::icon::kConnect},
+                      {cmd::kNewFile, common::icon::kNewFile},
+                      {cmd::kOpenFile, common::icon::kOpenFile},
+                      {cmd::kNewConnect, common::icon::kConnect}};
+constexpr int kToolBarButtons = 3;
+
 bool IsOnline(const core::IFTargetDoc& document) {
     const int kind = document.ConnectionKind();
     return kind == core::kConnectionSerial || kind == core::kConnectionEthernet;
@@ -75,8 +88,7 @@ CProducerFrame::CProducerFrame(bool showSplash, QWidget* parent)
     g_projectFrame = this;
     setObjectName(QStringLiteral("ProducerFrame"));
     setWindowTitle(common::AppCaption());
-    setWindowIcon(QIcon::fromTheme(QStringLiteral("applications-engineering"),
-                                   style()->standardIcon(QStyle::SP_ComputerIcon)));
+    setWindowIcon(common::ApplicationIcon());
     setCentralWidget(m_view);
 
     m_toolBar->setObjectName(QStringLiteral("Standard"));
@@ -94,6 +106,7 @@ CProducerFrame::CProducerFrame(bool showSplash, QWidget* parent)
 
     CreateCommands();
     CreateMenus();
+    CreateToolBar();
     setAcceptDrops(true);
     ConnectPowerNotice();
 
@@ -263,13 +276,53 @@ void CProducerFrame::LoadFrame() {
     RebuildToolBar();
 }
 
+void CProducerFrame::CreateToolBar() {
+    auto& t = *m_commands;
+    common::tree::CProducerTreeCtrl* tree = m_view->ProjectTreeCtrl();
+    if (!t.Has(cmd::kConnect))
+        t.Add(cmd::kConnect, tr("Connect"), [this] { ToggleConnection(); });
+    if (!t.Has(cmd::kNewFile))
+        t.Add(cmd::kNewFile, tr("&New File..."),
+              [tree] { common::RunGuarded([tree] { tree->NewDataFile(); }); });
+    if (!t.Has(cmd::kOpenFile))
+        t.Add(cmd::kOpenFile, tr("&Open File..."),
+              [tree] { common::RunGuarded([tree] { tree->OpenDataFile(); }); });
+    for (int i = 0; i < kToolBarButtons; ++i)
+        m_toolBar->addAction(t.Action(kCommandImages[i].command));
+}
+
+void CProducerFrame::ToggleConnection() {
+    common::tree::CProducerTreeCtrl* tree = m_view->ProjectTreeCtrl();
+    const common::tree::QvTreeItem* item = tree->SelectedItem();
+    using Model = common::tree::ProjectTreeModel;
+    const auto document = Model::IsOnlineItem(item) ? Model::GetItemDoc(item) : nullptr;
+    if (!document) {
+        // Connecting a new controller takes the busy guard itself.
+        tree->AddTarget();
+        return;
+    }
+    common::RunGuarded([&] {
+        if (document->IsConnected()) {
+            document->Disconnect();
+        } else if (document->Connect() != rc::kOk) {
+            common::Message(this, tr("Failed to connect."), QMessageBox::Ok, QMessageBox::Warning);
+        }
+        tree->OnTargetStateChanged(document.get());
+    });
+}
+
 void CProducerFrame::RebuildToolBar() {
     int size = Settings().GetIconSize();
     if (size != 16 && size != 24 && size != 32)
         size = 16;
-    m_toolBar->setIconSize(QSize(size, size));
     m_toolBar->setToolButtonStyle(Settings().GetShowTextLabels() ? Qt::ToolButtonTextUnderIcon
                                                                  : Qt::ToolButtonIconOnly);
+    common::LoadAppIcons();
+    for (const auto& image : kCommandImages) {
+        if (QAction* action = m_commands->Action(image.command))
+            action->setIcon(common::AppIcon(image.icon));
+    }
+    m_toolBar->setIconSize(QSize(size, size));
 }
 
 void CProducerFrame::SetIconSize(int size) {

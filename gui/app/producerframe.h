@@ -47,6 +47,9 @@ constexpr int kNewConnect = 32990;
 constexpr int kOpenProject = 32893;
 constexpr int kSaveProjectAs = 32896;
 constexpr int kCascadeWindows = 32904;
+constexpr int kConnect = 32785;
+constexpr int kNewFile = 32786;
+constexpr int kOpenFile = 32787;
 }  // namespace cmd
 
 class CProducerFrame : public common::MessageWindow<QMainWindow> {
@@ -103,6 +106,10 @@ private slots:
 private:
     void CreateCommands();
     void CreateMenus();
+    void CreateToolBar();
+    // The toolbar's Connect: toggles the selected online controller's
+    // connection, or connects a new controller.
+    void ToggleConnection();
     void ConnectPowerNotice();
     void SetIconSize(int size);
     void ChooseLanguage(int languageId);
