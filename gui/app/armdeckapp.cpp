@@ -3,6 +3,7 @@
 #include "gui/app/languagelibrary.h"
 #include "gui/app/mainframe.h"
 #include "gui/app/producerframe.h"
+#include "gui/common/appicons.h"
 #include "gui/common/dlg/splashscreendlg.h"
 #include "gui/common/dlg/startdlg.h"
 #include "gui/common/file/projectinifile.h"
@@ -85,6 +86,7 @@ bool CArmdeckApp::InitInstance(const QStringList& arguments) {
 
     common::LoadLocaleNumberFormat(QLocale::system());
     InstallWaitCursorHook();
+    common::LoadAppIcons();
 
     if (settings.GetOptions().useStartWnd != 0 && !RunStartDialogs())
         return false;

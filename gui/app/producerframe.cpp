@@ -6,6 +6,7 @@
 #include "gui/app/armdeckapp.h"
 #include "gui/app/datafiletype.h"
 #include "gui/app/producerview.h"
+#include "gui/common/appicons.h"
 #include "gui/common/commandtable.h"
 #include "gui/common/dlg/commandwaitdlg.h"
 #include "gui/common/dlg/produceroptiondlg.h"
@@ -16,6 +17,7 @@
 #include "gui/common/panel/producerpropertiespanel.h"
 #include "gui/common/projectbusyguard.h"
 #include "gui/common/tree/producertreectrl.h"
+#include "gui/common/tree/projecttreemodel.h"
 #include "gui/common/uiservices.h"
 #include "gui/common/wnd/tasktraywnd.h"
 #include "util/appinifile.h"
@@ -50,6 +52,15 @@ util::CAppIniFile& Settings() {
     return util::CAppIniFile::GetInstance();
 }
 
+// The commands that show an image of the icon table, on toolbar buttons and
+// menu items alike. The toolbar holds the first three.
+constexpr struct {
+    int command;
+    int icon;
+} kCommandImages[] = {{cmd::kNewFile, common::icon::kNewFile},
+                      {cmd::kOpenFile, common::icon::kOpenFile},
+                      {cmd::kNewConnect, common::icon::kConnect}};
+
 bool IsOnline(const core::IFTargetDoc& document) {
     const int kind = document.ConnectionKind();
     return kind == core::kConnectionSerial || kind == core::kConnectionEthernet;
@@ -75,8 +86,7 @@ CProducerFrame::CProducerFrame(bool showSplash, QWidget* parent)
     g_projectFrame = this;
     setObjectName(QStringLiteral("ProducerFrame"));
     setWindowTitle(common::AppCaption());
-    setWindowIcon(QIcon::fromTheme(QStringLiteral("applications-engineering"),
-                                   style()->standardIcon(QStyle::SP_ComputerIcon)));
+    setWindowIcon(common::ApplicationIcon());
     setCentralWidget(m_view);
 
     m_toolBar->setObjectName(QStringLiteral("Standard"));
@@ -97,6 +107,7 @@ CProducerFrame::CProducerFrame(bool showSplash, QWidget* parent)
 
     CreateCommands();
     CreateMenus();
+    CreateToolBar();
     setAcceptDrops(true);
     ConnectPowerNotice();
 
@@ -238,9 +249,6 @@ void CProducerFrame::CreateMenus() {
     for (QMenu* menu : {file, view, toolbars, tools, language, windows, help})
         t.Watch(menu);
 
-    m_toolBar->addAction(t.Action(cmd::kNewFile));
-    m_toolBar->addAction(t.Action(cmd::kOpenFile));
-    m_toolBar->addAction(t.Action(cmd::kNewConnect));
 }
 
 void CProducerFrame::ConnectPowerNotice() {
@@ -284,13 +292,23 @@ void CProducerFrame::LoadFrame() {
     RebuildToolBar();
 }
 
+void CProducerFrame::CreateToolBar() {
+    for (const auto& image : kCommandImages)
+        m_toolBar->addAction(m_commands->Action(image.command));
+}
+
 void CProducerFrame::RebuildToolBar() {
     int size = Settings().GetIconSize();
     if (size != 16 && size != 24 && size != 32)
         size = 16;
-    m_toolBar->setIconSize(QSize(size, size));
     m_toolBar->setToolButtonStyle(Settings().GetShowTextLabels() ? Qt::ToolButtonTextUnderIcon
                                                                  : Qt::ToolButtonIconOnly);
+    common::LoadAppIcons();
+    for (const auto& image : kCommandImages) {
+        if (QAction* action = m_commands->Action(image.command))
+            action->setIcon(common::AppIcon(image.icon));
+    }
+    m_toolBar->setIconSize(QSize(size, size));
 }
 
 void CProducerFrame::SetIconSize(int size) {

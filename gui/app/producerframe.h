@@ -111,6 +111,9 @@ private slots:
 private:
     void CreateCommands();
     void CreateMenus();
+    void CreateToolBar();
+    // The toolbar's Connect: toggles the selected online controller's
+    // connection, or connects a new controller.
     void ConnectPowerNotice();
     void SetIconSize(int size);
     void ChooseLanguage(int languageId);

@@ -242,6 +242,22 @@
 <context>
     <name>gui::app::CProducerFrame</name>
     <message>
+        <source>Connect</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>&amp;New File...</source>
+        <translation>新規ファイル(新規ファイル(&amp;N)...amp;N)...</translation>
+    </message>
+    <message>
+        <source>&amp;Open File...</source>
+        <translation>ファイルを開く(ファイルを開く(&amp;O)...amp;O)...</translation>
+    </message>
+    <message>
+        <source>Failed to connect.</source>
+        <translation>接続に失敗しました。</translation>
+    </message>
+    <message>
         <source>Standard</source>
         <translation>標準</translation>
     </message>

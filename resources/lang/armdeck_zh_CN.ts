@@ -242,6 +242,22 @@
 <context>
     <name>gui::app::CProducerFrame</name>
     <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>&amp;New File...</source>
+        <translation>新建文件(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>&amp;Open File...</source>
+        <translation>打开文件(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Failed to connect.</source>
+        <translation>连接失败。</translation>
+    </message>
+    <message>
         <source>Standard</source>
         <translation>标准</translation>
     </message>

@@ -2,6 +2,7 @@
 
 #include "core/conn/ifconnectioninfo.h"
 #include "core/iftargetdoc.h"
+#include "gui/common/appicons.h"
 #include "gui/common/dlg/targetpropertydlg.h"
 #include "gui/common/file/projectinifile.h"
 #include "gui/common/panel/producerpropertiespanel.h"
@@ -32,26 +33,26 @@ void LogUnexpected() {
 
 std::vector<QIcon> ProjectImages(const QStyle& style) {
     struct Image {
-        const char* theme;
+        const char* theme;  // nullptr: no standard icon fits
+        const char* own;
         QStyle::StandardPixmap fallback;
     };
     // In the order of ProjectImage.
     const Image images[kProjectImageCount] = {
-        {"folder", QStyle::SP_DirIcon},
-        {"folder", QStyle::SP_DirOpenIcon},
-        {"network-wired", QStyle::SP_DriveNetIcon},
-        {"document-new", QStyle::SP_FileDialogNewFolder},
-        {"weather-clear", QStyle::SP_DialogYesButton},
-        {"network-transmit-receive", QStyle::SP_FileIcon},
-        {"dialog-warning", QStyle::SP_MessageBoxWarning},
-        {"network-offline", QStyle::SP_DialogCancelButton},
-        {"text-x-generic", QStyle::SP_FileIcon},
-        {"edit-delete", QStyle::SP_DialogCloseButton},
+        {"folder", "folder", QStyle::SP_DirIcon},
+        {nullptr, "project", QStyle::SP_DirOpenIcon},
+        {nullptr, "connect-new", QStyle::SP_DriveNetIcon},
+        {"document-new", "file-new", QStyle::SP_FileDialogNewFolder},
+        {nullptr, "controller", QStyle::SP_DialogYesButton},
+        {nullptr, "controller-connected", QStyle::SP_FileIcon},
+        {nullptr, "controller-window-open", QStyle::SP_MessageBoxWarning},
+        {nullptr, "controller-disconnected", QStyle::SP_DialogCancelButton},
+        {nullptr, "datafile-open", QStyle::SP_FileIcon},
+        {nullptr, "datafile-closed", QStyle::SP_DialogCloseButton},
     };
     std::vector<QIcon> icons;
     for (const Image& image : images)
-        icons.push_back(
-            QIcon::fromTheme(QString::fromLatin1(image.theme), style.standardIcon(image.fallback)));
+        icons.push_back(ThemedIcon(image.theme, image.own, style.standardIcon(image.fallback)));
     return icons;
 }
 
