@@ -354,6 +354,31 @@
     </message>
 </context>
 <context>
+    <name>gui::common::dlg::CCheckDeleteFileDialog</name>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Please select [Clear] to clear the registration of the selected file.
+
+To clear the registration and delete the file itself, please select [Delete].
+NOTE: the actual file will be moved to the Recycle Bin when [Delete] is selected.</source>
+        <translation>選択したファイルの登録を解除するには [クリア] を選択してください。
+
+登録を解除してファイル自体も削除するには [削除] を選択してください。
+注意: [削除] を選択すると、実際のファイルはごみ箱に移動されます。</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::dlg::CEthernetSettingsDlg</name>
     <message>
         <source>Enable Echo</source>
@@ -381,6 +406,136 @@
     <message>
         <source>Input IP Address</source>
         <translation>IPアドレスの入力</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::CNewFileDialog</name>
+    <message>
+        <source>All File (*.all)</source>
+        <translation>すべてのファイル (*.all)</translation>
+    </message>
+    <message>
+        <source>Program File (*.pgm)</source>
+        <translation>プログラムファイル (*.pgm)</translation>
+    </message>
+    <message>
+        <source>Point Set File (*.pst)</source>
+        <translation>ポイントセットファイル (*.pst)</translation>
+    </message>
+    <message>
+        <source>Point File (*.pnt)</source>
+        <translation>ポイントファイル (*.pnt)</translation>
+    </message>
+    <message>
+        <source>Point Name File (*.pnm)</source>
+        <translation>ポイント名ファイル (*.pnm)</translation>
+    </message>
+    <message>
+        <source>Point Comment File (*.pcm)</source>
+        <translation>ポイントコメントファイル (*.pcm)</translation>
+    </message>
+    <message>
+        <source>Shift File (*.sft)</source>
+        <translation>シフトファイル (*.sft)</translation>
+    </message>
+    <message>
+        <source>Hand File (*.hnd)</source>
+        <translation>ハンドファイル (*.hnd)</translation>
+    </message>
+    <message>
+        <source>Pallet File (*.plt)</source>
+        <translation>パレットファイル (*.plt)</translation>
+    </message>
+    <message>
+        <source>New File</source>
+        <translation>新規ファイル</translation>
+    </message>
+    <message>
+        <source>File Type</source>
+        <translation>ファイルの種類</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名前:</translation>
+    </message>
+    <message>
+        <source>Controller Type:</source>
+        <translation>コントローラタイプ:</translation>
+    </message>
+    <message>
+        <source>Name has not been entered.</source>
+        <translation>名前が入力されていません。</translation>
+    </message>
+    <message>
+        <source>A file name must not contain &quot;/&quot; or &quot;..&quot;.</source>
+        <translation>ファイル名に &quot;/&quot; または &quot;..&quot; を含めることはできません。</translation>
+    </message>
+    <message>
+        <source>This file is not supported.</source>
+        <translation>このファイルはサポートされていません。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::COpenFileDialog</name>
+    <message>
+        <source>All File</source>
+        <translation>すべてのファイル</translation>
+    </message>
+    <message>
+        <source>Program File</source>
+        <translation>プログラムファイル</translation>
+    </message>
+    <message>
+        <source>Point Set File</source>
+        <translation>ポイントセットファイル</translation>
+    </message>
+    <message>
+        <source>Point File</source>
+        <translation>ポイントファイル</translation>
+    </message>
+    <message>
+        <source>Point Name File</source>
+        <translation>ポイント名ファイル</translation>
+    </message>
+    <message>
+        <source>Point Comment File</source>
+        <translation>ポイントコメントファイル</translation>
+    </message>
+    <message>
+        <source>Parameter File</source>
+        <translation>パラメータファイル</translation>
+    </message>
+    <message>
+        <source>Shift File</source>
+        <translation>シフトファイル</translation>
+    </message>
+    <message>
+        <source>Hand File</source>
+        <translation>ハンドファイル</translation>
+    </message>
+    <message>
+        <source>Pallet File</source>
+        <translation>パレットファイル</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>参照...</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Controller Type:</source>
+        <translation>コントローラタイプ:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>場所:</translation>
+    </message>
+    <message>
+        <source>File is not selected.</source>
+        <translation>ファイルが選択されていません。</translation>
     </message>
 </context>
 <context>

@@ -354,6 +354,31 @@
     </message>
 </context>
 <context>
+    <name>gui::common::dlg::CCheckDeleteFileDialog</name>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please select [Clear] to clear the registration of the selected file.
+
+To clear the registration and delete the file itself, please select [Delete].
+NOTE: the actual file will be moved to the Recycle Bin when [Delete] is selected.</source>
+        <translation>请选择[清除]以清除所选文件的登记。
+
+若要清除登记并删除文件本身，请选择[删除]。
+注意：选择[删除]时，实际文件将被移到回收站。</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::dlg::CEthernetSettingsDlg</name>
     <message>
         <source>Enable Echo</source>
@@ -381,6 +406,136 @@
     <message>
         <source>Input IP Address</source>
         <translation>输入IP地址</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::CNewFileDialog</name>
+    <message>
+        <source>All File (*.all)</source>
+        <translation>全部文件 (*.all)</translation>
+    </message>
+    <message>
+        <source>Program File (*.pgm)</source>
+        <translation>程序文件 (*.pgm)</translation>
+    </message>
+    <message>
+        <source>Point Set File (*.pst)</source>
+        <translation>点集文件 (*.pst)</translation>
+    </message>
+    <message>
+        <source>Point File (*.pnt)</source>
+        <translation>点文件 (*.pnt)</translation>
+    </message>
+    <message>
+        <source>Point Name File (*.pnm)</source>
+        <translation>点名称文件 (*.pnm)</translation>
+    </message>
+    <message>
+        <source>Point Comment File (*.pcm)</source>
+        <translation>点注释文件 (*.pcm)</translation>
+    </message>
+    <message>
+        <source>Shift File (*.sft)</source>
+        <translation>偏移文件 (*.sft)</translation>
+    </message>
+    <message>
+        <source>Hand File (*.hnd)</source>
+        <translation>手部文件 (*.hnd)</translation>
+    </message>
+    <message>
+        <source>Pallet File (*.plt)</source>
+        <translation>托盘文件 (*.plt)</translation>
+    </message>
+    <message>
+        <source>New File</source>
+        <translation>新建文件</translation>
+    </message>
+    <message>
+        <source>File Type</source>
+        <translation>文件类型</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Controller Type:</source>
+        <translation>控制器类型：</translation>
+    </message>
+    <message>
+        <source>Name has not been entered.</source>
+        <translation>未输入名称。</translation>
+    </message>
+    <message>
+        <source>A file name must not contain &quot;/&quot; or &quot;..&quot;.</source>
+        <translation>文件名不能包含 &quot;/&quot; 或 &quot;..&quot;。</translation>
+    </message>
+    <message>
+        <source>This file is not supported.</source>
+        <translation>不支持此文件。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::COpenFileDialog</name>
+    <message>
+        <source>All File</source>
+        <translation>全部文件</translation>
+    </message>
+    <message>
+        <source>Program File</source>
+        <translation>程序文件</translation>
+    </message>
+    <message>
+        <source>Point Set File</source>
+        <translation>点集文件</translation>
+    </message>
+    <message>
+        <source>Point File</source>
+        <translation>点文件</translation>
+    </message>
+    <message>
+        <source>Point Name File</source>
+        <translation>点名称文件</translation>
+    </message>
+    <message>
+        <source>Point Comment File</source>
+        <translation>点注释文件</translation>
+    </message>
+    <message>
+        <source>Parameter File</source>
+        <translation>参数文件</translation>
+    </message>
+    <message>
+        <source>Shift File</source>
+        <translation>偏移文件</translation>
+    </message>
+    <message>
+        <source>Hand File</source>
+        <translation>手部文件</translation>
+    </message>
+    <message>
+        <source>Pallet File</source>
+        <translation>托盘文件</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Controller Type:</source>
+        <translation>控制器类型：</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>位置：</translation>
+    </message>
+    <message>
+        <source>File is not selected.</source>
+        <translation>未选择文件。</translation>
     </message>
 </context>
 <context>

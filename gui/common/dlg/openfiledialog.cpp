@@ -1,0 +1,152 @@
+#include "gui/common/dlg/openfiledialog.h"
+
+#include "core/conn/datafilekind.h"
+#include "core/conn/ifconnectioninfo.h"
+#include "core/iftargetdoc.h"
+#include "gui/common/dlg/newfiledialog.h"
+#include "gui/common/messageids.h"
+#include "gui/common/uiservices.h"
+#include "platform/message.h"
+#include "util/logmng.h"
+#include "util/resulttext.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace gui::common::dlg {
+
+namespace {
+
+struct DataFileType {
+    const char* name;
+    const char* extension;
+};
+
+constexpr DataFileType kDataFileTypes[] = {
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "All File"), ".all"},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Program File"), ".pgm"},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Point Set File"), ".pst"},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Point File"), ".pnt"},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Point Name File"), ".pnm"},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Point Comment File"), ".pcm"},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Parameter File"), ".prm"},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Shift File"), ".sft"},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Hand File"), ".hnd"},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Pallet File"), ".plt"},
+};
+
+// Pauses the cyclic monitoring of every controller for its lifetime.
+class CyclicPause {
+public:
+    explicit CyclicPause(QObject* projectWindow) : m_window(projectWindow) { Send(1); }
+    ~CyclicPause() { Send(0); }
+    CyclicPause(const CyclicPause&) = delete;
+    CyclicPause& operator=(const CyclicPause&) = delete;
+
+private:
+    void Send(platform::LPARAM pause) {
+        if (m_window)
+            platform::SendMessage(m_window, msg::kPauseCyclic, 0, pause);
+    }
+
+    QPointer<QObject> m_window;
+};
+
+}  // namespace
+
+COpenFileDialog::COpenFileDialog(QWidget* parent, QObject* projectWindow)
+    : QDialog(parent),
+      m_type(new QComboBox(this)),
+      m_location(new QLineEdit(this)),
+      m_browse(new QPushButton(tr("Browse..."), this)),
+      m_projectWindow(projectWindow) {
+    setWindowTitle(tr("Open File"));
+
+    CNewFileDialog::FillControllerTypes(*m_type);
+    connect(m_browse, &QPushButton::clicked, this, &COpenFileDialog::OnBrowse);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* locationRow = new QHBoxLayout;
+    locationRow->addWidget(m_location, 1);
+    locationRow->addWidget(m_browse);
+
+    auto* form = new QFormLayout;
+    form->addRow(tr("Controller Type:"), m_type);
+    form->addRow(tr("Location:"), locationRow);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    setMinimumWidth(420);
+}
+
+COpenFileDialog::~COpenFileDialog() = default;
+
+void COpenFileDialog::SetInitialPath(const QString& path) {
+    m_location->setText(path);
+}
+
+QString COpenFileDialog::DataFileFilter() {
+    QStringList entries;
+    for (const DataFileType& type : kDataFileTypes) {
+        const QString extension = QLatin1String(type.extension);
+        entries << QStringLiteral("%1(*%2)").arg(tr(type.name), extension);
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
+void COpenFileDialog::OnBrowse() {
+    const QString path = Ui().GetOpenFileName(this, {}, m_location->text(), DataFileFilter());
+    if (!path.isEmpty())
+        m_location->setText(path);
+}
+
+bool COpenFileDialog::LoadFile() {
+    auto document = core::CreateTargetDoc(m_type->currentData().toInt(), core::kConnectionFile);
+    if (!document) {
+        util::CLogMng::Write('E', "unexpected.");
+        return false;
+    }
+    const QString path = m_location->text();
+    auto info = document->GetConnectionInfo();
+    rc::Result result = info->Set(core::conninfo::kFilePath, path);
+    if (result != rc::kOk && core::ParseDataKind(QFileInfo(path).suffix()) == core::kDataFileNone)
+        result = rc::kDatafileIllegalExt;
+    if (result == rc::kOk)
+        result = document->SetConnectionInfo(info);
+    if (result == rc::kOk) {
+        const CyclicPause pause(m_projectWindow);
+        result = document->LoadFile();
+    }
+    if (result != rc::kOk) {
+        QString text;
+        if (!util::ResultCodeToText(result, text))
+            text = QStringLiteral("0x%1").arg(result, 8, 16, QLatin1Char('0'));
+        Message(this, text, QMessageBox::Ok, QMessageBox::Warning);
+        return false;
+    }
+    m_document = std::move(document);
+    return true;
+}
+
+void COpenFileDialog::accept() {
+    if (m_location->text().isEmpty()) {
+        Message(this, tr("File is not selected."), QMessageBox::Ok, QMessageBox::Warning);
+        return;
+    }
+    if (LoadFile())
+        QDialog::accept();
+    else
+        reject();
+}
+
+}  // namespace gui::common::dlg
