@@ -3,6 +3,9 @@
 #include "core/conn/ifconnectioninfo.h"
 #include "core/iftargetdoc.h"
 #include "gui/common/appicons.h"
+#include "gui/common/dlg/checkdeletefiledialog.h"
+#include "gui/common/dlg/newfiledialog.h"
+#include "gui/common/dlg/openfiledialog.h"
 #include "gui/common/dlg/targetpropertydlg.h"
 #include "gui/common/file/projectinifile.h"
 #include "gui/common/panel/producerpropertiespanel.h"
@@ -23,6 +26,10 @@ namespace {
 namespace key = core::conninfo;
 
 CProducerTreeCtrl* g_projectTree = nullptr;
+
+static_assert(CProducerTreeCtrl::kClearEntry == dlg::CCheckDeleteFileDialog::kClear &&
+              CProducerTreeCtrl::kDeleteFile == dlg::CCheckDeleteFileDialog::kDelete &&
+              CProducerTreeCtrl::kCancelDelete == dlg::CCheckDeleteFileDialog::kCancel);
 
 // Offset of each window from the one before when cascading.
 constexpr int kCascadeStep = 30;
@@ -158,10 +165,23 @@ void CProducerTreeCtrl::AddTarget() {
     });
 }
 
-void CProducerTreeCtrl::NewDataFile() {}
+void CProducerTreeCtrl::NewDataFile() {
+    dlg::CNewFileDialog dialog(this);
+    const int result = dialog.exec();
+    activateWindow();
+    if (result == QDialog::Accepted)
+        AddDataFile(dialog.Document());
+}
 
 void CProducerTreeCtrl::OpenDataFile(const QString& path) {
-    Q_UNUSED(path);
+    // The project window pauses the cyclic monitoring while the file loads.
+    dlg::COpenFileDialog dialog(this, window());
+    if (!path.isEmpty())
+        dialog.SetInitialPath(path);
+    const int result = dialog.exec();
+    activateWindow();
+    if (result == QDialog::Accepted)
+        AddDataFile(dialog.Document());
 }
 
 void CProducerTreeCtrl::AddDataFile(const std::shared_ptr<core::IFTargetDoc>& document) {
@@ -268,13 +288,8 @@ void CProducerTreeCtrl::DeleteTarget() {
                 RemoveTarget(item);
         } else {
             const int choice = m_deleteFileQuestion ? m_deleteFileQuestion(this) : [this] {
-                const auto answer =
-                    Message(this, tr("Delete the file too?"),
-                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                            QMessageBox::Question, QMessageBox::No);
-                return answer == QMessageBox::Yes  ? kDeleteFile
-                       : answer == QMessageBox::No ? kClearEntry
-                                                   : kCancelDelete;
+                dlg::CCheckDeleteFileDialog dialog(this);
+                return dialog.exec();
             }();
             if (choice == kCancelDelete)
                 return;

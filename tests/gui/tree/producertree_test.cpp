@@ -2,8 +2,11 @@
 
 #include "core/conn/ifconnectioninfo.h"
 #include "gui/common/commandtable.h"
+#include "gui/common/dlg/checkdeletefiledialog.h"
 #include "gui/common/dlg/ethernetsettingsdlg.h"
 #include "gui/common/dlg/ipaddressedit.h"
+#include "gui/common/dlg/newfiledialog.h"
+#include "gui/common/dlg/openfiledialog.h"
 #include "gui/common/dlg/targetpropertydlg.h"
 #include "gui/common/file/projectinifile.h"
 #include "gui/common/menuresource.h"
@@ -15,6 +18,9 @@
 #include "tests/support/tempdir.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QCloseEvent>
 #include <QFile>
 #include <QLineEdit>
@@ -378,6 +384,60 @@ TEST(MenuResource, TheEditMenuCarriesItsCommands) {
         ids.push_back(action->data().toInt());
     EXPECT_EQ(ids, (std::vector<int>{common::cmd::kEditCut, common::cmd::kEditCopy,
                                      common::cmd::kEditPaste}));
+}
+
+TEST_F(ProducerTreeTest, NewAndOpenedDataFilesJoinTheProjectOnce) {
+    auto newFile = [this](const QString& name) {
+        testgui::WhenModal([name](QWidget& widget) {
+            auto& dialog = dynamic_cast<dlg::CNewFileDialog&>(widget);
+            dialog.NameEdit()->setText(name);
+            dialog.FileTypeButton(dlg::CNewFileDialog::kProgramFile)->setChecked(true);
+            dialog.accept();
+        });
+        tree.NewDataFile();
+    };
+    newFile("cell");
+    ASSERT_EQ(project.TargetCount(), 1u);
+    QvTreeItem* created = tree.Model().FindTargetItem(project.GetTarget(0).get());
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->Parent(), tree.Model().FileGroup());
+    EXPECT_EQ(created->text, "cell.pgm");
+
+    // A dropped file presets the path; a file the project holds is refused.
+    const QString path = dir.file("line.all");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[PGM]\r\nNAME=MAIN\r\nPGN=1\r\nMOVE P,P1\r\n\r\n[END]\r\n");
+    }
+    auto openFile = [this, &path] {
+        testgui::WhenModal([path](QWidget& widget) {
+            auto& dialog = dynamic_cast<dlg::COpenFileDialog&>(widget);
+            EXPECT_EQ(dialog.LocationEdit()->text(), path);
+            dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        tree.OpenDataFile(path);
+    };
+    openFile();
+    ASSERT_EQ(project.TargetCount(), 2u);
+    EXPECT_EQ(project.GetTarget(1)->ConnectionInfo()->Get(key::kFilePath), path);
+    openFile();
+    EXPECT_EQ(project.TargetCount(), 2u);
+    ASSERT_EQ(ui->Texts().size(), 1u);
+    EXPECT_EQ(ui->Texts()[0], "Have same file.");
+
+    // Deleting it asks whether the file goes too; Cancel keeps everything.
+    tree.SelectItem(tree.Model().FindTargetItem(project.GetTarget(1).get()));
+    using Button = QPushButton* (dlg::CCheckDeleteFileDialog::*)() const;
+    for (Button button : {Button(&dlg::CCheckDeleteFileDialog::CancelButton),
+                          Button(&dlg::CCheckDeleteFileDialog::DeleteButton)}) {
+        testgui::WhenModal([button](QWidget& widget) {
+            (dynamic_cast<dlg::CCheckDeleteFileDialog&>(widget).*button)()->click();
+        });
+        Key(Qt::Key_Delete);
+    }
+    EXPECT_EQ(project.TargetCount(), 1u);
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 }  // namespace
