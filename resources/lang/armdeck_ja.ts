@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>EditMenu</name>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>切り取り(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+</context>
+<context>
     <name>ResultCode</name>
     <message>
         <source>Success.</source>
@@ -242,20 +261,12 @@
 <context>
     <name>gui::app::CProducerFrame</name>
     <message>
-        <source>Connect</source>
-        <translation>接続</translation>
-    </message>
-    <message>
         <source>&amp;New File...</source>
         <translation>新規ファイル(新規ファイル(&amp;N)...amp;N)...</translation>
     </message>
     <message>
         <source>&amp;Open File...</source>
         <translation>ファイルを開く(ファイルを開く(&amp;O)...amp;O)...</translation>
-    </message>
-    <message>
-        <source>Failed to connect.</source>
-        <translation>接続に失敗しました。</translation>
     </message>
     <message>
         <source>Standard</source>
@@ -344,6 +355,14 @@
     <message>
         <source>&amp;Window</source>
         <translation>ウィンドウ(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>プロパティ(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Tile Windows</source>
+        <translation>ウィンドウを並べて表示(&amp;T)</translation>
     </message>
 </context>
 <context>
@@ -830,6 +849,14 @@ NOTE: the actual file will be moved to the Recycle Bin when [Delete] is selected
         <source>IP Address</source>
         <translation>IPアドレス</translation>
     </message>
+    <message>
+        <source>Alphabetical</source>
+        <translation>アルファベット順</translation>
+    </message>
+    <message>
+        <source>Expand All</source>
+        <translation>すべて展開</translation>
+    </message>
 </context>
 <context>
     <name>gui::common::tree::CProducerTreeCtrl</name>
@@ -848,10 +875,6 @@ NOTE: the actual file will be moved to the Recycle Bin when [Delete] is selected
     <message>
         <source>Delete controller?</source>
         <translation>コントローラを削除しますか?</translation>
-    </message>
-    <message>
-        <source>Delete the file too?</source>
-        <translation>ファイルも削除しますか?</translation>
     </message>
     <message>
         <source>The file could not be moved to the trash.</source>
@@ -884,6 +907,10 @@ NOTE: the actual file will be moved to the Recycle Bin when [Delete] is selected
     <message>
         <source>Rename</source>
         <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>You can not end because there is a process not completed</source>
+        <translation>完了していない処理があるため終了できません</translation>
     </message>
 </context>
 <context>

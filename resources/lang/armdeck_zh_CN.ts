@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>EditMenu</name>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>剪切(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+</context>
+<context>
     <name>ResultCode</name>
     <message>
         <source>Success.</source>
@@ -242,20 +261,12 @@
 <context>
     <name>gui::app::CProducerFrame</name>
     <message>
-        <source>Connect</source>
-        <translation>连接</translation>
-    </message>
-    <message>
         <source>&amp;New File...</source>
         <translation>新建文件(&amp;N)...</translation>
     </message>
     <message>
         <source>&amp;Open File...</source>
         <translation>打开文件(&amp;O)...</translation>
-    </message>
-    <message>
-        <source>Failed to connect.</source>
-        <translation>连接失败。</translation>
     </message>
     <message>
         <source>Standard</source>
@@ -344,6 +355,14 @@
     <message>
         <source>&amp;Window</source>
         <translation>窗口(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>属性(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Tile Windows</source>
+        <translation>平铺窗口(&amp;T)</translation>
     </message>
 </context>
 <context>
@@ -830,6 +849,14 @@ NOTE: the actual file will be moved to the Recycle Bin when [Delete] is selected
         <source>IP Address</source>
         <translation>IP地址</translation>
     </message>
+    <message>
+        <source>Alphabetical</source>
+        <translation>按字母顺序</translation>
+    </message>
+    <message>
+        <source>Expand All</source>
+        <translation>全部展开</translation>
+    </message>
 </context>
 <context>
     <name>gui::common::tree::CProducerTreeCtrl</name>
@@ -848,10 +875,6 @@ NOTE: the actual file will be moved to the Recycle Bin when [Delete] is selected
     <message>
         <source>Delete controller?</source>
         <translation>删除控制器吗?</translation>
-    </message>
-    <message>
-        <source>Delete the file too?</source>
-        <translation>同时删除文件吗?</translation>
     </message>
     <message>
         <source>The file could not be moved to the trash.</source>
@@ -884,6 +907,10 @@ NOTE: the actual file will be moved to the Recycle Bin when [Delete] is selected
     <message>
         <source>Rename</source>
         <translation>重命名</translation>
+    </message>
+    <message>
+        <source>You can not end because there is a process not completed</source>
+        <translation>有未完成的处理，无法结束</translation>
     </message>
 </context>
 <context>
