@@ -121,29 +121,29 @@ rc::Result FakeDocument::Run(const std::shared_ptr<core::IFCommand>& command, bo
     return command->result;
 }
 
-rc::Result FakeDocument::Record(RecordedOperation operation) {
+rc::Result FakeDocument::Record(QString name, int kind, QString text, bool flag) {
     std::scoped_lock lock(m_mutex);
-    auto result = m_results.find(operation.name);
-    m_operations.push_back(std::move(operation));
+    auto result = m_results.find(name);
+    m_operations.push_back({std::move(name), kind, std::move(text), flag});
     return result == m_results.end() ? rc::kOk : result->second;
 }
 
 rc::Result FakeDocument::SetConnectionInfo(std::shared_ptr<core::IFConnectionInfo> info) {
-    const rc::Result result = Record({QStringLiteral("SetConnectionInfo")});
+    const rc::Result result = Record(QStringLiteral("SetConnectionInfo"));
     if (result == rc::kOk)
         ReplaceConnectionInfo(std::move(info));
     return result;
 }
 
 rc::Result FakeDocument::Connect() {
-    const rc::Result result = Record({QStringLiteral("Connect")});
+    const rc::Result result = Record(QStringLiteral("Connect"));
     m_connected = result == rc::kOk;
     return result;
 }
 
 rc::Result FakeDocument::Disconnect() {
     m_connected = false;
-    return Record({QStringLiteral("Disconnect")});
+    return Record(QStringLiteral("Disconnect"));
 }
 
 rc::Result FakeDocument::ExecuteCommand(const std::shared_ptr<core::IFCommand>& command) {
@@ -217,7 +217,7 @@ rc::Result FakeDocument::SetCyclicOption(int item, std::shared_ptr<core::IFCycli
 rc::Result FakeDocument::WriteData(const core::DataMgrParam& collection, QString* reply,
                                    bool saveAs) {
     const rc::Result result =
-        Record({QStringLiteral("WriteData"), collection.Kind(), QString(), saveAs});
+        Record(QStringLiteral("WriteData"), collection.Kind(), QString(), saveAs);
     if (reply)
         reply->clear();
     if (result == rc::kOk)
@@ -226,7 +226,7 @@ rc::Result FakeDocument::WriteData(const core::DataMgrParam& collection, QString
 }
 
 rc::Result FakeDocument::ReadData(core::DataMgrParam& collection, QString* reply) {
-    const rc::Result result = Record({QStringLiteral("ReadData"), collection.Kind()});
+    const rc::Result result = Record(QStringLiteral("ReadData"), collection.Kind());
     if (reply)
         reply->clear();
     if (result == rc::kOk)
@@ -235,36 +235,36 @@ rc::Result FakeDocument::ReadData(core::DataMgrParam& collection, QString* reply
 }
 
 rc::Result FakeDocument::ExportDataFile(const QString& path) {
-    return Record({QStringLiteral("ExportDataFile"), -1, path});
+    return Record(QStringLiteral("ExportDataFile"), -1, path);
 }
 
 rc::Result FakeDocument::SaveFile() {
-    return Record({QStringLiteral("SaveFile")});
+    return Record(QStringLiteral("SaveFile"));
 }
 
 rc::Result FakeDocument::LoadFile() {
-    return Record({QStringLiteral("LoadFile")});
+    return Record(QStringLiteral("LoadFile"));
 }
 
 rc::Result FakeDocument::ClearData(int selector) {
-    const rc::Result result = Record({QStringLiteral("ClearData"), selector});
+    const rc::Result result = Record(QStringLiteral("ClearData"), selector);
     return result != rc::kOk ? result : core::ClearStoreData(*m_dataManager, selector);
 }
 
 rc::Result FakeDocument::LoadTransferList() {
-    return Record({QStringLiteral("LoadTransferList")});
+    return Record(QStringLiteral("LoadTransferList"));
 }
 
 rc::Result FakeDocument::ComposeTransferData(const std::shared_ptr<core::IFTargetDoc>&) {
-    return Record({QStringLiteral("ComposeTransferData")});
+    return Record(QStringLiteral("ComposeTransferData"));
 }
 
 rc::Result FakeDocument::ReadTransferData(bool skip) {
-    return Record({QStringLiteral("ReadTransferData"), -1, QString(), skip});
+    return Record(QStringLiteral("ReadTransferData"), -1, QString(), skip);
 }
 
 rc::Result FakeDocument::WriteTransferData(QString& text) {
-    return Record({QStringLiteral("WriteTransferData"), -1, text});
+    return Record(QStringLiteral("WriteTransferData"), -1, text);
 }
 
 }  // namespace testsupport

@@ -28,10 +28,10 @@ public:
     // How one execution of a command ends.
     struct Step {
         rc::Result result = rc::kOk;
-        QString reply;
+        QString reply = QString();
         // Runs while the command executes, after result and reply are set and
         // before ExecuteCommand returns: fill the store, end a motion, ...
-        std::function<void(core::IFCommand& command, core::IFDataManager& store)> action;
+        std::function<void(core::IFCommand& command, core::IFDataManager& store)> action = {};
         // End the oldest motion still running, as its end arriving from the
         // controller in the middle of this command would.
         bool endMotion = false;
@@ -123,7 +123,7 @@ public:
 
 private:
     rc::Result Run(const std::shared_ptr<core::IFCommand>& command, bool cyclic);
-    rc::Result Record(RecordedOperation operation);
+    rc::Result Record(QString name, int kind = -1, QString text = QString(), bool flag = false);
 
     static constexpr int kItems = 40;
 

@@ -169,9 +169,11 @@ TEST_F(CyclicManagerTest, SubscriberCountsStartAndStopTheThread) {
 
     // Items are walked in order within a pass.
     const auto sent = SentItems();
-    for (std::size_t i = 1; i < sent.size(); ++i)
-        if (sent[i - 1] == 7)
+    for (std::size_t i = 1; i < sent.size(); ++i) {
+        if (sent[i - 1] == 7) {
             EXPECT_EQ(sent[i], 3u);
+        }
+    }
 }
 
 TEST_F(CyclicManagerTest, APassEndsWhereTheDocumentStopsBeingPollable) {

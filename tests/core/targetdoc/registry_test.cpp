@@ -133,8 +133,9 @@ TEST(TimeoutCount, ThreeInARowSuspendWithOneNotice) {
             command->result = result;
             document->CountTimeout(command);
         }
-        if (c.notices > 0)
+        if (c.notices > 0) {
             EXPECT_TRUE(WaitUntil([&] { return window.notices.size() >= c.notices; }));
+        }
         Drain();
         EXPECT_EQ(document->IsSuspended(), c.suspended);
         EXPECT_EQ(document->TimeoutCount(), c.count);
