@@ -17,7 +17,6 @@
 #include "gui/common/panel/producerpropertiespanel.h"
 #include "gui/common/projectbusyguard.h"
 #include "gui/common/tree/producertreectrl.h"
-#include "gui/common/tree/projecttreemodel.h"
 #include "gui/common/uiservices.h"
 #include "gui/common/wnd/tasktraywnd.h"
 #include "util/appinifile.h"
@@ -52,8 +51,8 @@ util::CAppIniFile& Settings() {
     return util::CAppIniFile::GetInstance();
 }
 
-// The commands that show an image of the icon table, on toolbar buttons and
-// menu items alike. The toolbar holds the first three.
+// The toolbar's commands and their images of the icon table, shown on the
+// buttons and the menu items alike.
 constexpr struct {
     int command;
     int icon;
@@ -248,7 +247,6 @@ void CProducerFrame::CreateMenus() {
 
     for (QMenu* menu : {file, view, toolbars, tools, language, windows, help})
         t.Watch(menu);
-
 }
 
 void CProducerFrame::ConnectPowerNotice() {
