@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <thread>
 
 namespace core::conn {
 
@@ -137,6 +138,9 @@ void IOEthernet::ReceiveBlock() {
     if (!replies.isEmpty())
         Send(replies);
     AppendReceived(m_block, true);
+    // The connection's receiver, just woken, gets the processor before this
+    // thread goes back to its poll.
+    std::this_thread::yield();
 }
 
 void IOEthernet::ReaderLoop() {
