@@ -20,8 +20,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// What the receiver's buffers keep of their memory between two blocks.
-constexpr qsizetype kKeptBuffer = 256 * 1024;
+// What the receiver's buffers keep of their memory between two blocks: the
+// bytes taken at once from the transport, and the lines decoded at once.
+constexpr qsizetype kKeptBytes = 1024 * 1024;
+constexpr qsizetype kDecodeSlice = 64 * 1024;
+constexpr qsizetype kKeptLines = 2 * kDecodeSlice;
 
 Millis Now() {
     return static_cast<Millis>(std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -150,6 +153,7 @@ void ConnectionBase::StopThreads() {
     m_dataReceived->Clear();
     m_sendReady->Clear();
     m_received.clear();
+    m_receivedPos = 0;
     m_receiveBuffer.clear();
     m_lines.clear();
     m_linePos = 0;
@@ -305,27 +309,35 @@ bool ConnectionBase::TakeReceivedLines() {
         std::scoped_lock lock(m_pendingMutex);
         m_exchange.RestartReplyDeadline(Now());
     }
-    utility::EmptyForReuse(m_received, kKeptBuffer);
-    m_transport->TakeReceived(m_received);
-    // LF bytes carry no meaning in a reply.
-    m_received.removeIf([](char c) { return c == '\n'; });
-    const QByteArrayView received(m_received);
-    const qsizetype lastCr = received.lastIndexOf('\r');
+    if (m_receivedPos >= m_received.size()) {
+        utility::EmptyForReuse(m_received, kKeptBytes);
+        m_receivedPos = 0;
+        m_transport->TakeReceived(m_received);
+        // LF bytes carry no meaning in a reply.
+        m_received.removeIf([](char c) { return c == '\n'; });
+    }
+    // A slice at a time, so that the decoded lines stay few however much
+    // arrived at once.
+    const QByteArrayView rest = QByteArrayView(m_received).sliced(m_receivedPos);
+    qsizetype lastCr = rest.first(std::min(rest.size(), kDecodeSlice)).lastIndexOf('\r');
+    if (lastCr < 0)
+        lastCr = rest.indexOf('\r', kDecodeSlice);
     if (lastCr < 0) {
-        m_receiveBuffer.append(received);
+        m_receiveBuffer.append(rest);
+        m_receivedPos = m_received.size();
         return m_linePos < m_lines.size();
     }
+    m_receivedPos += lastCr + 1;
     // CR stays a CR whatever byte comes before it in every code page, so the
     // complete lines decode as one text, and a character split between two
     // blocks waits for its rest.
     if (m_receiveBuffer.isEmpty()) {
-        util::AppendFromLocal8Bit(received.first(lastCr + 1), m_lines);
+        util::AppendFromLocal8Bit(rest.first(lastCr + 1), m_lines);
     } else {
-        m_receiveBuffer.append(received.first(lastCr + 1));
+        m_receiveBuffer.append(rest.first(lastCr + 1));
         util::AppendFromLocal8Bit(m_receiveBuffer, m_lines);
-        utility::EmptyForReuse(m_receiveBuffer, kKeptBuffer);
+        utility::EmptyForReuse(m_receiveBuffer, kKeptLines);
     }
-    m_receiveBuffer.append(received.sliced(lastCr + 1));
     return m_linePos < m_lines.size();
 }
 
@@ -339,7 +351,7 @@ void ConnectionBase::HandleLines() {
         m_linePos = end;
         HandleLine(line, now);
     }
-    utility::EmptyForReuse(m_lines, kKeptBuffer);
+    utility::EmptyForReuse(m_lines, kKeptLines);
     m_linePos = 0;
 }
 

@@ -111,10 +111,11 @@ private:
     std::shared_ptr<IFCommand> m_motionCommand;
     bool m_motionFlag = false;
 
-    // The receiver thread's alone while it runs: the bytes just taken from
-    // the transport, those of a line not yet complete, and the decoded
-    // complete lines from `m_linePos` on.
+    // The receiver thread's alone while it runs: the bytes taken from the
+    // transport (decoded up to `m_receivedPos`), those of a line not yet
+    // complete, and the decoded complete lines from `m_linePos` on.
     QByteArray m_received;
+    qsizetype m_receivedPos = 0;
     QByteArray m_receiveBuffer;
     QString m_lines;
     qsizetype m_linePos = 0;

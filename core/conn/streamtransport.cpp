@@ -14,7 +14,7 @@ namespace core::conn {
 namespace {
 
 // What the receive buffer keeps of its memory between two takes.
-constexpr qsizetype kKeptReceiveBuffer = 256 * 1024;
+constexpr qsizetype kKeptReceiveBuffer = 1024 * 1024;
 
 }  // namespace
 
