@@ -380,6 +380,19 @@ TEST_P(ConnectionTest, ReplyCutBetweenReadsComesOutWhole) {
     }
 }
 
+// A reply far larger than one read, with a line longer than the receiver
+// decodes at once, arrives whole and in order.
+TEST_P(ConnectionTest, LongReplyWithALongLineArrivesWhole) {
+    QByteArrayList lines;
+    for (int n = 1; n <= 4000; ++n)
+        lines << "P" + QByteArray::number(n) + "=1.000 2.000 3.000 0.000 0.000 0.000";
+    lines[2000] = QByteArray(100 * 1024, 'x');
+    fake.Expect("@!READ PNT", "BEGIN\r" + lines.join('\r') + "\r\rEND\r");
+    auto read = Command(reply::kRead, u"@!READ PNT"_s, 10000);
+    EXPECT_EQ(connection.Execute(read), rc::kOk);
+    EXPECT_TRUE(read->replyText == QString::fromLatin1(lines.join("\r\n")));
+}
+
 TEST(Connection, SerialOpensWithoutAGreeting) {
     Line line(kConnectionSerial);
     line.fake.SetGreeting("");
