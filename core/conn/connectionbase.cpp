@@ -336,7 +336,7 @@ bool ConnectionBase::TakeReceivedLines() {
     } else {
         m_receiveBuffer.append(rest.first(lastCr + 1));
         util::AppendFromLocal8Bit(m_receiveBuffer, m_lines);
-        utility::EmptyForReuse(m_receiveBuffer, kKeptLines);
+        utility::EmptyForReuse(m_receiveBuffer, kKeptBytes);
     }
     return m_linePos < m_lines.size();
 }
