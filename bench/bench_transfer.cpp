@@ -5,7 +5,9 @@
 // transport, the reply recognition and the composition add to.
 #include "core/conn/connectioninfofactory.h"
 #include "core/conn/ifconnectioninfo.h"
+#include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
+#include "core/zan/zanconnection.h"
 #include "tests/support/fakecontroller.h"
 
 #include <benchmark/benchmark.h>
@@ -109,6 +111,45 @@ void BM_TransferReadFromController(benchmark::State& state) {
     document->Disconnect();
 }
 BENCHMARK(BM_TransferReadFromController)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same reads through the connection alone, without the document's
+// command building and data store: the share of the transport and the reply
+// recognition.
+void BM_ConnectionReadFromController(benchmark::State& state) {
+    App();
+    const auto replies = Replies();
+    testsupport::FakeController fake;
+    if (!fake.ListenTcp()) {
+        state.SkipWithError("no loopback listener");
+        return;
+    }
+    for (const auto& [line, reply] : replies)
+        fake.Expect({.expect = line, .reply = reply, .repeat = true});
+
+    core::zan::ZanConnection connection(nullptr, core::kConnectionEthernet);
+    auto info = core::CreateConnectionInfo(core::kConnectionEthernet);
+    info->Set(core::conninfo::kEthAddress, QStringLiteral("127.0.0.1"));
+    info->Set(core::conninfo::kEthPort, QString::number(fake.port()));
+    if (connection.SetConnectionInfo(info) != rc::kOk || connection.Open() != rc::kOk) {
+        state.SkipWithError("no connection to the fake controller");
+        return;
+    }
+    for (auto _ : state) {
+        for (const auto& reply : replies) {
+            auto command = core::CreateCommand(0);
+            command->replyType = core::reply::kRead;
+            command->commandText = QString::fromLatin1(reply.first);
+            if (connection.Execute(command) != rc::kOk) {
+                state.SkipWithError("a read failed");
+                return;
+            }
+            benchmark::DoNotOptimize(command->replyText.size());
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * TotalBytes(replies));
+    connection.Close();
+}
+BENCHMARK(BM_ConnectionReadFromController)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A connected pair of loopback TCP sockets; -1s when it cannot be made.
 std::pair<int, int> LoopbackPair() {

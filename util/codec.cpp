@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <cstdint>
+#include <cstring>
 #include <mutex>
 
 namespace util {
@@ -32,6 +34,42 @@ Converter& ThreadConverter(const QByteArray& name) {
     return converter;
 }
 
+bool IsAscii(QByteArrayView bytes) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    const char* data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, data + i, sizeof word);
+        if (word & kHighBits)
+            return false;
+    }
+    for (; i < size; ++i) {
+        if (static_cast<unsigned char>(data[i]) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// Whether the code page reads each ASCII byte as that character. Then text
+// of ASCII bytes alone, the usual reply, takes the fast Latin-1 path.
+bool ReadsAsciiAsIs(const QByteArray& name) {
+    thread_local QByteArray cachedName;
+    thread_local bool asIs = false;
+    if (cachedName == name)
+        return asIs;
+    asIs = true;
+    for (int byte = 0; byte < 0x80 && asIs; ++byte) {
+        const char c = static_cast<char>(byte);
+        QStringDecoder decoder(name.constData(), QStringConverter::Flag::Stateless);
+        const QString text = decoder.decode(QByteArrayView(&c, 1));
+        asIs = !decoder.hasError() && text.size() == 1 && text.front().unicode() == byte;
+    }
+    cachedName = name;
+    return asIs;
+}
+
 }  // namespace
 
 bool SetCodePage(const QByteArray& name) {
@@ -51,7 +89,18 @@ QByteArray ToLocal8Bit(QStringView text) {
 }
 
 QString FromLocal8Bit(QByteArrayView bytes) {
-    return ThreadConverter<QStringDecoder>(CurrentName()).decode(bytes);
+    const QByteArray name = CurrentName();
+    if (!bytes.isEmpty() && IsAscii(bytes) && ReadsAsciiAsIs(name))
+        return QString::fromLatin1(bytes);
+    return ThreadConverter<QStringDecoder>(name).decode(bytes);
+}
+
+void AppendFromLocal8Bit(QByteArrayView bytes, QString& text) {
+    const QByteArray name = CurrentName();
+    if (IsAscii(bytes) && ReadsAsciiAsIs(name))
+        text.append(QLatin1StringView(bytes.data(), bytes.size()));
+    else
+        text.append(ThreadConverter<QStringDecoder>(name).decode(bytes));
 }
 
 }  // namespace util

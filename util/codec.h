@@ -21,5 +21,7 @@ QByteArray CodePage();
 
 QByteArray ToLocal8Bit(QStringView text);
 QString FromLocal8Bit(QByteArrayView bytes);
+// Appends the decoded bytes to `text`, in its own memory where it has room.
+void AppendFromLocal8Bit(QByteArrayView bytes, QString& text);
 
 }  // namespace util

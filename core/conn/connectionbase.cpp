@@ -7,6 +7,7 @@
 #include "core/conn/ioserial.h"
 #include "core/ifcommand.h"
 #include "core/utility/event.h"
+#include "core/utility/reusablebuffer.h"
 #include "platform/message.h"
 #include "util/codec.h"
 
@@ -18,6 +19,12 @@ namespace core::conn {
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// What the receiver's buffers keep of their memory between two blocks: the
+// bytes taken at once from the transport, and the lines decoded at once.
+constexpr qsizetype kKeptBytes = 1024 * 1024;
+constexpr qsizetype kDecodeSlice = 64 * 1024;
+constexpr qsizetype kKeptLines = 2 * kDecodeSlice;
 
 Millis Now() {
     return static_cast<Millis>(std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -145,7 +152,11 @@ void ConnectionBase::StopThreads() {
     m_sender.Join();
     m_dataReceived->Clear();
     m_sendReady->Clear();
+    m_received.clear();
+    m_receivedPos = 0;
     m_receiveBuffer.clear();
+    m_lines.clear();
+    m_linePos = 0;
 }
 
 void ConnectionBase::ClearPendingCommand(rc::Result result) {
@@ -288,28 +299,63 @@ bool ConnectionBase::SendPending() {
 void ConnectionBase::ReceiveLoop() {
     while (!m_receiverStop) {
         m_dataReceived->Wait();
-        while (!m_receiverStop) {
-            {
-                std::scoped_lock lock(m_pendingMutex);
-                m_exchange.RestartReplyDeadline(Now());
-            }
-            // LF bytes carry no meaning in a reply.
-            QByteArray received;
-            m_transport->TakeReceived(received);
-            received.replace("\n", "");
-            m_receiveBuffer += received;
-            const qsizetype end = m_receiveBuffer.indexOf('\r');
-            if (end < 0)
-                break;
-            const QString line =
-                util::FromLocal8Bit(QByteArrayView(m_receiveBuffer).first(end + 1));
-            m_receiveBuffer.remove(0, end + 1);
-            HandleLine(line);
-        }
+        while (!m_receiverStop && TakeReceivedLines())
+            HandleLines();
     }
 }
 
-void ConnectionBase::HandleLine(const QString& line) {
+bool ConnectionBase::TakeReceivedLines() {
+    {
+        std::scoped_lock lock(m_pendingMutex);
+        m_exchange.RestartReplyDeadline(Now());
+    }
+    if (m_receivedPos >= m_received.size()) {
+        utility::EmptyForReuse(m_received, kKeptBytes);
+        m_receivedPos = 0;
+        m_transport->TakeReceived(m_received);
+        // LF bytes carry no meaning in a reply.
+        m_received.removeIf([](char c) { return c == '\n'; });
+    }
+    // A slice at a time, so that the decoded lines stay few however much
+    // arrived at once.
+    const QByteArrayView rest = QByteArrayView(m_received).sliced(m_receivedPos);
+    qsizetype lastCr = rest.first(std::min(rest.size(), kDecodeSlice)).lastIndexOf('\r');
+    if (lastCr < 0)
+        lastCr = rest.indexOf('\r', kDecodeSlice);
+    if (lastCr < 0) {
+        m_receiveBuffer.append(rest);
+        m_receivedPos = m_received.size();
+        return m_linePos < m_lines.size();
+    }
+    m_receivedPos += lastCr + 1;
+    // CR stays a CR whatever byte comes before it in every code page, so the
+    // complete lines decode as one text, and a character split between two
+    // blocks waits for its rest.
+    if (m_receiveBuffer.isEmpty()) {
+        util::AppendFromLocal8Bit(rest.first(lastCr + 1), m_lines);
+    } else {
+        m_receiveBuffer.append(rest.first(lastCr + 1));
+        util::AppendFromLocal8Bit(m_receiveBuffer, m_lines);
+        utility::EmptyForReuse(m_receiveBuffer, kKeptBytes);
+    }
+    return m_linePos < m_lines.size();
+}
+
+void ConnectionBase::HandleLines() {
+    // The lines of one block arrived together.
+    const Millis now = Now();
+    while (m_linePos < m_lines.size()) {
+        // Every decoded line ends with its CR.
+        const qsizetype end = m_lines.indexOf(u'\r', m_linePos) + 1;
+        const QStringView line = QStringView(m_lines).sliced(m_linePos, end - m_linePos);
+        m_linePos = end;
+        HandleLine(line, now);
+    }
+    utility::EmptyForReuse(m_lines, kKeptLines);
+    m_linePos = 0;
+}
+
+void ConnectionBase::HandleLine(QStringView line, Millis now) {
     // Over Ethernet nothing counts before the controller's greeting.
     if (!m_greeting) {
         if (line.contains(kGreeting))
@@ -336,23 +382,29 @@ void ConnectionBase::HandleLine(const QString& line) {
         return;
     }
 
-    if (m_cancel && HandleCancelledLine(line))
+    if (m_cancel && HandleCancelledLine(line, now))
         return;
 
+    bool ended = false;
     {
         std::scoped_lock lock(m_pendingMutex);
         // A cancelled reply whose end came in pieces ends here, still as
         // cancelled.
         const bool cancelled = m_cancel;
-        if (m_exchange.AddLine(line, Now(), cancelled))
+        const bool wasPending = m_exchange.IsPending();
+        if (m_exchange.AddLine(line, now, cancelled))
             m_sendReady->Set();  // the payload may start
+        ended = wasPending && !m_exchange.IsPending();
         if (cancelled && !m_exchange.IsPending())
             m_cancel = false;
     }
-    m_pendingChanged.notify_all();
+    // Only an ended command concerns its waiting thread; waking it for every
+    // line of a long reply would cost more than the line.
+    if (ended)
+        m_pendingChanged.notify_all();
 }
 
-bool ConnectionBase::HandleCancelledLine(const QString& line) {
+bool ConnectionBase::HandleCancelledLine(QStringView line, Millis now) {
     {
         std::scoped_lock lock(m_pendingMutex);
         if (!m_exchange.IsPending()) {
@@ -361,19 +413,12 @@ bool ConnectionBase::HandleCancelledLine(const QString& line) {
         }
         // The line and every complete line behind it: the end of the
         // cancelled reply may already be among them.
-        const qsizetype lastCr = m_receiveBuffer.lastIndexOf('\r');
-        const QString gathered =
-            line + util::FromLocal8Bit(QByteArrayView(m_receiveBuffer).first(lastCr + 1));
-        const qsizetype end = m_exchange.MatchCancelled(gathered, Now());
+        const QString gathered = line.toString().append(QStringView(m_lines).sliced(m_linePos));
+        const qsizetype end = m_exchange.MatchCancelled(gathered, now);
         if (end < 0)
             return false;
-        // Drop the lines of the buffer up to that end; CR is one byte in every
-        // code page, so lines count the same in both texts.
-        qsizetype lines = QStringView(gathered).first(end + 1).count(u'\r') - 1;
-        qsizetype cut = 0;
-        while (lines-- > 0)
-            cut = m_receiveBuffer.indexOf('\r', cut) + 1;
-        m_receiveBuffer.remove(0, cut);
+        // Drop the lines behind this one up to that end.
+        m_linePos += end + 1 - line.size();
         m_cancel = false;
     }
     m_pendingChanged.notify_all();

@@ -12,6 +12,8 @@
 #include "core/utility/ifthread.h"
 
 #include <QByteArray>
+#include <QString>
+#include <QStringView>
 
 #include <atomic>
 #include <condition_variable>
@@ -88,8 +90,12 @@ private:
     void SendLoop();
     bool SendPending();
     void ReceiveLoop();
-    void HandleLine(const QString& line);
-    bool HandleCancelledLine(const QString& line);
+    // Takes what the transport received and decodes its complete lines;
+    // false when no line waits to be handled.
+    bool TakeReceivedLines();
+    void HandleLines();
+    void HandleLine(QStringView line, Millis now);
+    bool HandleCancelledLine(QStringView line, Millis now);
 
     std::shared_ptr<IFIOBase> m_transport;
 
@@ -105,8 +111,14 @@ private:
     std::shared_ptr<IFCommand> m_motionCommand;
     bool m_motionFlag = false;
 
-    // Bytes not yet cut into lines; the receiver thread's alone while it runs.
+    // The receiver thread's alone while it runs: the bytes taken from the
+    // transport (decoded up to `m_receivedPos`), those of a line not yet
+    // complete, and the decoded complete lines from `m_linePos` on.
+    QByteArray m_received;
+    qsizetype m_receivedPos = 0;
     QByteArray m_receiveBuffer;
+    QString m_lines;
+    qsizetype m_linePos = 0;
 
     std::shared_ptr<utility::Event> m_dataReceived;
     std::shared_ptr<utility::Event> m_sendReady;

@@ -18,7 +18,9 @@ namespace core::conn {
 
 namespace {
 
-constexpr std::size_t kReceiveBlock = 1024;
+// As much as a bulk reply usually has waiting: fewer wake-ups of the
+// connection's receiver per reply.
+constexpr qsizetype kReceiveBlock = 64 * 1024;
 constexpr int kMaxPort = 65535;
 
 void SetOption(int fd, int level, int option) {
@@ -119,8 +121,8 @@ bool IOEthernet::CompleteConnect(short events) {
 }
 
 void IOEthernet::ReceiveBlock() {
-    char buffer[kReceiveBlock];
-    const ssize_t n = ::recv(m_fd.load(), buffer, sizeof buffer, 0);
+    m_block.resize(kReceiveBlock);
+    const ssize_t n = ::recv(m_fd.load(), m_block.data(), std::size_t(m_block.size()), 0);
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
         return;
     if (n <= 0) {
@@ -131,11 +133,13 @@ void IOEthernet::ReceiveBlock() {
         m_readerDone = true;
         return;
     }
-    QByteArray block(buffer, n);
-    const QByteArray replies = m_telnet.TelnetNegotiate(block);
+    m_block.truncate(n);
+    const QByteArray replies = m_telnet.TelnetNegotiate(m_block);
     if (!replies.isEmpty())
         Send(replies);
-    AppendReceived(block, true);
+    AppendReceived(m_block, true);
+    // The connection's receiver, just woken, gets the processor before this
+    // thread goes back to its poll.
     std::this_thread::yield();
 }
 

@@ -38,6 +38,7 @@ private:
     std::atomic<bool> m_connected{false};
     // Touched only by the reader thread while the transport is open.
     TelnetOptionTable m_telnet;
+    QByteArray m_block;  // reused from one read to the next
     bool m_readerDone = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/commandtext.h"
 #include "core/ifcommand.h"
+#include "core/utility/reusablebuffer.h"
 #include "util/numbers.h"
 
 #include <algorithm>
@@ -20,6 +21,10 @@ constexpr QStringView kRefusal = u"NG=";
 constexpr QStringView kBlockRefusal = u"\r!NG=";
 constexpr QStringView kMotionRefusal = u"!NG=";
 constexpr QStringView kMotionEnd = u"END\r";
+
+// What the gathering buffer keeps of its memory from one reply to the next:
+// enough for the bulk reads of a whole controller.
+constexpr qsizetype kKeptReply = 4 * 1024 * 1024;
 
 // How far a match may reach back into the text gathered before, so that a
 // marker spanning a line join ("\r\rEND\r") is found.
@@ -44,7 +49,9 @@ void TrimCr(QString& text) {
     qsizetype last = text.size();
     while (last > first && text[last - 1] == u'\r')
         --last;
-    text = text.mid(first, last - first);
+    // In place: a bulk reply is not copied again.
+    text.truncate(last);
+    text.remove(0, first);
 }
 
 // Only the word that opens a data block goes: the data lines may hold the
@@ -55,7 +62,7 @@ void RemoveLeadingBegin(QString& text) {
 }
 
 // What is left of a reply once `bit` completed it.
-QString EditReply(QString text, std::uint32_t bit) {
+void EditReply(QString& text, std::uint32_t bit) {
     switch (bit) {
         case endmarker::kEnd:
             RemoveAllOf(text, u"RUN\r"_s);
@@ -80,14 +87,39 @@ QString EditReply(QString text, std::uint32_t bit) {
         default:
             break;
     }
-    return text;
 }
 
-// Reply lines end with CR inside; the caller gets CR LF.
-QString WithCrLf(QString text) {
-    text.replace(u"\r\n"_s, u"\r"_s);
-    text.replace(u'\r', u"\r\n"_s);
-    return text;
+// Reply lines end with CR inside; the caller gets CR LF, in a buffer of the
+// exact size, filled in one pass.
+QString WithCrLf(QStringView text) {
+    QString joined;
+    if (text.contains(u'\n')) {
+        joined = text.toString().replace(u"\r\n"_s, u"\r"_s);
+        text = joined;
+    }
+    QString result(text.size() + text.count(u'\r'), Qt::Uninitialized);
+    QChar* out = result.data();
+    for (qsizetype from = 0; from < text.size();) {
+        const qsizetype cr = text.indexOf(u'\r', from);
+        const qsizetype end = cr < 0 ? text.size() : cr;
+        out = std::copy(text.begin() + from, text.begin() + end, out);
+        if (cr >= 0) {
+            *out++ = u'\r';
+            *out++ = u'\n';
+        }
+        from = end + 1;
+    }
+    return result;
+}
+
+// The first occurrence of `needle` in `text` from `from` on, or -1: the
+// plain search of the short pieces looked at for every reply line.
+qsizetype Find(QStringView text, QStringView needle, qsizetype from) {
+    const std::u16string_view haystack(text.utf16(), std::size_t(text.size()));
+    const std::size_t found =
+        haystack.find(std::u16string_view(needle.utf16(), std::size_t(needle.size())),
+                      std::size_t(std::max<qsizetype>(from, 0)));
+    return found == std::u16string_view::npos ? -1 : qsizetype(found);
 }
 
 // The first set mask bit whose marker ends the reply.
@@ -159,7 +191,7 @@ std::optional<std::uint32_t> MatchMotionEnd(QStringView line) {
 
 void ReplyRecognizer::Begin(std::shared_ptr<IFCommand> command, Millis now) {
     m_command = std::move(command);
-    m_reply.clear();
+    utility::EmptyForReuse(m_reply, kKeptReply);
     m_sendText = m_command->commandText + u"\r\n"_s;
     m_payload.clear();
     m_mask = EndMarkerMask(m_command->replyType);
@@ -168,7 +200,7 @@ void ReplyRecognizer::Begin(std::shared_ptr<IFCommand> command, Millis now) {
 }
 
 std::shared_ptr<IFCommand> ReplyRecognizer::Clear() {
-    m_reply.clear();
+    utility::EmptyForReuse(m_reply, kKeptReply);
     m_sendText.clear();
     m_payload.clear();
     m_mask = 0;
@@ -210,7 +242,7 @@ ReplyRecognizer::Refusal ReplyRecognizer::HandleRefusal(const QString& text, qsi
     const int type = m_command->replyType;
     const bool inBlock = m_state == ExchangeState::kInDataBlock && (type == 2 || type == 4);
     const QStringView needle = inBlock ? kBlockRefusal : kRefusal;
-    const qsizetype found = text.indexOf(needle, start);
+    const qsizetype found = Find(text, needle, start);
     if (found < 0)
         return Refusal::kNone;
     if (m_state == ExchangeState::kRefusedWrite) {
@@ -240,7 +272,7 @@ qsizetype ReplyRecognizer::FindEndMarker(const QString& text, qsizetype start,
             continue;
         const qsizetype found = marker.bit == endmarker::kRun
                                     ? (text.startsWith(marker.text) ? 0 : -1)
-                                    : text.indexOf(marker.text, start);
+                                    : Find(text, marker.text, start);
         if (found >= 0) {
             *bit = marker.bit;
             return found;
@@ -249,13 +281,14 @@ qsizetype ReplyRecognizer::FindEndMarker(const QString& text, qsizetype start,
     return -1;
 }
 
-void ReplyRecognizer::Complete(QString text, std::uint32_t bit, rc::Result result) {
+void ReplyRecognizer::Complete(QString& text, std::uint32_t bit, rc::Result result) {
     // A refused write keeps its refusal, even when the controller ends it
     // with "OK": its payload was cut short.
     if (m_state != ExchangeState::kRefusedWrite) {
         m_state = ExchangeState::kComplete;
         m_command->result = result;
-        m_command->replyText = WithCrLf(EditReply(std::move(text), bit));
+        EditReply(text, bit);
+        m_command->replyText = WithCrLf(text);
     }
     Clear();
 }
@@ -329,7 +362,8 @@ qsizetype ReplyRecognizer::MatchCancelled(const QString& text, Millis now) {
     qsizetype end = text.indexOf(u'\r', found + length - 1);
     if (end < 0)
         end = text.size() - 1;
-    Complete(text.left(end + 1), bit, rc::kCommCommandError);
+    QString reply = text.left(end + 1);
+    Complete(reply, bit, rc::kCommCommandError);
     return end;
 }
 

@@ -108,7 +108,8 @@ private:
     enum class Refusal { kNone, kRepeated, kFound };
     Refusal HandleRefusal(const QString& text, qsizetype start, Millis now, qsizetype* lineEnd);
     qsizetype FindEndMarker(const QString& text, qsizetype start, std::uint32_t* bit) const;
-    void Complete(QString text, std::uint32_t bit, rc::Result result);
+    // Ends the command with `text` as its reply; `text` is edited on the way.
+    void Complete(QString& text, std::uint32_t bit, rc::Result result);
 
     std::shared_ptr<IFCommand> m_command;
     QString m_reply;

@@ -1,6 +1,7 @@
 #include "core/conn/streamtransport.h"
 
 #include "core/utility/event.h"
+#include "core/utility/reusablebuffer.h"
 #include "util/codec.h"
 
 #include <poll.h>
@@ -10,12 +11,19 @@
 
 namespace core::conn {
 
+namespace {
+
+// What the receive buffer keeps of its memory between two takes.
+constexpr qsizetype kKeptReceiveBuffer = 1024 * 1024;
+
+}  // namespace
+
 StreamTransport::~StreamTransport() = default;
 
 rc::Result StreamTransport::TakeReceived(QByteArray& data) {
     utility::ScopedLock lock(m_receiveLock);
     data.append(m_receiveBuffer.constData(), m_receiveBuffer.size());
-    m_receiveBuffer.clear();
+    utility::EmptyForReuse(m_receiveBuffer, kKeptReceiveBuffer);
     return rc::kOk;
 }
 

@@ -10,6 +10,12 @@ void AppendReply(QByteArray& replies, std::uint8_t command, std::uint8_t option)
     replies.append(static_cast<char>(option));
 }
 
+// Bytes that make a block more than plain data: the start of a command, and
+// NUL padding.
+bool HasSpecialByte(const QByteArray& block) {
+    return block.contains(static_cast<char>(telnet::kIac)) || block.contains('\0');
+}
+
 bool IsOptionCommand(std::uint8_t command) {
     return command == telnet::kWill || command == telnet::kWont || command == telnet::kDo ||
            command == telnet::kDont;
@@ -95,6 +101,9 @@ void TelnetOptionTable::Answer(std::uint8_t command, std::uint8_t option, QByteA
 }
 
 QByteArray TelnetOptionTable::TelnetNegotiate(QByteArray& block) {
+    // The usual block, plain data, stays as it is without a copy.
+    if (m_partial.isEmpty() && !m_inSubnegotiation && !HasSpecialByte(block))
+        return {};
     const QByteArray input = m_partial + block;
     m_partial.clear();
     QByteArray data;

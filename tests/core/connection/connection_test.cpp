@@ -9,11 +9,13 @@
 #include "platform/message.h"
 #include "tests/support/fakecontroller.h"
 #include "tests/support/waituntil.h"
+#include "util/codec.h"
 
 #include <gtest/gtest.h>
 
 #include <QMetaObject>
 #include <QObject>
+#include <QStringDecoder>
 
 #include <cerrno>
 #include <chrono>
@@ -326,6 +328,69 @@ TEST_P(ConnectionTest, PeerThatVanishesMidReplyEndsTheCommand) {
     EXPECT_EQ(connection.Execute(read), rc::kNotConnected);
     EXPECT_FALSE(connection.IsOpen());
     EXPECT_EQ(connection.Execute(Command(reply::kQuery, u"@?MODE"_s)), rc::kNotConnected);
+}
+
+// The receiver decodes whole blocks of lines: a character or an end marker
+// cut between two reads must come out whole, and text of ASCII bytes alone
+// must read as the code page reads it.
+TEST_P(ConnectionTest, ReplyCutBetweenReadsComesOutWhole) {
+    struct Restore {
+        ~Restore() { util::SetCodePage(util::kDefaultCodePage); }
+    } restore;
+    struct Cut {
+        const char* name;
+        QByteArray before;  // sent first; the rest only once the block began
+    };
+    for (const char* codePage : {"Shift_JIS", "GBK"}) {
+        SCOPED_TRACE(codePage);
+        ASSERT_TRUE(util::SetCodePage(codePage));
+        const auto decode = [codePage](const QByteArray& bytes) {
+            return QString(QStringDecoder(codePage).decode(bytes));
+        };
+        const QByteArray name = util::ToLocal8Bit(u"\u30ed\u30dc \u673a\u5668"_s);
+        ASSERT_EQ(name.size(), 9);
+        const QByteArray whole = "BEGIN\rNAME=" + name + "\rPATH=C:\\A~B\r\rEND\r";
+        const Cut cuts[] = {
+            {"inside a two-byte character", "BEGIN\rNAME=" + name.left(3)},
+            {"inside the end marker", whole.left(whole.size() - 3)},
+        };
+        for (const Cut& cut : cuts) {
+            SCOPED_TRACE(cut.name);
+            fake.Expect("@!READ PGM", cut.before);
+            DuringNextWait([&] {
+                ASSERT_TRUE(WaitUntil([&] {
+                    return connection.PendingState() == conn::ExchangeState::kInDataBlock;
+                }));
+                fake.Send(whole.mid(cut.before.size()));
+            });
+            auto read = Command(reply::kRead, u"@!READ PGM"_s);
+            EXPECT_EQ(connection.Execute(read), rc::kOk);
+            EXPECT_EQ(read->replyText,
+                      u"NAME="_s + decode(name) + u"\r\nPATH="_s + decode("C:\\A~B"));
+        }
+        fake.Expect("@?DIR", "C:\\A~B\rOK\r");
+        auto ascii = Command(reply::kQuery, u"@?DIR"_s);
+        EXPECT_EQ(connection.Execute(ascii), rc::kOk);
+        EXPECT_EQ(ascii->replyText, decode("C:\\A~B") + u"\r\n"_s);
+        // A lead byte without its second byte does not take the CR along.
+        fake.Expect("@?TAIL", "X\x83\rOK\r");
+        auto tail = Command(reply::kQuery, u"@?TAIL"_s);
+        EXPECT_EQ(connection.Execute(tail), rc::kOk);
+        EXPECT_EQ(tail->replyText, decode("X\x83\r").replace(u"\r"_s, u"\r\n"_s));
+    }
+}
+
+// A reply far larger than one read, with a line longer than the receiver
+// decodes at once, arrives whole and in order.
+TEST_P(ConnectionTest, LongReplyWithALongLineArrivesWhole) {
+    QByteArrayList lines;
+    for (int n = 1; n <= 4000; ++n)
+        lines << "P" + QByteArray::number(n) + "=1.000 2.000 3.000 0.000 0.000 0.000";
+    lines[2000] = QByteArray(100 * 1024, 'x');
+    fake.Expect("@!READ PNT", "BEGIN\r" + lines.join('\r') + "\r\rEND\r");
+    auto read = Command(reply::kRead, u"@!READ PNT"_s, 10000);
+    EXPECT_EQ(connection.Execute(read), rc::kOk);
+    EXPECT_TRUE(read->replyText == QString::fromLatin1(lines.join("\r\n")));
 }
 
 TEST(Connection, SerialOpensWithoutAGreeting) {
