@@ -1,16 +1,53 @@
 #include "core/commandtext.h"
 
+#include <algorithm>
+
 namespace core {
 
 namespace {
 
+// Removes the leftmost occurrence again and again, in one pass: the text
+// before `kept` never holds the piece, so after a removal the leftmost
+// occurrence either straddles the join (at most n - 1 characters on each
+// side) or lies wholly in the rest, where a search finds it.
 template <class Text>
 void RemoveAll(Text& text, const Text& piece) {
     // An empty piece occurs everywhere and would never stop matching.
     if (piece.isEmpty())
         return;
-    for (qsizetype at = text.indexOf(piece); at >= 0; at = text.indexOf(piece))
-        text.remove(at, piece.size());
+    qsizetype next = text.indexOf(piece);
+    if (next < 0)
+        return;
+    const Text needle = piece;  // the piece may be the text itself
+    const qsizetype n = needle.size();
+    const auto* const p = needle.constData();
+    auto* const d = text.data();
+    const qsizetype size = text.size();
+    qsizetype kept = next;
+    qsizetype rest = next + n;
+    while (true) {
+        // An occurrence across the join: `k` characters of the kept text
+        // and n - k of the rest; the largest k starts leftmost.
+        qsizetype k = std::min(n - 1, kept);
+        for (; k > 0; --k) {
+            if (n - k <= size - rest && std::equal(p, p + k, d + kept - k) &&
+                std::equal(p + k, p + n, d + rest))
+                break;
+        }
+        if (k > 0) {
+            kept -= k;
+            rest += n - k;
+            continue;
+        }
+        next = text.indexOf(needle, rest);
+        const qsizetype end = next < 0 ? size : next;
+        std::copy(d + rest, d + end, d + kept);
+        kept += end - rest;
+        if (next < 0)
+            break;
+        rest = next + n;
+    }
+    text.truncate(kept);
 }
 
 template <class Text>

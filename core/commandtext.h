@@ -15,8 +15,9 @@ namespace core {
 // field.
 void SplitFields(const QString& text, const QString& separator, QStringList& fields);
 
-// Deletes every occurrence of `piece`, searching again from the start after
-// each deletion, so that occurrences joined by a deletion go as well.
+// Deletes every occurrence of `piece` as if searching again from the start
+// after each deletion, so that occurrences joined by a deletion go as well.
+// Linear in the text's length for a fixed piece.
 void RemoveAllOf(QString& text, const QString& piece);
 void RemoveAllOf(QByteArray& text, const QByteArray& piece);
 

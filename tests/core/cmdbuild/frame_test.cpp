@@ -135,6 +135,37 @@ TEST(CommandText, RemoveAllOfRemovesJoinedOccurrencesToo) {
     }
 }
 
+// The removal works in one pass; it must leave what deleting the leftmost
+// occurrence and searching again from the start leaves, also where pieces
+// overlap and where a removal joins an occurrence across either side.
+TEST(CommandText, RemoveAllOfMatchesRemovingTheLeftmostRepeatedly) {
+    auto reference = [](QByteArray text, const QByteArray& piece) {
+        for (qsizetype at = text.indexOf(piece); at >= 0; at = text.indexOf(piece))
+            text.remove(at, piece.size());
+        return text;
+    };
+    const QByteArray pieces[] = {"ab", "aab", "aba", "abab", "abba", "bb"};
+    for (const QByteArray& piece : pieces) {
+        // Every text of up to 10 letters over "a" and "b".
+        for (int length = 0; length <= 10; ++length) {
+            for (int bits = 0; bits < (1 << length); ++bits) {
+                QByteArray text(length, 'a');
+                for (int i = 0; i < length; ++i) {
+                    if (bits & (1 << i))
+                        text[i] = 'b';
+                }
+                const QByteArray expected = reference(text, piece);
+                QByteArray bytes = text;
+                core::RemoveAllOf(bytes, piece);
+                ASSERT_EQ(bytes, expected) << text.constData() << " - " << piece.constData();
+                QString wide = QString::fromLatin1(text);
+                core::RemoveAllOf(wide, QString::fromLatin1(piece));
+                ASSERT_EQ(wide, QString::fromLatin1(expected)) << text.constData();
+            }
+        }
+    }
+}
+
 TEST(CommandText, FindLineEndFindsTheCrAfterTheKey) {
     const struct {
         const char* key;
