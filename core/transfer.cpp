@@ -389,7 +389,9 @@ QString ReadFromStore(const Sections& sections, const Programs& programs, IFData
 
 rc::Result ReadFromController(const Sections& sections, const Programs& programs, const QString& t,
                               bool skip, const CommandRunner& run, QString& text) {
-    text.clear();
+    // Emptied, not released: a transfer read again grows into the buffer of
+    // the last one instead of copying megabytes while it grows.
+    text.resize(0);
     // The reply of a READ, or nothing when the READ failed.
     auto read = [&run](std::uint32_t id, const QString* name) -> std::optional<QString> {
         auto command = CreateCommand(id);
@@ -411,7 +413,7 @@ rc::Result ReadFromController(const Sections& sections, const Programs& programs
                 if (!reply)
                     return rc::kCommandError;
                 if (!TrimBlanks(*reply).isEmpty())
-                    text += *reply + t;
+                    text.append(*reply).append(t);
             }
             text += t;
             continue;
@@ -424,7 +426,7 @@ rc::Result ReadFromController(const Sections& sections, const Programs& programs
         else if (skip && row.storeKind == kPrmKind)
             text += SkipMarked(*reply, t);
         else
-            text += *reply + t + t;
+            text.append(*reply).append(t).append(t);
     }
     text.append(QStringView(kEndHeader)).append(t);
     return rc::kOk;
