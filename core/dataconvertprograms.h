@@ -6,6 +6,8 @@
 
 #include "core/dataconvertdetail.h"
 
+#include <QVarLengthArray>
+
 namespace core {
 
 // ---------------------------------------------------------------------------
@@ -18,9 +20,16 @@ rc::Result DataConvert<Gen>::ParsePgm(const QString& text) {
     bool begun = false;
     QString gathered;
     auto store = [&]() {
-        pgm.text = gathered;
-        if (pgm.text.endsWith(m_terminator))
-            pgm.text = StripChars(pgm.text, m_terminator).toString();
+        // The gathered lines become the program's text without a copy, cut
+        // in place where only the end is stripped.
+        pgm.text = std::exchange(gathered, QString());
+        if (pgm.text.endsWith(m_terminator)) {
+            const QStringView kept = StripChars(pgm.text, m_terminator);
+            if (kept.data() == pgm.text.constData())
+                pgm.text.truncate(kept.size());
+            else
+                pgm.text = kept.toString();
+        }
         return StorePgm(pgm);
     };
     for (QStringView line : Lines(text)) {
@@ -94,6 +103,11 @@ rc::Result DataConvert<Gen>::ParsePnt(const QString& text) {
     auto& pnts = Stored<1>();
     QString body = text;
     body.remove(QStringLiteral("BEGIN\r\n"));
+    // Kept across lines, so that a reply of many points splits each line
+    // without an allocation.
+    QList<QStringView> pieces;
+    QList<QStringView> values;
+    QVarLengthArray<QChar, 16> digits;
     for (QStringView line : Lines(body)) {
         if (line.isEmpty())
             continue;
@@ -101,7 +115,7 @@ rc::Result DataConvert<Gen>::ParsePnt(const QString& text) {
             return rc::kOk;
         if (!line.startsWith(u'P') && !line.startsWith(u"*P"))
             return rc::kDataConvertError;
-        QList<QStringView> pieces;
+        pieces.clear();
         SplitViews(u"=", pieces, line);
         // A line that starts with "*" deletes, whatever follows its number.
         if (pieces.size() != 2 || line.startsWith(u'*')) {
@@ -111,9 +125,15 @@ rc::Result DataConvert<Gen>::ParsePnt(const QString& text) {
             continue;
         }
         typename CPnts::mapped_type pnt;
-        pnt.number = util::ParseInt(pieces[0].toString().remove(u'P').trimmed());
+        // The key without any of its "P"s.
+        digits.clear();
+        for (QChar c : pieces[0]) {
+            if (c != u'P')
+                digits.append(c);
+        }
+        pnt.number = util::ParseInt(QStringView(digits.data(), digits.size()).trimmed());
         pnt.mm = pieces[1].contains(u'.');
-        QList<QStringView> values;
+        values.clear();
         SplitViews(u" ", values, pieces[1]);
         if (values.size() > 9)
             return rc::kDataConvertError;
