@@ -34,8 +34,11 @@ public:
     int Kind() const override { return kind; }
 
     // Stores the element under its own key, replacing every field of an
-    // element already stored there.
-    void Add(const Element& element) { m_map.insert_or_assign(Key(ElementKey(element)), element); }
+    // element already stored there. Replies and files list elements by
+    // ascending key: the end is tried first.
+    void Add(const Element& element) {
+        m_map.insert_or_assign(m_map.end(), Key(ElementKey(element)), element);
+    }
 
     // The element under the key; a default element is inserted first when the
     // key is absent (its key field keeps its default).
