@@ -22,6 +22,18 @@ inline bool IsEndLine(QStringView line) {
     return line == u"END";
 }
 
+// Whether `text` holds `piece` (not empty). A search for the piece's first
+// character passes over a short line without the set-up of a substring
+// search, which costs more than the search itself on a reply of many lines.
+inline bool Holds(QStringView text, QStringView piece) {
+    const QChar first = piece.front();
+    for (qsizetype at = text.indexOf(first); at >= 0; at = text.indexOf(first, at + 1)) {
+        if (text.sliced(at).startsWith(piece))
+            return true;
+    }
+    return false;
+}
+
 inline QString Num(std::int64_t value) {
     return util::FormatInt(value);
 }

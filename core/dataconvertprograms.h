@@ -111,7 +111,7 @@ rc::Result DataConvert<Gen>::ParsePnt(const QString& text) {
     for (QStringView line : Lines(body)) {
         if (line.isEmpty())
             continue;
-        if (line.contains(u"END"))
+        if (datatext_detail::Holds(line, u"END"))
             return rc::kOk;
         if (!line.startsWith(u'P') && !line.startsWith(u"*P"))
             return rc::kDataConvertError;
