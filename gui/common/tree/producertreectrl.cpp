@@ -27,9 +27,9 @@ namespace key = core::conninfo;
 
 CProducerTreeCtrl* g_projectTree = nullptr;
 
-static_assert(CProducerTreeCtrl::kClearEntry == dlg::CCheckDeleteFileDialog::kClear &&
-              CProducerTreeCtrl::kDeleteFile == dlg::CCheckDeleteFileDialog::kDelete &&
-              CProducerTreeCtrl::kCancelDelete == dlg::CCheckDeleteFileDialog::kCancel);
+static_assert(int(CProducerTreeCtrl::kClearEntry) == int(dlg::CCheckDeleteFileDialog::kClear) &&
+              int(CProducerTreeCtrl::kDeleteFile) == int(dlg::CCheckDeleteFileDialog::kDelete) &&
+              int(CProducerTreeCtrl::kCancelDelete) == int(dlg::CCheckDeleteFileDialog::kCancel));
 
 // Offset of each window from the one before when cascading.
 constexpr int kCascadeStep = 30;

@@ -21,6 +21,14 @@ using testsupport::TempDir;
 
 namespace {
 
+// A listed program with only its number and name.
+CDir Dir(int number, const QString& name) {
+    CDir dir;
+    dir.number = number;
+    dir.name = name;
+    return dir;
+}
+
 struct ZanGen {
     static constexpr int kGeneration = kZanController;
     using Convert = zan::ZanDataConvert;
@@ -206,7 +214,7 @@ TYPED_TEST(FileDocTest, ReadsOfADataFileComeFromTheStore) {
     auto document = this->FileDoc(QStringLiteral("data.all"));
     auto& store = this->StoreOf(document);
     this->Fill(store);
-    store.ModifyDirs([](CDirs& c) { c.Add({7, "KEPT"}); });
+    store.ModifyDirs([](CDirs& c) { c.Add(Dir(7, "KEPT")); });
 
     auto readDir = CreateCommand(0x400D);
     ASSERT_EQ(document->ExecuteCommand(readDir), rc::kOk);
@@ -299,7 +307,7 @@ TYPED_TEST(FileDocTest, WriteAndReadChecksBeforeSending) {
     for (const Case& c : cases) {
         CDirs dirs;
         for (int i = 1; i <= c.listed; ++i)
-            dirs.Add({i, QStringLiteral("D%1").arg(i)});
+            dirs.Add(Dir(i, QStringLiteral("D%1").arg(i)));
         store.SetDirs(dirs);
         QString reply = QStringLiteral("stale");
         EXPECT_EQ(document->WriteData(programs(c.written, c.prefix), &reply, false), c.result)
@@ -338,7 +346,7 @@ TEST(ClearData, SelectorsEmptyTheirGroups) {
     auto& store = static_cast<zan::ZanDataManager&>(*document->DataManager());
     auto fill = [&] {
         store.ModifyPgms([](CPgms& c) { c.Add({1, false, "A", ""}); });
-        store.ModifyDirs([](CDirs& c) { c.Add({1, "A"}); });
+        store.ModifyDirs([](CDirs& c) { c.Add(Dir(1, "A")); });
         store.ModifyTsks([](CTsks& c) { c.Add({1, 1}); });
         store.ModifyWheres([](CWheres& c) { c.Add({1}); });
         store.ModifyQuerySpis([](zan::CQuerySpis& c) { c.Add({1, "SPI"}); });
