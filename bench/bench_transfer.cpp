@@ -72,22 +72,34 @@ std::int64_t TotalBytes(const std::vector<std::pair<QByteArray, QByteArray>>& re
     return total;
 }
 
+// The fake controller listening on loopback with the replies scripted, and
+// settings that reach it; null settings (and a skipped benchmark) when no
+// listener can be made.
+std::shared_ptr<core::IFConnectionInfo> ListenWithReplies(
+    testsupport::FakeController& fake,
+    const std::vector<std::pair<QByteArray, QByteArray>>& replies, benchmark::State& state) {
+    if (!fake.ListenTcp()) {
+        state.SkipWithError("no loopback listener");
+        return nullptr;
+    }
+    for (const auto& [line, reply] : replies)
+        fake.Expect({.expect = line, .reply = reply, .repeat = true});
+    auto info = core::CreateConnectionInfo(core::kConnectionEthernet);
+    info->Set(core::conninfo::kEthAddress, QStringLiteral("127.0.0.1"));
+    info->Set(core::conninfo::kEthPort, QString::number(fake.port()));
+    return info;
+}
+
 void BM_TransferReadFromController(benchmark::State& state) {
     App();
     const auto replies = Replies();
     testsupport::FakeController fake;
-    if (!fake.ListenTcp()) {
-        state.SkipWithError("no loopback listener");
-        return;
-    }
+    // The connect probe first.
     fake.Expect("", "NG=0.0\r");
-    for (const auto& [line, reply] : replies)
-        fake.Expect({.expect = line, .reply = reply, .repeat = true});
-
+    const auto info = ListenWithReplies(fake, replies, state);
+    if (!info)
+        return;
     auto document = core::CreateTargetDoc(core::kZanController, core::kConnectionEthernet);
-    auto info = core::CreateConnectionInfo(core::kConnectionEthernet);
-    info->Set(core::conninfo::kEthAddress, QStringLiteral("127.0.0.1"));
-    info->Set(core::conninfo::kEthPort, QString::number(fake.port()));
     if (document->SetConnectionInfo(info) != rc::kOk || document->Connect() != rc::kOk) {
         state.SkipWithError("no connection to the fake controller");
         return;
@@ -119,17 +131,10 @@ void BM_ConnectionReadFromController(benchmark::State& state) {
     App();
     const auto replies = Replies();
     testsupport::FakeController fake;
-    if (!fake.ListenTcp()) {
-        state.SkipWithError("no loopback listener");
+    const auto info = ListenWithReplies(fake, replies, state);
+    if (!info)
         return;
-    }
-    for (const auto& [line, reply] : replies)
-        fake.Expect({.expect = line, .reply = reply, .repeat = true});
-
     core::zan::ZanConnection connection(nullptr, core::kConnectionEthernet);
-    auto info = core::CreateConnectionInfo(core::kConnectionEthernet);
-    info->Set(core::conninfo::kEthAddress, QStringLiteral("127.0.0.1"));
-    info->Set(core::conninfo::kEthPort, QString::number(fake.port()));
     if (connection.SetConnectionInfo(info) != rc::kOk || connection.Open() != rc::kOk) {
         state.SkipWithError("no connection to the fake controller");
         return;

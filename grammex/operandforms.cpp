@@ -13,6 +13,27 @@
 namespace grammex {
 namespace {
 
+// One or more parenthesised elements separated by commas; the list ends
+// before a comma that no "(" follows. Between `minimum` and `maximum` long.
+template <typename Element>
+Code ParseParenthesisedList(Cursor& c, int minimum, int maximum, Element element) {
+    int count = 0;
+    for (;;) {
+        if (const Code result = element(c))
+            return result;
+        ++count;
+        Cursor k = c;
+        SkipSpaces(k);
+        if (!MatchChar(k, ','))
+            break;
+        SkipSpaces(k);
+        if (k.Peek() != '(')
+            break;
+        c = k;
+    }
+    return count < minimum || count > maximum ? code::kSyntaxError : 0;
+}
+
 constexpr std::uint32_t kLastPoint = DataStore::kPointCount - 1;
 constexpr std::uint32_t kLastShift = 39;
 constexpr std::uint32_t kLastGlobal = 31;
@@ -299,55 +320,32 @@ Code LineChecker::ParseNumericList(Cursor& c, int minimum, int maximum, int& cou
 }
 
 Code LineChecker::ParseAxisList(Cursor& c, int minimum, int maximum) {
-    int count = 0;
-    for (;;) {
-        SkipSpaces(c);
-        if (!MatchChar(c, '('))
+    return ParseParenthesisedList(c, minimum, maximum, [this](Cursor& item) -> Code {
+        SkipSpaces(item);
+        if (!MatchChar(item, '('))
             return code::kSyntaxError;
-        if (const Code result = ParseNumericExpression(c))
+        if (const Code result = ParseNumericExpression(item))
             return result;
-        SkipSpaces(c);
-        if (!MatchChar(c, ','))
+        SkipSpaces(item);
+        if (!MatchChar(item, ','))
             return code::kSyntaxError;
         ValueType type = ValueType::kNone;
-        if (const Code result = ParseExpression(c, type))
+        if (const Code result = ParseExpression(item, type))
             return result;
         if (type == ValueType::kNone)
             return code::kSyntaxError;
         if (!IsNumber(type) && type != ValueType::kPoint)
             return code::kTypeMismatch;
-        SkipSpaces(c);
-        if (!MatchChar(c, ')'))
+        SkipSpaces(item);
+        if (!MatchChar(item, ')'))
             return code::kSyntaxError;
-        ++count;
-        Cursor k = c;
-        SkipSpaces(k);
-        if (!MatchChar(k, ','))
-            break;
-        SkipSpaces(k);
-        if (k.Peek() != '(')
-            break;
-        c = k;
-    }
-    return count < minimum || count > maximum ? code::kSyntaxError : 0;
+        return 0;
+    });
 }
 
 Code LineChecker::ParseGripperList(Cursor& c, int minimum, int maximum) {
-    int count = 0;
-    for (;;) {
-        if (const Code result = ParseParenthesisedNumeric(c))
-            return result;
-        ++count;
-        Cursor k = c;
-        SkipSpaces(k);
-        if (!MatchChar(k, ','))
-            break;
-        SkipSpaces(k);
-        if (k.Peek() != '(')
-            break;
-        c = k;
-    }
-    return count < minimum || count > maximum ? code::kSyntaxError : 0;
+    return ParseParenthesisedList(c, minimum, maximum,
+                                  [this](Cursor& item) { return ParseParenthesisedNumeric(item); });
 }
 
 Code LineChecker::ParseTask(Cursor& c, bool& found) {
