@@ -1,0 +1,20 @@
+#pragma once
+
+// The breakpoint pane's list: state image, program number and name, line.
+// A double-click opens the program at the row's line.
+
+#include "gui/common/list/customlistctrl.h"
+
+namespace gui::common::list {
+
+class CBreakpointListCtrl : public CCustomListCtrl {
+    Q_OBJECT
+
+public:
+    explicit CBreakpointListCtrl(QWidget* parent = nullptr);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+}  // namespace gui::common::list

@@ -1,0 +1,65 @@
+#pragma once
+
+// The "Find and Replace" pane: hosts the program editor's find form under
+// a toolbar that switches between finding and replacing. Floating on its
+// own, the pane takes the height of its content, so the replace mode is
+// taller by the replace controls.
+
+#include "gui/common/panel/qvndockablepane.h"
+
+#include <QPointer>
+
+namespace gui::common::panel {
+
+// What the find pane needs of the form it hosts. The base is an empty form.
+class CFindPaneForm : public QWidget {
+    Q_OBJECT
+
+public:
+    enum Mode { kFindMode = 0, kReplaceMode = 1 };
+
+    using QWidget::QWidget;
+
+    virtual void SetFindMode(int mode) { m_mode = mode; }
+    int FindMode() const { return m_mode; }
+    // Shows or hides the replace text and the two replace buttons with
+    // their label.
+    virtual void ShowReplaceControls(bool /*show*/) {}
+    virtual void LayoutControls() {}
+    // The height the form's controls need.
+    virtual int GetContentHeight() const { return sizeHint().height(); }
+
+private:
+    int m_mode = kFindMode;
+};
+
+class CFindPane : public CQvnDockablePane {
+    Q_OBJECT
+
+public:
+    static constexpr int kToolBarId = 264;
+    static constexpr int kFindCommand = 32872;
+    static constexpr int kReplaceCommand = 32873;
+
+    explicit CFindPane(const QString& title, QWidget* parent = nullptr);
+
+    // Hosts `form` (owned by the pane) in place of the current one.
+    void SetForm(CFindPaneForm* form);
+    CFindPaneForm* Form() const { return m_form; }
+
+    void AdjustLayout();
+    // Floating on its own: toolbar plus the form's content height.
+    void FitToContent();
+
+protected:
+    void OnToolCommand(int command) override;
+    void UpdateToolCommand(int command, QAction& action) override;
+    void OnToolBarLookChanged() override;
+
+private:
+    void SwitchMode(int mode);
+
+    QPointer<CFindPaneForm> m_form;
+};
+
+}  // namespace gui::common::panel
