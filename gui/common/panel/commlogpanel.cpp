@@ -20,10 +20,10 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     QString displayText(const QVariant& value, const QLocale& locale) const override {
-        QString text = QStyledItemDelegate::displayText(value, locale);
+        QString text = value.toString();
         text.remove(u'\r');
         text.remove(u'\n');
-        return text;
+        return QStyledItemDelegate::displayText(text, locale);
     }
 };
 
@@ -46,7 +46,8 @@ QString HexText(const QByteArray& bytes) {
 
 CCommLogList::CCommLogList(QWidget* parent) : QListWidget(parent) {
     setContextMenuPolicy(Qt::NoContextMenu);
-    setUniformItemSizes(true);
+    // Lines differ in width; a batched layout keeps 10,000 of them cheap.
+    setLayoutMode(QListView::Batched);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
