@@ -1,7 +1,5 @@
 #include "gui/common/list/breakpointlistctrl.h"
 
-#include <QMouseEvent>
-
 namespace gui::common::list {
 
 namespace {
@@ -19,12 +17,8 @@ constexpr int kLineColumn = 3;
 
 CBreakpointListCtrl::CBreakpointListCtrl(QWidget* parent) : CCustomListCtrl(parent) {
     InsertColumns(kColumns);
+    SetProgramColumns(kNameColumn, kLineColumn);
     SetValidChars(QStringLiteral("0123456789."));
-}
-
-void CBreakpointListCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
-    CCustomListCtrl::mouseDoubleClickEvent(event);
-    OpenProgramOfSelectedRow(kNameColumn, kLineColumn);
 }
 
 }  // namespace gui::common::list

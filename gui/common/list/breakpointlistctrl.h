@@ -12,9 +12,6 @@ class CBreakpointListCtrl : public CCustomListCtrl {
 
 public:
     explicit CBreakpointListCtrl(QWidget* parent = nullptr);
-
-protected:
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
 }  // namespace gui::common::list

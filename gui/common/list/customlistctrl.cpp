@@ -21,14 +21,20 @@ void CCustomListCtrl::InsertColumns(std::span<const ColumnSpec> columns) {
     }
 }
 
-void CCustomListCtrl::OpenProgramOfSelectedRow(int nameColumn, int lineColumn) {
+void CCustomListCtrl::SetProgramColumns(int nameColumn, int lineColumn) {
+    m_nameColumn = nameColumn;
+    m_lineColumn = lineColumn;
+}
+
+void CCustomListCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
+    CComboListCtrl::mouseDoubleClickEvent(event);
     const int row = FirstSelectedRow();
-    if (row < 0)
+    if (m_nameColumn < 0 || row < 0)
         return;
-    const QString name = GetItemText(row, nameColumn);
+    const QString name = GetItemText(row, m_nameColumn);
     if (name.isEmpty())
         return;
-    const int line = util::TextToInt(GetItemText(row, lineColumn), 0);
+    const int line = util::TextToInt(GetItemText(row, m_lineColumn), 0);
     if (panel::IFPaneHost* host = panel::FindPaneHost(this))
         host->OpenProgramAtLine(name, line);
 }

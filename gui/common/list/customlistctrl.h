@@ -26,10 +26,17 @@ public:
     void InsertColumns(std::span<const ColumnSpec> columns);
 
 protected:
-    // Opens the program named in `nameColumn` of the first selected row at
-    // the line in `lineColumn` (0 when that is no number), through the
-    // controller window; nothing without a selected row or program name.
-    void OpenProgramOfSelectedRow(int nameColumn, int lineColumn);
+    // A double-click opens the program named in `nameColumn` of the first
+    // selected row at the line in `lineColumn` (0 when that is no number),
+    // through the controller window; nothing without a selected row or
+    // program name. Off unless set.
+    void SetProgramColumns(int nameColumn, int lineColumn);
+
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    int m_nameColumn = -1;
+    int m_lineColumn = -1;
 };
 
 }  // namespace gui::common::list

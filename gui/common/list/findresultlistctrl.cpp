@@ -1,7 +1,5 @@
 #include "gui/common/list/findresultlistctrl.h"
 
-#include <QMouseEvent>
-
 namespace gui::common::list {
 
 namespace {
@@ -18,11 +16,7 @@ constexpr int kLineColumn = 2;
 
 CFindResultListCtrl::CFindResultListCtrl(QWidget* parent) : CCustomListCtrl(parent) {
     InsertColumns(kColumns);
-}
-
-void CFindResultListCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
-    CCustomListCtrl::mouseDoubleClickEvent(event);
-    OpenProgramOfSelectedRow(kNameColumn, kLineColumn);
+    SetProgramColumns(kNameColumn, kLineColumn);
 }
 
 }  // namespace gui::common::list

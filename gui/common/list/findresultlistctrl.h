@@ -12,9 +12,6 @@ class CFindResultListCtrl : public CCustomListCtrl {
 
 public:
     explicit CFindResultListCtrl(QWidget* parent = nullptr);
-
-protected:
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
 }  // namespace gui::common::list

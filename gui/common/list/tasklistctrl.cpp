@@ -1,7 +1,5 @@
 #include "gui/common/list/tasklistctrl.h"
 
-#include <QMouseEvent>
-
 namespace gui::common::list {
 
 namespace {
@@ -22,16 +20,12 @@ constexpr int kLineColumn = 4;
 
 CTaskListCtrl::CTaskListCtrl(QWidget* parent) : CCustomListCtrl(parent) {
     InsertColumns(kColumns);
+    SetProgramColumns(kNameColumn, kLineColumn);
     SetValidChars(QStringLiteral("0123456789."));
 }
 
 QColor CTaskListCtrl::CellTextColor(int /*row*/, int /*column*/) const {
     return {};
-}
-
-void CTaskListCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
-    CCustomListCtrl::mouseDoubleClickEvent(event);
-    OpenProgramOfSelectedRow(kNameColumn, kLineColumn);
 }
 
 }  // namespace gui::common::list

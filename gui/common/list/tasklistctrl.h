@@ -14,9 +14,6 @@ public:
     explicit CTaskListCtrl(QWidget* parent = nullptr);
 
     QColor CellTextColor(int row, int column) const override;
-
-protected:
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
 }  // namespace gui::common::list
