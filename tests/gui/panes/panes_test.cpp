@@ -1,6 +1,7 @@
 #include "gui/common/commandtable.h"
 #include "gui/common/dlg/messageboxcheck.h"
 #include "gui/common/panel/breakpointpane.h"
+#include "gui/common/panel/currentpositionpane.h"
 #include "gui/common/panel/findpane.h"
 #include "gui/common/panel/findresultpane.h"
 #include "gui/common/panel/functionselectorpane.h"
@@ -193,6 +194,21 @@ TEST(PaneHosts, OnlyTheFirstFourJogAxesHaveImages) {
     }
     EXPECT_EQ(pane.Button(1, true)->objectName(), "1036");
     EXPECT_EQ(pane.Button(7, true), nullptr);
+}
+
+TEST(PaneHosts, TheCurrentPositionPaneFollowsTheRobotSelection) {
+    struct RobotPane : CCurrentPositionPane {
+        RobotPane() : CCurrentPositionPane("Current Position") {}
+        void SetRobot(int robot) override { robots.push_back(robot); }
+        int UpdateContents() override { return 7; }
+        std::vector<int> robots;
+    } pane;
+    platform::SendMessage(&pane, msg::kRobotChanged, 3);
+    EXPECT_EQ(pane.robots, std::vector<int>{3});
+    // Its update message is 0x9100, not the other panes' 0x9101.
+    EXPECT_EQ(platform::SendMessage(&pane, msg::kUpdatePosition), 7);
+    EXPECT_EQ(platform::SendMessage(&pane, msg::kUpdateContents), 0);
+    EXPECT_NE(pane.UpdateTimerId(), 0);
 }
 
 TEST(PaneHosts, SyntaxCheckHeaderCountsErrors) {
