@@ -9,9 +9,9 @@ namespace {
 
 constexpr CQvnDockablePane::ToolButton kButtons[] = {
     {CBreakpointPane::kDeleteCommand, QT_TRANSLATE_NOOP("CQvnDockablePane", "Delete"),
-     "edit-delete", nullptr},
+     "edit-delete", QStyle::SP_TrashIcon},
     {CBreakpointPane::kDeleteAllCommand, QT_TRANSLATE_NOOP("CQvnDockablePane", "DeleteALL"),
-     "edit-clear-all", nullptr},
+     "edit-clear-all", QStyle::SP_DialogDiscardButton},
 };
 
 }  // namespace

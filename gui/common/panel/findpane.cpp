@@ -7,10 +7,10 @@ namespace gui::common::panel {
 namespace {
 
 constexpr CQvnDockablePane::ToolButton kButtons[] = {
-    {CFindPane::kFindCommand, QT_TRANSLATE_NOOP("CQvnDockablePane", "Find"), "edit-find", nullptr,
-     true},
+    {CFindPane::kFindCommand, QT_TRANSLATE_NOOP("CQvnDockablePane", "Find"), "edit-find",
+     QStyle::SP_FileDialogContentsView, true},
     {CFindPane::kReplaceCommand, QT_TRANSLATE_NOOP("CQvnDockablePane", "Replace"),
-     "edit-find-replace", nullptr, true},
+     "edit-find-replace", QStyle::SP_FileDialogInfoView, true},
 };
 
 }  // namespace

@@ -10,9 +10,10 @@ namespace {
 
 constexpr CQvnDockablePane::ToolButton kButtons[] = {
     {CFunctionSelectorPane::kCategoryCommand, QT_TRANSLATE_NOOP("CQvnDockablePane", "Category"),
-     "view-list-tree", nullptr, true},
+     "view-list-tree", QStyle::SP_FileDialogDetailedView, true},
     {CFunctionSelectorPane::kAlphabeticalCommand,
-     QT_TRANSLATE_NOOP("CQvnDockablePane", "Alphabetical"), "view-sort-ascending", nullptr, true},
+     QT_TRANSLATE_NOOP("CQvnDockablePane", "Alphabetical"), "view-sort-ascending",
+     QStyle::SP_FileDialogListView, true},
 };
 
 }  // namespace

@@ -55,7 +55,7 @@ QToolBar* CQvnDockablePane::CreatePaneToolBar(int controlId, std::span<const Too
             command, QCoreApplication::translate("CQvnDockablePane", button.text),
             [this, command] { OnToolCommand(command); },
             [this, command](QAction& a) { UpdateToolCommand(command, a); }, button.checkable);
-        action->setIcon(ThemedIcon(button.themeIcon, button.ownIcon ? button.ownIcon : ""));
+        action->setIcon(ThemedIcon(button.themeIcon, "", style()->standardIcon(button.lastResort)));
         action->setToolTip(action->text());
         action->setStatusTip(action->text());
         toolBar->addAction(action);

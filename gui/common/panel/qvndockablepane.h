@@ -13,6 +13,7 @@
 #include "gui/common/messagewindow.h"
 
 #include <QDockWidget>
+#include <QStyle>
 
 #include <cstdint>
 #include <memory>
@@ -51,9 +52,9 @@ public:
     // A button of a pane's toolbar.
     struct ToolButton {
         int command;
-        const char* text;       // untranslated, context "CQvnDockablePane"
-        const char* themeIcon;  // freedesktop name, or null
-        const char* ownIcon;    // our SVG, or null
+        const char* text;                   // untranslated, context "CQvnDockablePane"
+        const char* themeIcon;              // freedesktop name
+        QStyle::StandardPixmap lastResort;  // without that icon in the theme
         bool checkable = false;
     };
 

@@ -8,22 +8,23 @@ namespace {
 
 constexpr CQvnDockablePane::ToolButton kButtons[] = {
     {CTaskPane::kStartCommand, QT_TRANSLATE_NOOP("CQvnDockablePane", "Start"),
-     "media-playback-start", nullptr},
+     "media-playback-start", QStyle::SP_MediaPlay},
     {CTaskPane::kStopCommand, QT_TRANSLATE_NOOP("CQvnDockablePane", "Stop"), "media-playback-stop",
-     nullptr},
+     QStyle::SP_MediaStop},
     {CTaskPane::kResetCommand, QT_TRANSLATE_NOOP("CQvnDockablePane", "Reset"),
-     "media-skip-backward", nullptr},
+     "media-skip-backward", QStyle::SP_MediaSkipBackward},
     {CTaskPane::kStartAllCommand, QT_TRANSLATE_NOOP("CQvnDockablePane", "StartALL"),
-     "media-seek-forward", nullptr},
+     "media-seek-forward", QStyle::SP_MediaSeekForward},
     {CTaskPane::kStopAllCommand, QT_TRANSLATE_NOOP("CQvnDockablePane", "StopALL"), "process-stop",
-     nullptr},
+     QStyle::SP_BrowserStop},
     {CTaskPane::kResetAllCommand, QT_TRANSLATE_NOOP("CQvnDockablePane", "ResetALL"),
-     "media-seek-backward", nullptr},
+     "media-seek-backward", QStyle::SP_MediaSeekBackward},
     {CTaskPane::kLoadCommand, QT_TRANSLATE_NOOP("CQvnDockablePane", "Load"), "document-open",
-     nullptr},
-    {CTaskPane::kCutCommand, QT_TRANSLATE_NOOP("CQvnDockablePane", "Cut"), "edit-cut", nullptr},
+     QStyle::SP_DialogOpenButton},
+    {CTaskPane::kCutCommand, QT_TRANSLATE_NOOP("CQvnDockablePane", "Cut"), "edit-cut",
+     QStyle::SP_DialogCancelButton},
     {CTaskPane::kPriorityCommand, QT_TRANSLATE_NOOP("CQvnDockablePane", "Priority"),
-     "view-sort-ascending", nullptr},
+     "view-sort-ascending", QStyle::SP_ArrowUp},
 };
 
 }  // namespace

@@ -8,13 +8,13 @@ namespace {
 
 constexpr CQvnDockablePane::ToolButton kButtons[] = {
     {CVariablePane::kReloadCommand, QT_TRANSLATE_NOOP("CQvnDockablePane", "Reload"), "view-refresh",
-     nullptr},
+     QStyle::SP_BrowserReload},
     {CVariablePane::kSetCommand, QT_TRANSLATE_NOOP("CQvnDockablePane", "Set"), "document-send",
-     nullptr},
+     QStyle::SP_DialogApplyButton},
     {CVariablePane::kAutoUpdateCommand, QT_TRANSLATE_NOOP("CQvnDockablePane", "Auto Update"),
-     "media-playlist-repeat", nullptr},
+     "media-playlist-repeat", QStyle::SP_BrowserReload},
     {CVariablePane::kAvailableCommand, QT_TRANSLATE_NOOP("CQvnDockablePane", "Available"),
-     "view-list-details", nullptr},
+     "view-list-details", QStyle::SP_FileDialogDetailedView},
 };
 
 }  // namespace
