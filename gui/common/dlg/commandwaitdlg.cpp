@@ -91,21 +91,4 @@ void CommandWaitDlg::CloseWait() {
     hide();
 }
 
-std::unique_ptr<CommandWaitDlg> ShowCommandWait(int* holder, QWidget* owner, const QString& message,
-                                                const QString& title, bool showCancel,
-                                                bool notifyOwner,
-                                                std::shared_ptr<core::IFTargetDoc> document) {
-    auto dialog = std::make_unique<CommandWaitDlg>(owner, std::move(document));
-    dialog->Open(holder, message, title, notifyOwner);
-    dialog->SetCancelVisible(showCancel);
-    return dialog;
-}
-
-void CloseCommandWait(std::unique_ptr<CommandWaitDlg>& dialog) {
-    if (!dialog)
-        return;
-    dialog->CloseWait();
-    dialog.reset();
-}
-
 }  // namespace gui::common::dlg

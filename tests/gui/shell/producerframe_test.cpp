@@ -3,7 +3,7 @@
 #include "gui/app/datafiletype.h"
 #include "gui/app/producerview.h"
 #include "gui/common/commandtable.h"
-#include "gui/common/dlg/commandwaitdlg.h"
+#include "gui/common/commandwaitscope.h"
 #include "gui/common/file/projectinifile.h"
 #include "gui/common/projectbusyguard.h"
 #include "gui/common/tree/producertreectrl.h"
@@ -195,8 +195,8 @@ TEST_F(ProducerFrameTest, CloseWhileAWaitDialogIsUp) {
     project.AddTarget(idle);
     QSignalSpy closed(frame.get(), &CProducerFrame::destroyedProject);
 
-    auto wait = gui::common::dlg::ShowCommandWait(nullptr, frame.get(), QStringLiteral("..."),
-                                                  QString(), true, false, online);
+    auto wait = std::make_unique<gui::common::CommandWaitScope>(
+        frame.get(), online, QStringLiteral("..."), QString());
     frame->close();
     EXPECT_TRUE(frame->isVisible());
     EXPECT_TRUE(gui::app::ProjectCloseRequested());
@@ -206,7 +206,7 @@ TEST_F(ProducerFrameTest, CloseWhileAWaitDialogIsUp) {
     frame->close();  // asked again: the cancel code goes out again
     EXPECT_EQ(online->CommandsWithId(0x6002).size(), 2u);
 
-    gui::common::dlg::CloseCommandWait(wait);
+    wait.reset();
     EXPECT_TRUE(testsupport::WaitUntil([&] { return !frame->isVisible(); }));
     EXPECT_EQ(closed.count(), 1);
     EXPECT_EQ(project.TargetCount(), 0u);
