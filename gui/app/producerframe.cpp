@@ -43,7 +43,6 @@ namespace {
 CProducerFrame* g_projectFrame = nullptr;
 bool g_projectCloseRequested = false;
 
-constexpr std::uint32_t kCancelCode = 0x6002;
 constexpr int kShowMaximized = 3;
 constexpr int kShowNormal = 1;
 
@@ -426,7 +425,7 @@ void CProducerFrame::OnCloseTimer() {
 void CProducerFrame::CancelAllCommands() {
     for (const auto& document : common::file::CProjectIniFile::GetInstance().Targets()) {
         if (document && IsOnline(*document) && document->IsConnected())
-            document->ExecuteCommand(core::CreateCommand(kCancelCode));
+            document->ExecuteCommand(core::CreateCommand(core::spcode::kCancel));
     }
 }
 
