@@ -5,8 +5,8 @@
 namespace gui::common {
 
 CommandWaitScope::CommandWaitScope(QWidget* owner, std::shared_ptr<core::IFTargetDoc> document,
-                                   const QString& message, const QString& title,
-                                   bool showCancel, bool notifyOwner)
+                                   const QString& message, const QString& title, bool showCancel,
+                                   bool notifyOwner)
     : m_dialog(new dlg::CommandWaitDlg(owner, std::move(document))) {
     m_dialog->Open(&m_holder, message, title, notifyOwner);
     m_dialog->SetCancelVisible(showCancel);

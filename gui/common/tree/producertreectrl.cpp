@@ -34,10 +34,6 @@ static_assert(int(CProducerTreeCtrl::kClearEntry) == int(dlg::CCheckDeleteFileDi
 // Offset of each window from the one before when cascading.
 constexpr int kCascadeStep = 30;
 
-void LogUnexpected() {
-    util::CLogMng::Write('E', "unexpected.");
-}
-
 std::vector<QIcon> ProjectImages(const QStyle& style) {
     struct Image {
         const char* theme;  // nullptr: no standard icon fits
@@ -131,7 +127,7 @@ bool CProducerTreeCtrl::AddToProject(QvTreeItem* group, bool openWindow,
                                      const std::shared_ptr<core::IFTargetDoc>& document) {
     QvTreeItem* item = m_model.InsertTargetItem(group, openWindow, document);
     if (!item) {
-        LogUnexpected();
+        util::LogUnexpected();
         return false;
     }
     m_project->AddTarget(document);

@@ -63,7 +63,7 @@ QvTreeItem* QvTreeModel::InsertChild(const QString& text, QvTreeItem* parent, in
 
 bool QvTreeModel::DeleteItemTree(QvTreeItem* item) {
     if (!item || !Contains(item)) {
-        util::CLogMng::Write('E', "unexpected.");
+        util::LogUnexpected();
         return false;
     }
     // Children go before their parent, so item data never outlives the

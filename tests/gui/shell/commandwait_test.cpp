@@ -104,10 +104,10 @@ TEST(CommandWait, OwnerStateAndOpenCount) {
     QWidget owner;
     owner.setEnabled(false);
     const int before = CommandWaitDlg::OpenCount();
-    auto first = std::make_unique<CommandWaitScope>(&owner, nullptr, QStringLiteral("a"),
-                                                    QString(), false);
-    auto second = std::make_unique<CommandWaitScope>(nullptr, nullptr, QStringLiteral("b"),
-                                                     QString(), true);
+    auto first =
+        std::make_unique<CommandWaitScope>(&owner, nullptr, QStringLiteral("a"), QString(), false);
+    auto second =
+        std::make_unique<CommandWaitScope>(nullptr, nullptr, QStringLiteral("b"), QString(), true);
     EXPECT_EQ(CommandWaitDlg::OpenCount(), before + 2);
     EXPECT_FALSE(first->Dialog()->CancelButton()->isVisible());
     // Esc does not cancel (nor close) a wait.
