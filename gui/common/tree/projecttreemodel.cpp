@@ -2,7 +2,10 @@
 
 #include "core/conn/ifconnectioninfo.h"
 #include "core/iftargetdoc.h"
+#include "gui/common/messageids.h"
+#include "gui/common/viewsettingkeys.h"
 #include "util/logmng.h"
+#include "util/paths.h"
 
 #include <QFile>
 
@@ -14,21 +17,6 @@ namespace gui::common::tree {
 namespace {
 
 namespace key = core::conninfo;
-
-struct ViewDefault {
-    int key;
-    const char* value;
-};
-
-// Keys 0x500 to 0x503 (the window rectangle) go together, only when 0x500
-// is missing; 0x504 (show state) has no default.
-constexpr ViewDefault kRectangleDefaults[] = {
-    {key::kWndLeft, "0"}, {key::kWndTop, "0"}, {key::kWndRight, "1024"}, {key::kWndBottom, "768"}};
-constexpr ViewDefault kViewDefaults[] = {
-    {0x506, "1"},  {0x507, "1"},  {0x508, "1"},  {0x509, "1"},  {0x50A, "0"},  {0x50B, "0"},
-    {0x50C, "-1"}, {0x50D, "0"},  {0x50E, "-1"}, {0x50F, "0"},  {0x510, "0"},  {0x511, "0"},
-    {0x512, "-1"}, {0x513, "-1"}, {0x514, "-1"}, {0x515, "-1"}, {0x516, "-1"}, {0x517, "0"},
-    {0x518, "20"}, {0x519, "0"},  {0x51A, "0"}};
 
 // Keys whose texts must all match for two controllers of a kind to be the
 // same; the stop bits of a serial line do not count.
@@ -231,11 +219,11 @@ void ProjectTreeModel::StorePlacement(const QvTreeItem* item) {
                                                 : kShowNormal;
     const auto document = GetItemDoc(item);
     auto info = document->GetConnectionInfo();
-    info->SetInt(key::kWndLeft, normal.left());
-    info->SetInt(key::kWndTop, normal.top());
-    info->SetInt(key::kWndRight, normal.left() + normal.width());
-    info->SetInt(key::kWndBottom, normal.top() + normal.height());
-    info->SetInt(key::kWndShowCmd, showCmd);
+    info->SetInt(viewkey::kWndLeft, normal.left());
+    info->SetInt(viewkey::kWndTop, normal.top());
+    info->SetInt(viewkey::kWndRight, normal.left() + normal.width());
+    info->SetInt(viewkey::kWndBottom, normal.top() + normal.height());
+    info->SetInt(viewkey::kWndShowCmd, showCmd);
     document->SetConnectionInfo(info);
 }
 
@@ -269,13 +257,15 @@ QString ProjectTreeModel::MakeDefaultName() const {
 }
 
 void ProjectTreeModel::ApplyDefaultViewSettings(core::IFConnectionInfo& info) {
-    if (!info.Has(kRectangleDefaults[0].key)) {
-        for (const ViewDefault& entry : kRectangleDefaults)
-            info.Set(entry.key, QString::fromLatin1(entry.value));
-    }
-    for (const ViewDefault& entry : kViewDefaults) {
-        if (!info.Has(entry.key))
-            info.Set(entry.key, QString::fromLatin1(entry.value));
+    // The window rectangle goes together, only when its first key is
+    // missing; the show state has no default here.
+    const bool placeRectangle = !info.Has(viewkey::kWndLeft);
+    for (const ViewSettingKey& entry : ViewSettingKeys()) {
+        if (entry.key == viewkey::kWndShowCmd)
+            continue;
+        const bool rectangle = entry.key <= viewkey::kWndBottom;
+        if (rectangle ? placeRectangle : !info.Has(entry.key))
+            info.Set(entry.key, QString::fromLatin1(entry.defaultValue));
     }
 }
 
@@ -287,7 +277,7 @@ QvTreeItem* ProjectTreeModel::InsertTargetItem(QvTreeItem* group, bool openWindo
     ApplyDefaultViewSettings(*info);
     document->SetConnectionInfo(info);
     if (m_notifyWindow)
-        document->SetNotify(m_notifyWindow, kTargetNotifyMessage);
+        document->SetNotify(m_notifyWindow, msg::kTargetNotify);
 
     QWidget* window = nullptr;
     if (openWindow && m_opener) {
@@ -338,11 +328,6 @@ void ProjectTreeModel::PauseCyclic(bool pause, const core::IFTargetDoc* document
     }
 }
 
-bool ProjectTreeModel::IsSafeFileName(const QString& name) {
-    return !name.contains(u'/') && !name.contains(QChar(u'\0')) &&
-           !name.contains(QStringLiteral(".."));
-}
-
 ProjectTreeModel::RenameResult ProjectTreeModel::RenameItem(QvTreeItem* item, const QString& text) {
     if (IsBusy() || text.isEmpty() || !CanConnect(item))
         return RenameResult::kRefused;
@@ -363,7 +348,7 @@ ProjectTreeModel::RenameResult ProjectTreeModel::RenameDataFile(QvTreeItem* item
 
 ProjectTreeModel::RenameResult ProjectTreeModel::ApplyName(QvTreeItem* item, const QString& name) {
     const bool dataFile = IsDataFileItem(item);
-    if (dataFile && !IsSafeFileName(name))
+    if (dataFile && !util::IsSafeFileName(name))
         return RenameResult::kBadName;
     const auto document = GetItemDoc(item);
     const auto before = document->GetConnectionInfo();

@@ -67,15 +67,6 @@ public:
 
     using WindowOpener = std::function<QWidget*(const std::shared_ptr<core::IFTargetDoc>&)>;
 
-    // Show states of a stored window placement.
-    static constexpr int kShowNormal = 1;
-    static constexpr int kShowMinimized = 2;
-    static constexpr int kShowMaximized = 3;
-
-    // The message a document posts to the project window after three command
-    // time-outs in a row.
-    static constexpr std::uint32_t kTargetNotifyMessage = 0x9002;
-
     explicit ProjectTreeModel(QObject* parent = nullptr);
     ~ProjectTreeModel() override;
 
@@ -160,8 +151,6 @@ public:
     RenameResult RenameItem(QvTreeItem* item, const QString& text);
     // The data-file part of a rename, without the label-edit checks.
     RenameResult RenameDataFile(QvTreeItem* item, const QString& name);
-    // A name that keeps a file in its folder.
-    static bool IsSafeFileName(const QString& name);
 
     std::optional<TargetMenu> MenuFor(const QvTreeItem* item) const;
 

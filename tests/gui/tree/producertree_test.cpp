@@ -12,6 +12,7 @@
 #include "gui/common/menuresource.h"
 #include "gui/common/panel/producerpropertiespanel.h"
 #include "gui/common/projectbusyguard.h"
+#include "gui/common/viewsettingkeys.h"
 #include "tests/gui/harness/modal.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakedocument.h"
@@ -35,6 +36,7 @@ namespace {
 
 using testsupport::FakeDocument;
 namespace key = core::conninfo;
+namespace viewkey = gui::common::viewkey;
 
 std::shared_ptr<FakeDocument> MakeDoc(int kind,
                                       std::initializer_list<std::pair<int, QString>> settings) {
@@ -319,13 +321,13 @@ TEST_F(ProducerTreeTest, ClosingAllWindowsStoresPlacementsAndStopsAtARefusal) {
     EXPECT_FALSE(tree.CloseAllWindows());
     EXPECT_EQ(ProjectTreeModel::GetItemWindow(firstItem), nullptr);
     EXPECT_EQ(firstItem->image, kImageDisconnected);
-    EXPECT_EQ(first->ConnectionInfo()->Get(key::kWndShowCmd), "3");
-    EXPECT_EQ(first->ConnectionInfo()->Get(key::kWndLeft), "10");
-    EXPECT_EQ(first->ConnectionInfo()->Get(key::kWndBottom), "220");
+    EXPECT_EQ(first->ConnectionInfo()->Get(viewkey::kWndShowCmd), "3");
+    EXPECT_EQ(first->ConnectionInfo()->Get(viewkey::kWndLeft), "10");
+    EXPECT_EQ(first->ConnectionInfo()->Get(viewkey::kWndBottom), "220");
     EXPECT_EQ(ProjectTreeModel::GetItemWindow(secondItem), stubborn);
     // The walk stopped at the refusal: the file's window is still open.
     EXPECT_TRUE(untouched->isVisible());
-    EXPECT_EQ(third->ConnectionInfo()->Get(key::kWndShowCmd), "");
+    EXPECT_EQ(third->ConnectionInfo()->Get(viewkey::kWndShowCmd), "");
 
     // A disabled window keeps the whole project as it is.
     untouched->setEnabled(false);
