@@ -1,8 +1,17 @@
 // The panes the controller-window base creates itself. Each creator makes
-// its pane, captions it, docks it and keeps it in its slot; the panes'
-// contents come from the pane classes (an empty captioned pane until then).
+// its pane, captions it, docks it and keeps it in its slot.
 
 #include "gui/common/frame/targetframe.h"
+#include "gui/common/panel/breakpointpane.h"
+#include "gui/common/panel/commlogpanel.h"
+#include "gui/common/panel/currentpositionpane.h"
+#include "gui/common/panel/diopane.h"
+#include "gui/common/panel/findpane.h"
+#include "gui/common/panel/findresultpane.h"
+#include "gui/common/panel/functionselectorpane.h"
+#include "gui/common/panel/jogpane.h"
+#include "gui/common/panel/syntaxcheckpane.h"
+#include "gui/common/panel/taskpane.h"
 #include "util/logmng.h"
 
 #include <QDockWidget>
@@ -28,12 +37,6 @@ constexpr int kCurrentPosition = 32792;
 // Where the find and function selector panes float before they are docked.
 const QRect kFloatingRect(QPoint(200, 200), QPoint(550, 550));
 
-QDockWidget* NewPane(const QString& caption) {
-    auto* dock = new QDockWidget(caption);
-    dock->setWidget(new QWidget(dock));
-    return dock;
-}
-
 }  // namespace
 
 void CTargetFrame::AddPane(Pane slot, QDockWidget* dock, int id, Qt::DockWidgetArea area) {
@@ -51,56 +54,57 @@ void CTargetFrame::AddPane(Pane slot, QDockWidget* dock, int id, Qt::DockWidgetA
 }
 
 bool CTargetFrame::CreateCommLogPane() {
-    AddPane(kCommLogPane, NewPane(tr("Communication Log")), pane::kCommLog,
+    AddPane(kCommLogPane, new panel::CCommLogPanel(tr("Communication Log"), this), pane::kCommLog,
             Qt::BottomDockWidgetArea);
     return true;
 }
 
 bool CTargetFrame::CreateCurrentPositionPane() {
-    AddPane(kCurrentPositionPane, NewPane(tr("Current Position")), pane::kCurrentPosition,
-            Qt::BottomDockWidgetArea);
+    AddPane(kCurrentPositionPane, new panel::CCurrentPositionPane(tr("Current Position"), this),
+            pane::kCurrentPosition, Qt::BottomDockWidgetArea);
     return true;
 }
 
 bool CTargetFrame::CreateDIOPane() {
-    AddPane(kDIOPane, NewPane(tr("DIO")), pane::kDIO, Qt::BottomDockWidgetArea);
+    AddPane(kDIOPane, new panel::CDIOPane(tr("DIO"), this), pane::kDIO, Qt::BottomDockWidgetArea);
     return true;
 }
 
 bool CTargetFrame::CreateJogPane() {
-    AddPane(kJogPane, NewPane(tr("Jog")), pane::kJog, Qt::RightDockWidgetArea);
+    AddPane(kJogPane, new panel::CJogPane(tr("Jog"), this), pane::kJog, Qt::RightDockWidgetArea);
     return true;
 }
 
 bool CTargetFrame::CreateSyntaxCheckPane() {
-    AddPane(kSyntaxCheckPane, NewPane(tr("Syntax Check")), pane::kSyntaxCheck,
-            Qt::BottomDockWidgetArea);
+    AddPane(kSyntaxCheckPane, new panel::CSyntaxCheckPane(tr("Syntax Check"), this),
+            pane::kSyntaxCheck, Qt::BottomDockWidgetArea);
     return true;
 }
 
 bool CTargetFrame::CreateTaskPane() {
-    AddPane(kTaskPane, NewPane(tr("Task")), pane::kTask, Qt::BottomDockWidgetArea);
+    AddPane(kTaskPane, new panel::CTaskPane(tr("Task"), this), pane::kTask,
+            Qt::BottomDockWidgetArea);
     return true;
 }
 
 bool CTargetFrame::CreateBreakpointPane() {
-    AddPane(kBreakpointPane, NewPane(tr("Breakpoint")), pane::kBreakpoint,
+    AddPane(kBreakpointPane, new panel::CBreakpointPane(tr("Breakpoint"), this), pane::kBreakpoint,
             Qt::BottomDockWidgetArea);
     return true;
 }
 
 bool CTargetFrame::CreateFindResultPane() {
-    AddPane(kFindResultPane, NewPane(tr("Find Result")), pane::kFindResult,
+    AddPane(kFindResultPane, new panel::CFindResultPane(tr("Find Result"), this), pane::kFindResult,
             Qt::BottomDockWidgetArea);
     return true;
 }
 
 QDockWidget* CTargetFrame::NewFindPane() {
-    return NewPane(tr("Find and Replace"));
+    return new panel::CFindPane(tr("Find and Replace"), this);
 }
 
 QDockWidget* CTargetFrame::NewFunctionSelectorPane() {
-    return NewPane(tr("Function Selector"));
+    return new panel::CFunctionSelectorPane(tr("Function Selector"), this);
 }
 
 namespace {

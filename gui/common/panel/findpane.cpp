@@ -32,6 +32,13 @@ void CFindPane::AdjustLayout() {
     SetPaneContent(m_form);
 }
 
+void CFindPane::SetMode(int mode, QWidget* view) {
+    if (!m_form)
+        return;
+    m_form->SetTarget(mode, view);
+    m_form->LayoutControls();
+}
+
 void CFindPane::FitToContent() {
     if (m_form)
         FitFloatingHeight(m_form->GetContentHeight());

@@ -5,6 +5,7 @@
 // own, the pane takes the height of its content, so the replace mode is
 // taller by the replace controls.
 
+#include "gui/common/frame/dataviewops.h"
 #include "gui/common/panel/qvndockablepane.h"
 
 #include <QPointer>
@@ -20,8 +21,18 @@ public:
 
     using QWidget::QWidget;
 
+    enum Target { kNoTarget = 0, kPointTarget = 1, kProgramTarget = 2 };
+
     virtual void SetFindMode(int mode) { m_mode = mode; }
     int FindMode() const { return m_mode; }
+    // What is searched: the points of a point view, a program view, or
+    // nothing; `view` is the view searched.
+    virtual void SetTarget(int target, QWidget* view) {
+        m_target = target;
+        m_view = view;
+    }
+    int TargetKind() const { return m_target; }
+    QWidget* TargetView() const { return m_view; }
     // Shows or hides the replace text and the two replace buttons with
     // their label.
     virtual void ShowReplaceControls(bool /*show*/) {}
@@ -31,9 +42,11 @@ public:
 
 private:
     int m_mode = kFindMode;
+    int m_target = kNoTarget;
+    QPointer<QWidget> m_view;
 };
 
-class CFindPane : public CQvnDockablePane {
+class CFindPane : public CQvnDockablePane, public frame::CFindPaneOps {
     Q_OBJECT
 
 public:
@@ -48,8 +61,11 @@ public:
     CFindPaneForm* Form() const { return m_form; }
 
     void AdjustLayout();
+    // The controller window's active data window changed: the form
+    // searches `view` as a point view (1), a program view (2) or nothing (0).
+    void SetMode(int mode, QWidget* view) override;
     // Floating on its own: toolbar plus the form's content height.
-    void FitToContent();
+    void FitToContent() override;
 
 protected:
     void OnToolCommand(int command) override;
