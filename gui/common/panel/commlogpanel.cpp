@@ -86,7 +86,7 @@ CCommLogPanel::~CCommLogPanel() {
 
 void CCommLogPanel::CheckOwner() const {
     if (!dynamic_cast<IFPaneHost*>(parent()))
-        util::CLogMng::Write('E', "unexpected.");
+        util::LogUnexpected();
 }
 
 void CCommLogPanel::OutputText(const QString& /*text*/) {
