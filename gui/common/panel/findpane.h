@@ -10,6 +10,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 namespace gui::common::panel {
 
 // What the find pane needs of the form it hosts. The base is an empty form.
@@ -38,7 +40,7 @@ public:
     virtual void ShowReplaceControls(bool /*show*/) {}
     virtual void LayoutControls() {}
     // The height the form's controls need.
-    virtual int GetContentHeight() const { return sizeHint().height(); }
+    virtual int GetContentHeight() const { return std::max(0, sizeHint().height()); }
 
 private:
     int m_mode = kFindMode;

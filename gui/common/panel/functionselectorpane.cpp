@@ -23,6 +23,13 @@ CFunctionSelectorPane::CFunctionSelectorPane(const QString& title, QWidget* pare
     setWindowIcon(OwnIcon("function-selector"));
     CreatePaneToolBar(kToolBarId, kButtons, title, true);
     SetForm(new CFunctionSelectorPaneForm);
+    // Floated by the user, the pane takes the height of its content once
+    // the dock layout let go of it.
+    connect(this, &QDockWidget::topLevelChanged, this, [this](bool floating) {
+        if (floating)
+            QMetaObject::invokeMethod(this, &CFunctionSelectorPane::FitToContent,
+                                      Qt::QueuedConnection);
+    });
 }
 
 void CFunctionSelectorPane::SetForm(CFunctionSelectorPaneForm* form) {

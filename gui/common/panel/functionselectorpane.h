@@ -9,6 +9,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 namespace gui::common::panel {
 
 // What the pane needs of the form it hosts. The base is an empty form.
@@ -26,7 +28,7 @@ public:
     virtual void EnableCategory(bool /*enable*/) {}
     // Fills the function list again for the mode and category.
     virtual void UpdateListView() {}
-    virtual int GetContentHeight() const { return sizeHint().height(); }
+    virtual int GetContentHeight() const { return std::max(0, sizeHint().height()); }
 
 private:
     int m_mode = kByCategory;

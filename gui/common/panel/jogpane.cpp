@@ -19,7 +19,9 @@ CJogPane::CJogPane(const QString& title, QWidget* parent) : CQvnDockablePane(tit
             auto* button = new QPushButton(label, content);
             button->setObjectName(
                 QString::number((plus ? kFirstPlusId : kFirstMinusId) + axis - 1));
-            button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+            // Rows share the height the pane has; no button gets narrower than
+            // its label.
+            button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
             if (axis <= kAxesWithImage) {
                 const QByteArray icon =
                     QStringLiteral("jog-a%1-%2").arg(axis).arg(plus ? "plus" : "minus").toLatin1();
