@@ -28,13 +28,32 @@ constexpr int kCurrentPosition = 32792;
 // Where the find and function selector panes float before they are docked.
 const QRect kFloatingRect(QPoint(200, 200), QPoint(550, 550));
 
-QDockWidget* NewPane(const QString& caption) {
+// The contents of a pane until its own class fills it: empty, of the
+// pane's initial size.
+class EmptyPane : public QWidget {
+public:
+    EmptyPane(QWidget* parent, QSize size) : QWidget(parent), m_size(size) {}
+    QSize sizeHint() const override { return m_size; }
+
+private:
+    QSize m_size;
+};
+
+constexpr QSize kSmallPane(100, 100);
+constexpr QSize kLargePane(350, 350);
+constexpr QSize kLogPane(200, 200);
+
+QDockWidget* NewPane(const QString& caption, QSize size = kSmallPane) {
     auto* dock = new QDockWidget(caption);
-    dock->setWidget(new QWidget(dock));
+    dock->setWidget(new EmptyPane(dock, size));
     return dock;
 }
 
 }  // namespace
+
+QDockWidget* CTargetFrame::NewCaptionedPane(const QString& caption) {
+    return NewPane(caption, kLogPane);
+}
 
 void CTargetFrame::AddPane(Pane slot, QDockWidget* dock, int id, Qt::DockWidgetArea area) {
     if (m_panes[slot]) {
@@ -47,11 +66,18 @@ void CTargetFrame::AddPane(Pane slot, QDockWidget* dock, int id, Qt::DockWidgetA
                       QDockWidget::DockWidgetFloatable);
     dock->setAllowedAreas(Qt::AllDockWidgetAreas);
     addDockWidget(area, dock);
+    // The dock area opens at the pane's initial size.
+    const QSize size = dock->widget() ? dock->widget()->sizeHint() : QSize();
+    if (size.isValid()) {
+        const bool beside = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
+        resizeDocks({dock}, {beside ? size.width() : size.height()},
+                    beside ? Qt::Horizontal : Qt::Vertical);
+    }
     m_panes[slot] = dock;
 }
 
 bool CTargetFrame::CreateCommLogPane() {
-    AddPane(kCommLogPane, NewPane(tr("Communication Log")), pane::kCommLog,
+    AddPane(kCommLogPane, NewPane(tr("Communication Log"), kLogPane), pane::kCommLog,
             Qt::BottomDockWidgetArea);
     return true;
 }
@@ -96,11 +122,11 @@ bool CTargetFrame::CreateFindResultPane() {
 }
 
 QDockWidget* CTargetFrame::NewFindPane() {
-    return NewPane(tr("Find and Replace"));
+    return NewPane(tr("Find and Replace"), kLargePane);
 }
 
 QDockWidget* CTargetFrame::NewFunctionSelectorPane() {
-    return NewPane(tr("Function Selector"));
+    return NewPane(tr("Function Selector"), kLargePane);
 }
 
 namespace {

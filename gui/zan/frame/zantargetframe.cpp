@@ -163,8 +163,7 @@ bool CZanTargetFrame::CreateStatusBar() {
 }
 
 bool CZanTargetFrame::CreateWindowTreePane() {
-    auto* pane = new QDockWidget(tr("Window Tree"));
-    pane->setWidget(new QWidget(pane));
+    QDockWidget* pane = NewCaptionedPane(tr("Window Tree"));
     AddPane(kWindowTreePane, pane, 32838, Qt::LeftDockWidgetArea);
     return true;
 }
