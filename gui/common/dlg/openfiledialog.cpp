@@ -25,20 +25,21 @@ namespace {
 
 struct DataFileType {
     const char* name;
-    const char* extension;
+    int kind;  // core::DataFileKind
 };
 
 constexpr DataFileType kDataFileTypes[] = {
-    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "All File"), ".all"},
-    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Program File"), ".pgm"},
-    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Point Set File"), ".pst"},
-    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Point File"), ".pnt"},
-    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Point Name File"), ".pnm"},
-    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Point Comment File"), ".pcm"},
-    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Parameter File"), ".prm"},
-    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Shift File"), ".sft"},
-    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Hand File"), ".hnd"},
-    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Pallet File"), ".plt"},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "All File"), core::kDataFileAll},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Program File"), core::kDataFilePgm},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Point Set File"), core::kDataFilePst},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Point File"), core::kDataFilePnt},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Point Name File"), core::kDataFilePnm},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Point Comment File"),
+     core::kDataFilePcm},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Parameter File"), core::kDataFilePrm},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Shift File"), core::kDataFileSft},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Hand File"), core::kDataFileHnd},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Pallet File"), core::kDataFilePlt},
 };
 
 // Pauses the cyclic monitoring of every controller for its lifetime.
@@ -98,8 +99,8 @@ void COpenFileDialog::SetInitialPath(const QString& path) {
 QString COpenFileDialog::DataFileFilter() {
     QStringList entries;
     for (const DataFileType& type : kDataFileTypes) {
-        const QString extension = QLatin1String(type.extension);
-        entries << QStringLiteral("%1(*%2)").arg(tr(type.name), extension);
+        entries << QStringLiteral("%1(*%2)").arg(tr(type.name),
+                                                 core::DataFileExtension(type.kind));
     }
     return entries.join(QStringLiteral(";;"));
 }
