@@ -262,11 +262,11 @@
     <name>gui::app::CProducerFrame</name>
     <message>
         <source>&amp;New File...</source>
-        <translation>新規ファイル(新規ファイル(&amp;N)...amp;N)...</translation>
+        <translation>新規ファイル(&amp;N)...</translation>
     </message>
     <message>
         <source>&amp;Open File...</source>
-        <translation>ファイルを開く(ファイルを開く(&amp;O)...amp;O)...</translation>
+        <translation>ファイルを開く(&amp;O)...</translation>
     </message>
     <message>
         <source>Standard</source>
