@@ -26,7 +26,7 @@ QStringList Choices(int settingKey) {
 }
 
 QString Shown(int settingKey, const QString& stored) {
-    return settingKey == key::kSerialPort ? QStringLiteral("COM") + stored : stored;
+    return settingKey == key::kSerialPort ? core::conn::SerialPortDisplayName(stored) : stored;
 }
 
 // Edits a value in place: a list of options, or free text where allowed.
