@@ -23,6 +23,7 @@
 #include "util/language.h"
 #include "util/logmng.h"
 #include "util/resultcodes.h"
+#include "util/settingsstoreinfile.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -44,6 +45,14 @@ CProducerFrame* g_projectFrame = nullptr;
 bool g_projectCloseRequested = false;
 
 constexpr std::uint32_t kCancelCode = 0x6002;
+
+// Where the settings store keeps the window's workspace state.
+const QString kWorkspaceKey = QStringLiteral("Workspace\\ProducerFrame");
+const QString kStateValue = QStringLiteral("State");
+const QString kStatusBarValue = QStringLiteral("StatusBar");
+// Raised when the window's toolbars or panes change, so that an older state
+// is not applied to them.
+constexpr int kWindowStateVersion = 1;
 constexpr int kShowMaximized = 3;
 constexpr int kShowNormal = 1;
 
@@ -279,6 +288,7 @@ void CProducerFrame::LoadFrame() {
     }
     if (rect.width() > 1 && rect.height() > 1)
         setGeometry(rect.adjusted(0, 0, -1, -1));
+    RestoreWindowState();
     if (m_showSplash) {
         common::dlg::CSplashScreenDlg splash(common::dlg::CSplashScreenDlg::kSplash, nullptr);
         splash.exec();
@@ -288,6 +298,26 @@ void CProducerFrame::LoadFrame() {
     else
         showNormal();
     RebuildToolBar();
+}
+
+void CProducerFrame::SaveWindowState() {
+    util::CSettingsStoreInFile store;
+    if (!store.CreateKey(kWorkspaceKey))
+        return;
+    store.Write(kStateValue, saveState(kWindowStateVersion));
+    store.Write(kStatusBarValue, std::uint32_t(statusBar()->isHidden() ? 0 : 1));
+}
+
+void CProducerFrame::RestoreWindowState() {
+    util::CSettingsStoreInFile store;
+    if (!store.Open(kWorkspaceKey))
+        return;
+    QByteArray state;
+    if (store.Read(kStateValue, state))
+        restoreState(state, kWindowStateVersion);
+    std::uint32_t statusBarShown = 1;
+    if (store.Read(kStatusBarValue, statusBarShown))
+        statusBar()->setVisible(statusBarShown != 0);
 }
 
 void CProducerFrame::CreateToolBar() {
@@ -412,6 +442,7 @@ void CProducerFrame::closeEvent(QCloseEvent* event) {
     event->accept();
     if (m_tray)
         m_tray->Close();
+    SaveWindowState();
     SaveOnDestroy();
     emit destroyedProject();
 }
@@ -446,16 +477,22 @@ bool CProducerFrame::RunCloseSequence() {
     // program open; the windows' placements are saved before they close.
     if (!tree->CheckNotBusy(nullptr))
         return false;
-    tree->SaveCurrentProject();
+    // A project that could not be written is lost only when the user says so.
+    if (!tree->SaveCurrentProject() &&
+        common::Message(this, tr("Exit without saving the project?"),
+                        QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
+                        QMessageBox::No) != QMessageBox::Yes)
+        return false;
     return tree->CloseAllWindows();
 }
 
 void CProducerFrame::SaveOnDestroy() {
     auto& project = common::file::CProjectIniFile::GetInstance();
     // Saving first settles the file's name, so the recent list holds the file
-    // that was written.
-    project.SaveProject();
-    AddRecentProject(Settings().GetRecentList(), project.Path(), util::CAppIniFile::kMaxRecent);
+    // that was written; a file that could not be written is not listed (the
+    // close sequence has told the user).
+    if (project.SaveProject())
+        AddRecentProject(Settings().GetRecentList(), project.Path(), util::CAppIniFile::kMaxRecent);
     project.ClearTargets();
     Settings().SaveAppSettings();
 }

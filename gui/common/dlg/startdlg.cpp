@@ -151,9 +151,14 @@ void CStartDlg::OnOK() {
         default:
             return;
     }
+    // A file that is no project is refused here and never written.
+    if (const auto check = file::CProjectIniFile::CheckFile(path); check.Refused()) {
+        Message(this, check.Text(), QMessageBox::Ok, QMessageBox::Warning);
+        return;
+    }
     auto& project = file::CProjectIniFile::GetInstance();
     project.SetPath(path);
-    project.LoadProject();
+    file::ReportProjectLoad(this, project.LoadProject());
     accept();
 }
 

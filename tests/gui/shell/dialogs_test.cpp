@@ -28,7 +28,11 @@ TEST(StartDialog, ChoicesAndTheirChecks) {
     testgui::ScopedUiServices ui;
     testsupport::TempDir dir;
     const QString existing = dir.path() + QStringLiteral("/cell.prj");
-    QFile(existing).open(QIODevice::WriteOnly);
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[PROJECT]\r\nTARGET_NUM=0\r\n");
+    }
     auto& recent = util::CAppIniFile::GetInstance().GetRecentList();
     const auto savedRecent = recent;
     recent = {existing, dir.path() + QStringLiteral("/deleted.prj")};
@@ -43,6 +47,21 @@ TEST(StartDialog, ChoicesAndTheirChecks) {
     dialog.SetChoice(CStartDlg::kOpenProject);
     dialog.OnOK();
     EXPECT_EQ(ui->Texts(), std::vector<QString>{QStringLiteral("Can not open project file.")});
+    EXPECT_EQ(dialog.result(), 0);
+
+    // A file that is no project is refused, and the dialog stays.
+    const QString notes = dir.path() + QStringLiteral("/notes.prj");
+    {
+        QFile file(notes);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("shopping list\n");
+    }
+    ui->QueueFile(notes);
+    dialog.OnBrowse();
+    ui->Clear();
+    dialog.OnOK();
+    ASSERT_EQ(ui->Texts().size(), 1u);
+    EXPECT_TRUE(ui->Texts()[0].contains(QStringLiteral("is not a project file")));
     EXPECT_EQ(dialog.result(), 0);
 
     ui->QueueFile(existing);

@@ -16,15 +16,17 @@
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakedocument.h"
 #include "tests/support/tempdir.h"
+#include "util/paths.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -238,7 +240,7 @@ TEST_F(ProducerTreeTest, PropertiesPaneFillsPerKindAndSnapsBackRefusedValues) {
     EXPECT_EQ(value("Name"), "S");
     EXPECT_EQ(value("Controller Type"), "TVL500");
     EXPECT_EQ(value("MAC Address"), "");
-    EXPECT_EQ(value("Port Number"), "COM3");
+    EXPECT_EQ(value("Port Number"), "/dev/ttyS2");  // the device port 3 opens
     EXPECT_EQ(value("Baud Rate"), "9600");
     EXPECT_FALSE(grid->FindProperty("Port Number")->flags() & Qt::ItemIsEditable);
     grid->FindProperty("Baud Rate")->SetValue("115200");
@@ -294,6 +296,73 @@ TEST_F(ProducerTreeTest, SavedProjectsOpenWithTheSameEntries) {
     EXPECT_EQ(ProjectTreeModel::GetItemDoc(items[1])->ConnectionInfo()->Get(key::kEthPort),
               "10001");
     EXPECT_EQ(other.TargetCount(), 2u);
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+TEST_F(ProducerTreeTest, SaveAsWhereNothingCanBeWrittenTellsAndSavesNowhereElse) {
+    Add(MakeDoc(core::kConnectionSerial, {{key::kName, "Serial"}, {key::kSerialPort, "2"}}));
+    const QString first = dir.file("first.prj");
+    ui->QueueFile(first);
+    tree.SaveProjectAs();
+    ASSERT_EQ(project.Path(), first);
+    ASSERT_TRUE(ui->Texts().empty());
+
+    QFile(dir.file("plain")).open(QIODevice::WriteOnly);
+    const QString blocked = dir.file("plain") + QStringLiteral("/elsewhere.prj");
+    const QStringList common = QDir(util::CommonFolder()).entryList(QDir::Files);
+    Add(MakeDoc(core::kConnectionSerial, {{key::kName, "Added"}, {key::kSerialPort, "3"}}));
+    ui->QueueFile(blocked);
+    tree.SaveProjectAs();
+    ASSERT_EQ(ui->Texts().size(), 1u);
+    EXPECT_TRUE(ui->Texts()[0].contains(blocked)) << ui->Texts()[0].toStdString();
+    EXPECT_EQ(ui->Boxes()[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(project.Path(), first);
+    EXPECT_EQ(QDir(util::CommonFolder()).entryList(QDir::Files), common);
+    // The project's own file was brought up to date first.
+    EXPECT_TRUE(FileBytes(first).contains("Added"));
+}
+
+TEST_F(ProducerTreeTest, OpeningAFileThatIsNoProjectLeavesItAndTheProjectUntouched) {
+    Add(MakeDoc(core::kConnectionSerial, {{key::kName, "Serial"}, {key::kSerialPort, "2"}}));
+    const QString current = dir.file("current.prj");
+    ui->QueueFile(current);
+    tree.SaveProjectAs();
+    const QString notes = dir.file("notes.prj");
+    {
+        QFile file(notes);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Milk\nEggs\n");
+    }
+
+    tree.OpenProjectFile(notes);
+    ASSERT_EQ(ui->Texts().size(), 1u);
+    EXPECT_TRUE(ui->Texts()[0].contains(QStringLiteral("is not a project file")));
+    EXPECT_EQ(project.Path(), current);
+    EXPECT_EQ(tree.Model().TargetItems().size(), 1u);
+    EXPECT_TRUE(tree.SaveCurrentProject());  // what closing the window does
+    EXPECT_EQ(FileBytes(notes), QByteArray("Milk\nEggs\n"));
+
+    // A project with a value the program refuses opens, telling it once.
+    const QString odd = dir.file("odd.prj");
+    {
+        QFile file(odd);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(
+            "[PROJECT]\r\nTARGET_NUM=1\r\n[TARGET0]\r\nCTRL_TYPE=1\r\nCONN_TYPE=2\r\n"
+            "CONN_INFO_ETH_ADDR=999.1.1.1\r\nCONN_INFO_ETH_PORT=23\r\n");
+    }
+    ui->Clear();
+    tree.OpenProjectFile(odd);
+    ASSERT_EQ(ui->Texts().size(), 1u);
+    EXPECT_TRUE(ui->Texts()[0].contains(QStringLiteral("CONN_INFO_ETH_ADDR=999.1.1.1")));
+    EXPECT_EQ(tree.Model().TargetItems().size(), 1u);
+    EXPECT_TRUE(tree.SaveCurrentProject());
+    EXPECT_TRUE(FileBytes(odd).contains("CONN_INFO_ETH_ADDR=999.1.1.1"));
+    EXPECT_EQ(ui->Texts().size(), 1u);
 }
 
 TEST_F(ProducerTreeTest, ClosingAllWindowsStoresPlacementsAndStopsAtARefusal) {
