@@ -364,6 +364,10 @@
         <source>&amp;Tile Windows</source>
         <translation>ウィンドウを並べて表示(&amp;T)</translation>
     </message>
+    <message>
+        <source>Exit without saving the project?</source>
+        <translation>プロジェクトを保存せずに終了しますか？</translation>
+    </message>
 </context>
 <context>
     <name>gui::common::UiServices</name>
@@ -778,6 +782,37 @@ NOTE: the actual file will be moved to the Recycle Bin when [Delete] is selected
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::file::CProjectIniFile</name>
+    <message>
+        <source>&quot;%1&quot; is not a project file.</source>
+        <translation>「%1」はプロジェクトファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The project file &quot;%1&quot; could not be read.
+%2</source>
+        <translation>プロジェクトファイル「%1」を読み込めませんでした。
+%2</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... ほか %1 件</translation>
+    </message>
+    <message>
+        <source>Some settings of the project file &quot;%1&quot; were not accepted:
+%2
+They are kept in the file as they are.</source>
+        <translation>プロジェクトファイル「%1」の一部の設定は受け付けられませんでした：
+%2
+これらはファイルにそのまま残されます。</translation>
+    </message>
+    <message>
+        <source>The project could not be saved to &quot;%1&quot;.
+%2</source>
+        <translation>プロジェクトを「%1」に保存できませんでした。
+%2</translation>
     </message>
 </context>
 <context>
