@@ -33,10 +33,13 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QStyle>
 #include <QSystemTrayIcon>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace gui::app {
 namespace {
@@ -55,6 +58,9 @@ const QString kStatusBarValue = QStringLiteral("StatusBar");
 constexpr int kWindowStateVersion = 1;
 constexpr int kShowMaximized = 3;
 constexpr int kShowNormal = 1;
+// The narrowest placement the window opens with: enough for the toolbar and
+// a path in the properties pane (the first start's stored width is 256).
+constexpr int kMinOpenWidth = 400;
 
 util::CAppIniFile& Settings() {
     return util::CAppIniFile::GetInstance();
@@ -286,8 +292,11 @@ void CProducerFrame::LoadFrame() {
         app->FramePlacement() = rect;
         rect = app->FramePlacement();
     }
-    if (rect.width() > 1 && rect.height() > 1)
-        setGeometry(rect.adjusted(0, 0, -1, -1));
+    if (rect.width() > 1 && rect.height() > 1) {
+        rect = rect.adjusted(0, 0, -1, -1);
+        rect.setWidth(std::max(rect.width(), kMinOpenWidth));
+        setGeometry(rect);
+    }
     RestoreWindowState();
     if (m_showSplash) {
         common::dlg::CSplashScreenDlg splash(common::dlg::CSplashScreenDlg::kSplash, nullptr);
@@ -321,8 +330,14 @@ void CProducerFrame::RestoreWindowState() {
 }
 
 void CProducerFrame::CreateToolBar() {
-    for (const auto& image : kCommandImages)
-        m_toolBar->addAction(m_commands->Action(image.command));
+    // A button's label is the menu text without its accelerator, also where a
+    // translation writes it as "(&N)" after the text.
+    static const QRegularExpression kAccelerator(QStringLiteral("\\(&\\w\\)|&(?=[^&])|\\.\\.\\.$"));
+    for (const auto& image : kCommandImages) {
+        QAction* action = m_commands->Action(image.command);
+        action->setIconText(action->text().remove(kAccelerator));
+        m_toolBar->addAction(action);
+    }
 }
 
 void CProducerFrame::RebuildToolBar() {

@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -39,6 +40,14 @@ TEST(StartDialog, ChoicesAndTheirChecks) {
 
     CStartDlg dialog(nullptr);
     ASSERT_EQ(dialog.RecentList()->topLevelItemCount(), 2);
+    {
+        // Every column of the recent list is in sight.
+        CStartDlg shown(nullptr);
+        shown.show();
+        const QHeaderView* header = shown.RecentList()->header();
+        EXPECT_LE(header->sectionViewportPosition(2) + header->sectionSize(2),
+                  shown.RecentList()->viewport()->width());
+    }
     EXPECT_EQ(dialog.RecentList()->topLevelItem(0)->text(0), QStringLiteral("cell.prj"));
     EXPECT_EQ(dialog.RecentList()->topLevelItem(0)->text(1), dir.path());
     EXPECT_FALSE(dialog.RecentList()->topLevelItem(0)->text(2).isEmpty());

@@ -272,6 +272,7 @@ TEST_F(ProducerFrameTest, TheWindowLayoutIsKeptInTheSettingsStore) {
     table.setChanged(false);
     CProducerFrame next(false);
     next.LoadFrame();
+    EXPECT_GE(next.width(), 400);  // wide enough for the toolbar and a path
     EXPECT_TRUE(next.ToolBar()->isHidden());
     EXPECT_TRUE(next.statusBar()->isHidden());
     EXPECT_EQ(next.dockWidgetArea(next.PropertiesPane()), Qt::LeftDockWidgetArea);

@@ -26,6 +26,7 @@
 #include <QStringDecoder>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QTranslator>
 #include <QtEndian>
 
@@ -169,6 +170,11 @@ TEST(Languages, EachLibraryTranslatesAfterARestart) {
             EXPECT_FALSE(menus.contains(QString::fromLatin1(c.file)));
             EXPECT_EQ(frame.Commands().Action(gui::app::cmd::kExit)->text(),
                       QString::fromUtf8(c.exitText));
+            // Toolbar labels carry no accelerator, "(&N)" or otherwise.
+            for (QAction* action : frame.ToolBar()->actions()) {
+                EXPECT_FALSE(action->iconText().contains(u'&')) << action->iconText().toStdString();
+                EXPECT_FALSE(action->iconText().contains(u'(')) << action->iconText().toStdString();
+            }
         }
         QString text;
         ASSERT_TRUE(util::ResultCodeToText(rc::kTimeout, text));

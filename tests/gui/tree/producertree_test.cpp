@@ -262,6 +262,9 @@ TEST_F(ProducerTreeTest, PropertiesPaneFillsPerKindAndSnapsBackRefusedValues) {
     tree.SelectItem(fileItem);
     EXPECT_EQ(value("Name"), "d");
     EXPECT_EQ(value("File Path"), dir.file("d.pnt"));
+    // A path cut short in a narrow pane shows whole in its tool tip.
+    EXPECT_EQ(grid->FindProperty("File Path")->toolTip(1), dir.file("d.pnt"));
+    EXPECT_EQ(grid->textElideMode(), Qt::ElideMiddle);
     grid->FindProperty("Name")->SetValue("e");
     EXPECT_EQ(fileItem->text, "e.pnt");
     EXPECT_TRUE(QFile::exists(dir.file("e.pnt")));
