@@ -947,6 +947,10 @@ They are kept in the file as they are.</source>
         <source>You can not end because there is a process not completed</source>
         <translation>完了していない処理があるため終了できません</translation>
     </message>
+    <message>
+        <source>Open the other project without saving this one?</source>
+        <translation>このプロジェクトを保存せずに、別のプロジェクトを開きますか？</translation>
+    </message>
 </context>
 <context>
     <name>gui::common::tree::ProjectTreeModel</name>

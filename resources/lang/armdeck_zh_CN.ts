@@ -947,6 +947,10 @@ They are kept in the file as they are.</source>
         <source>You can not end because there is a process not completed</source>
         <translation>有未完成的处理，无法结束</translation>
     </message>
+    <message>
+        <source>Open the other project without saving this one?</source>
+        <translation>不保存此项目就打开另一个项目吗？</translation>
+    </message>
 </context>
 <context>
     <name>gui::common::tree::ProjectTreeModel</name>

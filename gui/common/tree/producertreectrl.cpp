@@ -376,7 +376,13 @@ void CProducerTreeCtrl::OpenProjectFile(const QString& path) {
         Message(this, check.Text(), QMessageBox::Ok, QMessageBox::Warning);
         return;
     }
-    if (!CloseAllWindows() || !SaveCurrentProject())
+    if (!CloseAllWindows())
+        return;
+    // A project that could not be written is dropped only when the user says so.
+    if (!SaveCurrentProject() &&
+        Message(this, tr("Open the other project without saving this one?"),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
+                QMessageBox::No) != QMessageBox::Yes)
         return;
     m_project->SetPath(path);
     file::ReportProjectLoad(this, m_project->LoadProject());

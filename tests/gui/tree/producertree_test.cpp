@@ -368,6 +368,35 @@ TEST_F(ProducerTreeTest, OpeningAFileThatIsNoProjectLeavesItAndTheProjectUntouch
     EXPECT_EQ(ui->Texts().size(), 1u);
 }
 
+TEST_F(ProducerTreeTest, AProjectThatCannotBeSavedIsLeftOnlyWhenTheUserSaysSo) {
+    Add(MakeDoc(core::kConnectionSerial, {{key::kName, "Kept"}, {key::kSerialPort, "2"}}));
+    const QString other = dir.file("other.prj");
+    {
+        QFile file(other);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[PROJECT]\r\nTARGET_NUM=0\r\n");
+    }
+    // No project file yet, and a data folder where none can be made.
+    QFile(dir.file("plain")).open(QIODevice::WriteOnly);
+    const QByteArray home = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", (dir.file("plain") + QStringLiteral("/data")).toLocal8Bit());
+
+    ui->QueueAnswer(QMessageBox::Ok);
+    ui->QueueAnswer(QMessageBox::No);
+    tree.OpenProjectFile(other);
+    ASSERT_EQ(ui->Texts().size(), 2u);
+    EXPECT_EQ(ui->Texts()[1], "Open the other project without saving this one?");
+    EXPECT_EQ(tree.Model().TargetItems().size(), 1u);
+    EXPECT_TRUE(project.Path().isEmpty());
+
+    ui->QueueAnswer(QMessageBox::Ok);
+    ui->QueueAnswer(QMessageBox::Yes);
+    tree.OpenProjectFile(other);
+    qputenv("XDG_DATA_HOME", home);
+    EXPECT_TRUE(tree.Model().TargetItems().empty());
+    EXPECT_EQ(project.Path(), other);
+}
+
 TEST_F(ProducerTreeTest, ClosingAllWindowsStoresPlacementsAndStopsAtARefusal) {
     // Walked in tree order: the controllers A and B, then the file c.
     auto first = MakeDoc(core::kConnectionSerial, {{key::kName, "A"}});
