@@ -51,13 +51,11 @@ CTCPIPCtrl::~CTCPIPCtrl() {
 }
 
 void CTCPIPCtrl::ResetTelnetOptions(TelnetOptionTable& table) {
-    TelnetFilter::ResetOptions(table);
+    util::TelnetFilter::ResetOptions(table);
 }
 
 QByteArray CTCPIPCtrl::NegotiateTelnet(QByteArray& text) {
-    QByteArray replies;
-    text = m_telnet.Filter(text, m_options, replies);
-    return replies;
+    return m_telnet.Filter(text, m_options);
 }
 
 bool CTCPIPCtrl::Fail(const char* text) {
@@ -198,8 +196,6 @@ void CTCPIPCtrl::Read() {
                 }
                 m_link.outBufChanged.notify_all();
             }
-            // A zero byte carries nothing (Telnet's no-operation); the rest stays.
-            text.removeIf([](char c) { return c == '\0'; });
             if (m_set.addToInBuff)
                 m_set.inBuffer += text;
             m_set.lastRead = text;

@@ -230,6 +230,13 @@ INSTANTIATE_TEST_SUITE_P(
                                "b")},
                    "",
                    "ab"},
+        TelnetCase{"StrayCommandInsideSubNegotiation",
+                   {},
+                   {QByteArray("a\xFF\xFA\x18\0\xFF\xFC\xFF\xF0"
+                               "b",
+                               10)},
+                   "",
+                   "ab"},
         TelnetCase{"ZeroBytesAreDroppedAndTheRestKept", {}, {QByteArray("\0ab\0c", 5)}, "", "abc"},
         TelnetCase{"CommandSplitAfterIac",
                    {},

@@ -56,6 +56,8 @@ TEST(TelnetNegotiation, AnswersOnlySuppressGoAheadAndKeepsTheData) {
          {{"a" + T({I, GA}) + "b" + T({I, SB, 24, 1, I, SE}) + "c", "", "abc"},
           {T({I, SB, 24}), "", ""},
           {"xyz" + T({I, SE}) + "d", "", "d"}}},
+        {"IAC WONT IAC SE inside a subnegotiation ends it",
+         {{T({I, SB, 24, 0, I, WONT, I, SE}) + "d", "", "d"}}},
     };
     for (const auto& c : cases) {
         core::conn::TelnetOptionTable table;
@@ -73,10 +75,10 @@ TEST(TelnetNegotiation, ResetStartsANewConnection) {
     core::conn::TelnetOptionTable table;
     QByteArray block = T({I, WILL, SGA, I});
     table.TelnetNegotiate(block);
-    ASSERT_EQ(table.Find(SGA)->remoteEnabled, 1);
+    ASSERT_EQ(table.Find(SGA)->remoteState, 1);
     table.Reset();
-    EXPECT_EQ(table.Find(SGA)->remoteEnabled, 0);
-    EXPECT_EQ(table.Find(SGA)->accepted, 1);
+    EXPECT_EQ(table.Find(SGA)->remoteState, 0);
+    EXPECT_EQ(table.Find(SGA)->accept, 1);
     EXPECT_EQ(table.Find(ECHO), nullptr);
     // The cut-off IAC of the old connection is gone too.
     block = T({WILL, SGA});
