@@ -74,12 +74,17 @@ CTCPIPCtrl::Lookup CTCPIPCtrl::ResolveHost(const QByteArray& host, in_addr* addr
     // The client's windows keep working while the name is looked up; a close
     // (or the application quitting) handled before the answer ends the wait.
     QuitWatcher quit;
+    // The record shows the pending lookup in its COM-port field; the serial
+    // port number it held comes back however the lookup ends.
+    const std::int32_t comPort = m_set.comPort;
+    m_set.comPort = 1;
     m_lookupPending = true;
     m_lookupCancelled = false;
     m_lookupDone = false;
     while (!m_lookupDone && !m_lookupCancelled && !quit.seen)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     m_lookupPending = false;
+    m_set.comPort = comPort;
     const bool found = m_lookup->Address(address);
     m_lookup.reset();
     // A close handled in the same pass as the answer still wins.
