@@ -2,23 +2,15 @@
 
 #include "util/telnetfilter.h"
 
+#include "tests/support/telnetbytes.h"
+
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <vector>
 
 namespace {
 
-// Telnet bytes written readably: I = IAC, and the commands by name.
-QByteArray T(std::initializer_list<int> bytes) {
-    QByteArray out;
-    for (int b : bytes)
-        out.append(static_cast<char>(b));
-    return out;
-}
-
-constexpr int I = 255, WILL = 251, WONT = 252, DO = 253, DONT = 254, SB = 250, SE = 240;
-constexpr int NOP = 241, GA = 249, ECHO = 1, SGA = 3, TTYPE = 24;
+using namespace testsupport::telnetbytes;
 
 struct Block {
     QByteArray received;

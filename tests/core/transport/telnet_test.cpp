@@ -1,21 +1,14 @@
 #include "core/conn/telnetoptiontable.h"
 
+#include "tests/support/telnetbytes.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
 
-// Telnet bytes written readably: I = IAC, and the commands by name.
-QByteArray T(std::initializer_list<int> bytes) {
-    QByteArray out;
-    for (int b : bytes)
-        out.append(static_cast<char>(b));
-    return out;
-}
-
-constexpr int I = 255, WILL = 251, WONT = 252, DO = 253, DONT = 254, SB = 250, SE = 240;
-constexpr int GA = 249, SGA = 3, ECHO = 1;
+using namespace testsupport::telnetbytes;
 
 struct Block {
     QByteArray received;
