@@ -9,11 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <thread>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -187,12 +189,13 @@ TEST(SerialDelay, MayWriteIsSetAgainWhenTheLinePauseEnds) {
     });
     EXPECT_EQ(write->mayWrite, 0);
     // Nothing more is queued, so no write runs: the end of the pause alone
-    // allows writing again.
+    // allows writing again, even while the client's thread handles no events.
     commsettag set;
-    ASSERT_TRUE(WaitUntil([&] {
-        manager.GetCommSet(&set);
-        return set.mayWrite == 1;
-    }));
+    const QDeadlineTimer deadline(10000);
+    for (manager.GetCommSet(&set); set.mayWrite == 0 && !deadline.hasExpired();
+         manager.GetCommSet(&set))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(set.mayWrite, 1);
     EXPECT_EQ(client.Count(CCommManager::kNotifyWrite), 1);
 }
 
