@@ -18,7 +18,9 @@
 
 #include <cstdint>
 
+#ifndef WIREHUB_EXPORT
 #define WIREHUB_EXPORT __attribute__((visibility("default")))
+#endif
 
 class WIREHUB_EXPORT CCommMessage : public QEvent {
 public:
