@@ -11,17 +11,13 @@
 
 namespace core::conn {
 
-rc::Result CheckDataFilePath(const QString& path, int* error) {
+rc::Result CheckDataFilePath(const QString& path) {
     if (path.isEmpty())
         return rc::kDatafileMissing;
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
-        const int reason = errno;
-        if (error)
-            *error = reason;
         // Only a path that leads nowhere means there is no file.
-        return reason == ENOENT || reason == ENOTDIR ? rc::kDatafileMissing
-                                                     : rc::kDatafileLoadFailed;
+        return errno == ENOENT || errno == ENOTDIR ? rc::kDatafileMissing : rc::kDatafileLoadFailed;
     }
     return S_ISREG(status.st_mode) ? rc::kOk : rc::kDatafileMissing;
 }
