@@ -11,7 +11,13 @@ namespace {
 
 const QString kRefusal = QStringLiteral("NG=");
 
-QString ResultText(rc::Result result) {
+QString ControllerMessage(const QString& major, const QString& minor) {
+    return util::MessageTextByCode(util::MessageCode(major.toUInt(), minor.toUInt()));
+}
+
+}  // namespace
+
+QString ResultMessageText(rc::Result result) {
     QString text;
     if (util::ResultCodeToText(result, text))
         return text;
@@ -20,17 +26,11 @@ QString ResultText(rc::Result result) {
     return QStringLiteral("0x%1").arg(result, 8, 16, QLatin1Char('0'));
 }
 
-QString ControllerMessage(const QString& major, const QString& minor) {
-    return util::MessageTextByCode(util::MessageCode(major.toUInt(), minor.toUInt()));
-}
-
-}  // namespace
-
 UiServices::Button ShowResultMessage(QWidget* window, rc::Result result, const QString& caption,
                                      QMessageBox::Icon icon, UiServices::Buttons buttons) {
     if (!window)
         return QMessageBox::NoButton;
-    return ShowReplyMessage(window, ResultText(result), caption, icon, buttons);
+    return ShowReplyMessage(window, ResultMessageText(result), caption, icon, buttons);
 }
 
 UiServices::Button ShowReplyMessage(QWidget* window, const QString& text, const QString& caption,

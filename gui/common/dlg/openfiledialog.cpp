@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -129,7 +130,11 @@ bool COpenFileDialog::LoadFile() {
         result = document->LoadFile();
     }
     if (result != rc::kOk) {
-        ShowResultMessage(this, result, AppCaption(), QMessageBox::Warning);
+        QString text = ResultMessageText(result);
+        // The system's reason, as for a port that does not open.
+        if (QFile file(path); result == rc::kDatafileLoadFailed && !file.open(QIODevice::ReadOnly))
+            text += u'\n' + file.errorString();
+        ShowReplyMessage(this, text, AppCaption(), QMessageBox::Warning);
         return false;
     }
     m_document = std::move(document);
