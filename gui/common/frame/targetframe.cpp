@@ -3,6 +3,7 @@
 #include "core/conn/datafilekind.h"
 #include "core/conn/ifconnectioninfo.h"
 #include "core/iftargetdoc.h"
+#include "gui/common/appicons.h"
 #include "gui/common/commandtable.h"
 #include "gui/common/frame/dataviewops.h"
 #include "gui/common/frame/framemessages.h"
@@ -40,6 +41,7 @@ CTargetFrame::CTargetFrame(std::shared_ptr<core::IFTargetDoc> document)
       m_mdiArea(new QMdiArea(this)),
       m_commands(new CommandTable(this)) {
     setObjectName(QStringLiteral("TargetFrame"));
+    setWindowIcon(ApplicationIcon());
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_mdiArea->setViewMode(QMdiArea::SubWindowView);
     m_mdiArea->setObjectName(QStringLiteral("DataWindows"));
@@ -130,6 +132,7 @@ CWindowTreeOps* CTargetFrame::WindowTree() const {
 }
 
 void CTargetFrame::AddChildFrame(CTargetChildFrame* child) {
+    child->setWindowIcon(windowIcon());
     m_mdiArea->addSubWindow(child);
     child->show();
 }

@@ -251,6 +251,8 @@ protected:
     // windows' CreateMenuBar installs it.
     void BuildMenu();
     QMenu* MenuOf(const QString& objectName) const;
+    // An empty pane with a caption, for panes whose class is still to come.
+    static QDockWidget* NewCaptionedPane(const QString& caption);
     // Docks `pane` (its caption's string id is `id`) as the pane `slot`.
     void AddPane(Pane slot, QDockWidget* pane, int id, Qt::DockWidgetArea area);
     void SetBar(Bar slot, QWidget* bar) { m_bars[slot] = bar; }

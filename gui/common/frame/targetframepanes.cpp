@@ -37,7 +37,40 @@ constexpr int kCurrentPosition = 32792;
 // Where the find and function selector panes float before they are docked.
 const QRect kFloatingRect(QPoint(200, 200), QPoint(550, 550));
 
+// The contents of a pane until its own class fills it: empty, of the
+// pane's initial size.
+class EmptyPane : public QWidget {
+public:
+    EmptyPane(QWidget* parent, QSize size) : QWidget(parent), m_size(size) {}
+    QSize sizeHint() const override { return m_size; }
+
+private:
+    QSize m_size;
+};
+
+constexpr QSize kSmallPane(100, 100);
+constexpr QSize kLargePane(350, 350);
+constexpr QSize kLogPane(200, 200);
+
+// A pane of its class at its initial size.
+template <typename PaneClass>
+PaneClass* MakePane(const QString& caption, QWidget* frame, QSize size = kSmallPane) {
+    auto* pane = new PaneClass(caption, frame);
+    pane->SetInitialSize(size);
+    return pane;
+}
+
+QDockWidget* NewPane(const QString& caption, QSize size) {
+    auto* dock = new QDockWidget(caption);
+    dock->setWidget(new EmptyPane(dock, size));
+    return dock;
+}
+
 }  // namespace
+
+QDockWidget* CTargetFrame::NewCaptionedPane(const QString& caption) {
+    return NewPane(caption, kLogPane);
+}
 
 void CTargetFrame::AddPane(Pane slot, QDockWidget* dock, int id, Qt::DockWidgetArea area) {
     if (m_panes[slot]) {
@@ -50,61 +83,71 @@ void CTargetFrame::AddPane(Pane slot, QDockWidget* dock, int id, Qt::DockWidgetA
                       QDockWidget::DockWidgetFloatable);
     dock->setAllowedAreas(Qt::AllDockWidgetAreas);
     addDockWidget(area, dock);
+    // The dock area opens at the pane's initial size.
+    const QSize size = dock->widget() ? dock->widget()->sizeHint() : QSize();
+    if (size.isValid()) {
+        const bool beside = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
+        resizeDocks({dock}, {beside ? size.width() : size.height()},
+                    beside ? Qt::Horizontal : Qt::Vertical);
+    }
     m_panes[slot] = dock;
 }
 
 bool CTargetFrame::CreateCommLogPane() {
-    AddPane(kCommLogPane, new panel::CCommLogPanel(tr("Communication Log"), this), pane::kCommLog,
-            Qt::BottomDockWidgetArea);
+    AddPane(kCommLogPane, MakePane<panel::CCommLogPanel>(tr("Communication Log"), this, kLogPane),
+            pane::kCommLog, Qt::BottomDockWidgetArea);
     return true;
 }
 
 bool CTargetFrame::CreateCurrentPositionPane() {
-    AddPane(kCurrentPositionPane, new panel::CCurrentPositionPane(tr("Current Position"), this),
+    AddPane(kCurrentPositionPane,
+            MakePane<panel::CCurrentPositionPane>(tr("Current Position"), this),
             pane::kCurrentPosition, Qt::BottomDockWidgetArea);
     return true;
 }
 
 bool CTargetFrame::CreateDIOPane() {
-    AddPane(kDIOPane, new panel::CDIOPane(tr("DIO"), this), pane::kDIO, Qt::BottomDockWidgetArea);
+    AddPane(kDIOPane, MakePane<panel::CDIOPane>(tr("DIO"), this), pane::kDIO,
+            Qt::BottomDockWidgetArea);
     return true;
 }
 
 bool CTargetFrame::CreateJogPane() {
-    AddPane(kJogPane, new panel::CJogPane(tr("Jog"), this), pane::kJog, Qt::RightDockWidgetArea);
+    AddPane(kJogPane, MakePane<panel::CJogPane>(tr("Jog"), this), pane::kJog,
+            Qt::RightDockWidgetArea);
     return true;
 }
 
 bool CTargetFrame::CreateSyntaxCheckPane() {
-    AddPane(kSyntaxCheckPane, new panel::CSyntaxCheckPane(tr("Syntax Check"), this),
+    AddPane(kSyntaxCheckPane, MakePane<panel::CSyntaxCheckPane>(tr("Syntax Check"), this),
             pane::kSyntaxCheck, Qt::BottomDockWidgetArea);
     return true;
 }
 
 bool CTargetFrame::CreateTaskPane() {
-    AddPane(kTaskPane, new panel::CTaskPane(tr("Task"), this), pane::kTask,
+    AddPane(kTaskPane, MakePane<panel::CTaskPane>(tr("Task"), this), pane::kTask,
             Qt::BottomDockWidgetArea);
     return true;
 }
 
 bool CTargetFrame::CreateBreakpointPane() {
-    AddPane(kBreakpointPane, new panel::CBreakpointPane(tr("Breakpoint"), this), pane::kBreakpoint,
-            Qt::BottomDockWidgetArea);
+    AddPane(kBreakpointPane, MakePane<panel::CBreakpointPane>(tr("Breakpoint"), this),
+            pane::kBreakpoint, Qt::BottomDockWidgetArea);
     return true;
 }
 
 bool CTargetFrame::CreateFindResultPane() {
-    AddPane(kFindResultPane, new panel::CFindResultPane(tr("Find Result"), this), pane::kFindResult,
-            Qt::BottomDockWidgetArea);
+    AddPane(kFindResultPane, MakePane<panel::CFindResultPane>(tr("Find Result"), this),
+            pane::kFindResult, Qt::BottomDockWidgetArea);
     return true;
 }
 
 QDockWidget* CTargetFrame::NewFindPane() {
-    return new panel::CFindPane(tr("Find and Replace"), this);
+    return MakePane<panel::CFindPane>(tr("Find and Replace"), this, kLargePane);
 }
 
 QDockWidget* CTargetFrame::NewFunctionSelectorPane() {
-    return new panel::CFunctionSelectorPane(tr("Function Selector"), this);
+    return MakePane<panel::CFunctionSelectorPane>(tr("Function Selector"), this, kLargePane);
 }
 
 namespace {

@@ -36,6 +36,10 @@ bool CQvnDockablePane::ShowTextLabels() const {
     return settings.GetShowTextLabels() != 0;
 }
 
+QSize CQvnDockablePane::sizeHint() const {
+    return m_initialSize.isValid() ? m_initialSize : MessageWindow<QDockWidget>::sizeHint();
+}
+
 CommandTable& CQvnDockablePane::Commands() {
     if (!m_commands)
         m_commands = new CommandTable(this);

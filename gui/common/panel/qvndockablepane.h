@@ -72,6 +72,11 @@ public:
     bool ShowTextLabels() const;
 
     QToolBar* ToolBar() const { return m_toolBar; }
+
+    // The size the pane asks for when it is first docked or floated; none:
+    // its content's.
+    void SetInitialSize(QSize size) { m_initialSize = size; }
+    QSize sizeHint() const override;
     // The pane's commands; made on first use.
     CommandTable& Commands();
 
@@ -108,6 +113,7 @@ private:
     QWidget* m_holder = nullptr;
     QVBoxLayout* m_layout = nullptr;
     bool m_alwaysLabels = false;
+    QSize m_initialSize;
     CommandTable* m_commands = nullptr;
 };
 

@@ -21,6 +21,7 @@ class QMenu;
 namespace gui::common::file {
 class CProjectIniFile;
 }
+
 namespace gui::common::panel {
 class CProducerPropertiesPanel;
 }
@@ -90,7 +91,9 @@ public:
     bool RemoveAllTargets();
     void OpenProject();
     void OpenProjectFile(const QString& path);
-    void SaveCurrentProject();
+    // False, after telling the user why, when the project file could not be
+    // written.
+    bool SaveCurrentProject();
     void SaveProjectAs();
     bool RemoveTarget(TreeItem* item);
     // False, after a warning naming the controller and bringing its window

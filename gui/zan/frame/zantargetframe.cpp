@@ -28,22 +28,9 @@ namespace cf = common::frame;
 // The MAC address the controller reported; read again at every creation.
 constexpr int kMacAddressKey = 0x505;
 
-// Read requests of the data-file kinds; they carry no arguments, so the
-// whole kind is read.
+// Reads of the I/O names and of all data.
 namespace read {
-constexpr std::uint32_t kPgm = 0x4000;
-constexpr std::uint32_t kPnt = 0x4001;
-constexpr std::uint32_t kPcm = 0x4002;
-constexpr std::uint32_t kPnm = 0x4003;
 constexpr std::uint32_t kPrm = 0x4004;
-constexpr std::uint32_t kSft = 0x4005;
-constexpr std::uint32_t kHnd = 0x4006;
-constexpr std::uint32_t kPlt = 0x4007;
-constexpr std::uint32_t kGep = 0x4008;
-constexpr std::uint32_t kIon = 0x4009;
-constexpr std::uint32_t kAco = 0x400A;
-constexpr std::uint32_t kClb = 0x400B;
-constexpr std::uint32_t kCnv = 0x400C;
 constexpr std::uint32_t kDonm = 0x4011;
 constexpr std::uint32_t kDinm = 0x4013;
 constexpr std::uint32_t kSonm = 0x4015;
@@ -51,39 +38,22 @@ constexpr std::uint32_t kSinm = 0x4017;
 constexpr std::uint32_t kAll = 0x402A;
 }  // namespace read
 
+// The reads of a data-file kind; they carry no arguments, so the whole kind
+// is read. A point set is its three sections, anything else unknown is all.
 std::vector<std::uint32_t> ReadRequests(unsigned kind) {
-    switch (kind) {
-        case core::kDataFilePgm:
-            return {read::kPgm};
-        case core::kDataFilePst:
-            return {read::kPnt, read::kPcm, read::kPnm};
-        case core::kDataFilePnt:
-            return {read::kPnt};
-        case core::kDataFilePcm:
-            return {read::kPcm};
-        case core::kDataFilePnm:
-            return {read::kPnm};
-        case core::kDataFilePrm:
-            return {read::kPrm};
-        case core::kDataFileSft:
-            return {read::kSft};
-        case core::kDataFileHnd:
-            return {read::kHnd};
-        case core::kDataFilePlt:
-            return {read::kPlt};
-        case core::kDataFileGep:
-            return {read::kGep};
-        case core::kDataFileIon:
-            return {read::kIon};
-        case core::kDataFileAco:
-            return {read::kAco};
-        case core::kDataFileClb:
-            return {read::kClb};
-        case core::kDataFileCnv:
-            return {read::kCnv};
-        default:
-            return {read::kAll};
+    std::vector<std::uint32_t> requests;
+    if (kind == core::kDataFilePst) {
+        for (const core::DataFileSection& section : core::kDataFileSections) {
+            if (section.inPst)
+                requests.push_back(section.readId);
+        }
+    } else if (const core::DataFileSection* section =
+                   core::FindDataFileSection(static_cast<int>(kind))) {
+        requests.push_back(section->readId);
+    } else {
+        requests.push_back(read::kAll);
     }
+    return requests;
 }
 
 // The data windows a data-kind keyword concerns.
@@ -163,8 +133,7 @@ bool CZanTargetFrame::CreateStatusBar() {
 }
 
 bool CZanTargetFrame::CreateWindowTreePane() {
-    auto* pane = new QDockWidget(tr("Window Tree"));
-    pane->setWidget(new QWidget(pane));
+    QDockWidget* pane = NewCaptionedPane(tr("Window Tree"));
     AddPane(kWindowTreePane, pane, 32838, Qt::LeftDockWidgetArea);
     return true;
 }
