@@ -18,20 +18,12 @@ constexpr CQvnDockablePane::ToolButton kButtons[] = {
 CFindPane::CFindPane(const QString& title, QWidget* parent) : CQvnDockablePane(title, parent) {
     CreatePaneToolBar(kToolBarId, kButtons, title);
     SetForm(new CFindPaneForm);
-    // Floated by the user, the pane takes the height of its content once
-    // the dock layout let go of it.
-    connect(this, &QDockWidget::topLevelChanged, this, [this](bool floating) {
-        if (floating)
-            QMetaObject::invokeMethod(this, &CFindPane::FitToContent, Qt::QueuedConnection);
-    });
 }
 
 void CFindPane::SetForm(CFindPaneForm* form) {
-    if (m_form)
-        m_form->deleteLater();
+    QWidget* current = m_form;
     m_form = form;
-    AdjustLayout();
-    FitToContent();
+    HostForm(form, current);
 }
 
 void CFindPane::AdjustLayout() {

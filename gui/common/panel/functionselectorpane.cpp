@@ -23,21 +23,12 @@ CFunctionSelectorPane::CFunctionSelectorPane(const QString& title, QWidget* pare
     setWindowIcon(OwnIcon("function-selector"));
     CreatePaneToolBar(kToolBarId, kButtons, title, true);
     SetForm(new CFunctionSelectorPaneForm);
-    // Floated by the user, the pane takes the height of its content once
-    // the dock layout let go of it.
-    connect(this, &QDockWidget::topLevelChanged, this, [this](bool floating) {
-        if (floating)
-            QMetaObject::invokeMethod(this, &CFunctionSelectorPane::FitToContent,
-                                      Qt::QueuedConnection);
-    });
 }
 
 void CFunctionSelectorPane::SetForm(CFunctionSelectorPaneForm* form) {
-    if (m_form)
-        m_form->deleteLater();
+    QWidget* current = m_form;
     m_form = form;
-    AdjustLayout();
-    FitToContent();
+    HostForm(form, current);
 }
 
 void CFunctionSelectorPane::AdjustLayout() {

@@ -51,7 +51,7 @@ public:
     CFunctionSelectorPaneForm* Form() const { return m_form; }
 
     void AdjustLayout();
-    void FitToContent();
+    void FitToContent() override;
 
 protected:
     void OnToolCommand(int command) override;

@@ -18,6 +18,12 @@ CQvnDockablePane::CQvnDockablePane(const QString& title, QWidget* parent)
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                 QDockWidget::DockWidgetFloatable);
     setAllowedAreas(Qt::AllDockWidgetAreas);
+    // Fitted once the dock layout has let go of the pane.
+    connect(this, &QDockWidget::topLevelChanged, this, [this](bool floating) {
+        if (floating)
+            QMetaObject::invokeMethod(
+                this, [this] { FitToContent(); }, Qt::QueuedConnection);
+    });
 }
 
 CQvnDockablePane::~CQvnDockablePane() = default;
@@ -86,6 +92,13 @@ void CQvnDockablePane::SetPaneContent(QWidget* content, QWidget* header) {
         m_layout->addWidget(header);
     if (content)
         m_layout->addWidget(content, 1);
+}
+
+void CQvnDockablePane::HostForm(QWidget* form, QWidget* current) {
+    if (current && current != form)
+        current->deleteLater();
+    SetPaneContent(form);
+    FitToContent();
 }
 
 QLabel* CQvnDockablePane::NewHeaderLine(const QFont& font) {

@@ -73,6 +73,11 @@ public:
 
     QToolBar* ToolBar() const { return m_toolBar; }
 
+    // Floating on its own, a pane that hosts a form takes the height of its
+    // toolbar plus the form's content; the base hosts none. Runs also when
+    // the user floats the pane.
+    virtual void FitToContent() {}
+
     // The size the pane asks for when it is first docked or floated; none:
     // its content's.
     void SetInitialSize(QSize size) { m_initialSize = size; }
@@ -91,6 +96,9 @@ protected:
     void SetPaneContent(QWidget* content, QWidget* header = nullptr);
     // A read-only header line above a list, in the list's font.
     static QLabel* NewHeaderLine(const QFont& font);
+    // Puts `form` (owned by the pane) under the toolbar in place of
+    // `current`, which goes.
+    void HostForm(QWidget* form, QWidget* current);
     // When the pane floats on its own, gives it the height of its toolbar
     // plus `contentHeight`, keeping its width.
     void FitFloatingHeight(int contentHeight);

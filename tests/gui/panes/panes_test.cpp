@@ -11,6 +11,7 @@
 #include "gui/common/panel/variablepane.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/gui/panes/fakepanehost.h"
+#include "tests/support/waituntil.h"
 #include "util/appinifile.h"
 
 #include <QPushButton>
@@ -141,11 +142,14 @@ TEST_F(PaneInHost, TheFloatingFindPaneGrowsInReplaceMode) {
     EXPECT_EQ(form->FindMode(), CFindPaneForm::kFindMode);
     EXPECT_EQ(pane->height(), findHeight);
 
-    // Docked, the pane keeps the size the dock area gives it.
+    // Docked, the pane keeps the size the dock area gives it; floated
+    // again, it takes its content's height.
     pane->setFloating(false);
     const int dockedHeight = pane->height();
     pane->Commands().Execute(CFindPane::kReplaceCommand);
     EXPECT_EQ(pane->height(), dockedHeight);
+    pane->setFloating(true);
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return pane->height() == findHeight + 50; }));
 }
 
 TEST(PaneToolBars, LabelsFollowTheSettingAgainOn0x800C) {
