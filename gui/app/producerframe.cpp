@@ -211,8 +211,12 @@ void CProducerFrame::CreateCommands() {
           [tree] { common::RunGuarded([tree] { tree->ConnectAll(); }); });
     t.Add(cmd::kDisconnectAll, tr("Disconnect A&ll"),
           [tree] { common::RunGuarded([tree] { tree->DisconnectAll(); }); });
-    t.Add(cmd::kActivate, QString(),
-          [tree] { common::RunGuarded([tree] { tree->ActivateItem(); }); });
+    // Guarded: dropped while another project operation runs. The item's
+    // operation takes the guard itself.
+    t.Add(cmd::kActivate, QString(), [tree] {
+        if (common::ProjectBusyCount() == 0)
+            tree->ActivateItem();
+    });
     t.Add(cmd::kNewFile, tr("&New File..."),
           [tree] { common::RunGuarded([tree] { tree->NewDataFile(); }); });
     t.Add(cmd::kOpenFile, tr("&Open File..."),

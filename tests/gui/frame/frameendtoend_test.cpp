@@ -12,6 +12,7 @@
 #include "gui/common/frame/targetframe.h"
 #include "gui/common/tree/producertreectrl.h"
 #include "gui/common/viewsettingkeys.h"
+#include "tests/gui/harness/modal.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakecontroller.h"
 #include "tests/support/waituntil.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QTest>
 
 namespace {
 
@@ -198,6 +200,25 @@ TEST_F(FrameEndToEnd, ANeverSavedDataFileLeavesWithItsWindow) {
     EXPECT_TRUE(testsupport::WaitUntil([&] { return window.isNull(); }));
     EXPECT_EQ(Item(document), nullptr);
     EXPECT_EQ(gui::common::file::CProjectIniFile::GetInstance().TargetCount(), 0u);
+}
+
+TEST_F(FrameEndToEnd, EnterOnATargetOpensItsWindowAndOnAnActionRunsIt) {
+    ASSERT_TRUE(fake.ListenTcp());
+    auto document = AddController("Enter", QRect(0, 0, 500, 400), gui::common::kShowNormal);
+    fake.Expect("", "NG=0.1\r");
+    tree->SelectItem(Item(document));
+    QTest::keyClick(tree, Qt::Key_Return);
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return Window(document) != nullptr; }));
+
+    bool asked = false;
+    testgui::WhenModal([&](QWidget& dialog) {
+        asked = dialog.inherits("gui::common::dlg::CTargetPropertyDlg");
+        dialog.close();
+    });
+    tree->SelectItem(
+        gui::common::tree::FindTreeItemByText(tree->Model(), ProjectTreeModel::ConnectNewText()));
+    QTest::keyClick(tree, Qt::Key_Return);
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return asked; }));
 }
 
 }  // namespace
