@@ -195,7 +195,7 @@ void CProducerFrame::CreateCommands() {
         [tree](QAction& a) {
             const common::tree::TreeItem* item = tree->SelectedItem();
             const bool file = common::tree::ProjectTreeModel::IsDataFileItem(item);
-            a.setText(file ? tr("Open") : tr("Connect"));
+            a.setText(file ? tr("Op&en") : tr("&Connect"));
             a.setEnabled(common::tree::ProjectTreeModel::CanConnect(item));
         });
     t.Add(
@@ -204,7 +204,7 @@ void CProducerFrame::CreateCommands() {
         [tree](QAction& a) {
             const common::tree::TreeItem* item = tree->SelectedItem();
             const bool file = common::tree::ProjectTreeModel::IsDataFileItem(item);
-            a.setText(file ? tr("Close") : tr("Disconnect"));
+            a.setText(file ? tr("&Close") : tr("&Disconnect"));
             a.setEnabled(common::tree::ProjectTreeModel::IsItemConnected(item));
         });
     t.Add(cmd::kConnectAll, tr("Connect &All"),
