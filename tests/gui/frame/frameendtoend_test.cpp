@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QPointer>
 #include <QTest>
 
@@ -179,6 +180,20 @@ TEST_F(FrameEndToEnd, DisconnectAllNamesABusyWindowAndClosesNone) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(document->IsConnected());
     window->EnableClose(true);
+
+    // A modal dialog over the window counts as busy too.
+    bool refused = false;
+    testgui::WhenModal([&](QWidget& dialog) {
+        refused = !tree->CheckNotBusy(nullptr, true);
+        dialog.close();
+    });
+    {
+        QDialog modal(window);
+        modal.exec();
+    }
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(ui->Texts().size(), 2u);
+
     tree->DisconnectAll();
     EXPECT_TRUE(testsupport::WaitUntil([&] { return window.isNull(); }));
     EXPECT_FALSE(document->IsConnected());

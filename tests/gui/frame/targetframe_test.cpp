@@ -172,6 +172,23 @@ protected:
     void TearDown() override { delete frame.data(); }
 };
 
+TEST(TargetFrameLayout, TheDockLayoutOfAKindOfWindowOutlivesTheWindow) {
+    auto document = FakeDocument::Create(core::kRuz2Controller, core::kConnectionFile);
+    QPointer<CTargetFrame> first = new CTargetFrame(document);
+    ASSERT_TRUE(first->LoadFrame());
+    first->show();
+    ASSERT_TRUE(first->PaneOf(CTargetFrame::kTaskPane)->isVisibleTo(first));
+    first->PaneOf(CTargetFrame::kTaskPane)->hide();
+    EXPECT_TRUE(first->close());
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return first.isNull(); }));
+
+    CTargetFrame second(document);
+    ASSERT_TRUE(second.LoadFrame());
+    second.show();
+    EXPECT_FALSE(second.PaneOf(CTargetFrame::kTaskPane)->isVisibleTo(&second));
+    EXPECT_TRUE(second.PaneOf(CTargetFrame::kBreakpointPane)->isVisibleTo(&second));
+}
+
 TEST_F(TargetFrameTest, CloseStopsAtTheFirstRefusingDataWindow) {
     auto* first = new StubGrid;
     auto* second = new StubGrid;
