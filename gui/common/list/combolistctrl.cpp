@@ -162,6 +162,9 @@ CComboListCtrl::CComboListCtrl(QWidget* parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(false);
+    // Columns may be made as narrow as the user or a list wants, down to
+    // hidden.
+    horizontalHeader()->setMinimumSectionSize(0);
     // Scrolling ends an open edit first, as it would take the focus away.
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CComboListCtrl::CommitEdit);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &CComboListCtrl::CommitEdit);

@@ -172,6 +172,11 @@ TEST_F(EditableList, AComboOffersTheOwnersChoicesAndSelectsTheOneTheCellBegins) 
     EXPECT_EQ(list->OpenEditor(), nullptr);
     EXPECT_EQ(list->GetItemText(1, 2), "three");
     EXPECT_EQ(owner.edits.back().text, "three");
+
+    // A combo column of 9 pixels or less opens nothing.
+    list->setColumnWidth(2, 9);
+    Click(2, 2);
+    EXPECT_EQ(list->OpenEditor(), nullptr);
 }
 
 TEST_F(EditableList, ScrollingCommitsTheOpenEdit) {
