@@ -192,6 +192,19 @@ TEST_F(EditableList, ScrollingCommitsTheOpenEdit) {
     EXPECT_EQ(owner.edits[0].text, "7");
 }
 
+TEST_F(EditableList, APartlyHiddenColumnScrollsIntoViewUnderItsEditor) {
+    owner.resize(140, 300);
+    QCoreApplication::processEvents();
+    const QModelIndex cell = list->model()->index(0, 1);
+    ASSERT_GT(list->visualRect(cell).right(), list->viewport()->width());
+    QTest::mouseClick(
+        list->viewport(), Qt::LeftButton, {},
+        QPoint(list->visualRect(cell).left() + 5, list->visualRect(cell).center().y()));
+    ASSERT_NE(list->OpenEditor(), nullptr);
+    EXPECT_TRUE(list->viewport()->rect().contains(list->visualRect(cell)));
+    EXPECT_TRUE(list->viewport()->rect().contains(list->OpenEditor()->geometry()));
+}
+
 TEST_F(EditableList, EditableCellsBesideTheFirstColumnAreBlue) {
     list->AddReadOnlyRow(2);
     EXPECT_EQ(list->CellTextColor(0, 1), QColor(0, 0, 255));
