@@ -5,7 +5,9 @@
 namespace gui::common::edit {
 namespace {
 
-QString LineText(int line) { return QString::number(line + 1); }
+QString LineText(int line) {
+    return QString::number(line + 1);
+}
 
 }  // namespace
 
@@ -79,8 +81,8 @@ bool BreakpointMarkers::AddBreakpointAt(int line, bool textModified) {
             }
             return false;
         }
-        const bool added = pane->AddBreakpoint(IFBreakpointPane::kStateSet, ProgramNumber(), name,
-                                               lineText);
+        const bool added =
+            pane->AddBreakpoint(IFBreakpointPane::kStateSet, ProgramNumber(), name, lineText);
         return added && !IsDetached();
     }
     if (!pane->CanAddBreakpoint(1, name)) {
@@ -100,8 +102,7 @@ bool BreakpointMarkers::AddBreakpointAt(int line, bool textModified) {
         // line: this line takes the controller's breakpoint back.
         pane->SetRowState(row, IFBreakpointPane::kStateAdded);
         pane->SetRowData(row, 0);
-        return pane->AddBreakpoint(IFBreakpointPane::kStateMoved, ProgramNumber(), name,
-                                   lineText);
+        return pane->AddBreakpoint(IFBreakpointPane::kStateMoved, ProgramNumber(), name, lineText);
     }
     return pane->AddBreakpoint(IFBreakpointPane::kStateAdded, ProgramNumber(), name, lineText);
 }
@@ -119,20 +120,20 @@ bool BreakpointMarkers::RemoveBreakpointAt(int line) {
         return true;
     }
     switch (pane->GetRowState(row)) {
-    case IFBreakpointPane::kStateSet: {
-        const bool removed = pane->RemoveBreakpoint(name, lineText, true);
-        return removed && !IsDetached();
-    }
-    case IFBreakpointPane::kStateMoved:
-        // The controller keeps it at its own line until the program is sent.
-        pane->SetRowLineText(row, QString::number(pane->GetRowData(row)));
-        pane->SetRowState(row, IFBreakpointPane::kStateRemoved);
-        return true;
-    case IFBreakpointPane::kStateAdded:
-        pane->RemoveBreakpoint(name, lineText, false);
-        return true;
-    default:
-        return true;
+        case IFBreakpointPane::kStateSet: {
+            const bool removed = pane->RemoveBreakpoint(name, lineText, true);
+            return removed && !IsDetached();
+        }
+        case IFBreakpointPane::kStateMoved:
+            // The controller keeps it at its own line until the program is sent.
+            pane->SetRowLineText(row, QString::number(pane->GetRowData(row)));
+            pane->SetRowState(row, IFBreakpointPane::kStateRemoved);
+            return true;
+        case IFBreakpointPane::kStateAdded:
+            pane->RemoveBreakpoint(name, lineText, false);
+            return true;
+        default:
+            return true;
     }
 }
 

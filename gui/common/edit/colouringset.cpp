@@ -54,12 +54,10 @@ QString DecodeSetString(QString text) {
 bool ColouringSet::Parse(const QByteArray& xml) {
     *this = ColouringSet();
     QXmlStreamReader reader(xml);
-    bool root = false;
-    while (reader.readNextStartElement()) {
-        if (reader.name() != u"SETTINGS") {
-            return false;
-        }
-        root = true;
+    if (!reader.readNextStartElement() || reader.name() != u"SETTINGS") {
+        return false;
+    }
+    {
         while (reader.readNextStartElement()) {
             if (reader.name() == u"OPTIONS") {
                 while (reader.readNextStartElement()) {
@@ -119,7 +117,7 @@ bool ColouringSet::Parse(const QByteArray& xml) {
             }
         }
     }
-    if (reader.hasError() || !root) {
+    if (reader.hasError() || !reader.isEndElement()) {
         *this = ColouringSet();
         return false;
     }

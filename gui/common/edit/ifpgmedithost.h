@@ -35,8 +35,8 @@ public:
     virtual bool CanAddBreakpoint(int mode, const QString& programName) const = 0;
     // State 1 first sends the breakpoint to the controller (may pump; a
     // failure is shown by the pane and gives false).
-    virtual bool AddBreakpoint(int state, const QString& programNumber,
-                               const QString& programName, const QString& lineText) = 0;
+    virtual bool AddBreakpoint(int state, const QString& programNumber, const QString& programName,
+                               const QString& lineText) = 0;
     // With `send` the controller is told first (may pump).
     virtual bool RemoveBreakpoint(const QString& programName, const QString& lineText,
                                   bool send) = 0;

@@ -138,10 +138,10 @@ void CPgmEditLexer::styleText(int start, int end) {
     const int firstLine = int(edit->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, start));
     const int lastLine = int(edit->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, end));
     const int length = int(edit->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
-    int open = firstLine > 0 ? int(edit->SendScintilla(QsciScintillaBase::SCI_GETLINESTATE,
-                                                       firstLine - 1)) -
-                                   1
-                             : -1;
+    int open =
+        firstLine > 0
+            ? int(edit->SendScintilla(QsciScintillaBase::SCI_GETLINESTATE, firstLine - 1)) - 1
+            : -1;
     int pos = int(edit->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, firstLine));
     startStyling(pos);
     std::vector<int> styles;

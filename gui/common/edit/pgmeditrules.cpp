@@ -9,8 +9,12 @@ namespace {
 // set is loaded.
 constexpr char16_t kDefaultDelimiters[] = u" \t\n,/\"*-+=^~&|()[]{}";
 
-bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
-bool IsWhite(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+bool IsBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+bool IsWhite(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
 
 int SkipBlanks(const QString& text, int pos) {
     while (pos < text.size() && IsBlank(text[pos])) {
@@ -52,7 +56,9 @@ WordRules::WordRules(QString delimiters)
     : m_delimiters(delimiters.isEmpty() ? QString::fromUtf16(kDefaultDelimiters)
                                         : std::move(delimiters)) {}
 
-bool WordRules::IsDelimiter(QChar c) const { return IsWhite(c) || m_delimiters.contains(c); }
+bool WordRules::IsDelimiter(QChar c) const {
+    return IsWhite(c) || m_delimiters.contains(c);
+}
 
 void WordRules::WordAt(const QString& text, int offset, int* start, int* end) const {
     *start = *end = offset;

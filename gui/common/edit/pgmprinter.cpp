@@ -8,7 +8,9 @@ namespace gui::common::edit {
 
 PgmPrinter::PgmPrinter(QString header, PrinterMode mode)
     : QsciPrinter(mode), m_header(std::move(header)) {
-    setWrapMode(QsciScintilla::WrapCharacter);
+    // Scintilla prints with word wrap or none; a word longer than the row
+    // still breaks between characters.
+    setWrapMode(QsciScintilla::WrapWord);
     constexpr double kHalfInchMm = 12.7;
     setPageMargins(QMarginsF(kHalfInchMm, kHalfInchMm, kHalfInchMm, kHalfInchMm),
                    QPageLayout::Millimeter);

@@ -2,8 +2,7 @@
 
 // The printer of a program: each page gets a header (the controller, the
 // program and today's date) and a centred page number at the bottom, half an
-// inch of margin, line numbers, and long lines continued character by
-// character on the next row.
+// inch of margin, line numbers, and long lines continued on the next row.
 
 #include <Qsci/qsciprinter.h>
 

@@ -93,11 +93,10 @@ CQvnPgmEditCtrl::CQvnPgmEditCtrl(const IFPgmEditHost* host, QWidget* parent)
     });
     m_breakpoints->SetLimitMessage([this] { ShowLimitMessage(); });
 
-    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char* text, int length, int linesAdded, int line,
-                   int, int, int, int) {
-                OnModified(position, type, text, length, linesAdded, line);
-            });
+    connect(
+        this, &QsciScintillaBase::SCN_MODIFIED, this,
+        [this](int position, int type, const char* text, int length, int linesAdded, int line, int,
+               int, int, int) { OnModified(position, type, text, length, linesAdded, line); });
     connect(this, &QsciScintilla::marginClicked, this, &CQvnPgmEditCtrl::OnMarginClicked);
     viewport()->setMouseTracking(true);
     viewport()->installEventFilter(this);
@@ -228,14 +227,14 @@ bool CQvnPgmEditCtrl::LookupTooltip(const QString& word, QString* tip) const {
 }
 
 bool CQvnPgmEditCtrl::IsCompletionKey(const QString& key) const {
-    return m_intelliSense &&
-           std::any_of(m_completion.begin(), m_completion.end(),
-                       [&key](const CompletionEntry& e) { return e.key == key; });
+    return m_intelliSense && std::any_of(m_completion.begin(), m_completion.end(),
+                                         [&key](const CompletionEntry& e) { return e.key == key; });
 }
 
 bool CQvnPgmEditCtrl::GetCompletionKey(const QString& text, int position, QString* key) const {
-    return edit::GetCompletionKey(text, position, m_words, m_twoWordFirsts,
-                                  [this](const QString& k) { return IsCompletionKey(k); }, key);
+    return edit::GetCompletionKey(
+        text, position, m_words, m_twoWordFirsts,
+        [this](const QString& k) { return IsCompletionKey(k); }, key);
 }
 
 // ---- find and replace ----
@@ -257,8 +256,7 @@ bool CQvnPgmEditCtrl::DoFindText(int* position, int* length, const QString& what
     return true;
 }
 
-bool CQvnPgmEditCtrl::FindNext(const QString& what, bool forward, bool matchCase,
-                               bool wholeWord) {
+bool CQvnPgmEditCtrl::FindNext(const QString& what, bool forward, bool matchCase, bool wholeWord) {
     int at = 0;
     int length = 0;
     if (!DoFindText(&at, &length, what, forward, matchCase, wholeWord)) {
@@ -277,8 +275,8 @@ bool CQvnPgmEditCtrl::ReplaceText(const QString& find, const QString& replaceWit
     if (hasSelectedText()) {
         const int start = PositionToOffset(int(SendScintilla(SCI_GETSELECTIONSTART)));
         const QString selection = selectedText();
-        const bool same = matchCase ? selection == find
-                                    : selection.compare(find, Qt::CaseInsensitive) == 0;
+        const bool same =
+            matchCase ? selection == find : selection.compare(find, Qt::CaseInsensitive) == 0;
         if (same && (!wholeWord || IsWholeWordAt(text(), start, int(selection.size())))) {
             ReplaceRange(start, start + int(selection.size()), replaceWith);
             SendScintilla(SCI_SETSEL, OffsetToPosition(start),
@@ -381,9 +379,13 @@ void CQvnPgmEditCtrl::RemoveAllBreakpoints() {
     dlg::CloseCommandWait(wait);
 }
 
-void CQvnPgmEditCtrl::ClearBreakpointMarkers() { m_breakpoints->Clear(); }
+void CQvnPgmEditCtrl::ClearBreakpointMarkers() {
+    m_breakpoints->Clear();
+}
 
-void CQvnPgmEditCtrl::SyncBreakpointRows(bool stale) { m_breakpoints->SyncRows(stale); }
+void CQvnPgmEditCtrl::SyncBreakpointRows(bool stale) {
+    m_breakpoints->SyncRows(stale);
+}
 
 void CQvnPgmEditCtrl::ToggleBookmark(int line) {
     line = line < 0 ? CaretLine() : line;
@@ -418,7 +420,9 @@ bool CQvnPgmEditCtrl::PreviousBookmark() {
     return true;
 }
 
-void CQvnPgmEditCtrl::ClearBookmarks() { markerDeleteAll(kMarkerBookmark); }
+void CQvnPgmEditCtrl::ClearBookmarks() {
+    markerDeleteAll(kMarkerBookmark);
+}
 
 void CQvnPgmEditCtrl::SetExecutionLine(int line, bool error) {
     markerDeleteAll(kMarkerExecution);
@@ -441,16 +445,15 @@ void CQvnPgmEditCtrl::ShowLimitMessage() {
 }
 
 void CQvnPgmEditCtrl::OnMarginClicked(int margin, int line, Qt::KeyboardModifiers) {
-    if (margin != kMarkerMargin || !m_marginBreakpoints ||
-        (m_host && m_host->IsShowingCommon())) {
+    if (margin != kMarkerMargin || !m_marginBreakpoints || (m_host && m_host->IsShowingCommon())) {
         return;
     }
     setCursorPosition(line, 0);
     ToggleBreakpoint(line);
 }
 
-void CQvnPgmEditCtrl::OnModified(int position, int type, const char*, int length,
-                                 int linesAdded, int) {
+void CQvnPgmEditCtrl::OnModified(int position, int type, const char*, int length, int linesAdded,
+                                 int) {
     if (m_loading > 0) {
         return;
     }
@@ -499,32 +502,33 @@ void CQvnPgmEditCtrl::keyPressEvent(QKeyEvent* event) {
 void CQvnPgmEditCtrl::ReadOnlyKey(QKeyEvent* event) {
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     switch (event->key()) {
-    case Qt::Key_Tab:
-        SendScintilla(SCI_PAGEDOWN);
-        return;
-    case Qt::Key_Backtab:
-    case Qt::Key_PageUp:
-        SendScintilla(SCI_PAGEUP);
-        return;
-    case Qt::Key_PageDown:
-        SendScintilla(SCI_PAGEDOWN);
-        return;
-    case Qt::Key_Home:
-        SendScintilla(SCI_DOCUMENTSTART);
-        return;
-    case Qt::Key_End:
-        SendScintilla(SCI_DOCUMENTEND);
-        return;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        SendScintilla(SCI_LINESCROLL, static_cast<unsigned long>(event->key() == Qt::Key_Left ? -1L : 1L), 0L);
-        return;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        SendScintilla(SCI_LINESCROLL, 0UL, event->key() == Qt::Key_Up ? -1L : 1L);
-        return;
-    default:
-        break;
+        case Qt::Key_Tab:
+            SendScintilla(SCI_PAGEDOWN);
+            return;
+        case Qt::Key_Backtab:
+        case Qt::Key_PageUp:
+            SendScintilla(SCI_PAGEUP);
+            return;
+        case Qt::Key_PageDown:
+            SendScintilla(SCI_PAGEDOWN);
+            return;
+        case Qt::Key_Home:
+            SendScintilla(SCI_DOCUMENTSTART);
+            return;
+        case Qt::Key_End:
+            SendScintilla(SCI_DOCUMENTEND);
+            return;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            SendScintilla(SCI_LINESCROLL,
+                          static_cast<unsigned long>(event->key() == Qt::Key_Left ? -1L : 1L), 0L);
+            return;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            SendScintilla(SCI_LINESCROLL, 0UL, event->key() == Qt::Key_Up ? -1L : 1L);
+            return;
+        default:
+            break;
     }
     // Copy and select-all still work; nothing else edits.
     if ((event->modifiers() & Qt::ControlModifier) && !shift &&
@@ -542,37 +546,37 @@ void CQvnPgmEditCtrl::EditorKey(QKeyEvent* event) {
     const bool shift = mods & Qt::ShiftModifier;
     const bool ctrl = mods & Qt::ControlModifier;
     switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (hasSelectedText()) {
-            removeSelectedText();
-        }
-        if (overwriteMode()) {
-            SendScintilla(SCI_LINEDOWN);
-            SendScintilla(SCI_HOME);
-        } else {
-            InsertNewLine();
-        }
-        return;
-    case Qt::Key_Escape:
-        SendScintilla(SCI_SETEMPTYSELECTION, SendScintilla(SCI_GETCURRENTPOS));
-        return;
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        if (!ctrl) {
-            const bool home = event->key() == Qt::Key_Home;
-            SendScintilla(home ? (shift ? SCI_HOMEEXTEND : SCI_HOME)
-                               : (shift ? SCI_LINEENDEXTEND : SCI_LINEEND));
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (hasSelectedText()) {
+                removeSelectedText();
+            }
+            if (overwriteMode()) {
+                SendScintilla(SCI_LINEDOWN);
+                SendScintilla(SCI_HOME);
+            } else {
+                InsertNewLine();
+            }
             return;
-        }
-        break;
-    case Qt::Key_Space:
-        if (m_completeWord) {
-            ShowSpaceTip();
-        }
-        break;
-    default:
-        break;
+        case Qt::Key_Escape:
+            SendScintilla(SCI_SETEMPTYSELECTION, SendScintilla(SCI_GETCURRENTPOS));
+            return;
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            if (!ctrl) {
+                const bool home = event->key() == Qt::Key_Home;
+                SendScintilla(home ? (shift ? SCI_HOMEEXTEND : SCI_HOME)
+                                   : (shift ? SCI_LINEENDEXTEND : SCI_LINEEND));
+                return;
+            }
+            break;
+        case Qt::Key_Space:
+            if (m_completeWord) {
+                ShowSpaceTip();
+            }
+            break;
+        default:
+            break;
     }
     const QString typed = event->text();
     const bool character = typed.size() == 1 && typed[0].isPrint() &&
@@ -652,6 +656,11 @@ void CQvnPgmEditCtrl::HideTips() {
     m_tip->HideTip();
 }
 
+void CQvnPgmEditCtrl::HideHoverTip() {
+    m_hoverTip.clear();
+    QToolTip::hideText();
+}
+
 void CQvnPgmEditCtrl::ShowSpaceTip() {
     const QString program = text();
     const int caret = CaretOffset();
@@ -663,18 +672,17 @@ void CQvnPgmEditCtrl::ShowSpaceTip() {
     if (first >= caret || IsInComment(caret)) {
         return;
     }
-    const QString word =
-        TipWordAt(program, first, m_words, m_twoWordFirsts, m_twoWordSeconds,
-                  [this](const QString& w) { return LookupTooltip(w, nullptr); });
+    const QString word = TipWordAt(program, first, m_words, m_twoWordFirsts, m_twoWordSeconds,
+                                   [this](const QString& w) { return LookupTooltip(w, nullptr); });
     QString tip;
     if (!LookupTooltip(word, &tip)) {
         return;
     }
     const int position = OffsetToPosition(first);
     const int caretPosition = int(SendScintilla(SCI_GETCURRENTPOS));
-    const QPoint below(int(SendScintilla(SCI_POINTXFROMPOSITION, 0, position)),
-                       int(SendScintilla(SCI_POINTYFROMPOSITION, 0, caretPosition)) +
-                           LineHeightPixels());
+    const QPoint below(
+        int(SendScintilla(SCI_POINTXFROMPOSITION, 0, position)),
+        int(SendScintilla(SCI_POINTYFROMPOSITION, 0, caretPosition)) + LineHeightPixels());
     m_tip->ShowTip(tip, viewport()->mapToGlobal(below));
 }
 
@@ -683,9 +691,8 @@ bool CQvnPgmEditCtrl::GetTipText(int offset, QString* tip) {
         return false;
     }
     const QString program = text();
-    const QString word =
-        TipWordAt(program, offset, m_words, m_twoWordFirsts, m_twoWordSeconds,
-                  [this](const QString& w) { return LookupTooltip(w, nullptr); });
+    const QString word = TipWordAt(program, offset, m_words, m_twoWordFirsts, m_twoWordSeconds,
+                                   [this](const QString& w) { return LookupTooltip(w, nullptr); });
     const bool hasTip = LookupTooltip(word, nullptr);
     if (m_syntaxTip && hasTip) {
         LookupTooltip(word, tip);
@@ -741,8 +748,8 @@ void CQvnPgmEditCtrl::HoverTip(QHelpEvent* event) {
     if (!m_toolTips) {
         return;
     }
-    const int position = int(SendScintilla(SCI_POSITIONFROMPOINTCLOSE, event->pos().x(),
-                                           event->pos().y()));
+    const int position =
+        int(SendScintilla(SCI_POSITIONFROMPOINTCLOSE, event->pos().x(), event->pos().y()));
     const QString program = text();
     const int offset = position < 0 ? -1 : PositionToOffset(position);
     const QString word =
@@ -750,13 +757,13 @@ void CQvnPgmEditCtrl::HoverTip(QHelpEvent* event) {
                    : TipWordAt(program, offset, m_words, m_twoWordFirsts, m_twoWordSeconds,
                                [this](const QString& w) { return LookupTooltip(w, nullptr); });
     if (word.trimmed().isEmpty()) {
-        QToolTip::hideText();
+        HideHoverTip();
         return;
     }
     if (IsInComment(offset)) {
         m_lastQueriedVariable.clear();
         m_lastShownTip.clear();
-        QToolTip::hideText();
+        HideHoverTip();
         return;
     }
     m_lastTippedWord = word;
@@ -768,43 +775,44 @@ void CQvnPgmEditCtrl::HoverTip(QHelpEvent* event) {
     }
     if (!ok) {
         m_lastQueriedVariable.clear();
-        QToolTip::hideText();
+        HideHoverTip();
         return;
     }
-    m_lastShownTip = tip;
+    m_lastShownTip = m_hoverTip = tip;
     QToolTip::showText(event->globalPos(), tip, viewport());
 }
 
 bool CQvnPgmEditCtrl::eventFilter(QObject* watched, QEvent* event) {
     if (watched == viewport()) {
         switch (event->type()) {
-        case QEvent::ToolTip:
-            HoverTip(static_cast<QHelpEvent*>(event));
-            return true;
-        case QEvent::MouseButtonPress:
-            HideTips();
-            break;
-        case QEvent::MouseMove: {
-            const auto* move = static_cast<QMouseEvent*>(event);
-            if (move->buttons() == Qt::NoButton && m_toolTips) {
-                const QPoint p = move->position().toPoint();
-                const int position =
-                    int(SendScintilla(SCI_POSITIONFROMPOINTCLOSE, p.x(), p.y()));
-                const QString word =
-                    position < 0 ? QString() : m_words.WordTextAt(text(), PositionToOffset(position));
-                if (word.isEmpty() || !m_lastTippedWord.contains(word)) {
-                    m_lastQueriedVariable.clear();
-                    m_lastTippedWord.clear();
-                    QToolTip::hideText();
-                    if (word.isEmpty()) {
-                        m_lastShownTip.clear();
+            case QEvent::ToolTip:
+                HoverTip(static_cast<QHelpEvent*>(event));
+                return true;
+            case QEvent::MouseButtonPress:
+                HideTips();
+                break;
+            case QEvent::MouseMove: {
+                const auto* move = static_cast<QMouseEvent*>(event);
+                if (move->buttons() == Qt::NoButton && m_toolTips) {
+                    const QPoint p = move->position().toPoint();
+                    const int position =
+                        int(SendScintilla(SCI_POSITIONFROMPOINTCLOSE, p.x(), p.y()));
+                    const QString word =
+                        position < 0 ? QString()
+                                     : m_words.WordTextAt(text(), PositionToOffset(position));
+                    if (word.isEmpty() || !m_lastTippedWord.contains(word)) {
+                        m_lastQueriedVariable.clear();
+                        m_lastTippedWord.clear();
+                        HideHoverTip();
+                        if (word.isEmpty()) {
+                            m_lastShownTip.clear();
+                        }
                     }
                 }
+                break;
             }
-            break;
-        }
-        default:
-            break;
+            default:
+                break;
         }
     }
     return QsciScintilla::eventFilter(watched, event);
@@ -829,8 +837,8 @@ void CQvnPgmEditCtrl::paintEvent(QPaintEvent* event) {
     // The columns beyond the limit are shaded; multiplying keeps the text.
     const int charWidth = int(SendScintilla(SCI_TEXTWIDTH, STYLE_DEFAULT, "X"));
     const int left = TextAreaLeft();
-    const int x = std::max(left, left + (m_columnLimit - 1) * charWidth -
-                                     int(SendScintilla(SCI_GETXOFFSET)) + 2);
+    const int x = std::max(
+        left, left + (m_columnLimit - 1) * charWidth - int(SendScintilla(SCI_GETXOFFSET)) + 2);
     if (x >= viewport()->width()) {
         return;
     }

@@ -18,6 +18,7 @@
 #include "gui/common/edit/breakpointmarkers.h"
 #include "gui/common/edit/colouringset.h"
 #include "gui/common/edit/pgmeditrules.h"
+#include "gui/common/edit/qvnpgmintellisensewnd.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -32,11 +33,9 @@
 class QHelpEvent;
 class QKeyEvent;
 
-
 namespace gui::common::edit {
 
 class CPgmEditLexer;
-class CQvnPgmIntelliSenseWnd;
 class IFPgmEditHost;
 class PgmPrinter;
 class PgmTipWindow;
@@ -113,16 +112,15 @@ public:
     bool GetCompletionKey(const QString& text, int position, QString* key) const;
 
     // Find and replace.
-    bool DoFindText(int* position, int* length, const QString& what, bool forward,
-                    bool matchCase, bool wholeWord) const;
+    bool DoFindText(int* position, int* length, const QString& what, bool forward, bool matchCase,
+                    bool wholeWord) const;
     // Finds and selects the next match; false when none.
     bool FindNext(const QString& what, bool forward, bool matchCase, bool wholeWord);
     // A null `replaceWith` replaces nothing; an empty one deletes the match.
     bool ReplaceText(const QString& find, const QString& replaceWith, bool forward, bool matchCase,
                      bool wholeWord);
     // Every match as one undoable edit; the number replaced (0 read-only).
-    int ReplaceAll(const QString& find, const QString& replaceWith, bool matchCase,
-                   bool wholeWord);
+    int ReplaceAll(const QString& find, const QString& replaceWith, bool matchCase, bool wholeWord);
     bool IsInComment(int offset) const;
     int OffsetOfDisplayRow(int rows) const;
 
@@ -160,12 +158,15 @@ public:
     // The hover tip at a text offset: a syntax tip or a variable's value.
     bool GetTipText(int offset, QString* tip);
     bool GetVariableValueTip(const QString& variable, QString* tip);
+    // The hover tip shown now (empty while none).
+    const QString& HoverTipText() const { return m_hoverTip; }
 
     // Printing: header "<controller> - Program[<number>:<name>]" and the
     // date, footer "- <page> -".
     QString PrintHeaderText() const;
     // A printer set up for this program (the caller picks the device).
-    std::unique_ptr<PgmPrinter> CreatePrinter(QPrinter::PrinterMode mode = QPrinter::ScreenResolution) const;
+    std::unique_ptr<PgmPrinter> CreatePrinter(
+        QPrinter::PrinterMode mode = QPrinter::ScreenResolution) const;
     // Prints the whole program; false when nothing could be printed.
     bool Print(PgmPrinter& printer);
 
@@ -176,14 +177,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void OnModified(int position, int type, const char* text, int length, int linesAdded,
-                    int line);
+    void OnModified(int position, int type, const char* text, int length, int linesAdded, int line);
     void OnMarginClicked(int margin, int line, Qt::KeyboardModifiers modifiers);
     void OnCharacterTyped(QChar c);
     void ReadOnlyKey(QKeyEvent* event);
     void ShowSpaceTip();
     void HoverTip(QHelpEvent* event);
     void HideTips();
+    void HideHoverTip();
     void RefreshMarkers();
     int TextAreaLeft() const;
     int LineHeightPixels() const;
@@ -209,11 +210,12 @@ private:
     bool m_marginBreakpoints = true;
 
     bool m_modified = false;
-    int m_loading = 0;       // text being given, not edited
+    int m_loading = 0;  // text being given, not edited
     bool m_variableQueryBusy = false;
     QString m_lastQueriedVariable;
     QString m_lastTippedWord;
     QString m_lastShownTip;
+    QString m_hoverTip;
 
     QHash<QString, QString> m_syntaxTips;
     QStringList m_twoWordFirsts;

@@ -228,71 +228,71 @@ bool CQvnPgmIntelliSenseWnd::HandleKey(QKeyEvent* event) {
         return false;
     }
     switch (key) {
-    case Qt::Key_Escape:
-        m_edit->CloseIntelliSense();
-        return true;
-    case Qt::Key_Tab:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (m_list->SelectedRow() >= 0) {
-            InsertSelected();
+        case Qt::Key_Escape:
             m_edit->CloseIntelliSense();
             return true;
-        }
-        m_edit->CloseIntelliSense();
-        return false;  // the editor inserts the tab or the new line
-    case Qt::Key_Delete:
-        m_edit->CloseIntelliSense();
-        return false;
-    case Qt::Key_Backspace:
-    case Qt::Key_Left:
-    case Qt::Key_Right: {
-        const int line = m_edit->CaretLine();
-        m_edit->EditorKey(event);
-        if (!self) {
+        case Qt::Key_Tab:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (m_list->SelectedRow() >= 0) {
+                InsertSelected();
+                m_edit->CloseIntelliSense();
+                return true;
+            }
+            m_edit->CloseIntelliSense();
+            return false;  // the editor inserts the tab or the new line
+        case Qt::Key_Delete:
+            m_edit->CloseIntelliSense();
+            return false;
+        case Qt::Key_Backspace:
+        case Qt::Key_Left:
+        case Qt::Key_Right: {
+            const int line = m_edit->CaretLine();
+            m_edit->EditorKey(event);
+            if (!self) {
+                return true;
+            }
+            if (m_edit->CaretOffset() <= m_list->WordStart() || m_edit->CaretLine() != line) {
+                m_edit->CloseIntelliSense();
+            } else {
+                m_list->SelectCurrentWord();
+            }
             return true;
         }
-        if (m_edit->CaretOffset() <= m_list->WordStart() || m_edit->CaretLine() != line) {
-            m_edit->CloseIntelliSense();
-        } else {
-            m_list->SelectCurrentWord();
-        }
-        return true;
-    }
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End: {
-        const int last = m_list->count() - 1;
-        const int current = m_list->currentRow();
-        int row = current;
-        switch (key) {
         case Qt::Key_Up:
-            row = m_list->SelectedRow() < 0 ? current : current - 1;
-            break;
         case Qt::Key_Down:
-            row = m_list->SelectedRow() < 0 ? current : current + 1;
-            break;
         case Qt::Key_PageUp:
-            row = current - kVisibleRows;
-            break;
         case Qt::Key_PageDown:
-            row = current + kVisibleRows;
-            break;
         case Qt::Key_Home:
-            row = 0;
-            break;
-        default:
-            row = last;
-            break;
+        case Qt::Key_End: {
+            const int last = m_list->count() - 1;
+            const int current = m_list->currentRow();
+            int row = current;
+            switch (key) {
+                case Qt::Key_Up:
+                    row = m_list->SelectedRow() < 0 ? current : current - 1;
+                    break;
+                case Qt::Key_Down:
+                    row = m_list->SelectedRow() < 0 ? current : current + 1;
+                    break;
+                case Qt::Key_PageUp:
+                    row = current - kVisibleRows;
+                    break;
+                case Qt::Key_PageDown:
+                    row = current + kVisibleRows;
+                    break;
+                case Qt::Key_Home:
+                    row = 0;
+                    break;
+                default:
+                    row = last;
+                    break;
+            }
+            m_list->SelectRow(std::clamp(row, 0, last));
+            return true;
         }
-        m_list->SelectRow(std::clamp(row, 0, last));
-        return true;
-    }
-    default:
-        break;
+        default:
+            break;
     }
     const QString typed = event->text();
     if (typed.size() != 1 || !typed[0].isPrint()) {
