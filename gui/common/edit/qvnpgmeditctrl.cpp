@@ -623,9 +623,10 @@ bool CQvnPgmEditCtrl::InvokeIntelliSense() {
         return false;
     }
     CloseIntelliSense();
-    const int position = int(SendScintilla(SCI_GETCURRENTPOS));
-    const QPoint point(int(SendScintilla(SCI_POINTXFROMPOSITION, 0, position)),
-                       int(SendScintilla(SCI_POINTYFROMPOSITION, 0, position)));
+    // The words line up with the word being completed.
+    const int start = OffsetToPosition(CQvnPgmIntelliSenseLB::WordStartAt(program, caret, m_words));
+    const QPoint point(int(SendScintilla(SCI_POINTXFROMPOSITION, 0, start)),
+                       int(SendScintilla(SCI_POINTYFROMPOSITION, 0, start)));
     m_popup = new CQvnPgmIntelliSenseWnd(this);
     if (!m_popup->Create(rows, viewport()->mapToGlobal(point), LineHeightPixels(), font(),
                          m_completionImage)) {

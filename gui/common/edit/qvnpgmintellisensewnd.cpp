@@ -48,27 +48,40 @@ CQvnPgmIntelliSenseLB::CQvnPgmIntelliSenseLB(CQvnPgmEditCtrl* edit, QWidget* par
     setIconSize(QSize(kImageSize, kImageSize));
     setItemDelegate(new FocusFrameDelegate(this));
     setUniformItemSizes(true);
-    // Word being completed: the word at the caret (or just before it), never
-    // beyond the caret.
-    const QString program = edit->ProgramText();
-    const int caret = edit->CaretOffset();
-    m_wordStart = caret;
-    const WordRules& words = edit->Words();
-    for (int at : {caret, caret - 1}) {
-        if (at < 0 || at >= program.size() || words.IsDelimiter(program[at])) {
-            continue;
-        }
-        int start = 0;
-        int end = 0;
-        words.WordAt(program, at, &start, &end);
-        m_wordStart = std::min(start, caret);
-        break;
-    }
+    m_wordStart = WordStartAt(edit->ProgramText(), edit->CaretOffset(), edit->Words());
     connect(this, &QListWidget::itemSelectionChanged, this, &CQvnPgmIntelliSenseLB::UpdateTip);
     connect(this, &QListWidget::currentRowChanged, this, &CQvnPgmIntelliSenseLB::UpdateTip);
 }
 
 CQvnPgmIntelliSenseLB::~CQvnPgmIntelliSenseLB() = default;
+
+int CQvnPgmIntelliSenseLB::WordStartAt(const QString& text, int caret, const WordRules& words) {
+    for (int at : {caret, caret - 1}) {
+        if (at < 0 || at >= text.size() || words.IsDelimiter(text[at])) {
+            continue;
+        }
+        int start = 0;
+        int end = 0;
+        words.WordAt(text, at, &start, &end);
+        return std::min(start, caret);
+    }
+    return caret;
+}
+
+int CQvnPgmIntelliSenseLB::TextOffset() const {
+    if (count() == 0) {
+        return 0;
+    }
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualItemRect(item(0));
+    option.icon = item(0)->icon();
+    option.text = item(0)->text();
+    option.features |= QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+    option.decorationSize = iconSize();
+    const QRect text = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
+    return viewport()->mapTo(this, text.topLeft()).x();
+}
 
 void CQvnPgmIntelliSenseLB::Fill(const std::vector<CQvnPgmIntelliSenseData>& rows,
                                  const QIcon& image) {
@@ -182,7 +195,8 @@ bool CQvnPgmIntelliSenseWnd::Create(const std::vector<CQvnPgmIntelliSenseData>& 
     resize(size);
     // The words line up with the caret, one line below it; where the
     // screen ends the popup opens to the left or above.
-    QPoint at(screenPoint.x() - frameWidth() - kImageSize - 6, screenPoint.y() + lineHeight);
+    QPoint at(screenPoint.x() - m_list->mapTo(this, QPoint()).x() - m_list->TextOffset(),
+              screenPoint.y() + lineHeight);
     const QScreen* screen = QGuiApplication::screenAt(screenPoint);
     if (screen) {
         const QRect work = screen->availableGeometry();

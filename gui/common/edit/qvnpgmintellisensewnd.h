@@ -21,6 +21,7 @@ namespace gui::common::edit {
 
 class CQvnPgmEditCtrl;
 class PgmTipWindow;
+class WordRules;
 
 // One row of the popup: the word, its image and the key of its group.
 struct CQvnPgmIntelliSenseData {
@@ -40,6 +41,11 @@ public:
     // at (or just before) the caret.
     void Fill(const std::vector<CQvnPgmIntelliSenseData>& rows, const QIcon& image);
     int WordStart() const { return m_wordStart; }
+    // Start of the word being completed: the word at (or just before) the
+    // caret, never beyond the caret.
+    static int WordStartAt(const QString& text, int caret, const WordRules& words);
+    // Distance from the list's left edge to the words' text.
+    int TextOffset() const;
     const CQvnPgmIntelliSenseData& RowData(int row) const { return m_rows.at(size_t(row)); }
     // Selects the row that begins with the text typed since the word start,
     // or focuses the longest partial match without selecting.

@@ -72,6 +72,7 @@ TEST(ColouringSet, KeywordsBlocksAndDelimiters) {
     EXPECT_EQ(newer.StyleOf("MOVE P,P1", "MOVE"), newer.styler.GroupStyle(0));
     EXPECT_EQ(newer.StyleOf("A=LOC1(P1)", "LOC1"), newer.styler.GroupStyle(1));
     EXPECT_EQ(newer.StyleOf("A=DI10", "DI10"), newer.styler.GroupStyle(2));
+    EXPECT_EQ(newer.StyleOf("    DO0(0)=1", "DO0"), newer.styler.GroupStyle(3));
     // Case-sensitive words; a word runs to the next delimiter.
     EXPECT_EQ(newer.StyleOf("move p", "move"), plain);
     EXPECT_EQ(newer.StyleOf("MOVEX=1", "MOVEX"), plain);

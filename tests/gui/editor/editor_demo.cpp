@@ -10,10 +10,18 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QTranslator>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
+    // "qm=<file>": a compiled translation to show the texts in.
+    QTranslator translator;
+    for (const QString& arg : args) {
+        if (arg.startsWith("qm=") && translator.load(arg.mid(3))) {
+            app.installTranslator(&translator);
+        }
+    }
     auto document = testsupport::FakeDocument::Create();
     document->SetConnected(true);
     testgui::FakeBreakpointPane pane(document);
@@ -31,6 +39,9 @@ int main(int argc, char** argv) {
     std::vector<gui::common::edit::CQvnPgmEditCtrl::CompletionEntry> entries;
     for (const char* word : {"MCHREF", "MID$", "MO", "MOTOR", "MOVE P", "MOVE L", "MOVE C"}) {
         entries.push_back({"M", word, 0});
+    }
+    for (const char* option : {"P", "S=", "DS=", "STOPON", "CONT", "ACC=", "DEC="}) {
+        entries.push_back({"MOVE P", option, 0});
     }
     edit.SetCompletionEntries(entries);
     edit.SetProgramText(
@@ -54,14 +65,26 @@ int main(int argc, char** argv) {
         edit.insert("X");
         edit.SendScintilla(QsciScintillaBase::SCI_DELETEBACKNOTLINE);
     }
-    QTimer::singleShot(300, &edit, [&edit, args] {
+    QTimer::singleShot(300, &edit, [&edit, &pane, args] {
         edit.activateWindow();
         edit.setFocus();
         edit.SetCaretOffset(edit.ProgramText().indexOf("HALTALL") + 7);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        if (args.contains("popup")) {
+        if (args.contains("limit")) {
+            for (int i = 0; i < 32; ++i) {
+                pane.rows.push_back({1, "1", "OTHER", QString::number(i + 1), i + 1});
+            }
+            edit.ToggleBreakpoint(0);
+        } else if (args.contains("popup")) {
             QCoreApplication::sendEvent(&edit, &enter);
             for (const char* c : {"M", "O", "V"}) {
+                QKeyEvent key(QEvent::KeyPress, Qt::Key_M, Qt::ShiftModifier,
+                              QString::fromLatin1(c));
+                QCoreApplication::sendEvent(&edit, &key);
+            }
+        } else if (args.contains("options")) {
+            QCoreApplication::sendEvent(&edit, &enter);
+            for (const char* c : {"M", "O", "V", "E", " ", "P", ","}) {
                 QKeyEvent key(QEvent::KeyPress, Qt::Key_M, Qt::ShiftModifier,
                               QString::fromLatin1(c));
                 QCoreApplication::sendEvent(&edit, &key);
