@@ -66,7 +66,6 @@ CQvnPgmEditCtrl::CQvnPgmEditCtrl(const IFPgmEditHost* host, QWidget* parent)
     setMarginMarkerMask(kMarkerMargin, (1 << kMarkerBreakpoint) | (1 << kMarkerBreakpointStale) |
                                            (1 << kMarkerBookmark));
     setMarginType(kLineNumberMargin, NumberMargin);
-    setMarginWidth(kLineNumberMargin, kLineNumberMarginWidth);
     setMarginMarkerMask(kLineNumberMargin, 0);
     setMarginWidth(2, 0);
 
@@ -81,8 +80,8 @@ CQvnPgmEditCtrl::CQvnPgmEditCtrl(const IFPgmEditHost* host, QWidget* parent)
     markerDefine(Background, kMarkerExecutionError);
     setMarkerBackgroundColor(kExecutionErrorColor, kMarkerExecutionError);
 
-    setEdgeMode(EdgeLine);
     setEdgeColor(kGuideColor);
+    SetLineNumbersMargin(kLineNumberMarginWidth);
     SetColumnLimit(kDefaultColumnLimit);
     SetEditorFont(kDefaultFontSize);
 
@@ -133,6 +132,11 @@ void CQvnPgmEditCtrl::SetColumnLimit(int column) {
     m_columnLimit = std::max(1, column);
     setEdgeColumn(m_columnLimit - 1);
     viewport()->update();
+}
+
+void CQvnPgmEditCtrl::SetLineNumbersMargin(int width) {
+    setMarginWidth(kLineNumberMargin, std::max(0, width));
+    setEdgeMode(width > 0 ? EdgeLine : EdgeNone);
 }
 
 void CQvnPgmEditCtrl::SetTabSize(int size) {

@@ -76,6 +76,9 @@ public:
     // The system's fixed-pitch font at `pointSize`.
     void SetEditorFont(int pointSize);
     void SetColumnLimit(int column);
+    // Width of the line-number margin in pixels (0 hides it, and with it
+    // the guide line at the column limit).
+    void SetLineNumbersMargin(int width);
     int ColumnLimit() const { return m_columnLimit; }
 
     // Options of the application settings.

@@ -111,6 +111,42 @@ TEST_F(EditCtrl, ReadOnlyTextTakesOnlyNavigationKeys) {
     EXPECT_FALSE(edit->IsTextModified());
 }
 
+TEST_F(EditCtrl, EditingKeys) {
+    QStringList lines;
+    for (int i = 0; i < 100; ++i) {
+        lines << QStringLiteral("  A=%1").arg(i);
+    }
+    edit->SetProgramText(lines.join(u'\n'));
+    edit->GoToLine(50);
+    edit->SetCaretOffset(edit->CaretOffset() + 3);
+    const int caret = edit->CaretOffset();
+    const long first = edit->SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE);
+    QTest::keyClick(edit, Qt::Key_Up, Qt::ControlModifier);  // scrolls, caret stays
+    EXPECT_EQ(edit->SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE), first - 1);
+    EXPECT_EQ(edit->CaretOffset(), caret);
+    QTest::keyClick(edit, Qt::Key_Home);  // the line's start, not its first word
+    EXPECT_EQ(edit->CaretOffset(), caret - 3);
+    QTest::keyClick(edit, Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(edit->selectedText(), "  A=50");
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_FALSE(edit->hasSelectedText());
+    EXPECT_FALSE(edit->IsTextModified());
+}
+
+TEST_F(EditCtrl, ShadesTheColumnsBeyondTheLimit) {
+    edit->SetProgramText("A=1");
+    edit->SetColumnLimit(11);
+    const int charWidth = int(edit->SendScintilla(Sci::SCI_TEXTWIDTH, 32, "X"));
+    int left = 0;
+    for (int margin = 0; margin < 5; ++margin) {
+        left += int(edit->SendScintilla(Sci::SCI_GETMARGINWIDTHN, margin));
+    }
+    const QImage image = edit->viewport()->grab().toImage();
+    const int x = left + int(edit->SendScintilla(Sci::SCI_GETMARGINLEFT)) + 10 * charWidth + 2;
+    EXPECT_EQ(image.pixelColor(x + 5, 100), QColor(255, 221, 221));
+    EXPECT_EQ(image.pixelColor(x - 5, 100), QColor(Qt::white));
+}
+
 TEST_F(EditCtrl, EnterIndentsAndClosesTheBlock) {
     edit->SetProgramText("FOR I=1 TO 10");
     edit->SetCaretOffset(13);
