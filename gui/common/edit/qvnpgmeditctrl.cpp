@@ -497,6 +497,9 @@ void CQvnPgmEditCtrl::OnModified(int position, int type, const char*, int length
 
 void CQvnPgmEditCtrl::keyPressEvent(QKeyEvent* event) {
     HideTips();
+    if (!m_hoverTip.isEmpty()) {
+        HideHoverTip();
+    }
     if (m_popup && m_popup->isVisible() && m_popup->HandleKey(event)) {
         return;
     }

@@ -208,6 +208,21 @@ TEST_F(EditCtrl, DeletingABreakpointLineRemovesItsMarker) {
     EXPECT_EQ(pane.rows[0], (FakeBreakpointPane::Row{2, "3", "MAIN", "3", 4}));
 }
 
+TEST_F(EditCtrl, MarginClickTogglesBreakpointsUnlessCommonIsShown) {
+    edit->SetProgramText("A=1\nB=2\nC=3");
+    const QPoint margin(5, PointOf(4).y());
+    QTest::mouseClick(edit->viewport(), Qt::LeftButton, Qt::NoModifier, margin);
+    EXPECT_EQ(edit->Breakpoints().Markers(),
+              (std::vector<gui::common::edit::BreakpointMarkers::Marker>{{1, false}}));
+    host.showingCommon = true;
+    QTest::mouseClick(edit->viewport(), Qt::LeftButton, Qt::NoModifier, margin);
+    EXPECT_EQ(edit->Breakpoints().Markers().size(), 1u);
+    host.showingCommon = false;
+    QTest::mouseClick(edit->viewport(), Qt::LeftButton, Qt::NoModifier, margin);
+    EXPECT_TRUE(edit->Breakpoints().Markers().empty());
+    EXPECT_EQ(document->CommandsWithId(FakeBreakpointPane::kBreakpointCommand).size(), 2u);
+}
+
 TEST_F(EditCtrl, FileDocumentsHaveNoBreakpoints) {
     host.document = testsupport::FakeDocument::Create(core::kZanController, core::kConnectionFile);
     edit->SetProgramText("A=1");
