@@ -1,42 +1,26 @@
 #include "gui/common/edit/qvnpgmeditctrl.h"
 
 #include "core/conn/ifconnectioninfo.h"
-#include "core/datakinds.h"
-#include "core/idatamanager.h"
-#include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
 #include "gui/common/appicons.h"
-#include "gui/common/dlg/commandwaitdlg.h"
 #include "gui/common/edit/ifpgmedithost.h"
 #include "gui/common/edit/pgmeditlexer.h"
-#include "gui/common/edit/pgmprinter.h"
 #include "gui/common/edit/pgmtipwindow.h"
-#include "gui/common/edit/qvnpgmintellisensewnd.h"
-#include "gui/common/uiservices.h"
 
 #include <QFontDatabase>
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QToolTip>
 
 namespace gui::common::edit {
 namespace {
 
 using Sci = QsciScintillaBase;
 
-// Characters after which the completion list may open.
-bool IsTriggerCharacter(QChar c) {
-    return (c >= u'A' && c <= u'Z') || c == u'_' || c == u',' || c == u' ';
-}
-
 const QColor kShadingColor(255, 221, 221);
 const QColor kGuideColor(255, 0, 0);
 const QColor kExecutionColor(255, 255, 0);
 const QColor kExecutionErrorColor(255, 0, 0);
 
-constexpr int kMarkerMargin = 0;
-constexpr int kLineNumberMargin = 1;
 constexpr int kMarkerMarginWidth = 20;
 constexpr int kLineNumberMarginWidth = 45;
 constexpr int kDefaultFontSize = 12;
@@ -348,151 +332,6 @@ bool CQvnPgmEditCtrl::InsertNewLine() {
     return true;
 }
 
-// ---- breakpoints and bookmarks ----
-
-bool CQvnPgmEditCtrl::ToggleBreakpoint(int line) {
-    const auto document = m_host ? m_host->TargetDoc() : nullptr;
-    if (!document || document->ConnectionKind() == core::kConnectionFile) {
-        return false;  // breakpoints only for connected controllers
-    }
-    auto model = m_breakpoints;  // outlives this control while the pane pumps
-    return model->Toggle(line < 0 ? CaretLine() : line, m_modified);
-}
-
-bool CQvnPgmEditCtrl::AddBreakpointAt(int line) {
-    auto model = m_breakpoints;
-    return model->AddBreakpointAt(line, m_modified);
-}
-
-bool CQvnPgmEditCtrl::RemoveBreakpointAt(int line) {
-    auto model = m_breakpoints;
-    return model->RemoveBreakpointAt(line);
-}
-
-void CQvnPgmEditCtrl::RemoveAllBreakpoints() {
-    auto model = m_breakpoints;
-    QPointer<CQvnPgmEditCtrl> self(this);
-    int holder = 0;
-    auto wait = dlg::ShowCommandWait(&holder, this, tr("Please wait..."), AppCaption(), false,
-                                     false, m_host ? m_host->TargetDoc() : nullptr);
-    model->RemoveAll();
-    if (!self) {
-        wait.release();  // went with this control, its parent
-        return;
-    }
-    dlg::CloseCommandWait(wait);
-}
-
-void CQvnPgmEditCtrl::ClearBreakpointMarkers() {
-    m_breakpoints->Clear();
-}
-
-void CQvnPgmEditCtrl::SyncBreakpointRows(bool stale) {
-    m_breakpoints->SyncRows(stale);
-}
-
-void CQvnPgmEditCtrl::ToggleBookmark(int line) {
-    line = line < 0 ? CaretLine() : line;
-    if (markersAtLine(line) & (1 << kMarkerBookmark)) {
-        markerDelete(line, kMarkerBookmark);
-    } else {
-        markerAdd(line, kMarkerBookmark);
-    }
-}
-
-bool CQvnPgmEditCtrl::NextBookmark() {
-    int line = markerFindNext(CaretLine() + 1, 1 << kMarkerBookmark);
-    if (line < 0) {
-        line = markerFindNext(0, 1 << kMarkerBookmark);
-    }
-    if (line < 0) {
-        return false;
-    }
-    GoToLine(line);
-    return true;
-}
-
-bool CQvnPgmEditCtrl::PreviousBookmark() {
-    int line = markerFindPrevious(CaretLine() - 1, 1 << kMarkerBookmark);
-    if (line < 0) {
-        line = markerFindPrevious(lines() - 1, 1 << kMarkerBookmark);
-    }
-    if (line < 0) {
-        return false;
-    }
-    GoToLine(line);
-    return true;
-}
-
-void CQvnPgmEditCtrl::ClearBookmarks() {
-    markerDeleteAll(kMarkerBookmark);
-}
-
-void CQvnPgmEditCtrl::SetExecutionLine(int line, bool error) {
-    markerDeleteAll(kMarkerExecution);
-    markerDeleteAll(kMarkerExecutionError);
-    if (line >= 0) {
-        markerAdd(line, error ? kMarkerExecutionError : kMarkerExecution);
-    }
-}
-
-void CQvnPgmEditCtrl::RefreshMarkers() {
-    markerDeleteAll(kMarkerBreakpoint);
-    markerDeleteAll(kMarkerBreakpointStale);
-    for (const BreakpointMarkers::Marker& marker : m_breakpoints->Markers()) {
-        markerAdd(marker.line, marker.stale ? kMarkerBreakpointStale : kMarkerBreakpoint);
-    }
-}
-
-void CQvnPgmEditCtrl::ShowLimitMessage() {
-    ErrorMessage(this, tr("You can't set a breakpoint any more."));
-}
-
-void CQvnPgmEditCtrl::OnMarginClicked(int margin, int line, Qt::KeyboardModifiers) {
-    if (margin != kMarkerMargin || !m_marginBreakpoints || (m_host && m_host->IsShowingCommon())) {
-        return;
-    }
-    setCursorPosition(line, 0);
-    ToggleBreakpoint(line);
-}
-
-void CQvnPgmEditCtrl::OnModified(int position, int type, const char*, int length, int linesAdded,
-                                 int) {
-    if (m_loading > 0) {
-        return;
-    }
-    const bool inserted = type & SC_MOD_INSERTTEXT;
-    const bool deleted = type & SC_MOD_DELETETEXT;
-    if (type & SC_MOD_BEFOREDELETE) {
-        const int first = int(SendScintilla(SCI_LINEFROMPOSITION, position));
-        const int last = int(SendScintilla(SCI_LINEFROMPOSITION, position + length));
-        if (last > first && !m_breakpoints->Markers().empty()) {
-            const bool firstGone = position == int(SendScintilla(SCI_POSITIONFROMLINE, first));
-            const bool lastGone =
-                !firstGone && position + length == int(SendScintilla(SCI_GETLINEENDPOSITION, last));
-            ++m_loading;  // markers are set again once the text is gone
-            m_breakpoints->LinesDeleted(first, last, firstGone, lastGone);
-            --m_loading;
-        }
-    }
-    if (inserted && linesAdded != 0 && !m_breakpoints->Markers().empty()) {
-        const int line = int(SendScintilla(SCI_LINEFROMPOSITION, position));
-        const bool atStart = position == int(SendScintilla(SCI_POSITIONFROMLINE, line));
-        m_breakpoints->UpdateLineRelatedData(atStart ? line : line + 1, linesAdded);
-    }
-    if (!inserted && !deleted) {
-        return;
-    }
-    RefreshMarkers();
-    m_modified = true;
-    const auto document = m_host ? m_host->TargetDoc() : nullptr;
-    const int kind = document ? document->ConnectionKind() : 0;
-    if ((kind == core::kConnectionSerial || kind == core::kConnectionEthernet) &&
-        !m_breakpoints->IsStale()) {
-        m_breakpoints->SyncRows(true);
-    }
-}
-
 // ---- keys ----
 
 void CQvnPgmEditCtrl::keyPressEvent(QKeyEvent* event) {
@@ -599,233 +438,6 @@ void CQvnPgmEditCtrl::EditorKey(QKeyEvent* event) {
     OnCharacterTyped(typed[0]);
 }
 
-void CQvnPgmEditCtrl::OnCharacterTyped(QChar c) {
-    if (m_intelliSense && IsTriggerCharacter(c)) {
-        InvokeIntelliSense();
-    }
-}
-
-// ---- completion ----
-
-bool CQvnPgmEditCtrl::InvokeIntelliSense() {
-    if (!m_intelliSense || !m_completeWord) {
-        return false;
-    }
-    const QString program = text();
-    const int caret = std::min(CaretOffset(), int(program.size()));
-    if (caret <= 0 || program[caret - 1] == u'\n') {
-        return false;
-    }
-    QString key;
-    if (!GetCompletionKey(program, caret - 1, &key) || !IsCompletionKey(key)) {
-        return false;
-    }
-    std::vector<CQvnPgmIntelliSenseData> rows;
-    for (const CompletionEntry& entry : m_completion) {
-        if (entry.key == key) {
-            rows.push_back({entry.word, entry.image, key});
-        }
-    }
-    if (rows.empty()) {
-        return false;
-    }
-    CloseIntelliSense();
-    // The words line up with the word being completed.
-    const int start = OffsetToPosition(CQvnPgmIntelliSenseLB::WordStartAt(program, caret, m_words));
-    const QPoint point(int(SendScintilla(SCI_POINTXFROMPOSITION, 0, start)),
-                       int(SendScintilla(SCI_POINTYFROMPOSITION, 0, start)));
-    m_popup = new CQvnPgmIntelliSenseWnd(this);
-    if (!m_popup->Create(rows, viewport()->mapToGlobal(point), LineHeightPixels(), font(),
-                         m_completionImage)) {
-        delete m_popup.data();
-        return false;
-    }
-    return true;
-}
-
-void CQvnPgmEditCtrl::CloseIntelliSense() {
-    if (m_popup) {
-        CQvnPgmIntelliSenseWnd* popup = m_popup;
-        m_popup = nullptr;
-        popup->Close();
-        popup->deleteLater();
-    }
-}
-
-void CQvnPgmEditCtrl::focusOutEvent(QFocusEvent* event) {
-    CloseIntelliSense();
-    HideTips();
-    QsciScintilla::focusOutEvent(event);
-}
-
-// ---- tips ----
-
-void CQvnPgmEditCtrl::HideTips() {
-    m_tip->HideTip();
-}
-
-void CQvnPgmEditCtrl::HideHoverTip() {
-    m_hoverTip.clear();
-    QToolTip::hideText();
-}
-
-void CQvnPgmEditCtrl::ShowSpaceTip() {
-    const QString program = text();
-    const int caret = CaretOffset();
-    const int lineStart = LineStartOf(program, caret);
-    int first = lineStart;
-    while (first < caret && (program[first] == u' ' || program[first] == u'\t')) {
-        ++first;
-    }
-    if (first >= caret || IsInComment(caret)) {
-        return;
-    }
-    const QString word = TipWordAt(program, first, m_words, m_twoWordFirsts, m_twoWordSeconds,
-                                   [this](const QString& w) { return LookupTooltip(w, nullptr); });
-    QString tip;
-    if (!LookupTooltip(word, &tip)) {
-        return;
-    }
-    const int position = OffsetToPosition(first);
-    const int caretPosition = int(SendScintilla(SCI_GETCURRENTPOS));
-    const QPoint below(
-        int(SendScintilla(SCI_POINTXFROMPOSITION, 0, position)),
-        int(SendScintilla(SCI_POINTYFROMPOSITION, 0, caretPosition)) + LineHeightPixels());
-    m_tip->ShowTip(tip, viewport()->mapToGlobal(below));
-}
-
-bool CQvnPgmEditCtrl::GetTipText(int offset, QString* tip) {
-    if (!m_intelliSense) {
-        return false;
-    }
-    const QString program = text();
-    const QString word = TipWordAt(program, offset, m_words, m_twoWordFirsts, m_twoWordSeconds,
-                                   [this](const QString& w) { return LookupTooltip(w, nullptr); });
-    const bool hasTip = LookupTooltip(word, nullptr);
-    if (m_syntaxTip && hasTip) {
-        LookupTooltip(word, tip);
-        m_lastQueriedVariable.clear();
-        return true;
-    }
-    if (m_variableTooltip && (m_syntaxTip || !hasTip)) {
-        return GetVariableValueTip(VariableAt(program, offset), tip);
-    }
-    return false;
-}
-
-bool CQvnPgmEditCtrl::GetVariableValueTip(const QString& variable, QString* tip) {
-    const auto document = m_host ? m_host->TargetDoc() : nullptr;
-    if (!m_intelliSense || !document || document->ConnectionKind() == core::kConnectionFile) {
-        return false;
-    }
-    bool number = false;
-    variable.toDouble(&number);
-    if (variable.isEmpty() || number) {
-        return false;
-    }
-    if (variable.contains(u'=')) {
-        *tip = variable;
-        return true;
-    }
-    if (!IsQueryableVariable(variable)) {
-        return false;
-    }
-    if (!m_variableQueryBusy && variable != m_lastQueriedVariable) {
-        m_lastQueriedVariable = variable;
-        m_variableQueryBusy = true;
-        QPointer<CQvnPgmEditCtrl> self(this);
-        auto command = core::CreateCommand(kQueryVariable);
-        command->Param(QStringLiteral("name")) = variable;
-        document->ExecuteCommand(command);  // pumps; the stored value is shown either way
-        if (!self) {
-            return false;
-        }
-        m_variableQueryBusy = false;
-    }
-    core::CVars vars;
-    document->DataManager()->GetVars(vars);
-    const core::CVar* var = core::FindVarByName(variable, vars);
-    if (!var) {
-        return false;
-    }
-    *tip = variable + u'=' + var->value;
-    return true;
-}
-
-void CQvnPgmEditCtrl::HoverTip(QHelpEvent* event) {
-    if (!m_toolTips) {
-        return;
-    }
-    const int position =
-        int(SendScintilla(SCI_POSITIONFROMPOINTCLOSE, event->pos().x(), event->pos().y()));
-    const QString program = text();
-    const int offset = position < 0 ? -1 : PositionToOffset(position);
-    const QString word =
-        offset < 0 ? QString()
-                   : TipWordAt(program, offset, m_words, m_twoWordFirsts, m_twoWordSeconds,
-                               [this](const QString& w) { return LookupTooltip(w, nullptr); });
-    if (word.trimmed().isEmpty()) {
-        HideHoverTip();
-        return;
-    }
-    if (IsInComment(offset)) {
-        m_lastQueriedVariable.clear();
-        m_lastShownTip.clear();
-        HideHoverTip();
-        return;
-    }
-    m_lastTippedWord = word;
-    QPointer<CQvnPgmEditCtrl> self(this);
-    QString tip;
-    const bool ok = GetTipText(offset, &tip);
-    if (!self) {
-        return;
-    }
-    if (!ok) {
-        m_lastQueriedVariable.clear();
-        HideHoverTip();
-        return;
-    }
-    m_lastShownTip = m_hoverTip = tip;
-    QToolTip::showText(event->globalPos(), tip, viewport());
-}
-
-bool CQvnPgmEditCtrl::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == viewport()) {
-        switch (event->type()) {
-            case QEvent::ToolTip:
-                HoverTip(static_cast<QHelpEvent*>(event));
-                return true;
-            case QEvent::MouseButtonPress:
-                HideTips();
-                break;
-            case QEvent::MouseMove: {
-                const auto* move = static_cast<QMouseEvent*>(event);
-                if (move->buttons() == Qt::NoButton && m_toolTips) {
-                    const QPoint p = move->position().toPoint();
-                    const int position =
-                        int(SendScintilla(SCI_POSITIONFROMPOINTCLOSE, p.x(), p.y()));
-                    const QString word =
-                        position < 0 ? QString()
-                                     : m_words.WordTextAt(text(), PositionToOffset(position));
-                    if (word.isEmpty() || !m_lastTippedWord.contains(word)) {
-                        m_lastQueriedVariable.clear();
-                        m_lastTippedWord.clear();
-                        HideHoverTip();
-                        if (word.isEmpty()) {
-                            m_lastShownTip.clear();
-                        }
-                    }
-                }
-                break;
-            }
-            default:
-                break;
-        }
-    }
-    return QsciScintilla::eventFilter(watched, event);
-}
-
 // ---- drawing ----
 
 int CQvnPgmEditCtrl::TextAreaLeft() const {
@@ -853,32 +465,6 @@ void CQvnPgmEditCtrl::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.setCompositionMode(QPainter::CompositionMode_Multiply);
     painter.fillRect(QRect(x, 0, viewport()->width() - x, viewport()->height()), kShadingColor);
-}
-
-// ---- printing ----
-
-QString CQvnPgmEditCtrl::PrintHeaderText() const {
-    const auto document = m_host ? m_host->TargetDoc() : nullptr;
-    const auto info = document ? document->ConnectionInfo() : nullptr;
-    const QString controller = info ? info->Get(core::conninfo::kName) : QString();
-    return QStringLiteral("%1 - %2[%3:%4]")
-        .arg(controller, tr("Program"))
-        .arg(m_host ? m_host->ProgramNumber() : 0)
-        .arg(m_host ? m_host->ProgramName() : QString());
-}
-
-std::unique_ptr<PgmPrinter> CQvnPgmEditCtrl::CreatePrinter(QPrinter::PrinterMode mode) const {
-    return std::make_unique<PgmPrinter>(PrintHeaderText(), mode);
-}
-
-bool CQvnPgmEditCtrl::Print(PgmPrinter& printer) {
-    // Printing shows neither the selection nor the execution line.
-    const int anchor = int(SendScintilla(SCI_GETANCHOR));
-    const int caret = int(SendScintilla(SCI_GETCURRENTPOS));
-    SendScintilla(SCI_SETEMPTYSELECTION, caret);
-    const bool printed = printer.printRange(this) > 0;
-    SendScintilla(SCI_SETSEL, anchor, caret);
-    return printed;
 }
 
 }  // namespace gui::common::edit

@@ -52,6 +52,9 @@ public:
         kMarkerExecution = 3,
         kMarkerExecutionError = 4,
     };
+    // Scintilla margins.
+    static constexpr int kMarkerMargin = 0;
+    static constexpr int kLineNumberMargin = 1;
     static constexpr int kDefaultColumnLimit = 2048;
     static constexpr int kProgramColumnLimit = 256;
     // The query of one variable's value (argument "name").
