@@ -223,6 +223,7 @@ bool CQvnPgmEditCtrl::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             case QEvent::MouseButtonPress:
                 HideTips();
+                CloseIntelliSense();
                 break;
             case QEvent::MouseMove: {
                 const auto* move = static_cast<QMouseEvent*>(event);
