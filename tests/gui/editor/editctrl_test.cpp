@@ -223,6 +223,31 @@ TEST_F(EditCtrl, MarginClickTogglesBreakpointsUnlessCommonIsShown) {
     EXPECT_EQ(document->CommandsWithId(FakeBreakpointPane::kBreakpointCommand).size(), 2u);
 }
 
+TEST_F(EditCtrl, BookmarksAndTheExecutionLine) {
+    edit->SetProgramText("A=1\nB=2\nC=3\nD=4\nE=5\nF=6");
+    edit->ToggleBookmark(2);
+    edit->ToggleBookmark(4);
+    edit->GoToLine(0);
+    for (int expected : {2, 4, 2}) {  // forwards, wrapping around
+        ASSERT_TRUE(edit->NextBookmark());
+        EXPECT_EQ(edit->CaretLine(), expected);
+    }
+    ASSERT_TRUE(edit->PreviousBookmark());
+    EXPECT_EQ(edit->CaretLine(), 4);
+    edit->ToggleBookmark(4);
+    edit->ClearBookmarks();
+    EXPECT_FALSE(edit->NextBookmark());
+    EXPECT_TRUE(pane.rows.empty());  // bookmarks are no breakpoints
+
+    edit->SetExecutionLine(3);
+    EXPECT_EQ(edit->markersAtLine(3), 1u << CQvnPgmEditCtrl::kMarkerExecution);
+    edit->SetExecutionLine(1, true);
+    EXPECT_EQ(edit->markersAtLine(3), 0u);
+    EXPECT_EQ(edit->markersAtLine(1), 1u << CQvnPgmEditCtrl::kMarkerExecutionError);
+    edit->SetExecutionLine(-1);
+    EXPECT_EQ(edit->markersAtLine(1), 0u);
+}
+
 TEST_F(EditCtrl, FileDocumentsHaveNoBreakpoints) {
     host.document = testsupport::FakeDocument::Create(core::kZanController, core::kConnectionFile);
     edit->SetProgramText("A=1");
