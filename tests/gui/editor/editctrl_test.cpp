@@ -305,6 +305,20 @@ TEST_F(EditCtrl, CompletionPopupFlow) {
     QTest::keyClick(edit, Qt::Key_Escape);
     EXPECT_FALSE(Popup());
 
+    // Enter without a selected row is the editor's new line; Delete goes
+    // to the editor and closes the popup.
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClicks(edit, "MX");
+    ASSERT_TRUE(Popup());
+    EXPECT_EQ(SelectedWord(), "");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_FALSE(Popup());
+    EXPECT_TRUE(edit->ProgramText().endsWith("\nMX\n"));
+    QTest::keyClicks(edit, "M");
+    ASSERT_TRUE(Popup());
+    QTest::keyClick(edit, Qt::Key_Delete);
+    EXPECT_FALSE(Popup());
+
     // Nothing opens after an assignment.
     QTest::keyClick(edit, Qt::Key_Return);
     QTest::keyClicks(edit, "A=M");
@@ -366,6 +380,12 @@ TEST_F(EditCtrl, HoverTips) {
     Hover(int(text.indexOf("C=1")));
     EXPECT_EQ(document->CommandsWithId(kQueryVariable).size(), 2u);
     EXPECT_FALSE(!edit->HoverTipText().isEmpty());
+
+    // Leaving the word forgets it: the next hover asks again.
+    QTest::mouseMove(edit->viewport(), PointOf(int(text.indexOf("1 '"))));
+    EXPECT_TRUE(edit->HoverTipText().isEmpty());
+    Hover(int(text.indexOf("A(3)")));
+    EXPECT_EQ(document->CommandsWithId(kQueryVariable).size(), 3u);
 
     // Syntax tips off: a keyword shows nothing.
     edit->SetSyntaxTipOption(false);
