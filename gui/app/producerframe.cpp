@@ -18,6 +18,7 @@
 #include "gui/common/projectbusyguard.h"
 #include "gui/common/tree/producertreectrl.h"
 #include "gui/common/uiservices.h"
+#include "gui/common/viewsettingkeys.h"
 #include "gui/common/wnd/tasktraywnd.h"
 #include "util/appinifile.h"
 #include "util/language.h"
@@ -47,8 +48,6 @@ namespace {
 CProducerFrame* g_projectFrame = nullptr;
 bool g_projectCloseRequested = false;
 
-constexpr std::uint32_t kCancelCode = 0x6002;
-
 // Where the settings store keeps the window's workspace state.
 const QString kWorkspaceKey = QStringLiteral("Workspace\\ProducerFrame");
 const QString kStateValue = QStringLiteral("State");
@@ -56,8 +55,6 @@ const QString kStatusBarValue = QStringLiteral("StatusBar");
 // Raised when the window's toolbars or panes change, so that an older state
 // is not applied to them.
 constexpr int kWindowStateVersion = 1;
-constexpr int kShowMaximized = 3;
-constexpr int kShowNormal = 1;
 // The narrowest placement the window opens with: enough for the toolbar and
 // a path in the properties pane (the first start's stored width is 256).
 constexpr int kMinOpenWidth = 400;
@@ -302,7 +299,7 @@ void CProducerFrame::LoadFrame() {
         common::dlg::CSplashScreenDlg splash(common::dlg::CSplashScreenDlg::kSplash, nullptr);
         splash.exec();
     }
-    if (placement.showCmd == kShowMaximized)
+    if (placement.showCmd == common::kShowMaximized)
         showMaximized();
     else
         showNormal();
@@ -387,7 +384,7 @@ bool CProducerFrame::OnWindowMessage(platform::WindowMessage& message) {
             common::ProjectBusyGuard guard;
             auto* window = reinterpret_cast<QObject*>(message.wParam());
             if (!m_view || !m_view->OnTargetWindowClosed(window)) {
-                util::CLogMng::Write('E', "unexpected.");
+                util::LogUnexpected();
                 message.setResult(-1);
                 return true;
             }
@@ -472,7 +469,7 @@ void CProducerFrame::OnCloseTimer() {
 void CProducerFrame::CancelAllCommands() {
     for (const auto& document : common::file::CProjectIniFile::GetInstance().Targets()) {
         if (document && IsOnline(*document) && document->IsConnected())
-            document->ExecuteCommand(core::CreateCommand(kCancelCode));
+            document->ExecuteCommand(core::CreateCommand(core::spcode::kCancel));
     }
 }
 
@@ -483,7 +480,7 @@ bool CProducerFrame::RunCloseSequence() {
     placement.top = normal.top();
     placement.right = normal.left() + normal.width();
     placement.bottom = normal.top() + normal.height();
-    placement.showCmd = isMaximized() ? kShowMaximized : kShowNormal;
+    placement.showCmd = isMaximized() ? common::kShowMaximized : common::kShowNormal;
 
     common::tree::CProducerTreeCtrl* tree = m_view ? m_view->ProjectTreeCtrl() : nullptr;
     if (!tree)
