@@ -1526,6 +1526,21 @@ NOTE: the actual file will be moved to the Recycle Bin when [Delete] is selected
     </message>
 </context>
 <context>
+    <name>gui::common::edit::CQvnPgmEditCtrl</name>
+    <message>
+        <source>Please wait...</source>
+        <translation>お待ちください...</translation>
+    </message>
+    <message>
+        <source>You can&apos;t set a breakpoint any more.</source>
+        <translation>これ以上ブレークポイントを設定できません。</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>プログラム</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::file::CProjectIniFile</name>
     <message>
         <source>&quot;%1&quot; is not a project file.</source>

@@ -1526,6 +1526,21 @@ NOTE: the actual file will be moved to the Recycle Bin when [Delete] is selected
     </message>
 </context>
 <context>
+    <name>gui::common::edit::CQvnPgmEditCtrl</name>
+    <message>
+        <source>Please wait...</source>
+        <translation>请稍候...</translation>
+    </message>
+    <message>
+        <source>You can&apos;t set a breakpoint any more.</source>
+        <translation>无法再设置更多断点。</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>程序</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::file::CProjectIniFile</name>
     <message>
         <source>&quot;%1&quot; is not a project file.</source>

@@ -148,6 +148,29 @@ TEST_F(FrameEndToEnd, AMissingSerialDeviceIsNamed) {
     EXPECT_EQ(Item(document)->image, gui::common::tree::kImageDisconnected);
 }
 
+TEST_F(FrameEndToEnd, ConnectAllConnectsTheOthersEachFailureWithItsBox) {
+    ASSERT_TRUE(fake.ListenTcp());
+    auto first = AddController("First", QRect(0, 0, 500, 400), gui::common::kShowNormal);
+    Connect(first);
+    QPointer<CTargetFrame> firstWindow = Window(first);
+    ASSERT_TRUE(firstWindow);
+    auto missing = core::CreateTargetDoc(core::kZanController, core::kConnectionSerial);
+    auto info = missing->GetConnectionInfo();
+    info->Set(key::kName, "Missing");
+    info->Set(key::kSerialPort, "/dev/armdeck-no-such-port");
+    missing->SetConnectionInfo(info);
+    Insert(missing);
+    auto second = AddController("Second", QRect(20, 20, 500, 400), gui::common::kShowNormal);
+
+    fake.Expect("", "NG=0.1\r");
+    tree->ConnectAll();
+    EXPECT_EQ(Window(first), firstWindow.data());
+    EXPECT_EQ(Window(missing), nullptr);
+    ASSERT_NE(Window(second), nullptr);
+    EXPECT_TRUE(second->IsConnected());
+    EXPECT_EQ(ui->Texts(), std::vector<QString>{"COM port can not be found."});
+}
+
 TEST_F(FrameEndToEnd, ConnectAfterALossReconnectsTheOpenWindow) {
     ASSERT_TRUE(fake.ListenTcp());
     auto document = AddController("Lost", QRect(0, 0, 500, 400), gui::common::kShowNormal);
