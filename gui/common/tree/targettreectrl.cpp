@@ -71,11 +71,11 @@ void CTargetTreeCtrl::BuildImageList() {
 void CTargetTreeCtrl::BuildProgramMenu(QMenu& menu) {
     menu.clear();
     const std::pair<int, QString> items[] = {
-        {cmd::kOpen, tr("&Open")},
-        {cmd::kCopy, tr("Co&py")},
-        {cmd::kRename, tr("&Rename")},
-        {cmd::kDelete, tr("&Delete")},
-        {cmd::kSetMain, tr("Setting Main Program")},
+        {programcmd::kOpen, tr("&Open")},
+        {programcmd::kCopy, tr("Co&py")},
+        {programcmd::kRename, tr("&Rename")},
+        {programcmd::kDelete, tr("&Delete")},
+        {programcmd::kSetMain, tr("Setting Main Program")},
     };
     for (const auto& [id, text] : items)
         menu.addAction(text)->setData(id);
@@ -279,19 +279,19 @@ bool CTargetTreeCtrl::ShowContextMenu(const QPoint& globalPos) {
 void CTargetTreeCtrl::RunProgramCommand(int command) {
     TreeItem* item = SelectedItem();
     switch (command) {
-        case cmd::kOpen:
+        case programcmd::kOpen:
             OpenItem(item);
             break;
-        case cmd::kCopy:
+        case programcmd::kCopy:
             CopyProgram(item);
             break;
-        case cmd::kRename:
+        case programcmd::kRename:
             EditLabel(item);
             break;
-        case cmd::kDelete:
+        case programcmd::kDelete:
             DeleteProgram(item);
             break;
-        case cmd::kSetMain:
+        case programcmd::kSetMain:
             SetMainProgram(item);
             break;
         default:

@@ -30,14 +30,14 @@ class CTargetFrame;
 
 namespace gui::common::tree {
 
-namespace cmd {
+namespace programcmd {
 // The commands of menu 359, the program context menu.
 constexpr int kOpen = 32922;
 constexpr int kCopy = 32923;
 constexpr int kRename = 32924;
 constexpr int kDelete = 32925;
 constexpr int kSetMain = 32926;
-}  // namespace cmd
+}  // namespace programcmd
 
 class CTargetTreeCtrl : public CQvTreeCtrl {
     Q_OBJECT
