@@ -491,6 +491,44 @@
     </message>
 </context>
 <context>
+    <name>CZanCurrentPositionPane</name>
+    <message>
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>Robot %1</source>
+        <translation>ロボット%1</translation>
+    </message>
+    <message>
+        <source>Gripper</source>
+        <translation>グリッパ</translation>
+    </message>
+</context>
+<context>
+    <name>CZanTaskPane</name>
+    <message>
+        <source>NON-EXISTENT</source>
+        <translation>存在しない</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>SUSPENDED</source>
+        <translation>サスペンド</translation>
+    </message>
+    <message>
+        <source>WAIT</source>
+        <translation>待機</translation>
+    </message>
+    <message>
+        <source>RUNNING</source>
+        <translation>実行中</translation>
+    </message>
+</context>
+<context>
     <name>ControllerError</name>
     <message>
         <source>Undefined Error</source>
@@ -2117,6 +2155,22 @@ COM ポートが使用中の可能性があります。</translation>
     <message>
         <source>Please wait...</source>
         <translation>お待ちください...</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::pane::CZanBreakpointPane</name>
+    <message>
+        <source>Are you sure you want to delete?</source>
+        <translation>削除してもよろしいですか?</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::pane::CZanTaskPane</name>
+    <message>
+        <source>Program isn&apos;t registered to the task.
+Please select the program you want to register to the task.</source>
+        <translation>タスクにプログラムが登録されていません。
+タスクに登録するプログラムを選択してください。</translation>
     </message>
 </context>
 <context>

@@ -491,6 +491,44 @@
     </message>
 </context>
 <context>
+    <name>CZanCurrentPositionPane</name>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Robot %1</source>
+        <translation>机器人%1</translation>
+    </message>
+    <message>
+        <source>Gripper</source>
+        <translation>夹爪</translation>
+    </message>
+</context>
+<context>
+    <name>CZanTaskPane</name>
+    <message>
+        <source>NON-EXISTENT</source>
+        <translation>不存在</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>SUSPENDED</source>
+        <translation>挂起</translation>
+    </message>
+    <message>
+        <source>WAIT</source>
+        <translation>等待</translation>
+    </message>
+    <message>
+        <source>RUNNING</source>
+        <translation>运行中</translation>
+    </message>
+</context>
+<context>
     <name>ControllerError</name>
     <message>
         <source>Undefined Error</source>
@@ -2117,6 +2155,22 @@ COM 端口可能正在使用中。</translation>
     <message>
         <source>Please wait...</source>
         <translation>请稍候...</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::pane::CZanBreakpointPane</name>
+    <message>
+        <source>Are you sure you want to delete?</source>
+        <translation>确定要删除吗?</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::pane::CZanTaskPane</name>
+    <message>
+        <source>Program isn&apos;t registered to the task.
+Please select the program you want to register to the task.</source>
+        <translation>任务中未注册程序。
+请选择要注册到任务的程序。</translation>
     </message>
 </context>
 <context>

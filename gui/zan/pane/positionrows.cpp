@@ -58,9 +58,9 @@ void PositionRows::Build(const std::vector<int>& robots, bool gripper) {
         }
     };
     for (int robot : robots)
-        addPair(Pane("Robot %1").arg(robot));
+        addPair(Pane(QT_TRANSLATE_NOOP("CZanCurrentPositionPane", "Robot %1")).arg(robot));
     if (gripper)
-        addPair(Pane("Gripper"));
+        addPair(Pane(QT_TRANSLATE_NOOP("CZanCurrentPositionPane", "Gripper")));
     m_pulseMisses.fill(0);
     m_cartesianMisses.fill(0);
 }

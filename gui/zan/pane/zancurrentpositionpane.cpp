@@ -8,6 +8,7 @@
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/pane/panehooks.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTableWidget>
 
