@@ -114,9 +114,13 @@ TEST_F(PanesEndToEnd, VariablesAreReadAndWrittenBack) {
     fake.Expect("@!READ VAR", "COUNT=3\rNAME$=\"abc\"\r\rEND\r");
     fake.Expect("@!READ SGI", "SGI0 =10\r\rEND\r");
     fake.Expect("@!READ SGR", "SGR0 =1.5\r\rEND\r");
-    fake.Expect("@WRITE VAR", "READY\r");
-    fake.SetFallbackReply("OK\r");
-    fake.Expect("@WRITE SGI", "READY\r");
+    // Each write: READY, the data lines, and OK after the empty end line.
+    for (const auto& [command, line] :
+         {std::pair{"@WRITE VAR", "COUNT=4"}, {"@WRITE SGI", "SGI0 =11"}}) {
+        fake.Expect(command, "READY\r");
+        fake.Expect(line, "");
+        fake.Expect("", "OK\r");
+    }
     const int before = Sent().size();
     ASSERT_TRUE(pane->Commands().Execute(common::panel::CVariablePane::kSetCommand));
     EXPECT_TRUE(ui->Boxes().empty()) << ui->Boxes()[0].text.toStdString();
