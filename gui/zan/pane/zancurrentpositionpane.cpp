@@ -55,10 +55,11 @@ CZanCurrentPositionPane::CZanCurrentPositionPane(const QString& title, QWidget* 
     list->setColumnCount(PositionRows::kColumnCount);
     for (int column = 0; column < PositionRows::kColumnCount; ++column) {
         const ColumnSpec& spec = kColumns[column];
-        list->setHorizontalHeaderItem(column,
-                                      new QTableWidgetItem(column == PositionRows::kUnitColumn
-                                                               ? tr(spec.header)
-                                                               : QString::fromLatin1(spec.header)));
+        list->setHorizontalHeaderItem(
+            column, new QTableWidgetItem(
+                        column == PositionRows::kUnitColumn
+                            ? QCoreApplication::translate("CZanCurrentPositionPane", spec.header)
+                            : QString::fromLatin1(spec.header)));
         list->setColumnWidth(column, spec.width);
     }
     list->setColumnHidden(0, true);
