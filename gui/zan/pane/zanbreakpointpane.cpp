@@ -40,39 +40,27 @@ int CZanBreakpointPane::UpdateContents() {
     return List() ? 1 : 0;
 }
 
-rc::Result CZanBreakpointPane::Run(std::uint32_t id, const core::IFCommand::Arguments& arguments) {
-    auto document = GetTargetDoc();
-    auto command = core::CreateCommand(id);
-    if (!document || !command)
-        return rc::kError;
-    command->arguments = arguments;
-    return document->ExecuteCommand(command);
-}
-
 rc::Result CZanBreakpointPane::SendBreakpoint(bool on, const QString& programName,
                                               const QString& lines) {
-    QPointer<CZanBreakpointPane> self(this);
-    const rc::Result result =
-        Run(request::kBreakpoint, {{"type", on ? QStringLiteral("ON") : QStringLiteral("OFF")},
-                                   {"pgmname", programName},
-                                   {"bps", lines}});
-    if (result != rc::kOk && self)
-        common::ShowResultMessage(this, result);
-    return result;
+    return RunPaneRequest(this, request::kBreakpoint,
+                          {{"type", on ? QStringLiteral("ON") : QStringLiteral("OFF")},
+                           {"pgmname", programName},
+                           {"bps", lines}});
 }
 
 void CZanBreakpointPane::ReadBreakpoints() {
     QPointer<CZanBreakpointPane> self(this);
     auto document = GetTargetDoc();
-    if (!document || Run(request::kReadBreakpoints, {}) != rc::kOk || !self ||
-        !document->DataManager())
+    if (!document || RunPaneRequest(this, request::kReadBreakpoints, {}, false) != rc::kOk ||
+        !self || !document->DataManager())
         return;
     core::CDbps breakpoints;
     document->DataManager()->GetDbps(breakpoints);
     for (const auto& [number, breakpoint] : breakpoints) {
         const QString program = QString::number(breakpoint.pgmNo);
         QString name;
-        if (Run(request::kQueryProgramName, {{"pgmno", program}}) == rc::kOk) {
+        if (RunPaneRequest(this, request::kQueryProgramName, {{"pgmno", program}}, false) ==
+            rc::kOk) {
             core::CQueryPgms names;
             document->DataManager()->GetQueryPgms(names);
             if (const core::CBaseQuery* found = names.Find(0))

@@ -83,7 +83,6 @@ protected:
 private:
     // ON or OFF of breakpoints of a program; a failure is shown.
     rc::Result SendBreakpoint(bool on, const QString& programName, const QString& lines);
-    rc::Result Run(std::uint32_t id, const core::IFCommand::Arguments& arguments);
     void InsertRow(int row, const BreakpointRows::Row& value);
     void WriteRow(int row);
     void Delete();

@@ -137,27 +137,13 @@ void CZanTaskPane::RefreshTaskStates(bool start, int programNumber) {
             continue;
         }
         const core::IFCommand::Arguments arguments{{"tskno", QString::number(task)}};
-        if (Run(request::kTaskMonitor, arguments, false) != rc::kOk || !self)
+        if (RunPaneRequest(this, request::kTaskMonitor, arguments, false) != rc::kOk || !self)
             continue;
-        if (Run(request::kTaskErrorCode, arguments, false) != rc::kOk || !self)
+        if (RunPaneRequest(this, request::kTaskErrorCode, arguments, false) != rc::kOk || !self)
             continue;
         if (start)
             TaskErrors().SetLastTaskError(task, QString());
     }
-}
-
-rc::Result CZanTaskPane::Run(std::uint32_t id, const core::IFCommand::Arguments& arguments,
-                             bool show) {
-    auto document = GetTargetDoc();
-    auto command = core::CreateCommand(id);
-    if (!document || !command)
-        return rc::kError;
-    command->arguments = arguments;
-    QPointer<CZanTaskPane> self(this);
-    const rc::Result result = document->ExecuteCommand(command);
-    if (result != rc::kOk && show && self)
-        common::ShowResultMessage(this, result);
-    return result;
 }
 
 QString CZanTaskPane::Cell(int row, int column) const {
@@ -187,7 +173,7 @@ void CZanTaskPane::OnToolCommand(int command) {
             RunPaused(request::kStop, byProgram, false, program.toInt());
             break;
         case kResetCommand:
-            Run(request::kReset, byProgram);
+            RunPaneRequest(this, request::kReset, byProgram);
             break;
         case kStartAllCommand:
             RunPaused(request::kStart, {}, true, -1);
@@ -196,13 +182,13 @@ void CZanTaskPane::OnToolCommand(int command) {
             RunPaused(request::kStop, {}, false, -1);
             break;
         case kResetAllCommand:
-            Run(request::kReset);
+            RunPaneRequest(this, request::kReset);
             break;
         case kLoadCommand:
             LoadProgram(row);
             break;
         case kCutCommand:
-            Run(request::kCut, byProgram);
+            RunPaneRequest(this, request::kCut, byProgram);
             break;
         case kPriorityCommand:
             ChangePriority(row);
@@ -220,7 +206,7 @@ void CZanTaskPane::RunPaused(std::uint32_t id, const core::IFCommand::Arguments&
     QPointer<CZanTaskPane> self(this);
     document->SetCyclicPause(true);
     TaskErrors().SetTaskErrorReportEnabled(false);
-    if (Run(id, arguments) == rc::kOk && self)
+    if (RunPaneRequest(this, id, arguments) == rc::kOk && self)
         RefreshTaskStates(start, programNumber);
     document->SetCyclicPause(false);
     if (self)
@@ -246,7 +232,8 @@ void CZanTaskPane::Start(int row) {
         if (!dialog || !dialog(this, m_chosenProgram) || !self)
             return;
         program = QString::number(m_chosenProgram);
-        if (Run(request::kLoad, {{"pgmno", program}, {"tskno", Cell(row, TaskRows::kTaskNo)}}) !=
+        if (RunPaneRequest(this, request::kLoad,
+                           {{"pgmno", program}, {"tskno", Cell(row, TaskRows::kTaskNo)}}) !=
                 rc::kOk ||
             !self)
             return;
@@ -263,7 +250,7 @@ void CZanTaskPane::Start(int row) {
             break;
         }
     }
-    if (Run(request::kStart, {{"pgmno", program}}) == rc::kOk && self)
+    if (RunPaneRequest(this, request::kStart, {{"pgmno", program}}) == rc::kOk && self)
         RefreshTaskStates(true, program.toInt());
     document->SetCyclicPause(false);
     if (self)
@@ -275,7 +262,8 @@ void CZanTaskPane::LoadProgram(int row) {
     QPointer<CZanTaskPane> self(this);
     if (!dialog || !dialog(this, m_chosenProgram) || !self)
         return;
-    Run(request::kLoad,
+    RunPaneRequest(
+        this, request::kLoad,
         {{"pgmno", QString::number(m_chosenProgram)}, {"tskno", Cell(row, TaskRows::kTaskNo)}});
 }
 
@@ -285,7 +273,8 @@ void CZanTaskPane::ChangePriority(int row) {
     QPointer<CZanTaskPane> self(this);
     if (!dialog || !dialog(this, m_priority) || !self)
         return;
-    Run(request::kPriority,
+    RunPaneRequest(
+        this, request::kPriority,
         {{"tskno", Cell(row, TaskRows::kTaskNo)}, {"priority", QString::number(m_priority)}});
 }
 

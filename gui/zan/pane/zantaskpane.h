@@ -58,8 +58,6 @@ private:
     QString LastTaskError(int task) const override { return m_lastErrors[task - 1]; }
     void SetLastTaskError(int task, const QString& code) override { m_lastErrors[task - 1] = code; }
 
-    rc::Result Run(std::uint32_t id, const core::IFCommand::Arguments& arguments = {},
-                   bool show = true);
     QString Cell(int row, int column) const;
     // The start command with its offer to load a program first.
     void Start(int row);

@@ -106,32 +106,20 @@ int CZanVariablePane::UpdateContents() {
     return 1;
 }
 
-rc::Result CZanVariablePane::Read(std::uint32_t id) {
-    auto document = GetTargetDoc();
-    auto command = core::CreateCommand(id);
-    if (!document || !command)
-        return rc::kError;
-    QPointer<CZanVariablePane> self(this);
-    const rc::Result result = document->ExecuteCommand(command);
-    if (result != rc::kOk && self)
-        common::ShowResultMessage(this, result);
-    return result;
-}
-
 void CZanVariablePane::LoadVariables() {
     auto document = GetTargetDoc();
     if (!document)
         return;
     QPointer<CZanVariablePane> self(this);
     document->SetCyclicPause(true);
-    if (Read(request::kReadVar) == rc::kOk && self) {
+    if (RunPaneRequest(this, request::kReadVar) == rc::kOk && self) {
         PullFromList();
         m_rows.Append(StoreCopy().vars);
         PushToList();
-        if (Read(request::kReadSgi) == rc::kOk && self) {
+        if (RunPaneRequest(this, request::kReadSgi) == rc::kOk && self) {
             m_rows.Append(StoreCopy().sgis);
             PushToList();
-            if (Read(request::kReadSgr) == rc::kOk && self) {
+            if (RunPaneRequest(this, request::kReadSgr) == rc::kOk && self) {
                 m_rows.Append(StoreCopy().sgrs);
                 PushToList();
             }
@@ -148,7 +136,7 @@ rc::Result CZanVariablePane::ReadAll() {
     document->SetCyclicPause(true);
     rc::Result result = rc::kOk;
     for (std::uint32_t id : {request::kReadVar, request::kReadSgi, request::kReadSgr}) {
-        result = Read(id);
+        result = RunPaneRequest(this, id);
         if (result != rc::kOk || !self)
             break;
     }

@@ -41,7 +41,6 @@ private:
     // Runs the three reads with the monitor paused; the first failure is
     // shown and ends them.
     rc::Result ReadAll();
-    rc::Result Read(std::uint32_t id);
     VariableStoreCopy StoreCopy() const;
     void PullFromList();
     void PushToList();
