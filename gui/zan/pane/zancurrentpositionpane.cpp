@@ -115,6 +115,7 @@ void CZanCurrentPositionPane::StartMonitoring() {
     if (m_monitoring || !document)
         return;
     m_monitoring = true;
+    m_monitored = document;
     QPointer<CZanCurrentPositionPane> self(this);
     const int robotMask = PositionRows::RobotMask(m_rows.Robots());
     int validMask = 0;
@@ -162,7 +163,9 @@ void CZanCurrentPositionPane::StopMonitoring() {
     if (!m_monitoring)
         return;
     m_monitoring = false;
-    auto document = GetTargetDoc();
+    // The document the items were taken from: the window may be going.
+    auto document = m_monitored.lock();
+    m_monitored.reset();
     if (!document)
         return;
     for (int item :

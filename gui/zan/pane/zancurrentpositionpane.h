@@ -8,6 +8,12 @@
 #include "gui/common/panel/currentpositionpane.h"
 #include "gui/zan/pane/positionrows.h"
 
+#include <memory>
+
+namespace core {
+class IFTargetDoc;
+}
+
 namespace gui::zan::pane {
 
 namespace msg {
@@ -54,6 +60,7 @@ private:
     // Writes the cells whose text changed and the row colours.
     void ApplyRows();
 
+    std::weak_ptr<core::IFTargetDoc> m_monitored;
     PositionRows m_rows;
     int m_robot = 1;
     int m_validMask = 0;

@@ -53,6 +53,7 @@ void CZanTaskPane::Subscribe() {
     if (m_subscribed || !document)
         return;
     m_subscribed = true;
+    m_subscription = document;
     auto option = core::CreateCyclicOpt();
     option->SetString(kTaskOption, kAllTasksMask);
     document->SetCyclicOption(kCyclicTask, option);
@@ -63,8 +64,10 @@ void CZanTaskPane::Unsubscribe() {
     if (!m_subscribed)
         return;
     m_subscribed = false;
-    if (auto document = GetTargetDoc())
+    // The document the item was taken from: the window may be going.
+    if (auto document = m_subscription.lock())
         document->StopCyclic(kCyclicTask);
+    m_subscription.reset();
 }
 
 int CZanTaskPane::UpdateContents() {

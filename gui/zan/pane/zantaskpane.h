@@ -13,6 +13,7 @@
 #include "util/resultcodes.h"
 
 #include <array>
+#include <memory>
 
 namespace gui::zan::pane {
 
@@ -72,6 +73,7 @@ private:
     int m_priority = 0;
     bool m_busy = false;
     bool m_subscribed = false;
+    std::weak_ptr<core::IFTargetDoc> m_subscription;
     bool m_reportErrors = true;
     std::array<QString, TaskRows::kTaskCount> m_lastErrors;
 };

@@ -30,8 +30,8 @@ constexpr int kCyclicItems[] = {VariableRows::kCyclicVar, VariableRows::kCyclicS
 }  // namespace
 
 CZanVariablePane::CZanVariablePane(const QString& title, QWidget* parent)
-    : CVariablePane(title, parent) {
-    if (auto document = GetTargetDoc()) {
+    : CVariablePane(title, parent), m_document(GetTargetDoc()) {
+    if (auto document = m_document.lock()) {
         for (int item : kCyclicItems)
             document->StartCyclic(item);
     }
@@ -39,7 +39,8 @@ CZanVariablePane::CZanVariablePane(const QString& title, QWidget* parent)
 }
 
 CZanVariablePane::~CZanVariablePane() {
-    if (auto document = GetTargetDoc()) {
+    // The document the items were taken from: the window may be going.
+    if (auto document = m_document.lock()) {
         for (int item : kCyclicItems)
             document->StopCyclic(item);
     }

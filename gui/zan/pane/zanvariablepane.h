@@ -11,6 +11,12 @@
 #include "gui/zan/pane/variablerows.h"
 #include "util/resultcodes.h"
 
+#include <memory>
+
+namespace core {
+class IFTargetDoc;
+}
+
 namespace gui::zan::pane {
 
 class CZanVariablePane : public common::panel::CVariablePane {
@@ -48,6 +54,7 @@ private:
     // The first and last rows on screen.
     std::pair<int, int> RowsOnScreen() const;
 
+    std::weak_ptr<core::IFTargetDoc> m_document;
     VariableRows m_rows;
     bool m_autoUpdate = false;
     bool m_reloading = false;

@@ -6,6 +6,8 @@
 #include "core/idatamanager.h"
 #include "core/ifcyclicopt.h"
 #include "gui/common/commandtable.h"
+#include "gui/common/frame/targetchildframe.h"
+#include "gui/common/frame/targetframe.h"
 #include "gui/common/list/tasklistctrl.h"
 #include "gui/zan/pane/taskrows.h"
 #include "tests/gui/harness/scripteduiservices.h"
@@ -225,6 +227,40 @@ TEST_F(TaskPaneTest, SubscribedWhileVisible) {
     pane->UpdateContents();
     EXPECT_FALSE(pane->IsSubscribed());
     EXPECT_EQ(document().Subscribers(0), 0);
+}
+
+TEST(TaskPaneSubscription, AnOpenProgramEditorKeepsItWhileHidden) {
+    auto document = FakeDocument::Create();
+    common::frame::CTargetFrame frame(document);
+    auto* pane = new CZanTaskPane("Task", &frame);
+    frame.addDockWidget(Qt::BottomDockWidgetArea, pane);
+    frame.show();
+    pane->hide();
+    pane->UpdateContents();
+    EXPECT_FALSE(pane->IsSubscribed());
+    auto* editor = new common::frame::CTargetPgmEditFrame(&frame);
+    editor->SetView(new QWidget);
+    frame.AddChildFrame(editor);
+    pane->UpdateContents();
+    EXPECT_TRUE(pane->IsSubscribed());
+    EXPECT_EQ(document->Subscribers(0), 1);
+    delete editor;
+    pane->UpdateContents();
+    EXPECT_FALSE(pane->IsSubscribed());
+}
+
+TEST(TaskPaneSubscription, ReleasedWhenTheWindowCloses) {
+    std::shared_ptr<FakeDocument> document;
+    {
+        testgui::FakeZanFrame frame;
+        document = frame.Document();
+        auto* pane = new CZanTaskPane("Task", &frame);
+        frame.addDockWidget(Qt::BottomDockWidgetArea, pane);
+        frame.show();
+        pane->UpdateContents();
+        ASSERT_EQ(document->Subscribers(0), 1);
+    }
+    EXPECT_EQ(document->Subscribers(0), 0);
 }
 
 TEST_F(TaskPaneTest, StartReportsTheSameErrorAgain) {
