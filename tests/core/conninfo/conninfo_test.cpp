@@ -169,6 +169,20 @@ TEST(DataFileKind, ParseDataKindIgnoresDotsAndCase) {
     EXPECT_EQ(core::DataKindName(16), nullptr);
 }
 
+TEST(DataFileKind, EachSectionIsFoundByItsFileKindStoreKindAndExtension) {
+    for (const core::DataFileSection& section : core::kDataFileSections) {
+        SCOPED_TRACE(section.name);
+        EXPECT_EQ(core::FindDataFileSection(section.kind), &section);
+        EXPECT_EQ(core::FindStoreSection(section.storeKind), &section);
+        EXPECT_EQ(core::ParseDataKind(core::DataFileExtension(section.kind)), section.kind);
+        EXPECT_EQ(QString::fromUtf16(section.header), u'[' + QLatin1String(section.name) + u']');
+        EXPECT_EQ(section.writeId, section.readId + 0x1001);
+    }
+    EXPECT_EQ(core::DataFileExtension(core::kDataFilePst), ".pst");
+    EXPECT_EQ(core::FindDataFileSection(core::kDataFileAll), nullptr);
+    EXPECT_EQ(core::DataFileExtension(0), "");
+}
+
 // One step of a file-settings story: set `key` to `value`, then expect the
 // result and the four linked settings.
 struct FileStep {
