@@ -4,7 +4,7 @@
 
 #include "core/conn/ifconnectioninfo.h"
 #include "core/iftargetdoc.h"
-#include "gui/common/dlg/commandwaitdlg.h"
+#include "gui/common/commandwaitscope.h"
 #include "gui/common/edit/ifpgmedithost.h"
 #include "gui/common/edit/pgmprinter.h"
 #include "gui/common/uiservices.h"
@@ -34,16 +34,9 @@ bool CQvnPgmEditCtrl::RemoveBreakpointAt(int line) {
 
 void CQvnPgmEditCtrl::RemoveAllBreakpoints() {
     auto model = m_breakpoints;
-    QPointer<CQvnPgmEditCtrl> self(this);
-    int holder = 0;
-    auto wait = dlg::ShowCommandWait(&holder, this, tr("Please wait..."), AppCaption(), false,
-                                     false, m_host ? m_host->TargetDoc() : nullptr);
+    CommandWaitScope wait(this, m_host ? m_host->TargetDoc() : nullptr, tr("Please wait..."),
+                          AppCaption(), false);
     model->RemoveAll();
-    if (!self) {
-        wait.release();  // went with this control, its parent
-        return;
-    }
-    dlg::CloseCommandWait(wait);
 }
 
 void CQvnPgmEditCtrl::ClearBreakpointMarkers() {
