@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,6 +44,13 @@ struct WizardContext {
     // after a wizard has had the controller store a new definition.
     std::function<void(const QString& kind)> reloadDataWindows;
 
+    // The steady clock the pauses of a run are measured on; empty: the
+    // system's.
+    std::function<std::chrono::steady_clock::time_point()> steadyNow;
+
+    std::chrono::steady_clock::time_point Now() const {
+        return steadyNow ? steadyNow() : std::chrono::steady_clock::now();
+    }
     int SelectedRobot() const { return selectedRobot ? selectedRobot() : 1; }
     int AxisPosition(const QString& axis) const {
         return robotAxisPosition ? robotAxisPosition(axis) : 0;
