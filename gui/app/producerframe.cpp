@@ -195,7 +195,7 @@ void CProducerFrame::CreateCommands() {
         [tree](QAction& a) {
             const common::tree::TreeItem* item = tree->SelectedItem();
             const bool file = common::tree::ProjectTreeModel::IsDataFileItem(item);
-            a.setText(file ? tr("Open") : tr("Connect"));
+            a.setText(file ? tr("Op&en") : tr("&Connect"));
             a.setEnabled(common::tree::ProjectTreeModel::CanConnect(item));
         });
     t.Add(
@@ -204,15 +204,19 @@ void CProducerFrame::CreateCommands() {
         [tree](QAction& a) {
             const common::tree::TreeItem* item = tree->SelectedItem();
             const bool file = common::tree::ProjectTreeModel::IsDataFileItem(item);
-            a.setText(file ? tr("Close") : tr("Disconnect"));
+            a.setText(file ? tr("&Close") : tr("&Disconnect"));
             a.setEnabled(common::tree::ProjectTreeModel::IsItemConnected(item));
         });
     t.Add(cmd::kConnectAll, tr("Connect &All"),
           [tree] { common::RunGuarded([tree] { tree->ConnectAll(); }); });
     t.Add(cmd::kDisconnectAll, tr("Disconnect A&ll"),
           [tree] { common::RunGuarded([tree] { tree->DisconnectAll(); }); });
-    t.Add(cmd::kActivate, QString(),
-          [tree] { common::RunGuarded([tree] { tree->ActivateItem(); }); });
+    // Guarded: dropped while another project operation runs. The item's
+    // operation takes the guard itself.
+    t.Add(cmd::kActivate, QString(), [tree] {
+        if (common::ProjectBusyCount() == 0)
+            tree->ActivateItem();
+    });
     t.Add(cmd::kNewFile, tr("&New File..."),
           [tree] { common::RunGuarded([tree] { tree->NewDataFile(); }); });
     t.Add(cmd::kOpenFile, tr("&Open File..."),

@@ -960,20 +960,8 @@
         <translation>接続(&amp;C)</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>開く</translation>
-    </message>
-    <message>
         <source>&amp;Disconnect</source>
         <translation>切断(&amp;D)</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>切断</translation>
     </message>
     <message>
         <source>Connect &amp;All</source>
@@ -982,6 +970,14 @@
     <message>
         <source>Disconnect A&amp;ll</source>
         <translation>すべて切断(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Op&amp;en</source>
+        <translation>開く(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
     </message>
 </context>
 <context>

@@ -960,20 +960,8 @@
         <translation>连接(&amp;C)</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>打开</translation>
-    </message>
-    <message>
         <source>&amp;Disconnect</source>
         <translation>断开(&amp;D)</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>断开</translation>
     </message>
     <message>
         <source>Connect &amp;All</source>
@@ -982,6 +970,14 @@
     <message>
         <source>Disconnect A&amp;ll</source>
         <translation>全部断开(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Op&amp;en</source>
+        <translation>打开(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
     </message>
 </context>
 <context>

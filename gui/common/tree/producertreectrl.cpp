@@ -449,7 +449,12 @@ void CProducerTreeCtrl::ActivateSelected() {
     if (PostCommand(window(), cmd::kActivate))
         return;
     QMetaObject::invokeMethod(
-        this, [this] { RunGuarded([this] { ActivateItem(); }); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            if (ProjectBusyCount() == 0)
+                ActivateItem();
+        },
+        Qt::QueuedConnection);
 }
 
 void CProducerTreeCtrl::BeginRename() {

@@ -28,33 +28,14 @@ namespace cf = common::frame;
 // The MAC address the controller reported; read again at every creation.
 constexpr int kMacAddressKey = 0x505;
 
-// Reads of the I/O names and of all data.
+// Reads of the I/O names and of parameters by name.
 namespace read {
 constexpr std::uint32_t kPrm = 0x4004;
 constexpr std::uint32_t kDonm = 0x4011;
 constexpr std::uint32_t kDinm = 0x4013;
 constexpr std::uint32_t kSonm = 0x4015;
 constexpr std::uint32_t kSinm = 0x4017;
-constexpr std::uint32_t kAll = 0x402A;
 }  // namespace read
-
-// The reads of a data-file kind; they carry no arguments, so the whole kind
-// is read. A point set is its three sections, anything else unknown is all.
-std::vector<std::uint32_t> ReadRequests(unsigned kind) {
-    std::vector<std::uint32_t> requests;
-    if (kind == core::kDataFilePst) {
-        for (const core::DataFileSection& section : core::kDataFileSections) {
-            if (section.inPst)
-                requests.push_back(section.readId);
-        }
-    } else if (const core::DataFileSection* section =
-                   core::FindDataFileSection(static_cast<int>(kind))) {
-        requests.push_back(section->readId);
-    } else {
-        requests.push_back(read::kAll);
-    }
-    return requests;
-}
 
 // The data windows a data-kind keyword concerns.
 const QMetaObject* ChildFrameClass(const QString& kind) {
@@ -165,7 +146,7 @@ rc::Result CZanTargetFrame::ReadDataKind(unsigned kind) {
     const auto document = GetTargetDoc();
     common::CommandWaitScope wait(this, document, tr("Please wait..."), QString());
     rc::Result result = rc::kOk;
-    for (std::uint32_t id : ReadRequests(kind)) {
+    for (std::uint32_t id : core::ReadCommandsOf(static_cast<int>(kind))) {
         result = RunRead(id);
         if (result != rc::kOk) {
             common::ShowResultMessage(self, result);

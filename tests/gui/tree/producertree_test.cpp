@@ -4,7 +4,7 @@
 #include "gui/common/commandtable.h"
 #include "gui/common/dlg/checkdeletefiledialog.h"
 #include "gui/common/dlg/ethernetsettingsdlg.h"
-#include "gui/common/dlg/ipaddressedit.h"
+#include "gui/common/widget/ipaddressedit.h"
 #include "gui/common/dlg/newfiledialog.h"
 #include "gui/common/dlg/openfiledialog.h"
 #include "gui/common/dlg/targetpropertydlg.h"
