@@ -75,6 +75,11 @@ protected:
     bool CreateMenuBar() override;
     bool CreateStatusBar() override;
     bool CreateWindowTreePane() override;
+    void OpenStdCoordWizard() override;
+    void OpenCalibrationWizard() override;
+    void OpenHandWizard() override;
+    void OpenPalletWizard() override;
+    void OpenShiftWizard() override;
 
     // Members read by the services above and filled by the configuration
     // read of the window.
@@ -102,6 +107,9 @@ protected:
     bool m_visionOption = false;
 
 private:
+    // Brings the window's wizard of `slot` to the front, or makes it with
+    // its registered factory, centres it over the window and shows it.
+    void OpenWizard(Dialog slot);
     // Runs one read request; its result.
     rc::Result RunRead(std::uint32_t id, QString* reply = nullptr, const QString& name = QString());
 };

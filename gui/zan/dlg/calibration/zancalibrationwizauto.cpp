@@ -128,10 +128,22 @@ CZanCalibrationWizAutoInit::CZanCalibrationWizAutoInit(const WizardContext& cont
     fields->addWidget(settings);
     fields->addWidget(automatic);
     LayOut(nullptr, fields);
-    connect(m_fields.fix, &QRadioButton::clicked, this, [this] { Select(m_fields.fix, m_fields.arm2); OnCameraAxis(); });
-    connect(m_fields.arm2, &QRadioButton::clicked, this, [this] { Select(m_fields.arm2, m_fields.fix); OnCameraAxis(); });
-    connect(m_fields.down, &QRadioButton::clicked, this, [this] { Select(m_fields.down, m_fields.up); OnCameraDirection(); });
-    connect(m_fields.up, &QRadioButton::clicked, this, [this] { Select(m_fields.up, m_fields.down); OnCameraDirection(); });
+    connect(m_fields.fix, &QRadioButton::clicked, this, [this] {
+        Select(m_fields.fix, m_fields.arm2);
+        OnCameraAxis();
+    });
+    connect(m_fields.arm2, &QRadioButton::clicked, this, [this] {
+        Select(m_fields.arm2, m_fields.fix);
+        OnCameraAxis();
+    });
+    connect(m_fields.down, &QRadioButton::clicked, this, [this] {
+        Select(m_fields.down, m_fields.up);
+        OnCameraDirection();
+    });
+    connect(m_fields.up, &QRadioButton::clicked, this, [this] {
+        Select(m_fields.up, m_fields.down);
+        OnCameraDirection();
+    });
     ResetFields();
     ShowStep();
 }
@@ -147,9 +159,9 @@ void CZanCalibrationWizAutoInit::ResetFields() {
 
 void CZanCalibrationWizAutoInit::ShowStep() {
     const bool first = m_step == 0;
-    for (QWidget* control : std::initializer_list<QWidget*>{m_fields.number, m_fields.channel,
-                                                            m_fields.fix, m_fields.arm2,
-                                                            m_fields.down, m_fields.up})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_fields.number, m_fields.channel, m_fields.fix,
+                                         m_fields.arm2, m_fields.down, m_fields.up})
         control->setEnabled(first);
     m_fieldWidth->setEnabled(!first);
     SetGuidance(first ? tr("Conduct calibration settings and click [Next] to continue.")
@@ -213,8 +225,8 @@ void CZanCalibrationWizAutoInit::OnWizardNext() {
     bool ok = false;
     const int number = m_fields.number->text().toInt(&ok);
     Wizard()->FinishPage()->SetCalibrationNumber(ok ? number : 0);
-    auto* search =
-        static_cast<CZanCalibrationWizAutoSearch*>(Sheet()->Page(CZanCalibrationWizDlg::kAutoSearch));
+    auto* search = static_cast<CZanCalibrationWizAutoSearch*>(
+        Sheet()->Page(CZanCalibrationWizDlg::kAutoSearch));
     if (armDown) {
         PostButtons(WizardSheet::kBack | WizardSheet::kNext);
         Sheet()->SetActivePage(CZanCalibrationWizDlg::kAutoMark);
@@ -295,8 +307,8 @@ QLayout* CZanCalibrationWizSearchPage::MarkRows(const QStringList& labels) {
 void CZanCalibrationWizSearchPage::ShowMark(int index, bool detected) {
     m_statuses[index]->setText(detected ? tr("Detection") : tr("Undetection"));
     m_lamps[index]->setProperty("detected", detected);
-    m_lamps[index]->setPixmap(common::OwnIcon(detected ? "calib-lamp-on" : "calib-lamp-off")
-                                  .pixmap(QSize(16, 16)));
+    m_lamps[index]->setPixmap(
+        common::OwnIcon(detected ? "calib-lamp-on" : "calib-lamp-off").pixmap(QSize(16, 16)));
 }
 
 void CZanCalibrationWizSearchPage::ShowUndetected() {
@@ -339,10 +351,11 @@ void CZanCalibrationWizSearchPage::OnTimer() {
     m_context.document->DataManager()->GetQuerySecretVcalibs(statuses);
     bool all = true;
     for (int i = 0; i < static_cast<int>(m_marks.size()); ++i) {
-        const core::CBaseQuery* element = statuses.Find(m_marks[static_cast<std::size_t>(i)].statusKey);
+        const core::CBaseQuery* element =
+            statuses.Find(m_marks[static_cast<std::size_t>(i)].statusKey);
         QString error;
-        const MarkStatus status = element ? EvaluateMarkStatus(element->text, &error)
-                                          : MarkStatus::kNotDetected;
+        const MarkStatus status =
+            element ? EvaluateMarkStatus(element->text, &error) : MarkStatus::kNotDetected;
         if (status == MarkStatus::kRefused && m_searching) {
             // Shown once: polling and subscriptions end with the refusal.
             m_timer.stop();
@@ -373,21 +386,24 @@ CZanCalibrationWizAutoSearch::CZanCalibrationWizAutoSearch(const WizardContext& 
 
 void CZanCalibrationWizAutoSearch::ShowStep() {
     ShowUndetected();
-    SetGuidance(tr("Please the reference mark is manually moved to a position that is visible in "
-                   "the center of the visual field."));
+    SetGuidance(
+        tr("Please the reference mark is manually moved to a position that is visible in "
+           "the center of the visual field."));
 }
 
 void CZanCalibrationWizAutoSearch::OnMarksEvaluated(bool allDetected) {
     if (allDetected && !m_detected) {
         m_detected = true;
-        SetGuidance(tr("Please the reference mark is manually moved to a position that is visible "
-                       "in the center of the visual field. \nreference mark I was detected. click "
-                       "[Next] to continue."));
+        SetGuidance(
+            tr("Please the reference mark is manually moved to a position that is visible "
+               "in the center of the visual field. \nreference mark I was detected. click "
+               "[Next] to continue."));
         PostButtons(WizardSheet::kBack | WizardSheet::kNext);
     } else if (!allDetected && m_detected) {
         m_detected = false;
-        SetGuidance(tr("Please the reference mark is manually moved to a position that is visible "
-                       "in the center of the visual field."));
+        SetGuidance(
+            tr("Please the reference mark is manually moved to a position that is visible "
+               "in the center of the visual field."));
         PostButtons(WizardSheet::kBack);
     }
 }

@@ -137,7 +137,7 @@ void CZanCalibrationWizStart::OnWizardNext() {
 
 CZanCalibrationWizFinish::CZanCalibrationWizFinish(const WizardContext& context, int robot)
     : CZanCalibrationWizPage(context, robot, tr("Auto Calibration - Finish")) {
-    const QString labels[] = {tr("Calibration No."), tr("Robot No."),    tr("Camera Axis"),
+    const QString labels[] = {tr("Calibration No."),  tr("Robot No."),   tr("Camera Axis"),
                               tr("Camera Direction"), tr("Scale Ratio"), tr("Camera Angle"),
                               tr("Parameter1"),       tr("Parameter2"),  tr("H Pixel"),
                               tr("V Pixel")};
@@ -153,8 +153,9 @@ CZanCalibrationWizFinish::CZanCalibrationWizFinish(const WizardContext& context,
     columns->addLayout(forms[0]);
     columns->addLayout(forms[1]);
     LayOut(nullptr, columns);
-    SetGuidance(tr("Please check the calibration results. Please click the [Exit] if you sell to "
-                   "save."));
+    SetGuidance(
+        tr("Please check the calibration results. Please click the [Exit] if you sell to "
+           "save."));
 }
 
 void CZanCalibrationWizFinish::ShowResult(const QStringList& nine) {
@@ -173,9 +174,9 @@ void CZanCalibrationWizFinish::OnWizardBack() {
 }
 
 bool CZanCalibrationWizFinish::OnWizardFinish() {
-    if (common::Ui().ShowMessage(this, tr("Save the settings?"),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
-                                 QMessageBox::NoButton, QString()) != QMessageBox::Yes)
+    if (common::Ui().ShowMessage(this, tr("Save the settings?"), QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Question, QMessageBox::NoButton,
+                                 QString()) != QMessageBox::Yes)
         return false;
     const int mode = Wizard()->Mode();
     if (mode != 1 && mode != 6)

@@ -91,21 +91,24 @@ CZanCalibrationWizManualSearch::CZanCalibrationWizManualSearch(const WizardConte
 
 void CZanCalibrationWizManualSearch::ShowStep() {
     ShowUndetected();
-    SetGuidance(tr("Please reference mark 0,1 is manually moved to a position where it looks as "
-                   "shown in the illustration."));
+    SetGuidance(
+        tr("Please reference mark 0,1 is manually moved to a position where it looks as "
+           "shown in the illustration."));
 }
 
 void CZanCalibrationWizManualSearch::OnMarksEvaluated(bool allDetected) {
     if (allDetected && !m_detected) {
         m_detected = true;
-        SetGuidance(tr("Please reference mark 0,1 is manually moved to a position where it looks "
-                       "as shown in the illustration.\nThe reference mark I was detected. click "
-                       "[Next] to continue."));
+        SetGuidance(
+            tr("Please reference mark 0,1 is manually moved to a position where it looks "
+               "as shown in the illustration.\nThe reference mark I was detected. click "
+               "[Next] to continue."));
         PostButtons(WizardSheet::kBack | WizardSheet::kNext);
     } else if (!allDetected && m_detected) {
         m_detected = false;
-        SetGuidance(tr("Please reference mark 0,1 is manually moved to a position where it looks "
-                       "as shown in the illustration."));
+        SetGuidance(
+            tr("Please reference mark 0,1 is manually moved to a position where it looks "
+               "as shown in the illustration."));
         PostButtons(WizardSheet::kBack);
     }
 }
@@ -136,9 +139,10 @@ CZanCalibrationWizManualMark::CZanCalibrationWizManualMark(const WizardContext& 
 }
 
 void CZanCalibrationWizManualMark::ShowStep() {
-    SetGuidance(m_step == 0
-                    ? tr("Combined robot tip to the reference mark 0 and click [Next] to continue.")
-                    : tr("Combined robot tip to the reference mark 1 and click [Next] to continue."));
+    SetGuidance(
+        m_step == 0
+            ? tr("Combined robot tip to the reference mark 0 and click [Next] to continue.")
+            : tr("Combined robot tip to the reference mark 1 and click [Next] to continue."));
 }
 
 void CZanCalibrationWizManualMark::OnSetActive() {

@@ -125,9 +125,10 @@ CZanCalibrationWizAutoClbTmp::CZanCalibrationWizAutoClbTmp(const WizardContext& 
 void CZanCalibrationWizAutoClbTmp::ShowStep() {
     if (m_step == 0) {
         ShowButtons(true, false);
-        SetGuidance(tr("I will start the provisional calibration.\nX-axis of the robot coordinate "
-                       "from the current position, will operate the robot in each direction of "
-                       "the Y axis.\nCheck around the safety, please press the [Start]."));
+        SetGuidance(
+            tr("I will start the provisional calibration.\nX-axis of the robot coordinate "
+               "from the current position, will operate the robot in each direction of "
+               "the Y axis.\nCheck around the safety, please press the [Start]."));
     } else {
         ShowButtons(false, false);
         SetGuidance(tr("Temporary calibration is now complete. click [Next] to continue."));
@@ -199,17 +200,18 @@ void CZanCalibrationWizAutoClbTmp::OnWizardBack() {
 }
 
 CZanCalibrationWizAutoClbSet::CZanCalibrationWizAutoClbSet(const WizardContext& context, int robot)
-    : CZanCalibrationWizRunPage(context, robot, tr("Auto Calibration - Step 6"),
-                                tr("Calibration"), "calib-auto-set") {
+    : CZanCalibrationWizRunPage(context, robot, tr("Auto Calibration - Step 6"), tr("Calibration"),
+                                "calib-auto-set") {
     ShowStep();
 }
 
 void CZanCalibrationWizAutoClbSet::ShowStep() {
     if (m_step == 0) {
         ShowButtons(true, false);
-        SetGuidance(tr("I will start this calibration.\nThe upper right corner of the camera field "
-                       "of view, the robot as reflected mark in the lower left will work.\nCheck "
-                       "around the safety, please press the [Start]."));
+        SetGuidance(
+            tr("I will start this calibration.\nThe upper right corner of the camera field "
+               "of view, the robot as reflected mark in the lower left will work.\nCheck "
+               "around the safety, please press the [Start]."));
     } else {
         ShowButtons(false, false);
         SetGuidance(tr("Calibration is now complete. click [Next] to continue."));
@@ -245,7 +247,8 @@ void CZanCalibrationWizAutoClbSet::Run() {
         for (int step : {kPassDone, kPassPosition}) {
             if (m_stopRequested)
                 return;
-            if (const rc::Result result = SendStep(kAutoCommand, step, i, true); result != rc::kOk) {
+            if (const rc::Result result = SendStep(kAutoCommand, step, i, true);
+                result != rc::kOk) {
                 Report(result, true);
                 return;
             }
