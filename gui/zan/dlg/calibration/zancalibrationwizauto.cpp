@@ -10,6 +10,7 @@
 #include "gui/common/widget/numberedits.h"
 #include "gui/zan/dlg/calibration/zancalibrationwizpages.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -73,24 +74,38 @@ QString CalibrationSettingsFields::SetData() const {
 
 // The "Calibration Setting" group of both settings pages.
 QGroupBox* NewCalibrationSettings(QWidget* page, CalibrationSettingsFields& fields) {
-    auto* group = new QGroupBox(page->tr("Calibration Setting"), page);
+    auto* group = new QGroupBox(
+        QCoreApplication::translate("CZanCalibrationWizSettings", "Calibration Setting"), page);
     fields.number = new CNumberEdit2(group);
     fields.number->setObjectName(QStringLiteral("calibrationNumber"));
     fields.channel = new CNumberEdit2(group);
     fields.channel->setObjectName(QStringLiteral("cameraChannel"));
-    fields.fix = Radio(group, page->tr("FIX"), "fix");
-    fields.arm2 = Radio(group, page->tr("2nd Arm"), "arm2");
-    fields.down = Radio(group, page->tr("Down"), "down");
-    fields.up = Radio(group, page->tr("Up"), "up");
+    fields.fix =
+        Radio(group, QCoreApplication::translate("CZanCalibrationWizSettings", "FIX"), "fix");
+    fields.arm2 =
+        Radio(group, QCoreApplication::translate("CZanCalibrationWizSettings", "2nd Arm"), "arm2");
+    fields.down =
+        Radio(group, QCoreApplication::translate("CZanCalibrationWizSettings", "Down"), "down");
+    fields.up = Radio(group, QCoreApplication::translate("CZanCalibrationWizSettings", "Up"), "up");
     auto* grid = new QGridLayout(group);
-    grid->addWidget(new QLabel(page->tr("Calibration No."), group), 0, 0);
+    grid->addWidget(
+        new QLabel(QCoreApplication::translate("CZanCalibrationWizSettings", "Calibration No."),
+                   group),
+        0, 0);
     grid->addWidget(fields.number, 0, 1);
-    grid->addWidget(new QLabel(page->tr("Camera CH"), group), 1, 0);
+    grid->addWidget(
+        new QLabel(QCoreApplication::translate("CZanCalibrationWizSettings", "Camera CH"), group),
+        1, 0);
     grid->addWidget(fields.channel, 1, 1);
-    grid->addWidget(new QLabel(page->tr("Camera Axis"), group), 0, 2);
+    grid->addWidget(
+        new QLabel(QCoreApplication::translate("CZanCalibrationWizSettings", "Camera Axis"), group),
+        0, 2);
     grid->addWidget(fields.fix, 0, 3);
     grid->addWidget(fields.arm2, 0, 4);
-    grid->addWidget(new QLabel(page->tr("Camera Direction"), group), 1, 2);
+    grid->addWidget(
+        new QLabel(QCoreApplication::translate("CZanCalibrationWizSettings", "Camera Direction"),
+                   group),
+        1, 2);
     grid->addWidget(fields.down, 1, 3);
     grid->addWidget(fields.up, 1, 4);
     return group;
@@ -106,8 +121,9 @@ void ResetCalibrationSettings(CalibrationSettingsFields& fields) {
 }
 
 void AskForValue(QWidget* page) {
-    common::Ui().ShowMessage(page, page->tr("Please enter the value."), QMessageBox::Ok,
-                             QMessageBox::Warning, QMessageBox::NoButton, QString());
+    common::Ui().ShowMessage(
+        page, QCoreApplication::translate("CZanCalibrationWizSettings", "Please enter the value."),
+        QMessageBox::Ok, QMessageBox::Warning, QMessageBox::NoButton, QString());
 }
 
 CZanCalibrationWizAutoInit::CZanCalibrationWizAutoInit(const WizardContext& context, int robot)
