@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -96,6 +97,18 @@ protected:
     std::chrono::steady_clock::time_point now{};
     std::unique_ptr<Wiz> sheet;
 };
+
+TEST_F(CalibrationWizardTest, PagesShowTheirPicturesAndLamps) {
+    Open();
+    const auto pictures = sheet->findChildren<QLabel*>(QStringLiteral("illustration"));
+    EXPECT_EQ(pictures.size(), 7);
+    for (QLabel* picture : pictures)
+        EXPECT_FALSE(picture->pixmap().isNull())
+            << qPrintable(picture->parent()->metaObject()->className());
+    const auto lamps = sheet->findChildren<QLabel*>(QStringLiteral("lamp0"));
+    ASSERT_EQ(lamps.size(), 2);
+    EXPECT_FALSE(lamps[0]->pixmap().isNull());
+}
 
 TEST_F(CalibrationWizardTest, AutomaticSettingsLeadToTheSearchPage) {
     Open();

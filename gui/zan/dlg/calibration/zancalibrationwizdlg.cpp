@@ -2,12 +2,12 @@
 
 #include "core/idatamanager.h"
 #include "core/iftargetdoc.h"
-#include "gui/common/appicons.h"
 #include "gui/common/uiservices.h"
 #include "gui/zan/dlg/calibration/zancalibrationwizpages.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -80,7 +80,8 @@ QLabel* CZanCalibrationWizPage::NewIllustration(const char* name) {
     auto* label = new QLabel(this);
     label->setObjectName(QStringLiteral("illustration"));
     label->setAlignment(Qt::AlignCenter);
-    label->setPixmap(common::OwnIcon(name).pixmap(kIllustrationSize));
+    const QIcon picture(QStringLiteral(":/illustrations/%1.svg").arg(QLatin1String(name)));
+    label->setPixmap(picture.pixmap(kIllustrationSize));
     label->setMinimumSize(kIllustrationSize);
     return label;
 }
