@@ -229,12 +229,12 @@ void CZanHandWizardMethod::OnWizardNext() {
         case 1:
             if (!SendStep(4))
                 return;
-            ShowTaughtPosition(m_teach1);
+            ShowTaughtPosition(m_context, m_teach1);
             break;
         case 2:
             if (!SendStep(5))
                 return;
-            ShowTaughtPosition(m_teach2);
+            ShowTaughtPosition(m_context, m_teach2);
             break;
         case 3:
             if (!SendStep(2))
@@ -254,15 +254,6 @@ void CZanHandWizardMethod::OnWizardBack() {
     }
     --m_step;
     ShowStep();
-}
-
-void CZanHandWizardMethod::ShowTaughtPosition(const QList<QLineEdit*>& fields) {
-    const auto position = ReadCartesianPosition(m_context, m_context.SelectedRobot());
-    if (!position)
-        return;
-    const QStringList texts = AxisTexts(m_context, *position, static_cast<int>(fields.size()));
-    for (int i = 0; i < fields.size(); ++i)
-        fields[i]->setText(texts[i]);
 }
 
 CZanHandWizardFinish::CZanHandWizardFinish(const WizardContext& context, int method)

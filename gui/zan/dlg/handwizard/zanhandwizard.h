@@ -49,7 +49,6 @@ public:
 
 private:
     bool SendStep(int code, const StepValues& values = {});
-    void ShowTaughtPosition(const QList<QLineEdit*>& fields);
 
     const WizardContext& m_context;
     const int m_method;

@@ -252,9 +252,9 @@ void CZanShiftWizardMethod::OnWizardNext() {
     if (!SendStep(row.code, values))
         return;
     if (row.action == Action::kTeach1)
-        ShowTaughtPosition(m_point1);
+        ShowTaughtPosition(m_context, m_point1);
     else if (row.action == Action::kTeach2)
-        ShowTaughtPosition(m_point2);
+        ShowTaughtPosition(m_context, m_point2);
     ++m_step;
     ShowStep();
 }
@@ -274,15 +274,6 @@ void CZanShiftWizardMethod::OnWizardBack() {
     }
     --m_step;
     ShowStep();
-}
-
-void CZanShiftWizardMethod::ShowTaughtPosition(const QList<QLineEdit*>& fields) {
-    const auto position = ReadCartesianPosition(m_context, m_context.SelectedRobot());
-    if (!position)
-        return;
-    const QStringList texts = AxisTexts(m_context, *position, static_cast<int>(fields.size()));
-    for (int i = 0; i < fields.size(); ++i)
-        fields[i]->setText(texts[i]);
 }
 
 CZanShiftWizardFinish::CZanShiftWizardFinish(const WizardContext& context)

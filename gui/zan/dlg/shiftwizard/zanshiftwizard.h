@@ -65,7 +65,6 @@ private:
     const StepRow* Rows() const;
     int StepCount() const;
     bool SendStep(int code, const StepValues& values = {});
-    void ShowTaughtPosition(const QList<QLineEdit*>& fields);
     void OnTeach(int point);
 
     const WizardContext& m_context;

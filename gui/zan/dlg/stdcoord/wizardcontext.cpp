@@ -6,6 +6,8 @@
 #include "gui/common/resultmessage.h"
 #include "gui/zan/frame/zantargetframe.h"
 
+#include <QLineEdit>
+
 #include <cmath>
 
 namespace gui::zan::dlg {
@@ -67,15 +69,17 @@ std::optional<core::CWhrxy> ReadCartesianPosition(const WizardContext& context, 
     return std::nullopt;
 }
 
-QStringList AxisTexts(const WizardContext& context, const core::CWhrxy& position, int axes) {
-    QStringList texts;
-    for (int axis = 1; axis <= axes; ++axis) {
-        const int place = context.AxisPosition(QString::number(axis));
-        texts << (place >= 1 && place <= 6
-                      ? FormatTruncated3(position.axis[static_cast<std::size_t>(place - 1)])
-                      : QStringLiteral("0.000"));
+void ShowTaughtPosition(const WizardContext& context, const QList<QLineEdit*>& fields) {
+    const auto position = ReadCartesianPosition(context, context.SelectedRobot());
+    if (!position)
+        return;
+    for (int i = 0; i < fields.size(); ++i) {
+        const int place = context.AxisPosition(QString::number(i + 1));
+        fields[i]->setText(
+            place >= 1 && place <= 6
+                ? FormatTruncated3(position->axis[static_cast<std::size_t>(place - 1)])
+                : QStringLiteral("0.000"));
     }
-    return texts;
 }
 
 QString FormatTruncated3(double value) {

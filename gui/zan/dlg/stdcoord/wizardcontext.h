@@ -8,6 +8,7 @@
 #include "core/resultrecords.h"
 #include "util/resultcodes.h"
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,8 @@
 #include <optional>
 #include <utility>
 #include <vector>
+
+class QLineEdit;
 
 namespace core {
 class IFTargetDoc;
@@ -79,9 +82,10 @@ StepValues NumberedValues(const QStringList& texts);
 // stored for the robot. Nothing is shown.
 std::optional<core::CWhrxy> ReadCartesianPosition(const WizardContext& context, int robot);
 
-// The taught X, Y, Z (and R) of the selected robot: each axis's value from
-// its place in the robot's axis list, "0.000" for an axis the robot lacks.
-QStringList AxisTexts(const WizardContext& context, const core::CWhrxy& position, int axes);
+// Reads the selected robot's position and writes its X, Y, Z (and R) into
+// `fields`: each axis's value from its place in the robot's axis list,
+// "0.000" for an axis the robot lacks. A failed read leaves the fields.
+void ShowTaughtPosition(const WizardContext& context, const QList<QLineEdit*>& fields);
 
 // The value cut down to a multiple of 0.001 (towards minus infinity) with
 // three decimals: 1.2349 "1.234", -1.2341 "-1.235".
