@@ -34,6 +34,8 @@ bool CQvnPgmEditCtrl::RemoveBreakpointAt(int line) {
 
 void CQvnPgmEditCtrl::RemoveAllBreakpoints() {
     auto model = m_breakpoints;
+    // This control may go during the wait, taking the dialog with it; the
+    // scope then has nothing left to close.
     CommandWaitScope wait(this, m_host ? m_host->TargetDoc() : nullptr, tr("Please wait..."),
                           AppCaption(), false);
     model->RemoveAll();
