@@ -106,8 +106,7 @@ void WizardSheet::LeaveHandler() {
     if (--m_handlerDepth > 0 || !m_closePending)
         return;
     // The close asked for during the handler, once the stack has unwound.
-    QMetaObject::invokeMethod(
-        this, [this] { CloseNow(QDialog::Rejected); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 void WizardSheet::OnBack() {
@@ -135,7 +134,7 @@ void WizardSheet::OnFinish() {
     }
     if (finished && !m_closePending) {
         emit Finished();
-        CloseNow(QDialog::Accepted);
+        done(QDialog::Accepted);
     }
 }
 
@@ -152,25 +151,27 @@ void WizardSheet::done(int result) {
         }
         return;
     }
-    CloseNow(result);
+    NotifyClosing();
+    QDialog::done(result);
 }
 
-void WizardSheet::CloseNow(int result) {
+void WizardSheet::NotifyClosing() {
     if (m_closed)
         return;
     m_closed = true;
     for (WizardPage* page : m_pages)
         page->OnSheetClosing();
-    QDialog::done(result);
 }
 
+// The close box: deferred like Cancel while a handler runs; otherwise the
+// dialog's own handling, which rejects (and so tells the pages) and closes.
 void WizardSheet::closeEvent(QCloseEvent* event) {
-    if (m_closed) {
-        QDialog::closeEvent(event);
+    if (IsHandlerRunning()) {
+        event->ignore();
+        done(QDialog::Rejected);
         return;
     }
-    event->ignore();
-    reject();
+    QDialog::closeEvent(event);
 }
 
 QPlainTextEdit* NewGuidanceBox(QWidget* parent) {

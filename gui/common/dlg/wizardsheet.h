@@ -110,7 +110,8 @@ private:
     void OnNext();
     void OnFinish();
     void LeaveHandler();
-    void CloseNow(int result);
+    // Tells every page once that the sheet closes.
+    void NotifyClosing();
 
     QStackedWidget* m_stack;
     QPushButton* m_back;

@@ -63,6 +63,12 @@ public:
     // The 1-based position of `axis` in the selected robot's axis list of
     // the coordinate data text (six fields at most); 0 when absent.
     int GetSelectedRobotAxes(const QString& axis) const;
+    // The wizards, one of each kind (made by the registered factories).
+    void OpenStdCoordWizard() override;
+    void OpenCalibrationWizard() override;
+    void OpenHandWizard() override;
+    void OpenPalletWizard() override;
+    void OpenShiftWizard() override;
 
     QString GetRobotCountText() const { return m_robotCountText; }
     QString GetAxisCountText() const { return m_axisCountText; }
@@ -75,11 +81,6 @@ protected:
     bool CreateMenuBar() override;
     bool CreateStatusBar() override;
     bool CreateWindowTreePane() override;
-    void OpenStdCoordWizard() override;
-    void OpenCalibrationWizard() override;
-    void OpenHandWizard() override;
-    void OpenPalletWizard() override;
-    void OpenShiftWizard() override;
 
     // Members read by the services above and filled by the configuration
     // read of the window.
