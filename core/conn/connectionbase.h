@@ -88,13 +88,23 @@ private:
     void AbandonMotion(rc::Result result);
 
     void SendLoop();
-    bool SendPending();
+    // Hands the next piece of the pending command to the transport, under
+    // the pending lock; false when none went out.
+    bool SendPendingLocked();
     void ReceiveLoop();
     // Takes what the transport received and decodes its complete lines;
     // false when no line waits to be handled.
     bool TakeReceivedLines();
+    // Handles the decoded lines under one taking of the locks, then wakes
+    // whom they concern.
     void HandleLines();
-    void HandleLine(QStringView line, Millis now);
+    // What a line did, for the wake-ups after the block.
+    struct LineEffects {
+        bool ended = false;    // the pending command ended
+        bool payload = false;  // a write's payload may start
+    };
+    // Both locks are held.
+    void HandleLine(QStringView line, Millis now, LineEffects& effects);
     bool HandleCancelledLine(QStringView line, Millis now);
 
     std::shared_ptr<IFIOBase> m_transport;
@@ -121,7 +131,10 @@ private:
     qsizetype m_linePos = 0;
 
     std::shared_ptr<utility::Event> m_dataReceived;
+    // Wakes the sender for a write's payload; the transport sets
+    // `m_sendDrained` whenever it has handed every byte to the line.
     std::shared_ptr<utility::Event> m_sendReady;
+    std::shared_ptr<utility::Event> m_sendDrained;
     std::atomic<bool> m_receiverStop{true};
     std::atomic<bool> m_senderStop{true};
     utility::ThreadFunction m_receiver;
