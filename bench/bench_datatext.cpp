@@ -132,10 +132,12 @@ int main(int argc, char** argv) {
     return benchsupport::RunWithRatios(
         argc, argv,
         {
-            {"parse, newer generation / floor", "BM_ParseWholeText" + zan, "BM_FloorWholeText", 3.0},
+            {"parse, newer generation / floor", "BM_ParseWholeText" + zan, "BM_FloorWholeText",
+             3.0},
             {"parse, older generation / floor", "BM_ParseWholeText" + ruz2, "BM_FloorWholeText",
              3.0},
-            {"write, newer generation / floor", "BM_WriteWholeText" + zan, "BM_FloorWholeText", 3.0},
+            {"write, newer generation / floor", "BM_WriteWholeText" + zan, "BM_FloorWholeText",
+             3.0},
             {"write, older generation / floor", "BM_WriteWholeText" + ruz2, "BM_FloorWholeText",
              3.0},
         },

@@ -40,8 +40,8 @@ private:
         const char* p = line.data();
         const char* const end = p + line.size();
         while (p < end) {
-            const bool starts = IsDigit(*p) || ((*p == '-' || *p == '.') && p + 1 < end &&
-                                                IsDigit(p[1]));
+            const bool starts =
+                IsDigit(*p) || ((*p == '-' || *p == '.') && p + 1 < end && IsDigit(p[1]));
             if (starts) {
                 double value = 0;
                 const auto [next, error] = std::from_chars(p, end, value);

@@ -36,6 +36,31 @@ std::string Narrow(QStringView text) {
 
 std::string_view View(QByteArrayView text) { return {text.data(), std::size_t(text.size())}; }
 
+bool IsNumberChar(char16_t c) {
+    return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.' || c == u'e' ||
+           c == u'E';
+}
+
+// Reads the number at the start of a wide text without narrowing the text:
+// only the characters a number may hold are narrowed, into a local buffer.
+// A run longer than the buffer takes the narrowed copy of the whole text.
+template <typename Parse>
+auto ParseWide(QStringView text, Parse parse) {
+    const char16_t* data = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    while (i < size && data[i] < 0x80 && IsSpace(char(data[i])))
+        ++i;
+    char buffer[96];
+    std::size_t n = 0;
+    for (; i < size && IsNumberChar(data[i]); ++i) {
+        if (n == sizeof buffer)
+            return parse(std::string_view(Narrow(text)));
+        buffer[n++] = char(data[i]);
+    }
+    return parse(std::string_view(buffer, n));
+}
+
 }  // namespace
 
 std::string_view NumberPrefix(std::string_view text, bool real) {
@@ -96,14 +121,18 @@ std::int64_t ParseLong(std::string_view text) {
     return std::int64_t(magnitude);
 }
 
-std::int64_t ParseLong(QStringView text) { return ParseLong(std::string_view(Narrow(text))); }
+std::int64_t ParseLong(QStringView text) {
+    return ParseWide(text, [](std::string_view narrow) { return ParseLong(narrow); });
+}
 std::int64_t ParseLong(QByteArrayView text) { return ParseLong(View(text)); }
 
 int ParseInt(std::string_view text) {
     return int(std::clamp<std::int64_t>(ParseLong(text), std::numeric_limits<int>::min(),
                                          std::numeric_limits<int>::max()));
 }
-int ParseInt(QStringView text) { return ParseInt(std::string_view(Narrow(text))); }
+int ParseInt(QStringView text) {
+    return ParseWide(text, [](std::string_view narrow) { return ParseInt(narrow); });
+}
 int ParseInt(QByteArrayView text) { return ParseInt(View(text)); }
 
 double ParseReal(std::string_view text) {
@@ -125,7 +154,9 @@ double ParseReal(std::string_view text) {
     }
     return value;
 }
-double ParseReal(QStringView text) { return ParseReal(std::string_view(Narrow(text))); }
+double ParseReal(QStringView text) {
+    return ParseWide(text, [](std::string_view narrow) { return ParseReal(narrow); });
+}
 double ParseReal(QByteArrayView text) { return ParseReal(View(text)); }
 
 QString FormatInt(std::int64_t value) { return QString::number(value); }

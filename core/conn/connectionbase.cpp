@@ -56,13 +56,14 @@ bool HasControlCharacter(const QString& text) {
 ConnectionBase::ConnectionBase(IFTargetDoc* document, int kind)
     : IFConnection(document, kind),
       m_transport(CreateTransport(kind)),
-      m_dataReceived(std::make_shared<utility::Event>()),
       m_sendReady(std::make_shared<utility::Event>()),
       m_sendDrained(std::make_shared<utility::Event>()) {
     if (!m_transport)
         return;
     m_transport->SetNotify(this, kIoNotifyMessage, kNotifyMask);
-    m_transport->SetReceiveEvent(m_dataReceived);
+    // Replies are recognised on the transport's reader thread, as soon as
+    // they are read: a thread of its own would cost a wake-up per reply.
+    m_transport->SetReceiveHandler([this] { HandleReceived(); });
     m_transport->SetSendDoneEvent(m_sendDrained);
 }
 
@@ -135,24 +136,19 @@ void ConnectionBase::Close() {
 }
 
 bool ConnectionBase::StartThreads() {
-    m_receiverStop = false;
     m_senderStop = false;
-    m_receiver.Bind([this] { ReceiveLoop(); });
     m_sender.Bind([this] { SendLoop(); });
-    return m_receiver.Start() && m_sender.Start();
+    return m_sender.Start();
 }
 
 void ConnectionBase::StopThreads() {
-    m_receiverStop = true;
     m_senderStop = true;
-    m_dataReceived->Set();
     m_sendReady->Set();
     m_sendDrained->Set();
-    // Both threads wait only for their events and, briefly, the pending
-    // lock, which no waiting thread holds: the joins end promptly.
-    m_receiver.Join();
+    // The sender waits only for its events and, briefly, the pending lock,
+    // which no waiting thread holds: the join ends promptly. The transport's
+    // reader, which handles the received lines, was joined when it closed.
     m_sender.Join();
-    m_dataReceived->Clear();
     m_sendReady->Clear();
     m_sendDrained->Clear();
     m_received.clear();
@@ -309,12 +305,9 @@ bool ConnectionBase::SendPendingLocked() {
     return m_transport->Send(piece->text) == rc::kOk;
 }
 
-void ConnectionBase::ReceiveLoop() {
-    while (!m_receiverStop) {
-        m_dataReceived->Wait();
-        while (!m_receiverStop && TakeReceivedLines())
-            HandleLines();
-    }
+void ConnectionBase::HandleReceived() {
+    while (TakeReceivedLines())
+        HandleLines();
 }
 
 bool ConnectionBase::TakeReceivedLines() {
@@ -464,9 +457,6 @@ void ConnectionBase::OnIoNotify(std::uint32_t code) {
             if (m_opening)
                 m_openCancel = true;
             Close();
-            break;
-        case notify::kData:
-            m_dataReceived->Set();
             break;
         case notify::kDrained:
             m_sendReady->Set();

@@ -333,8 +333,7 @@ void ReplyRecognizer::AppendToReply(QStringView line) {
             body = body.sliced(kBegin.size());
     }
     // Empty lines before the data go where the reply is trimmed.
-    if (m_reply.isEmpty() && body.isEmpty() &&
-        (m_mask & (endmarker::kEnd | endmarker::kBlankEnd)))
+    if (m_reply.isEmpty() && body.isEmpty() && (m_mask & (endmarker::kEnd | endmarker::kBlankEnd)))
         return;
     m_reply += body;
     if (lineEnd)
@@ -380,8 +379,8 @@ bool ReplyRecognizer::AddLine(QStringView line, Millis now, bool cancelled) {
     // Inside a data block only a line that starts with "!NG=" refuses: the
     // data may hold "NG=" themselves.
     const bool inBlock = m_state == ExchangeState::kInDataBlock && (type == 2 || type == 4);
-    const qsizetype refusal = inBlock ? (line.startsWith(kMotionRefusal) ? 0 : -1)
-                                      : Find(line, kRefusal, 0);
+    const qsizetype refusal =
+        inBlock ? (line.startsWith(kMotionRefusal) ? 0 : -1) : Find(line, kRefusal, 0);
     if (refusal >= 0) {
         if (m_state == ExchangeState::kRefusedWrite) {
             m_refusalDeadline = now + kRefusalQuietMs;
