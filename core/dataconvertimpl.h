@@ -15,13 +15,6 @@ namespace core {
 // Frame
 
 template <class Gen>
-QList<QStringView> DataConvert<Gen>::Lines(QStringView text) const {
-    QList<QStringView> lines;
-    SplitViews(m_terminator, lines, text);
-    return lines;
-}
-
-template <class Gen>
 void DataConvert<Gen>::EndBody(QString& text) const {
     if (!text.isEmpty())
         text += m_terminator;
@@ -71,13 +64,14 @@ rc::Result DataConvert<Gen>::ParseSections(const QString& text, bool pst) {
     int current = kDataFileNone;
     // Whether the lines gathered since the last header were closed by "[END]".
     bool closed = false;
-    QString block;
+    // A section's lines are parsed where they stand in the text when they
+    // follow each other there; they are copied only when they do not.
+    LineGatherer block(m_terminator);
     for (QStringView line : Lines(text)) {
         if (line.isEmpty())
             continue;
         if (!line.startsWith(u'[')) {
-            block += line;
-            block += m_terminator;
+            block.Add(line);
             continue;
         }
         int ending = -1;
@@ -95,19 +89,18 @@ rc::Result DataConvert<Gen>::ParseSections(const QString& text, bool pst) {
             closed = true;
         }
         if (ending < 0) {
-            block += line;
-            block += m_terminator;
+            block.Add(line);
             continue;
         }
-        if (!block.isEmpty()) {
-            if (const rc::Result r = ParseDataText(block, ending); r != rc::kOk)
+        if (!block.IsEmpty()) {
+            if (const rc::Result r = ParseDataText(block.TextSharing(text), ending); r != rc::kOk)
                 return r;
-            block.clear();
+            block.Clear();
         }
     }
     // A section that no header or "[END]" closes is a cut-off text: say so
     // rather than drop it. Lines after "[END]" are not data.
-    if (!block.isEmpty() && !closed)
+    if (!block.IsEmpty() && !closed)
         return current == kDataFileNone ? rc::kUnsupported : rc::kDataConvertError;
     return rc::kOk;
 }
@@ -160,6 +153,14 @@ rc::Result DataConvert<Gen>::WriteSections(QString& text, bool pst, bool option)
         Stored<12>().size(),
     };
     static_assert(std::size(counts) == std::size(kDataSections));
+    // Room for the whole text at once: a program takes its text, any other
+    // element a line or a few.
+    qsizetype estimate = 0;
+    for (const auto& [number, pgm] : Stored<0>())
+        estimate += pgm.text.size() + pgm.name.size() + 16;
+    for (std::size_t i = 1; i < std::size(counts); ++i)
+        estimate += qsizetype(counts[i]) * 64;
+    text.reserve(text.size() + estimate);
     rc::Result result = rc::kOk;
     for (std::size_t i = 0; i < std::size(kDataSections); ++i) {
         const DataSection& section = kDataSections[i];

@@ -60,6 +60,97 @@ void SplitViews(QStringView delimiters, QList<QStringView>& list, QStringView te
         list.append(QStringView(u""));
 }
 
+TokenRange::Iterator TokenRange::begin() const {
+    Iterator it(this);
+    it.Advance();
+    if (it.m_done) {
+        it.m_done = false;
+        it.m_token = QStringView(u"");
+        it.m_pos = m_text.size();
+    }
+    return it;
+}
+
+void TokenRange::Iterator::Advance() {
+    const char16_t* const data = m_range->m_text.utf16();
+    const qsizetype size = m_range->m_text.size();
+    qsizetype i = m_pos;
+    while (i < size && m_range->IsDelimiter(data[i]))
+        ++i;
+    if (i >= size) {
+        m_done = true;
+        m_pos = size;
+        return;
+    }
+    qsizetype j = i + 1;
+    const QStringView text = m_range->m_text;
+    if (m_range->m_delimiters.size() <= 2) {
+        // The vectorised search of one character, for each delimiter; the
+        // second only up to where the first was found.
+        j = text.indexOf(QChar(m_range->m_d0), j);
+        if (j < 0)
+            j = size;
+        if (m_range->m_d1 != m_range->m_d0) {
+            const qsizetype other = text.sliced(i, j - i).indexOf(QChar(m_range->m_d1));
+            if (other >= 0)
+                j = i + other;
+        }
+    } else {
+        while (j < size && !m_range->IsDelimiter(data[j]))
+            ++j;
+    }
+    m_token = text.sliced(i, j - i);
+    m_pos = j;
+}
+
+void LineGatherer::Add(QStringView line) {
+    const QChar* const begin = line.data();
+    if (!m_copying) {
+        if (m_begin == nullptr) {
+            m_begin = begin;
+            m_end = begin + line.size();
+            return;
+        }
+        const qsizetype gap = begin - m_end;
+        if (gap == m_terminator.size() && QStringView(m_end, gap) == m_terminator) {
+            m_end = begin + line.size();
+            return;
+        }
+        // Not one range: copied from here on.
+        m_copying = true;
+        m_copy = QStringView(m_begin, m_end).toString();
+    }
+    m_copy += m_terminator;
+    m_copy += line;
+}
+
+void LineGatherer::Clear() {
+    m_begin = nullptr;
+    m_end = nullptr;
+    m_copying = false;
+    m_copy.clear();
+}
+
+QString LineGatherer::Text(bool lastTerminator) const {
+    if (m_begin == nullptr)
+        return {};
+    const QStringView lines = m_copying ? QStringView(m_copy) : QStringView(m_begin, m_end);
+    QString text;
+    text.reserve(lines.size() + (lastTerminator ? m_terminator.size() : 0));
+    text += lines;
+    if (lastTerminator)
+        text += m_terminator;
+    return text;
+}
+
+QString LineGatherer::TextSharing(QStringView whole) const {
+    const QChar* const after = m_end + m_terminator.size();
+    if (m_begin == nullptr || m_copying || after > whole.data() + whole.size() ||
+        QStringView(m_end, m_terminator.size()) != m_terminator)
+        return Text(true);
+    return QString::fromRawData(m_begin, after - m_begin);
+}
+
 QStringView StripChars(QStringView text, QStringView chars) {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -83,6 +174,21 @@ QString PadRight(const QString& text, int width) {
 
 QString PadLeft(const QString& text, int width) {
     return text.size() >= width ? text : QString(width - text.size(), u' ') + text;
+}
+
+void PadAppendedLeft(QString& text, qsizetype from, int width) {
+    static constexpr char16_t kSpaces[] = u"                ";
+    const qsizetype missing = width - (text.size() - from);
+    if (missing > 0 && missing < qsizetype(std::size(kSpaces)))
+        text.insert(from, QStringView(kSpaces, missing));
+    else if (missing > 0)
+        text.insert(from, QString(missing, u' '));
+}
+
+void PadAppendedRight(QString& text, qsizetype from, int width) {
+    const qsizetype missing = width - (text.size() - from);
+    if (missing > 0)
+        text.resize(text.size() + missing, u' ');
 }
 
 int ParseOctal(QStringView text) {

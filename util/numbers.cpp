@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -161,6 +162,51 @@ double ParseReal(QByteArrayView text) { return ParseReal(View(text)); }
 
 QString FormatInt(std::int64_t value) { return QString::number(value); }
 
-QString FormatReal(double value, int decimals) { return QString::number(value, 'f', decimals); }
+QString FormatReal(double value, int decimals) {
+    QString text;
+    AppendReal(text, value, decimals);
+    return text;
+}
+
+void AppendInt(QString& out, std::int64_t value) {
+    char buffer[24];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(QLatin1StringView(buffer, end - buffer));
+}
+
+namespace {
+
+// Whether `value` lies exactly halfway between two numbers of `decimals`
+// decimals: its binary fraction then has exactly decimals + 1 bits' worth of
+// decimal digits, the last a 5.
+bool IsHalfway(double value, int decimals) {
+    int exponent = 0;
+    const double mantissa = std::frexp(std::fabs(value), &exponent);
+    auto bits = std::uint64_t(std::ldexp(mantissa, 53));
+    int fractionBits = 53 - exponent;
+    while (fractionBits > 0 && (bits & 1) == 0) {
+        bits >>= 1;
+        --fractionBits;
+    }
+    return fractionBits == decimals + 1;
+}
+
+}  // namespace
+
+void AppendReal(QString& out, double value, int decimals) {
+    // The C library rounds halves to even and keeps the sign of zero; those
+    // rare cases, and the very large, take Qt's formatting.
+    if (std::isfinite(value) && value != 0 && std::fabs(value) < 1e15 && decimals >= 0 &&
+        decimals <= 20 && !IsHalfway(value, decimals)) {
+        char buffer[48];
+        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                                std::chars_format::fixed, decimals);
+        if (error == std::errc()) {
+            out.append(QLatin1StringView(buffer, end - buffer));
+            return;
+        }
+    }
+    out.append(QString::number(value, 'f', decimals));
+}
 
 }  // namespace util
