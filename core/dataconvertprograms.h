@@ -104,10 +104,6 @@ rc::Result DataConvert<Gen>::ParsePnt(const QString& text) {
         cleaned.remove(QStringLiteral("BEGIN\r\n"));
     }
     const QString& body = cleaned.isNull() ? text : cleaned;
-    // Kept across lines, so that a reply of many points splits each line
-    // without an allocation.
-    QList<QStringView> pieces;
-    QList<QStringView> values;
     QVarLengthArray<QChar, 16> digits;
     for (QStringView line : Lines(body)) {
         if (line.isEmpty())
@@ -116,10 +112,16 @@ rc::Result DataConvert<Gen>::ParsePnt(const QString& text) {
             return rc::kOk;
         if (!line.startsWith(u'P') && !line.startsWith(u"*P"))
             return rc::kDataConvertError;
-        pieces.clear();
-        SplitViews(u"=", pieces, line);
+        // The pieces around "=": only whether there are two matters.
+        QStringView pieces[2];
+        qsizetype pieceCount = 0;
+        for (QStringView piece : TokenRange(line, u"=")) {
+            if (pieceCount < 2)
+                pieces[pieceCount] = piece;
+            ++pieceCount;
+        }
         // A line that starts with "*" deletes, whatever follows its number.
-        if (pieces.size() != 2 || line.startsWith(u'*')) {
+        if (pieceCount != 2 || line.startsWith(u'*')) {
             if (!pieces[0].contains(u"*P"))
                 return rc::kDataConvertError;
             pnts.erase(util::ParseInt(StripChars(pieces[0], u"*P").trimmed()));
@@ -134,19 +136,20 @@ rc::Result DataConvert<Gen>::ParsePnt(const QString& text) {
         }
         pnt.number = util::ParseInt(QStringView(digits.data(), digits.size()).trimmed());
         pnt.mm = pieces[1].contains(u'.');
-        values.clear();
-        SplitViews(u" ", values, pieces[1]);
-        if (values.size() > 9)
-            return rc::kDataConvertError;
-        for (qsizetype i = 0; i < values.size(); ++i) {
+        // Read in place; a tenth value refuses the line.
+        std::size_t i = 0;
+        for (QStringView value : TokenRange(pieces[1], u" ")) {
             if (i < 6)
-                pnt.axis[i] = util::ParseReal(values[i]);
+                pnt.axis[i] = util::ParseReal(value);
             else if (i == 6)
-                pnt.armType = util::ParseInt(values[i]);
+                pnt.armType = util::ParseInt(value);
             else if (i == 7)
-                pnt.f1 = util::ParseInt(values[i]);
+                pnt.f1 = util::ParseInt(value);
+            else if (i == 8)
+                pnt.f2 = util::ParseInt(value);
             else
-                pnt.f2 = util::ParseInt(values[i]);
+                return rc::kDataConvertError;
+            ++i;
         }
         if (pnt.number >= 0)
             pnts.Add(pnt);

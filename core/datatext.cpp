@@ -3,8 +3,13 @@
 #include "util/numbers.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace core {
 
@@ -42,6 +47,29 @@ void ForEachToken(QStringView delimiters, QStringView text, Piece piece) {
     } else {
         scan([delimiters](char16_t c) { return delimiters.contains(QChar(c)); });
     }
+}
+
+// The first position from `from` on that holds `d0` or `d1`; `size` when
+// none does. Eight characters at a time where the processor allows.
+qsizetype FindEither(const char16_t* data, qsizetype from, qsizetype size, char16_t d0,
+                     char16_t d1) {
+    qsizetype i = from;
+#if defined(__SSE2__)
+    const __m128i v0 = _mm_set1_epi16(static_cast<short>(d0));
+    const __m128i v1 = _mm_set1_epi16(static_cast<short>(d1));
+    for (; i + 8 <= size; i += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const int mask = _mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi16(chunk, v0), _mm_cmpeq_epi16(chunk, v1)));
+        if (mask != 0)
+            return i + std::countr_zero(static_cast<unsigned>(mask)) / 2;
+    }
+#endif
+    for (; i < size; ++i) {
+        if (data[i] == d0 || data[i] == d1)
+            return i;
+    }
+    return size;
 }
 
 }  // namespace
@@ -83,23 +111,13 @@ void TokenRange::Iterator::Advance() {
         return;
     }
     qsizetype j = i + 1;
-    const QStringView text = m_range->m_text;
     if (m_range->m_delimiters.size() <= 2) {
-        // The vectorised search of one character, for each delimiter; the
-        // second only up to where the first was found.
-        j = text.indexOf(QChar(m_range->m_d0), j);
-        if (j < 0)
-            j = size;
-        if (m_range->m_d1 != m_range->m_d0) {
-            const qsizetype other = text.sliced(i, j - i).indexOf(QChar(m_range->m_d1));
-            if (other >= 0)
-                j = i + other;
-        }
+        j = FindEither(data, j, size, m_range->m_d0, m_range->m_d1);
     } else {
         while (j < size && !m_range->IsDelimiter(data[j]))
             ++j;
     }
-    m_token = text.sliced(i, j - i);
+    m_token = m_range->m_text.sliced(i, j - i);
     m_pos = j;
 }
 
