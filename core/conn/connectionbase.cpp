@@ -316,7 +316,8 @@ bool ConnectionBase::TakeReceivedLines() {
         m_receivedPos = 0;
         m_transport->TakeReceived(m_received);
         // LF bytes carry no meaning in a reply.
-        m_received.removeIf([](char c) { return c == '\n'; });
+        if (m_received.contains('\n'))
+            m_received.removeIf([](char c) { return c == '\n'; });
     }
     // A slice at a time, so that the decoded lines stay few however much
     // arrived at once.

@@ -117,6 +117,19 @@ qsizetype Find(QStringView text, QStringView needle, qsizetype from) {
     return found == std::u16string_view::npos ? -1 : qsizetype(found);
 }
 
+// Whether `line` is `text`, or ends with it: checked for every reply line,
+// so without a call into the string library.
+bool Is(QStringView line, QStringView text) {
+    return line.size() == text.size() && std::equal(text.begin(), text.end(), line.begin());
+}
+bool StartsWith(QStringView line, QStringView head) {
+    return line.size() >= head.size() && std::equal(head.begin(), head.end(), line.begin());
+}
+bool EndsWith(QStringView line, QStringView tail) {
+    return line.size() >= tail.size() &&
+           std::equal(tail.begin(), tail.end(), line.end() - tail.size());
+}
+
 // The first set mask bit whose marker ends the reply.
 std::uint32_t FirstBit(std::uint32_t mask) {
     for (const EndMarker& marker : kEndMarkers) {
@@ -303,15 +316,15 @@ void ReplyRecognizer::Complete(QString& text, std::uint32_t bit, rc::Result resu
 std::uint32_t ReplyRecognizer::EndOfReply(QStringView line) const {
     // Each marker ends with the CR of the last line; those that reach back
     // need only a word about the line before.
-    if ((m_mask & endmarker::kEnd) && line.endsWith(kEndLine))
+    if ((m_mask & endmarker::kEnd) && EndsWith(line, kEndLine))
         return endmarker::kEnd;
-    if ((m_mask & endmarker::kBlankEnd) && line == kEndLine && m_lastEmpty && m_rawLines >= 2)
+    if ((m_mask & endmarker::kBlankEnd) && Is(line, kEndLine) && m_lastEmpty && m_rawLines >= 2)
         return endmarker::kBlankEnd;
-    if ((m_mask & endmarker::kBracketEnd) && line == kEndLine && m_lastBracket)
+    if ((m_mask & endmarker::kBracketEnd) && Is(line, kEndLine) && m_lastBracket)
         return endmarker::kBracketEnd;
-    if ((m_mask & endmarker::kOk) && line.endsWith(kOkEnd))
+    if ((m_mask & endmarker::kOk) && EndsWith(line, kOkEnd))
         return endmarker::kOk;
-    if ((m_mask & endmarker::kRun) && m_rawLines == 0 && line == kRunLine)
+    if ((m_mask & endmarker::kRun) && m_rawLines == 0 && Is(line, kRunLine))
         return endmarker::kRun;
     return 0;
 }
@@ -335,9 +348,14 @@ void ReplyRecognizer::AppendToReply(QStringView line) {
     // Empty lines before the data go where the reply is trimmed.
     if (m_reply.isEmpty() && body.isEmpty() && (m_mask & (endmarker::kEnd | endmarker::kBlankEnd)))
         return;
-    m_reply += body;
-    if (lineEnd)
-        m_reply += u"\r\n";
+    // One resize of the kept buffer, then a plain copy.
+    const qsizetype at = m_reply.size();
+    m_reply.resize(at + body.size() + (lineEnd ? 2 : 0));
+    QChar* out = std::copy(body.begin(), body.end(), m_reply.data() + at);
+    if (lineEnd) {
+        out[0] = u'\r';
+        out[1] = u'\n';
+    }
 }
 
 void ReplyRecognizer::CompleteGathered(std::uint32_t bit, QStringView line, rc::Result result) {
@@ -380,7 +398,7 @@ bool ReplyRecognizer::AddLine(QStringView line, Millis now, bool cancelled) {
     // data may hold "NG=" themselves.
     const bool inBlock = m_state == ExchangeState::kInDataBlock && (type == 2 || type == 4);
     const qsizetype refusal =
-        inBlock ? (line.startsWith(kMotionRefusal) ? 0 : -1) : Find(line, kRefusal, 0);
+        inBlock ? (StartsWith(line, kMotionRefusal) ? 0 : -1) : Find(line, kRefusal, 0);
     if (refusal >= 0) {
         if (m_state == ExchangeState::kRefusedWrite) {
             m_refusalDeadline = now + kRefusalQuietMs;
@@ -403,14 +421,14 @@ bool ReplyRecognizer::AddLine(QStringView line, Millis now, bool cancelled) {
     const bool first = m_rawLines == 0;
     // The framing lines stay out of the text: "RUN" before a reply that ends
     // with "END", "READY" before one that ends with "OK".
-    const bool framing = ((m_mask & endmarker::kEnd) && line == kRunLine) ||
-                         ((m_mask & endmarker::kOk) && line == kReady);
+    const bool framing = ((m_mask & endmarker::kEnd) && Is(line, kRunLine)) ||
+                         ((m_mask & endmarker::kOk) && Is(line, kReady));
     if (!framing)
         AppendToReply(line);
     ++m_rawLines;
-    m_lastEmpty = line == u"\r";
-    m_lastBracket = line.endsWith(u"]\r");
-    if (first && line == kReady)
+    m_lastEmpty = Is(line, u"\r");
+    m_lastBracket = EndsWith(line, u"]\r");
+    if (first && Is(line, kReady))
         m_firstReady = true;
     if (m_firstReady) {
         if (type != 6)

@@ -22,7 +22,13 @@ StreamTransport::~StreamTransport() = default;
 
 rc::Result StreamTransport::TakeReceived(QByteArray& data) {
     utility::ScopedLock lock(m_receiveLock);
-    data.append(m_receiveBuffer.constData(), m_receiveBuffer.size());
+    if (data.isEmpty()) {
+        // The buffers change places, each keeping its memory: the bytes are
+        // not copied.
+        data.swap(m_receiveBuffer);
+    } else {
+        data.append(m_receiveBuffer.constData(), m_receiveBuffer.size());
+    }
     utility::EmptyForReuse(m_receiveBuffer, kKeptReceiveBuffer);
     return rc::kOk;
 }
