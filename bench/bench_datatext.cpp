@@ -7,6 +7,7 @@
 
 #include "bench/floor.h"
 #include "bench/ratios.h"
+#include "util/codec.h"
 
 #include <benchmark/benchmark.h>
 
@@ -93,6 +94,22 @@ void WholeText(benchmark::State& state, bool parse) {
     state.counters["text_MB"] = double(text.size()) / 1e6;
 }
 
+// The write as a data file's bytes: the text, then the code page.
+template <class Conv>
+void BM_WriteWholeTextBytes(benchmark::State& state) {
+    typename Conv::Store source;
+    Fill<Conv>(source);
+    qsizetype size = 0;
+    for (auto _ : state) {
+        QString out;
+        Conv("\r\n", source).WriteDataText(out, core::kDataFileAll, false);
+        const QByteArray bytes = util::ToLocal8Bit(out);
+        size = bytes.size();
+        benchmark::DoNotOptimize(bytes.constData());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * size);
+}
+
 template <class Conv>
 void BM_ParseWholeText(benchmark::State& state) {
     WholeText<Conv>(state, true);
@@ -121,6 +138,8 @@ void BM_FloorWholeText(benchmark::State& state) {
 BENCHMARK(BM_FloorWholeText)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_ParseWholeText, core::zan::ZanDataConvert)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_WriteWholeText, core::zan::ZanDataConvert)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_WriteWholeTextBytes, core::zan::ZanDataConvert)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_ParseWholeText, core::ruz2::Ruz2DataConvert)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_WriteWholeText, core::ruz2::Ruz2DataConvert)->Unit(benchmark::kMillisecond);
 
@@ -146,6 +165,7 @@ int main(int argc, char** argv) {
             {"parse, older generation", "BM_ParseWholeText" + ruz2, 300},
             {"write, newer generation", "BM_WriteWholeText" + zan, 200},
             {"write, older generation", "BM_WriteWholeText" + ruz2, 200},
+            {"write as 8-bit bytes, newer generation", "BM_WriteWholeTextBytes" + zan, 200},
             {"floor", "BM_FloorWholeText", 300},
         });
 }

@@ -68,6 +68,10 @@ public:
         }
         for (const Rate& rate : m_rates) {
             const double mbs = Value(rate.run).second / 1e6;
+            if (mbs <= 0) {
+                std::printf("%-58s not measured\n", rate.label.c_str());
+                continue;
+            }
             std::printf("%-58s %8.1f MB/s (goal > %.0f: %s)\n", rate.label.c_str(), mbs,
                         rate.goalMBs, mbs > rate.goalMBs ? "met" : "missed");
         }

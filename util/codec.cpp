@@ -70,6 +70,42 @@ bool ReadsAsciiAsIs(const QByteArray& name) {
     return asIs;
 }
 
+bool IsAscii(QStringView text) {
+    constexpr std::uint64_t kHighBits = 0xFF80FF80FF80FF80u;
+    const char16_t* data = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    for (; i + 4 <= size; i += 4) {
+        std::uint64_t word;
+        std::memcpy(&word, data + i, sizeof word);
+        if (word & kHighBits)
+            return false;
+    }
+    for (; i < size; ++i) {
+        if (data[i] >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// Whether the code page writes each ASCII character as that byte. Then text
+// of ASCII characters alone, a whole data file as a rule, is narrowed
+// directly.
+bool WritesAsciiAsIs(const QByteArray& name) {
+    thread_local QByteArray cachedName;
+    thread_local bool asIs = false;
+    if (cachedName == name)
+        return asIs;
+    asIs = true;
+    for (char16_t c = 0; c < 0x80 && asIs; ++c) {
+        QStringEncoder encoder(name.constData(), QStringConverter::Flag::Stateless);
+        const QByteArray bytes = encoder.encode(QStringView(&c, 1));
+        asIs = !encoder.hasError() && bytes.size() == 1 && bytes.front() == char(c);
+    }
+    cachedName = name;
+    return asIs;
+}
+
 }  // namespace
 
 bool SetCodePage(const QByteArray& name) {
@@ -85,7 +121,10 @@ QByteArray CodePage() {
 }
 
 QByteArray ToLocal8Bit(QStringView text) {
-    return ThreadConverter<QStringEncoder>(CurrentName()).encode(text);
+    const QByteArray name = CurrentName();
+    if (!text.isEmpty() && IsAscii(text) && WritesAsciiAsIs(name))
+        return text.toLatin1();
+    return ThreadConverter<QStringEncoder>(name).encode(text);
 }
 
 QString FromLocal8Bit(QByteArrayView bytes) {
