@@ -62,18 +62,36 @@ rc::Result DataConvert<Gen>::ParseDataText(const QString& text, int kind) {
 template <class Gen>
 rc::Result DataConvert<Gen>::ParseSections(const QString& text, bool pst) {
     int current = kDataFileNone;
-    // Whether the lines gathered since the last header were closed by "[END]".
+    // Whether the lines since the last header were closed by "[END]".
     bool closed = false;
-    // A section's lines are parsed where they stand in the text when they
-    // follow each other there; they are copied only when they do not.
-    LineGatherer block(m_terminator);
-    for (QStringView line : Lines(text)) {
-        if (line.isEmpty())
-            continue;
-        if (!line.startsWith(u'[')) {
-            block.Add(line);
-            continue;
+    // Where the lines after the last header begin. Only lines that start
+    // with "[" may be headers: the text is searched for those alone, and
+    // each section is parsed where it stands.
+    qsizetype bodyStart = 0;
+    auto hasData = [this](QStringView body) {
+        return std::any_of(body.begin(), body.end(),
+                           [this](QChar c) { return !m_terminator.contains(c); });
+    };
+    auto parseBody = [&](qsizetype bodyEnd, int kind) {
+        const QStringView body = QStringView(text).sliced(bodyStart, bodyEnd - bodyStart);
+        if (!hasData(body))
+            return rc::kOk;
+        if (kind != kDataFileIon && kind != kDataFileCnv)
+            return ParseDataText(QString::fromRawData(body.data(), body.size()), kind);
+        // These two keep their text whole: without the empty lines, each
+        // line with the terminator.
+        LineGatherer lines(m_terminator);
+        for (QStringView line : Lines(body)) {
+            if (!line.isEmpty())
+                lines.Add(line);
         }
+        return ParseDataText(lines.Text(true), kind);
+    };
+    for (qsizetype at = text.indexOf(u'['); at >= 0; at = text.indexOf(u'[', at + 1)) {
+        if (at > 0 && !m_terminator.contains(text[at - 1]))
+            continue;
+        const qsizetype lineEnd = FindAnyOf(text, m_terminator, at);
+        const QStringView line = QStringView(text).sliced(at, lineEnd - at);
         int ending = -1;
         for (const DataSection& section : kDataSections) {
             if ((!pst || section.inPst) &&
@@ -88,19 +106,16 @@ rc::Result DataConvert<Gen>::ParseSections(const QString& text, bool pst) {
             ending = current;
             closed = true;
         }
-        if (ending < 0) {
-            block.Add(line);
+        if (ending < 0)
             continue;
-        }
-        if (!block.IsEmpty()) {
-            if (const rc::Result r = ParseDataText(block.TextSharing(text), ending); r != rc::kOk)
-                return r;
-            block.Clear();
-        }
+        if (const rc::Result r = parseBody(at, ending); r != rc::kOk)
+            return r;
+        bodyStart = lineEnd;
+        at = lineEnd - 1;
     }
     // A section that no header or "[END]" closes is a cut-off text: say so
     // rather than drop it. Lines after "[END]" are not data.
-    if (!block.IsEmpty() && !closed)
+    if (hasData(QStringView(text).sliced(bodyStart)) && !closed)
         return current == kDataFileNone ? rc::kUnsupported : rc::kDataConvertError;
     return rc::kOk;
 }

@@ -59,8 +59,8 @@ qsizetype FindEither(const char16_t* data, qsizetype from, qsizetype size, char1
     const __m128i v1 = _mm_set1_epi16(static_cast<short>(d1));
     for (; i + 8 <= size; i += 8) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-        const int mask = _mm_movemask_epi8(
-            _mm_or_si128(_mm_cmpeq_epi16(chunk, v0), _mm_cmpeq_epi16(chunk, v1)));
+        const int mask =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(chunk, v0), _mm_cmpeq_epi16(chunk, v1)));
         if (mask != 0)
             return i + std::countr_zero(static_cast<unsigned>(mask)) / 2;
     }
@@ -161,14 +161,6 @@ QString LineGatherer::Text(bool lastTerminator) const {
     return text;
 }
 
-QString LineGatherer::TextSharing(QStringView whole) const {
-    const QChar* const after = m_end + m_terminator.size();
-    if (m_begin == nullptr || m_copying || after > whole.data() + whole.size() ||
-        QStringView(m_end, m_terminator.size()) != m_terminator)
-        return Text(true);
-    return QString::fromRawData(m_begin, after - m_begin);
-}
-
 QStringView StripChars(QStringView text, QStringView chars) {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -192,6 +184,19 @@ QString PadRight(const QString& text, int width) {
 
 QString PadLeft(const QString& text, int width) {
     return text.size() >= width ? text : QString(width - text.size(), u' ') + text;
+}
+
+qsizetype FindAnyOf(QStringView text, QStringView chars, qsizetype from) {
+    if (chars.size() <= 2 && !chars.isEmpty()) {
+        const char16_t d0 = chars[0].unicode();
+        return FindEither(text.utf16(), from, text.size(), d0,
+                          chars.size() > 1 ? chars[1].unicode() : d0);
+    }
+    for (qsizetype i = from; i < text.size(); ++i) {
+        if (chars.contains(text[i]))
+            return i;
+    }
+    return text.size();
 }
 
 void PadAppendedLeft(QString& text, qsizetype from, int width) {

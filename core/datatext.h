@@ -104,10 +104,6 @@ public:
     // The gathered lines joined by the terminator, with one after the last
     // when `lastTerminator`.
     QString Text(bool lastTerminator) const;
-    // Text(true) without a copy where the lines are one range of `whole`
-    // followed by the terminator: the result then uses the memory of
-    // `whole`, and must not outlive it.
-    QString TextSharing(QStringView whole) const;
 
 private:
     QStringView m_terminator;
@@ -126,6 +122,10 @@ QStringView StripLeadingChars(QStringView text, QStringView chars);
 // stays whole.
 QString PadRight(const QString& text, int width);
 QString PadLeft(const QString& text, int width);
+
+// The first position from `from` on that holds one of `chars`; the size of
+// `text` when none does.
+qsizetype FindAnyOf(QStringView text, QStringView chars, qsizetype from);
 
 // PadLeft and PadRight in place, for writers that append each field to one
 // text: pads what was appended from `from` on to `width` characters.

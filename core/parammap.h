@@ -80,15 +80,23 @@ public:
 
 private:
     iterator LowerBound(const Key& key) {
-        return std::lower_bound(m_items.begin(), m_items.end(), key,
-                                [](const value_type& item, const Key& k) { return item.first < k; });
+        return std::lower_bound(
+            m_items.begin(), m_items.end(), key,
+            [](const value_type& item, const Key& k) { return item.first < k; });
     }
     const_iterator LowerBound(const Key& key) const {
-        return std::lower_bound(m_items.begin(), m_items.end(), key,
-                                [](const value_type& item, const Key& k) { return item.first < k; });
+        return std::lower_bound(
+            m_items.begin(), m_items.end(), key,
+            [](const value_type& item, const Key& k) { return item.first < k; });
     }
 
     std::vector<value_type> m_items;
+};
+
+// Elements that say so are held in a FlatMap.
+template <class Element>
+concept StoredFlat = requires {
+    Element::kStoredFlat;
 };
 
 // One collection of a data kind: an ordered map from the element's key to the
@@ -99,8 +107,8 @@ class ParamMap final : public DataMgrParam {
 public:
     using key_type = Key;
     using mapped_type = Element;
-    using Map = std::conditional_t<requires { Element::kStoredFlat; }, FlatMap<Key, Element>,
-                                   std::map<Key, Element>>;
+    using Map =
+        std::conditional_t<StoredFlat<Element>, FlatMap<Key, Element>, std::map<Key, Element>>;
     using iterator = typename Map::iterator;
     using const_iterator = typename Map::const_iterator;
 
