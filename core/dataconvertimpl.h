@@ -93,7 +93,7 @@ rc::Result DataConvert<Gen>::ParseSections(const QString& text, bool pst) {
         const qsizetype lineEnd = FindAnyOf(text, m_terminator, at);
         const QStringView line = QStringView(text).sliced(at, lineEnd - at);
         int ending = -1;
-        for (const DataSection& section : kDataSections) {
+        for (const DataFileSection& section : kDataFileSections) {
             if ((!pst || section.inPst) &&
                 line.compare(QStringView(section.header), Qt::CaseInsensitive) == 0) {
                 ending = current;
@@ -167,7 +167,7 @@ rc::Result DataConvert<Gen>::WriteSections(QString& text, bool pst, bool option)
         Stored<8>().size(),  Stored<9>().size(), Stored<10>().size(), Stored<11>().size(),
         Stored<12>().size(),
     };
-    static_assert(std::size(counts) == std::size(kDataSections));
+    static_assert(std::size(counts) == std::size(kDataFileSections));
     // Room for the whole text at once: a program takes its text, any other
     // element a line or a few.
     qsizetype estimate = 0;
@@ -177,8 +177,8 @@ rc::Result DataConvert<Gen>::WriteSections(QString& text, bool pst, bool option)
         estimate += qsizetype(counts[i]) * 64;
     text.reserve(text.size() + estimate);
     rc::Result result = rc::kOk;
-    for (std::size_t i = 0; i < std::size(kDataSections); ++i) {
-        const DataSection& section = kDataSections[i];
+    for (std::size_t i = 0; i < std::size(kDataFileSections); ++i) {
+        const DataFileSection& section = kDataFileSections[i];
         if ((pst && !section.inPst) || counts[i] == 0)
             continue;
         text += QStringView(section.header);

@@ -18,11 +18,13 @@
 #include "gui/common/projectbusyguard.h"
 #include "gui/common/tree/producertreectrl.h"
 #include "gui/common/uiservices.h"
+#include "gui/common/viewsettingkeys.h"
 #include "gui/common/wnd/tasktraywnd.h"
 #include "util/appinifile.h"
 #include "util/language.h"
 #include "util/logmng.h"
 #include "util/resultcodes.h"
+#include "util/settingsstoreinfile.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -32,10 +34,13 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QStyle>
 #include <QSystemTrayIcon>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace gui::app {
 namespace {
@@ -43,9 +48,16 @@ namespace {
 CProducerFrame* g_projectFrame = nullptr;
 bool g_projectCloseRequested = false;
 
-constexpr std::uint32_t kCancelCode = 0x6002;
-constexpr int kShowMaximized = 3;
-constexpr int kShowNormal = 1;
+// Where the settings store keeps the window's workspace state.
+const QString kWorkspaceKey = QStringLiteral("Workspace\\ProducerFrame");
+const QString kStateValue = QStringLiteral("State");
+const QString kStatusBarValue = QStringLiteral("StatusBar");
+// Raised when the window's toolbars or panes change, so that an older state
+// is not applied to them.
+constexpr int kWindowStateVersion = 1;
+// The narrowest placement the window opens with: enough for the toolbar and
+// a path in the properties pane (the first start's stored width is 256).
+constexpr int kMinOpenWidth = 400;
 
 util::CAppIniFile& Settings() {
     return util::CAppIniFile::GetInstance();
@@ -277,22 +289,52 @@ void CProducerFrame::LoadFrame() {
         app->FramePlacement() = rect;
         rect = app->FramePlacement();
     }
-    if (rect.width() > 1 && rect.height() > 1)
-        setGeometry(rect.adjusted(0, 0, -1, -1));
+    if (rect.width() > 1 && rect.height() > 1) {
+        rect = rect.adjusted(0, 0, -1, -1);
+        rect.setWidth(std::max(rect.width(), kMinOpenWidth));
+        setGeometry(rect);
+    }
+    RestoreWindowState();
     if (m_showSplash) {
         common::dlg::CSplashScreenDlg splash(common::dlg::CSplashScreenDlg::kSplash, nullptr);
         splash.exec();
     }
-    if (placement.showCmd == kShowMaximized)
+    if (placement.showCmd == common::kShowMaximized)
         showMaximized();
     else
         showNormal();
     RebuildToolBar();
 }
 
+void CProducerFrame::SaveWindowState() {
+    util::CSettingsStoreInFile store;
+    if (!store.CreateKey(kWorkspaceKey))
+        return;
+    store.Write(kStateValue, saveState(kWindowStateVersion));
+    store.Write(kStatusBarValue, std::uint32_t(statusBar()->isHidden() ? 0 : 1));
+}
+
+void CProducerFrame::RestoreWindowState() {
+    util::CSettingsStoreInFile store;
+    if (!store.Open(kWorkspaceKey))
+        return;
+    QByteArray state;
+    if (store.Read(kStateValue, state))
+        restoreState(state, kWindowStateVersion);
+    std::uint32_t statusBarShown = 1;
+    if (store.Read(kStatusBarValue, statusBarShown))
+        statusBar()->setVisible(statusBarShown != 0);
+}
+
 void CProducerFrame::CreateToolBar() {
-    for (const auto& image : kCommandImages)
-        m_toolBar->addAction(m_commands->Action(image.command));
+    // A button's label is the menu text without its accelerator, also where a
+    // translation writes it as "(&N)" after the text.
+    static const QRegularExpression kAccelerator(QStringLiteral("\\(&\\w\\)|&(?=[^&])|\\.\\.\\.$"));
+    for (const auto& image : kCommandImages) {
+        QAction* action = m_commands->Action(image.command);
+        action->setIconText(action->text().remove(kAccelerator));
+        m_toolBar->addAction(action);
+    }
 }
 
 void CProducerFrame::RebuildToolBar() {
@@ -342,7 +384,7 @@ bool CProducerFrame::OnWindowMessage(platform::WindowMessage& message) {
             common::ProjectBusyGuard guard;
             auto* window = reinterpret_cast<QObject*>(message.wParam());
             if (!m_view || !m_view->OnTargetWindowClosed(window)) {
-                util::CLogMng::Write('E', "unexpected.");
+                util::LogUnexpected();
                 message.setResult(-1);
                 return true;
             }
@@ -412,6 +454,7 @@ void CProducerFrame::closeEvent(QCloseEvent* event) {
     event->accept();
     if (m_tray)
         m_tray->Close();
+    SaveWindowState();
     SaveOnDestroy();
     emit destroyedProject();
 }
@@ -426,7 +469,7 @@ void CProducerFrame::OnCloseTimer() {
 void CProducerFrame::CancelAllCommands() {
     for (const auto& document : common::file::CProjectIniFile::GetInstance().Targets()) {
         if (document && IsOnline(*document) && document->IsConnected())
-            document->ExecuteCommand(core::CreateCommand(kCancelCode));
+            document->ExecuteCommand(core::CreateCommand(core::spcode::kCancel));
     }
 }
 
@@ -437,7 +480,7 @@ bool CProducerFrame::RunCloseSequence() {
     placement.top = normal.top();
     placement.right = normal.left() + normal.width();
     placement.bottom = normal.top() + normal.height();
-    placement.showCmd = isMaximized() ? kShowMaximized : kShowNormal;
+    placement.showCmd = isMaximized() ? common::kShowMaximized : common::kShowNormal;
 
     common::tree::CProducerTreeCtrl* tree = m_view ? m_view->ProjectTreeCtrl() : nullptr;
     if (!tree)
@@ -446,16 +489,22 @@ bool CProducerFrame::RunCloseSequence() {
     // program open; the windows' placements are saved before they close.
     if (!tree->CheckNotBusy(nullptr))
         return false;
-    tree->SaveCurrentProject();
+    // A project that could not be written is lost only when the user says so.
+    if (!tree->SaveCurrentProject() &&
+        common::Message(this, tr("Exit without saving the project?"),
+                        QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
+                        QMessageBox::No) != QMessageBox::Yes)
+        return false;
     return tree->CloseAllWindows();
 }
 
 void CProducerFrame::SaveOnDestroy() {
     auto& project = common::file::CProjectIniFile::GetInstance();
     // Saving first settles the file's name, so the recent list holds the file
-    // that was written.
-    project.SaveProject();
-    AddRecentProject(Settings().GetRecentList(), project.Path(), util::CAppIniFile::kMaxRecent);
+    // that was written; a file that could not be written is not listed (the
+    // close sequence has told the user).
+    if (project.SaveProject())
+        AddRecentProject(Settings().GetRecentList(), project.Path(), util::CAppIniFile::kMaxRecent);
     project.ClearTargets();
     Settings().SaveAppSettings();
 }

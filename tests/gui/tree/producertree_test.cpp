@@ -4,7 +4,7 @@
 #include "gui/common/commandtable.h"
 #include "gui/common/dlg/checkdeletefiledialog.h"
 #include "gui/common/dlg/ethernetsettingsdlg.h"
-#include "gui/common/dlg/ipaddressedit.h"
+#include "gui/common/widget/ipaddressedit.h"
 #include "gui/common/dlg/newfiledialog.h"
 #include "gui/common/dlg/openfiledialog.h"
 #include "gui/common/dlg/targetpropertydlg.h"
@@ -12,19 +12,22 @@
 #include "gui/common/menuresource.h"
 #include "gui/common/panel/producerpropertiespanel.h"
 #include "gui/common/projectbusyguard.h"
+#include "gui/common/viewsettingkeys.h"
 #include "tests/gui/harness/modal.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakedocument.h"
 #include "tests/support/tempdir.h"
+#include "util/paths.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -35,6 +38,7 @@ namespace {
 
 using testsupport::FakeDocument;
 namespace key = core::conninfo;
+namespace viewkey = gui::common::viewkey;
 
 std::shared_ptr<FakeDocument> MakeDoc(int kind,
                                       std::initializer_list<std::pair<int, QString>> settings) {
@@ -60,12 +64,12 @@ protected:
         tree.show();
     }
 
-    QvTreeItem* Add(const std::shared_ptr<core::IFTargetDoc>& document) {
+    TreeItem* Add(const std::shared_ptr<core::IFTargetDoc>& document) {
         auto& model = tree.Model();
-        QvTreeItem* group = document->ConnectionKind() == core::kConnectionFile
-                                ? model.FileGroup()
-                                : model.ControllerGroup();
-        QvTreeItem* item = model.InsertTargetItem(group, false, document);
+        TreeItem* group = document->ConnectionKind() == core::kConnectionFile
+                              ? model.FileGroup()
+                              : model.ControllerGroup();
+        TreeItem* item = model.InsertTargetItem(group, false, document);
         project.AddTarget(document);
         return item;
     }
@@ -108,7 +112,7 @@ TEST_F(ProducerTreeTest, ConnectNewControllerAddsItAndRefusesTheSameSettingsTwic
 
     addEthernet("10.0.0.1");
     ASSERT_EQ(project.TargetCount(), 1u);
-    QvTreeItem* item = tree.Model().FindTargetItem(project.GetTarget(0).get());
+    TreeItem* item = tree.Model().FindTargetItem(project.GetTarget(0).get());
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text, "Controller1");
     EXPECT_EQ(item->image, kImageDisconnected);
@@ -127,10 +131,10 @@ TEST_F(ProducerTreeTest, ConnectNewControllerAddsItAndRefusesTheSameSettingsTwic
 TEST_F(ProducerTreeTest, ContextMenusFollowTheItemState) {
     auto connected = MakeDoc(core::kConnectionSerial, {{key::kName, "On"}});
     connected->SetConnected(true);
-    QvTreeItem* online = Add(connected);
-    QvTreeItem* file = Add(MakeDoc(core::kConnectionFile, {{key::kFilePath, dir.file("a.pnt")}}));
+    TreeItem* online = Add(connected);
+    TreeItem* file = Add(MakeDoc(core::kConnectionFile, {{key::kFilePath, dir.file("a.pnt")}}));
 
-    auto states = [this](QvTreeItem* item) {
+    auto states = [this](TreeItem* item) {
         std::unique_ptr<QMenu> menu(tree.CreateTargetMenu(item));
         std::vector<std::pair<QString, bool>> result;
         for (QAction* action : menu->actions())
@@ -147,11 +151,11 @@ TEST_F(ProducerTreeTest, F2EditsOnlyClosedTargetsAndTheEditRenames) {
     auto connectedDoc =
         MakeDoc(core::kConnectionSerial, {{key::kName, "On"}, {key::kSerialPort, "1"}});
     connectedDoc->SetConnected(true);
-    QvTreeItem* connected = Add(connectedDoc);
-    QvTreeItem* closed =
+    TreeItem* connected = Add(connectedDoc);
+    TreeItem* closed =
         Add(MakeDoc(core::kConnectionSerial, {{key::kName, "Off"}, {key::kSerialPort, "2"}}));
 
-    for (QvTreeItem* item : {connected, tree.Model().ControllerGroup()}) {
+    for (TreeItem* item : {connected, tree.Model().ControllerGroup()}) {
         tree.SelectItem(item);
         Key(Qt::Key_F2);
         EXPECT_EQ(Editor(), nullptr) << item->text.toStdString();
@@ -169,12 +173,12 @@ TEST_F(ProducerTreeTest, F2EditsOnlyClosedTargetsAndTheEditRenames) {
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents();  // the delegate commits queued
     EXPECT_EQ(closed->text, "Renamed");
-    EXPECT_EQ(tree.RowOf(closed)->text(0), "Renamed");
+    EXPECT_EQ(tree.Model().IndexOf(closed).data().toString(), "Renamed");
 }
 
 TEST_F(ProducerTreeTest, ABadFileNameIsRefusedWithAMessage) {
     QFile(dir.file("a.pnt")).open(QIODevice::WriteOnly);
-    QvTreeItem* file = Add(MakeDoc(core::kConnectionFile, {{key::kFilePath, dir.file("a.pnt")}}));
+    TreeItem* file = Add(MakeDoc(core::kConnectionFile, {{key::kFilePath, dir.file("a.pnt")}}));
     EXPECT_FALSE(tree.RenameItem(file, "../a"));
     EXPECT_EQ(file->text, "a.pnt");
     ASSERT_EQ(ui->Texts().size(), 1u);
@@ -183,7 +187,7 @@ TEST_F(ProducerTreeTest, ABadFileNameIsRefusedWithAMessage) {
 
 TEST_F(ProducerTreeTest, DeleteKeyRemovesControllersAndDataFiles) {
     auto onlineDoc = MakeDoc(core::kConnectionSerial, {{key::kName, "A"}});
-    QvTreeItem* online = Add(onlineDoc);
+    TreeItem* online = Add(onlineDoc);
     tree.SelectItem(online);
     ui->QueueAnswer(QMessageBox::No);
     Key(Qt::Key_Delete);
@@ -206,7 +210,7 @@ TEST_F(ProducerTreeTest, DeleteKeyRemovesControllersAndDataFiles) {
 
 TEST_F(ProducerTreeTest, AControllerWhoseWindowRefusesToCloseIsNotRemoved) {
     auto document = MakeDoc(core::kConnectionSerial, {{key::kName, "A"}});
-    QvTreeItem* item = Add(document);
+    TreeItem* item = Add(document);
     StubbornWindow window;
     window.show();
     ProjectTreeModel::TargetOf(item)->window = &window;
@@ -225,9 +229,9 @@ TEST_F(ProducerTreeTest, PropertiesPaneFillsPerKindAndSnapsBackRefusedValues) {
                 {{key::kName, "E"}, {key::kEthAddress, "10.0.0.1"}, {key::kEthPort, "23"}});
     QFile(dir.file("d.pnt")).open(QIODevice::WriteOnly);
     auto file = MakeDoc(core::kConnectionFile, {{key::kFilePath, dir.file("d.pnt")}});
-    QvTreeItem* serialItem = Add(serial);
-    QvTreeItem* ethernetItem = Add(ethernet);
-    QvTreeItem* fileItem = Add(file);
+    TreeItem* serialItem = Add(serial);
+    TreeItem* ethernetItem = Add(ethernet);
+    TreeItem* fileItem = Add(file);
     auto* grid = panel.Grid();
     auto value = [grid](const char* name) {
         auto* property = grid->FindProperty(name);
@@ -238,7 +242,7 @@ TEST_F(ProducerTreeTest, PropertiesPaneFillsPerKindAndSnapsBackRefusedValues) {
     EXPECT_EQ(value("Name"), "S");
     EXPECT_EQ(value("Controller Type"), "TVL500");
     EXPECT_EQ(value("MAC Address"), "");
-    EXPECT_EQ(value("Port Number"), "COM3");
+    EXPECT_EQ(value("Port Number"), "/dev/ttyS2");  // the device port 3 opens
     EXPECT_EQ(value("Baud Rate"), "9600");
     EXPECT_FALSE(grid->FindProperty("Port Number")->flags() & Qt::ItemIsEditable);
     grid->FindProperty("Baud Rate")->SetValue("115200");
@@ -260,6 +264,9 @@ TEST_F(ProducerTreeTest, PropertiesPaneFillsPerKindAndSnapsBackRefusedValues) {
     tree.SelectItem(fileItem);
     EXPECT_EQ(value("Name"), "d");
     EXPECT_EQ(value("File Path"), dir.file("d.pnt"));
+    // A path cut short in a narrow pane shows whole in its tool tip.
+    EXPECT_EQ(grid->FindProperty("File Path")->toolTip(1), dir.file("d.pnt"));
+    EXPECT_EQ(grid->textElideMode(), Qt::ElideMiddle);
     grid->FindProperty("Name")->SetValue("e");
     EXPECT_EQ(fileItem->text, "e.pnt");
     EXPECT_TRUE(QFile::exists(dir.file("e.pnt")));
@@ -296,14 +303,110 @@ TEST_F(ProducerTreeTest, SavedProjectsOpenWithTheSameEntries) {
     EXPECT_EQ(other.TargetCount(), 2u);
 }
 
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+TEST_F(ProducerTreeTest, SaveAsWhereNothingCanBeWrittenTellsAndSavesNowhereElse) {
+    Add(MakeDoc(core::kConnectionSerial, {{key::kName, "Serial"}, {key::kSerialPort, "2"}}));
+    const QString first = dir.file("first.prj");
+    ui->QueueFile(first);
+    tree.SaveProjectAs();
+    ASSERT_EQ(project.Path(), first);
+    ASSERT_TRUE(ui->Texts().empty());
+
+    QFile(dir.file("plain")).open(QIODevice::WriteOnly);
+    const QString blocked = dir.file("plain") + QStringLiteral("/elsewhere.prj");
+    const QStringList common = QDir(util::CommonFolder()).entryList(QDir::Files);
+    Add(MakeDoc(core::kConnectionSerial, {{key::kName, "Added"}, {key::kSerialPort, "3"}}));
+    ui->QueueFile(blocked);
+    tree.SaveProjectAs();
+    ASSERT_EQ(ui->Texts().size(), 1u);
+    EXPECT_TRUE(ui->Texts()[0].contains(blocked)) << ui->Texts()[0].toStdString();
+    EXPECT_EQ(ui->Boxes()[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(project.Path(), first);
+    EXPECT_EQ(QDir(util::CommonFolder()).entryList(QDir::Files), common);
+    // The project's own file was brought up to date first.
+    EXPECT_TRUE(FileBytes(first).contains("Added"));
+}
+
+TEST_F(ProducerTreeTest, OpeningAFileThatIsNoProjectLeavesItAndTheProjectUntouched) {
+    Add(MakeDoc(core::kConnectionSerial, {{key::kName, "Serial"}, {key::kSerialPort, "2"}}));
+    const QString current = dir.file("current.prj");
+    ui->QueueFile(current);
+    tree.SaveProjectAs();
+    const QString notes = dir.file("notes.prj");
+    {
+        QFile file(notes);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Milk\nEggs\n");
+    }
+
+    tree.OpenProjectFile(notes);
+    ASSERT_EQ(ui->Texts().size(), 1u);
+    EXPECT_TRUE(ui->Texts()[0].contains(QStringLiteral("is not a project file")));
+    EXPECT_EQ(project.Path(), current);
+    EXPECT_EQ(tree.Model().TargetItems().size(), 1u);
+    EXPECT_TRUE(tree.SaveCurrentProject());  // what closing the window does
+    EXPECT_EQ(FileBytes(notes), QByteArray("Milk\nEggs\n"));
+
+    // A project with a value the program refuses opens, telling it once.
+    const QString odd = dir.file("odd.prj");
+    {
+        QFile file(odd);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(
+            "[PROJECT]\r\nTARGET_NUM=1\r\n[TARGET0]\r\nCTRL_TYPE=1\r\nCONN_TYPE=2\r\n"
+            "CONN_INFO_ETH_ADDR=999.1.1.1\r\nCONN_INFO_ETH_PORT=23\r\n");
+    }
+    ui->Clear();
+    tree.OpenProjectFile(odd);
+    ASSERT_EQ(ui->Texts().size(), 1u);
+    EXPECT_TRUE(ui->Texts()[0].contains(QStringLiteral("CONN_INFO_ETH_ADDR=999.1.1.1")));
+    EXPECT_EQ(tree.Model().TargetItems().size(), 1u);
+    EXPECT_TRUE(tree.SaveCurrentProject());
+    EXPECT_TRUE(FileBytes(odd).contains("CONN_INFO_ETH_ADDR=999.1.1.1"));
+    EXPECT_EQ(ui->Texts().size(), 1u);
+}
+
+TEST_F(ProducerTreeTest, AProjectThatCannotBeSavedIsLeftOnlyWhenTheUserSaysSo) {
+    Add(MakeDoc(core::kConnectionSerial, {{key::kName, "Kept"}, {key::kSerialPort, "2"}}));
+    const QString other = dir.file("other.prj");
+    {
+        QFile file(other);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[PROJECT]\r\nTARGET_NUM=0\r\n");
+    }
+    // No project file yet, and a data folder where none can be made.
+    QFile(dir.file("plain")).open(QIODevice::WriteOnly);
+    const QByteArray home = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", (dir.file("plain") + QStringLiteral("/data")).toLocal8Bit());
+
+    ui->QueueAnswer(QMessageBox::Ok);
+    ui->QueueAnswer(QMessageBox::No);
+    tree.OpenProjectFile(other);
+    ASSERT_EQ(ui->Texts().size(), 2u);
+    EXPECT_EQ(ui->Texts()[1], "Open the other project without saving this one?");
+    EXPECT_EQ(tree.Model().TargetItems().size(), 1u);
+    EXPECT_TRUE(project.Path().isEmpty());
+
+    ui->QueueAnswer(QMessageBox::Ok);
+    ui->QueueAnswer(QMessageBox::Yes);
+    tree.OpenProjectFile(other);
+    qputenv("XDG_DATA_HOME", home);
+    EXPECT_TRUE(tree.Model().TargetItems().empty());
+    EXPECT_EQ(project.Path(), other);
+}
+
 TEST_F(ProducerTreeTest, ClosingAllWindowsStoresPlacementsAndStopsAtARefusal) {
     // Walked in tree order: the controllers A and B, then the file c.
     auto first = MakeDoc(core::kConnectionSerial, {{key::kName, "A"}});
     auto second = MakeDoc(core::kConnectionEthernet, {{key::kName, "B"}});
     auto third = MakeDoc(core::kConnectionFile, {{key::kFilePath, dir.file("c.pnt")}});
-    QvTreeItem* firstItem = Add(first);
-    QvTreeItem* thirdItem = Add(third);
-    QvTreeItem* secondItem = Add(second);
+    TreeItem* firstItem = Add(first);
+    TreeItem* thirdItem = Add(third);
+    TreeItem* secondItem = Add(second);
     QPointer<QWidget> maximised = new QWidget;
     maximised->setAttribute(Qt::WA_DeleteOnClose);
     maximised->setGeometry(10, 20, 300, 200);
@@ -319,13 +422,13 @@ TEST_F(ProducerTreeTest, ClosingAllWindowsStoresPlacementsAndStopsAtARefusal) {
     EXPECT_FALSE(tree.CloseAllWindows());
     EXPECT_EQ(ProjectTreeModel::GetItemWindow(firstItem), nullptr);
     EXPECT_EQ(firstItem->image, kImageDisconnected);
-    EXPECT_EQ(first->ConnectionInfo()->Get(key::kWndShowCmd), "3");
-    EXPECT_EQ(first->ConnectionInfo()->Get(key::kWndLeft), "10");
-    EXPECT_EQ(first->ConnectionInfo()->Get(key::kWndBottom), "220");
+    EXPECT_EQ(first->ConnectionInfo()->Get(viewkey::kWndShowCmd), "3");
+    EXPECT_EQ(first->ConnectionInfo()->Get(viewkey::kWndLeft), "10");
+    EXPECT_EQ(first->ConnectionInfo()->Get(viewkey::kWndBottom), "220");
     EXPECT_EQ(ProjectTreeModel::GetItemWindow(secondItem), stubborn);
     // The walk stopped at the refusal: the file's window is still open.
     EXPECT_TRUE(untouched->isVisible());
-    EXPECT_EQ(third->ConnectionInfo()->Get(key::kWndShowCmd), "");
+    EXPECT_EQ(third->ConnectionInfo()->Get(viewkey::kWndShowCmd), "");
 
     // A disabled window keeps the whole project as it is.
     untouched->setEnabled(false);
@@ -398,7 +501,7 @@ TEST_F(ProducerTreeTest, NewAndOpenedDataFilesJoinTheProjectOnce) {
     };
     newFile("cell");
     ASSERT_EQ(project.TargetCount(), 1u);
-    QvTreeItem* created = tree.Model().FindTargetItem(project.GetTarget(0).get());
+    TreeItem* created = tree.Model().FindTargetItem(project.GetTarget(0).get());
     ASSERT_NE(created, nullptr);
     EXPECT_EQ(created->Parent(), tree.Model().FileGroup());
     EXPECT_EQ(created->text, "cell.pgm");
