@@ -195,6 +195,9 @@ int CZanCurrentPositionPane::UpdateContents() {
         return 0;
     }
     if (!m_monitoring) {
+        // The window may have read its configuration after the pane was made.
+        if (m_rows.RowCount() == 0)
+            BuildRows();
         QPointer<CZanCurrentPositionPane> self(this);
         StartMonitoring();
         if (!self)

@@ -113,6 +113,7 @@ TEST(PositionRows, AMissingPositionKeepsItsTextTenRefreshes) {
 // the controller's configuration would.
 class ConfiguredFrame : public frame::CZanTargetFrame {
 public:
+    void SetRobots(const QString& robots) { m_robotCountText = robots; }
     ConfiguredFrame(std::shared_ptr<core::IFTargetDoc> document, const QString& robots,
                     bool gripper)
         : CZanTargetFrame(std::move(document)) {
@@ -184,6 +185,14 @@ TEST_F(PositionPaneTest, NoRobotStillSubscribesTheValidityWithZero) {
     EXPECT_EQ(document->Subscribers(23), 1);
     EXPECT_EQ(document->Subscribers(1), 0);
     EXPECT_EQ(document->Subscribers(2), 0);
+}
+
+TEST_F(PositionPaneTest, RowsFollowAConfigurationReadAfterCreation) {
+    Open("");
+    frame->SetRobots("R2");
+    pane->UpdateContents();
+    EXPECT_EQ(pane->List()->rowCount(), 2);
+    EXPECT_EQ(Option(1, "CORE_ZAN_CYCLIC_OPT_WHERE_ROBOT"), "2");
 }
 
 TEST_F(PositionPaneTest, GripperRowsAndItems) {
