@@ -18,6 +18,17 @@ const DataFileSection* FindStoreSection(int storeKind) {
     return nullptr;
 }
 
+std::vector<std::uint32_t> ReadCommandsOf(int kind) {
+    std::vector<std::uint32_t> ids;
+    for (const DataFileSection& section : kDataFileSections) {
+        if (kind == kDataFilePst ? section.inPst : section.kind == kind)
+            ids.push_back(section.readId);
+    }
+    if (ids.empty())
+        ids.push_back(kReadAllId);
+    return ids;
+}
+
 int ParseDataKind(QStringView text) {
     while (text.startsWith(u'.'))
         text = text.mid(1);

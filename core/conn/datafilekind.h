@@ -9,7 +9,7 @@
 #include <QStringView>
 
 #include <cstdint>
-#include <span>
+#include <vector>
 
 namespace core {
 
@@ -59,10 +59,18 @@ inline constexpr DataFileSection kDataFileSections[] = {
     {kDataFileCnv, "CNV", u"[CNV]", 12, 0x400C, 0x500D, false},
 };
 
+// The command that reads every kind at once.
+inline constexpr std::uint32_t kReadAllId = 0x402A;
+
 // The section of a file kind, or null for ALL, PST and unknown codes.
 const DataFileSection* FindDataFileSection(int kind);
 // The section that fills a stored data kind, or null.
 const DataFileSection* FindStoreSection(int storeKind);
+
+// The commands that read a file kind whole from the controller, in order: a
+// section's read, the point-set sections' reads, or for ALL and any other
+// code the read of everything.
+std::vector<std::uint32_t> ReadCommandsOf(int kind);
 
 // The kind an extension names: dots at either end are ignored and case does
 // not matter (".pgm", "PGM" and "Pgm." are all kDataFilePgm); 0 for any other

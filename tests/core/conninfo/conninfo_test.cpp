@@ -183,6 +183,15 @@ TEST(DataFileKind, EachSectionIsFoundByItsFileKindStoreKindAndExtension) {
     EXPECT_EQ(core::DataFileExtension(0), "");
 }
 
+TEST(DataFileKind, ReadingAKindWhole) {
+    using Ids = std::vector<std::uint32_t>;
+    EXPECT_EQ(core::ReadCommandsOf(core::kDataFilePgm), Ids{0x4000});
+    EXPECT_EQ(core::ReadCommandsOf(core::kDataFilePst), (Ids{0x4001, 0x4002, 0x4003}));
+    EXPECT_EQ(core::ReadCommandsOf(core::kDataFileCnv), Ids{0x400C});
+    EXPECT_EQ(core::ReadCommandsOf(core::kDataFileAll), Ids{0x402A});
+    EXPECT_EQ(core::ReadCommandsOf(99), Ids{0x402A});
+}
+
 // One step of a file-settings story: set `key` to `value`, then expect the
 // result and the four linked settings.
 struct FileStep {
