@@ -6,6 +6,7 @@
 #include "gui/app/armdeckapp.h"
 #include "gui/app/datafiletype.h"
 #include "gui/app/producerview.h"
+#include "gui/app/controllerdialogs.h"
 #include "gui/app/transferopeners.h"
 #include "gui/app/targetframefactory.h"
 #include "gui/common/appicons.h"
@@ -108,6 +109,7 @@ CProducerFrame::CProducerFrame(bool showSplash, QWidget* parent)
     addDockWidget(Qt::BottomDockWidgetArea, m_properties);
     m_view->ProjectTreeCtrl()->SetPropertiesPanel(m_properties);
     InstallTransferOpeners(*m_view->ProjectTreeCtrl(), this);
+    RegisterControllerDialogs(*m_view->ProjectTreeCtrl(), this);
     m_treeOperations.openProjectFile = [this](const QString& path) {
         m_view->ProjectTreeCtrl()->OpenProjectFile(path);
     };

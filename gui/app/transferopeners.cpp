@@ -1,6 +1,7 @@
 #include "gui/app/transferopeners.h"
 
 #include "core/iftargetdoc.h"
+#include "gui/common/commandtable.h"
 #include "gui/common/dlg/transfer/datatransfervariants.h"
 #include "gui/common/file/projectinifile.h"
 #include "gui/common/tree/producertreectrl.h"
@@ -12,6 +13,8 @@ namespace {
 
 using namespace common::dlg::transfer;
 
+constexpr int kReloadDir = 32961;  // the controller window's "Reload DIR"
+
 TransferProject ProjectOf(common::tree::CProducerTreeCtrl& tree, QObject* projectWindow) {
     const QPointer<common::tree::CProducerTreeCtrl> guarded(&tree);
     TransferProject project;
@@ -22,8 +25,8 @@ TransferProject ProjectOf(common::tree::CProducerTreeCtrl& tree, QObject* projec
     project.findByFilePath = [guarded](const QString& path) -> std::shared_ptr<core::IFTargetDoc> {
         return guarded ? guarded->Project().FindTargetByFilePath(path) : nullptr;
     };
-    // "Reload DIR" of the controller window is not built yet; a restored
-    // controller's tree is refreshed when its window reads it again.
+    // A restored controller's window reads its program list again.
+    project.reloadTargetTree = [](QWidget* frame) { common::PostCommand(frame, kReloadDir); };
     return project;
 }
 
