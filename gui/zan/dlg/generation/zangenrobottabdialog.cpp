@@ -57,7 +57,7 @@ CZanGenRobotTabDialog::CZanGenRobotTabDialog(int robot, std::shared_ptr<core::IF
         Axis& axis = m_ui.axes[a - 1];
         axis.driver = new QLineEdit(axisBox);
         axis.driver->setReadOnly(true);
-        axis.driver->setMaximumWidth(90);
+        axis.driver->setMinimumWidth(110);
         axis.type = new QComboBox(axisBox);
         axis.type->setMinimumContentsLength(16);
         axis.set = new QPushButton(tr("Set"), axisBox);
