@@ -19,6 +19,29 @@ QString TrimReply(const QString& reply) {
     return reply.mid(start, end - start);
 }
 
+rc::Result ReadNumberedSettings(core::IFTargetDoc& document, std::uint32_t commandId,
+                                std::vector<AddressField>& addresses, int portNumber,
+                                QSpinBox& port, int& portRead) {
+    const auto read = [&](int number, QString& text) {
+        auto command = core::CreateCommand(commandId);
+        command->arguments[QStringLiteral("cmdno")] = QString::number(number);
+        const rc::Result result = document.ExecuteCommand(command);
+        text = TrimReply(command->replyText);
+        return result;
+    };
+    for (AddressField& field : addresses) {
+        if (const rc::Result result = read(field.number, field.read); result != rc::kOk)
+            return result;
+        field.edit->SetAddressText(field.read);
+    }
+    QString text;
+    if (const rc::Result result = read(portNumber, text); result != rc::kOk)
+        return result;
+    portRead = text.toInt();
+    port.setValue(portRead);
+    return rc::kOk;
+}
+
 std::vector<NumberedWrite> ChangedSettings(const std::vector<AddressField>& addresses,
                                            int portNumber, int portRead, int port) {
     std::vector<NumberedWrite> writes;

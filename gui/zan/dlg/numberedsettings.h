@@ -43,6 +43,13 @@ struct AddressField {
 // The reply of a numbered read without CR and LF at either end.
 QString TrimReply(const QString& reply);
 
+// Reads the addresses (into their edits, remembering the texts read) and
+// the port (into `port` and `portRead`) with command `commandId`, stopping
+// at the first failure, whose code it returns.
+rc::Result ReadNumberedSettings(core::IFTargetDoc& document, std::uint32_t commandId,
+                                std::vector<AddressField>& addresses, int portNumber,
+                                QSpinBox& port, int& portRead);
+
 // The writes of the changed addresses and, when the port differs from the
 // one read, of the port (`portNumber`), in step order.
 std::vector<NumberedWrite> ChangedSettings(const std::vector<AddressField>& addresses,

@@ -71,6 +71,9 @@ CZanControllerCommSettingDlg::CZanControllerCommSettingDlg(
     m_ui.port = new QSpinBox(ethernet);
     ClampPortBox(*m_ui.port, 1, 65535);
     m_ui.port->setValue(kDefaultPort);
+    m_addresses = {{1, m_ui.address, QString()},
+                   {2, m_ui.subnetMask, QString()},
+                   {3, m_ui.gateway, QString()}};
     ethernetForm->addRow(tr("IP Address :"), m_ui.address);
     ethernetForm->addRow(tr("Subnet Mask :"), m_ui.subnetMask);
     ethernetForm->addRow(tr("Default Gateway :"), m_ui.gateway);
@@ -138,22 +141,8 @@ rc::Result CZanControllerCommSettingDlg::ReadSerialSettings() {
 }
 
 rc::Result CZanControllerCommSettingDlg::ReadEthernetSettings() {
-    common::widget::CIpAddressEdit* addresses[] = {m_ui.address, m_ui.subnetMask, m_ui.gateway};
-    for (int number = 1; number <= kPortNumber; ++number) {
-        auto command = core::CreateCommand(kReadEthernet);
-        command->arguments[QStringLiteral("cmdno")] = QString::number(number);
-        if (const rc::Result result = m_document->ExecuteCommand(command); result != rc::kOk)
-            return result;
-        const QString text = TrimReply(command->replyText);
-        if (number < kPortNumber) {
-            m_readAddress[number - 1] = text;
-            addresses[number - 1]->SetAddressText(text);
-        } else {
-            m_readPort = text.toInt();
-            m_ui.port->setValue(m_readPort);
-        }
-    }
-    return rc::kOk;
+    return ReadNumberedSettings(*m_document, kReadEthernet, m_addresses, kPortNumber, *m_ui.port,
+                                m_readPort);
 }
 
 bool CZanControllerCommSettingDlg::WriteSerialSettings() {
@@ -182,12 +171,9 @@ bool CZanControllerCommSettingDlg::WriteSerialSettings() {
 }
 
 bool CZanControllerCommSettingDlg::WriteEthernetSettings() {
-    const std::vector<AddressField> addresses = {{1, m_ui.address, m_readAddress[0]},
-                                                 {2, m_ui.subnetMask, m_readAddress[1]},
-                                                 {3, m_ui.gateway, m_readAddress[2]}};
     return WriteNumberedSettings(
         this, *m_document, kWriteEthernet,
-        ChangedSettings(addresses, kPortNumber, m_readPort, m_ui.port->value()));
+        ChangedSettings(m_addresses, kPortNumber, m_readPort, m_ui.port->value()));
 }
 
 void CZanControllerCommSettingDlg::OnOk() {

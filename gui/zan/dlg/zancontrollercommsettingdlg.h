@@ -54,7 +54,7 @@ private:
     Controls m_ui{};
     std::array<int, kSerialCount> m_readSelection{};
     std::array<int, kSerialCount> m_readValue{};
-    QString m_readAddress[3];
+    std::vector<AddressField> m_addresses;
     int m_readPort = 0;
 };
 

@@ -34,6 +34,7 @@ CZanULM5CommSettingDlg::CZanULM5CommSettingDlg(QWidget* parent,
     m_ui.port = new QSpinBox(ethernet);
     m_ui.workstationPort = new QLabel(QStringLiteral("port+10"), ethernet);
     ClampPortBox(*m_ui.port, kMinPort, kMaxPort);
+    m_addresses = {{1, m_ui.address, QString()}, {2, m_ui.subnetMask, QString()}};
     form->addRow(tr("IP Address :"), m_ui.address);
     form->addRow(tr("Subnet Mask :"), m_ui.subnetMask);
     form->addRow(tr("Port :"), m_ui.port);
@@ -59,25 +60,14 @@ int CZanULM5CommSettingDlg::Run() {
 }
 
 bool CZanULM5CommSettingDlg::ReadSettings() {
-    common::widget::CIpAddressEdit* addresses[] = {m_ui.address, m_ui.subnetMask};
-    for (int number : {1, 2, kPortNumber}) {
-        auto command = core::CreateCommand(kReadSetting);
-        command->arguments[QStringLiteral("cmdno")] = QString::number(number);
-        if (const rc::Result result = m_document->ExecuteCommand(command); result != rc::kOk) {
-            // Over the controller window: the dialog itself is not shown yet.
-            common::ShowResultMessage(parentWidget() ? parentWidget() : this, result);
-            return false;
-        }
-        const QString text = TrimReply(command->replyText);
-        if (number < kPortNumber) {
-            m_readAddress[number - 1] = text;
-            addresses[number - 1]->SetAddressText(text);
-        } else {
-            m_readPort = text.toInt();
-            m_ui.port->setValue(m_readPort);
-            OnPortChange(m_ui.port->value());
-        }
+    const rc::Result result = ReadNumberedSettings(*m_document, kReadSetting, m_addresses,
+                                                   kPortNumber, *m_ui.port, m_readPort);
+    if (result != rc::kOk) {
+        // Over the controller window: the dialog itself is not shown yet.
+        common::ShowResultMessage(parentWidget() ? parentWidget() : this, result);
+        return false;
     }
+    OnPortChange(m_ui.port->value());
     return true;
 }
 
@@ -89,11 +79,9 @@ void CZanULM5CommSettingDlg::OnPortChange(int port) {
 }
 
 void CZanULM5CommSettingDlg::OnOk() {
-    const std::vector<AddressField> addresses = {{1, m_ui.address, m_readAddress[0]},
-                                                 {2, m_ui.subnetMask, m_readAddress[1]}};
     if (WriteNumberedSettings(
             this, *m_document, kWriteSetting,
-            ChangedSettings(addresses, kPortNumber, m_readPort, m_ui.port->value())))
+            ChangedSettings(m_addresses, kPortNumber, m_readPort, m_ui.port->value())))
         accept();
 }
 

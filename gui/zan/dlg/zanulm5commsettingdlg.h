@@ -45,7 +45,7 @@ private:
 
     std::shared_ptr<core::IFTargetDoc> m_document;
     Controls m_ui{};
-    QString m_readAddress[2];
+    std::vector<AddressField> m_addresses;
     int m_readPort = 0;
 };
 
