@@ -18,6 +18,7 @@
 #include "gui/common/projectbusyguard.h"
 #include "gui/common/tree/producertreectrl.h"
 #include "gui/common/uiservices.h"
+#include "gui/common/viewsettingkeys.h"
 #include "gui/common/wnd/tasktraywnd.h"
 #include "util/appinifile.h"
 #include "util/language.h"
@@ -42,10 +43,6 @@ namespace {
 
 CProducerFrame* g_projectFrame = nullptr;
 bool g_projectCloseRequested = false;
-
-constexpr std::uint32_t kCancelCode = 0x6002;
-constexpr int kShowMaximized = 3;
-constexpr int kShowNormal = 1;
 
 util::CAppIniFile& Settings() {
     return util::CAppIniFile::GetInstance();
@@ -283,7 +280,7 @@ void CProducerFrame::LoadFrame() {
         common::dlg::CSplashScreenDlg splash(common::dlg::CSplashScreenDlg::kSplash, nullptr);
         splash.exec();
     }
-    if (placement.showCmd == kShowMaximized)
+    if (placement.showCmd == common::kShowMaximized)
         showMaximized();
     else
         showNormal();
@@ -426,7 +423,7 @@ void CProducerFrame::OnCloseTimer() {
 void CProducerFrame::CancelAllCommands() {
     for (const auto& document : common::file::CProjectIniFile::GetInstance().Targets()) {
         if (document && IsOnline(*document) && document->IsConnected())
-            document->ExecuteCommand(core::CreateCommand(kCancelCode));
+            document->ExecuteCommand(core::CreateCommand(core::spcode::kCancel));
     }
 }
 
@@ -437,7 +434,7 @@ bool CProducerFrame::RunCloseSequence() {
     placement.top = normal.top();
     placement.right = normal.left() + normal.width();
     placement.bottom = normal.top() + normal.height();
-    placement.showCmd = isMaximized() ? kShowMaximized : kShowNormal;
+    placement.showCmd = isMaximized() ? common::kShowMaximized : common::kShowNormal;
 
     common::tree::CProducerTreeCtrl* tree = m_view ? m_view->ProjectTreeCtrl() : nullptr;
     if (!tree)

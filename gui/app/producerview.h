@@ -10,7 +10,7 @@
 
 #include <memory>
 
-class QTreeWidget;
+class QTreeView;
 
 namespace core {
 class IFTargetDoc;
@@ -27,7 +27,7 @@ class CProducerView : public QWidget {
 public:
     explicit CProducerView(QWidget* parent = nullptr);
 
-    QTreeWidget* Tree() const;
+    QTreeView* Tree() const;
     common::tree::CProducerTreeCtrl* ProjectTreeCtrl() const { return m_tree; }
 
     // A document notice forwarded by the project window (0x9002 to 0x9008);

@@ -3,9 +3,9 @@
 #include "core/conn/datafilekind.h"
 #include "core/conn/ifconnectioninfo.h"
 #include "core/iftargetdoc.h"
-#include "gui/common/tree/projecttreemodel.h"
 #include "gui/common/uiservices.h"
 #include "util/logmng.h"
+#include "util/paths.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -148,7 +148,7 @@ void CNewFileDialog::accept() {
     }
     const QString fileName = BuildFileName(name, SelectedFileType());
     // The name becomes a file beside the project's other files.
-    if (!tree::ProjectTreeModel::IsSafeFileName(fileName)) {
+    if (!util::IsSafeFileName(fileName)) {
         Message(this, tr("A file name must not contain \"/\" or \"..\"."), QMessageBox::Ok,
                 QMessageBox::Warning);
         return;
@@ -158,7 +158,7 @@ void CNewFileDialog::accept() {
         return;
     }
     if (!CreateDocument(fileName)) {
-        util::CLogMng::Write('E', "unexpected.");
+        util::LogUnexpected();
         reject();
         return;
     }

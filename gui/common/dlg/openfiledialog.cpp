@@ -5,10 +5,10 @@
 #include "core/iftargetdoc.h"
 #include "gui/common/dlg/newfiledialog.h"
 #include "gui/common/messageids.h"
+#include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
 #include "platform/message.h"
 #include "util/logmng.h"
-#include "util/resulttext.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -113,7 +113,7 @@ void COpenFileDialog::OnBrowse() {
 bool COpenFileDialog::LoadFile() {
     auto document = core::CreateTargetDoc(m_type->currentData().toInt(), core::kConnectionFile);
     if (!document) {
-        util::CLogMng::Write('E', "unexpected.");
+        util::LogUnexpected();
         return false;
     }
     const QString path = m_location->text();
@@ -128,10 +128,7 @@ bool COpenFileDialog::LoadFile() {
         result = document->LoadFile();
     }
     if (result != rc::kOk) {
-        QString text;
-        if (!util::ResultCodeToText(result, text))
-            text = QStringLiteral("0x%1").arg(result, 8, 16, QLatin1Char('0'));
-        Message(this, text, QMessageBox::Ok, QMessageBox::Warning);
+        ShowResultMessage(this, result, AppCaption(), QMessageBox::Warning);
         return false;
     }
     m_document = std::move(document);

@@ -3,6 +3,7 @@
 #include "core/conn/ifconnectioninfo.h"
 #include "core/iftargetdoc.h"
 #include "gui/common/file/newprojectfile.h"
+#include "gui/common/viewsettingkeys.h"
 #include "util/numbers.h"
 #include "util/privateprofile.h"
 #include "util/protectedtext.h"
@@ -23,51 +24,15 @@ const QString kTargetNum = QStringLiteral("TARGET_NUM");
 const QString kCtrlType = QStringLiteral("CTRL_TYPE");
 const QString kConnType = QStringLiteral("CONN_TYPE");
 
-// The keys every controller's section holds, in the file's order, with the
-// value a missing key reads as. 0x505 is not stored.
-struct ViewKey {
-    int key;
-    const char* name;
-    const char* def;
-};
-constexpr ViewKey kCommonKeys[] = {
-    {kName, nullptr, ""},
-    {0x500, "KEY_WND_LEFT", "0"},
-    {0x501, "KEY_WND_TOP", "0"},
-    {0x502, "KEY_WND_RIGHT", "1024"},
-    {0x503, "KEY_WND_BOTTOM", "768"},
-    {0x504, "KEY_WND_SHOWCMD", "1"},
-    {0x506, "KEY_GUI_DI_ION_ENABLED", "1"},
-    {0x507, "KEY_GUI_DO_ION_ENABLED", "1"},
-    {0x508, "KEY_GUI_SI_ION_ENABLED", "1"},
-    {0x509, "KEY_GUI_SO_ION_ENABLED", "1"},
-    {0x50A, "KEY_GUI_POINT_TRACE_TRACE_TYPE", "0"},
-    {0x50B, "KEY_GUI_POINT_TRACE_MOTION_TYPE", "0"},
-    {0x50C, "KEY_GUI_POINT_TRACE_CHECK_AXIS", "-1"},
-    {0x50D, "KEY_GUI_POINT_TRACE_ENABLE_MULTISEL", "0"},
-    {0x50E, "KEY_GUI_POINT_TRACE_MULTISEL_LIST", "-1"},
-    {0x50F, "KEY_GUI_POINT_TRACE_MOVEJ", "0"},
-    {0x510, "KEY_GUI_POINT_TRACE_CONT", "0"},
-    {0x511, "KEY_GUI_POINT_TRACE_ENABLE_ARCH", "0"},
-    {0x512, "KEY_GUI_POINT_TRACE_ARCH_POSITION", "-1"},
-    {0x513, "KEY_GUI_POINT_TRACE_1ST_DISTANCE", "-1"},
-    {0x514, "KEY_GUI_POINT_TRACE_3RD_DISTANCE", "-1"},
-    {0x515, "KEY_GUI_POINT_TRACE_CHECK_ARCH_POSITION", "-1"},
-    {0x516, "KEY_GUI_POINT_TRACE_CHECK_DISTANCE", "-1"},
-    {0x517, "KEY_GUI_POINT_TRACE_ENABLE_OPT_SPEED", "0"},
-    {0x518, "KEY_GUI_POINT_TRACE_OPT_SPEED_VALUE", "20"},
-    {0x519, "KEY_GUI_JOG_UNIT", "0"},
-    {0x51A, "KEY_GUI_POINT_VIEW_SHOW_ONLY_POINT_IN_USE", "0"},
-};
-
 constexpr int kSerialKeys[] = {kSerialPort,   kSerialBaudRate, kSerialDataBits,
                                kSerialParity, kSerialStopBits, kSerialFlowControl};
 constexpr int kEthernetKeys[] = {kEthAddress,       kEthPort, kEthEcho,    kEthLogin,
                                  kEthLoginRemember, kEthUser, kEthPassword};
 constexpr int kFileKeys[] = {kFilePath};
 
-QString KeyName(const ViewKey& key) {
-    return QString::fromLatin1(key.name ? key.name : ProjectFileName(key.key));
+// Every section holds the controller's name, then its view settings.
+QString NameKey() {
+    return QString::fromLatin1(ProjectFileName(kName));
 }
 
 // The connection keys a kind stores.
@@ -123,9 +88,10 @@ std::shared_ptr<core::IFTargetDoc> CProjectIniFile::LoadTargetSection(
     if (!settings)
         return document;
     // A value the settings refuse is dropped; the setting keeps its default.
-    for (const ViewKey& key : kCommonKeys)
-        settings->Set(key.key, ini.GetString(section, KeyName(key), QString::fromLatin1(key.def),
-                                             kValueChars));
+    settings->Set(kName, ini.GetString(section, NameKey(), u"", kValueChars));
+    for (const ViewSettingKey& key : ViewSettingKeys())
+        settings->Set(key.key, ini.GetString(section, QString::fromLatin1(key.iniName),
+                                             QString::fromLatin1(key.defaultValue), kValueChars));
     for (int key : KindKeys(kind)) {
         QString value =
             ini.GetString(section, QString::fromLatin1(ProjectFileName(key)), u"", kValueChars);
@@ -143,8 +109,9 @@ void CProjectIniFile::SaveTargetSection(util::PrivateProfile& ini, const QString
     ini.SetInt(section, kConnType, document.ConnectionKind());
     const auto settings = document.GetConnectionInfo();
     const auto value = [&settings](int key) { return settings ? settings->Get(key) : QString(); };
-    for (const ViewKey& key : kCommonKeys)
-        ini.SetString(section, KeyName(key), value(key.key));
+    ini.SetString(section, NameKey(), value(kName));
+    for (const ViewSettingKey& key : ViewSettingKeys())
+        ini.SetString(section, QString::fromLatin1(key.iniName), value(key.key));
     for (int key : KindKeys(document.ConnectionKind())) {
         QString text = value(key);
         if (key == kEthPassword)

@@ -34,10 +34,6 @@ static_assert(int(CProducerTreeCtrl::kClearEntry) == int(dlg::CCheckDeleteFileDi
 // Offset of each window from the one before when cascading.
 constexpr int kCascadeStep = 30;
 
-void LogUnexpected() {
-    util::CLogMng::Write('E', "unexpected.");
-}
-
 std::vector<QIcon> ProjectImages(const QStyle& style) {
     struct Image {
         const char* theme;  // nullptr: no standard icon fits
@@ -79,8 +75,9 @@ CProducerTreeCtrl::CProducerTreeCtrl(QWidget* parent, file::CProjectIniFile* pro
     m_model.SetBusyProbe([] { return ProjectBusyCount() != 0; });
     m_model.BuildFixedItems(
         {[this] { AddTarget(); }, [this] { NewDataFile(); }, [this] { OpenDataFile(); }});
-    connect(this, &QTreeWidget::itemChanged, this, &CProducerTreeCtrl::OnLabelEdited);
-    connect(this, &QTreeWidget::currentItemChanged, this, [this] { UpdatePropertiesPane(); });
+    connect(&m_model, &TreeItemModel::labelEdited, this, &CProducerTreeCtrl::OnLabelEdited);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { UpdatePropertiesPane(); });
 }
 
 CProducerTreeCtrl::~CProducerTreeCtrl() {
@@ -104,12 +101,12 @@ void CProducerTreeCtrl::SetPropertiesPanel(panel::CProducerPropertiesPanel* pane
     UpdatePropertiesPane();
 }
 
-bool CProducerTreeCtrl::CanConnect(const QvTreeItem* item) const {
+bool CProducerTreeCtrl::CanConnect(const TreeItem* item) const {
     return ProjectTreeModel::CanConnect(item ? item : SelectedItem());
 }
 
 bool CProducerTreeCtrl::IsSelectedWindowOpen() const {
-    const QvTreeItem* item = SelectedItem();
+    const TreeItem* item = SelectedItem();
     return ProjectTreeModel::IsOnlineItem(item) && ProjectTreeModel::GetItemWindow(item);
 }
 
@@ -122,16 +119,16 @@ void CProducerTreeCtrl::UpdatePropertiesPane() {
 }
 
 void CProducerTreeCtrl::UpdateItemName() {
-    QvTreeItem* item = SelectedItem();
+    TreeItem* item = SelectedItem();
     if (ProjectTreeModel::TargetOf(item))
         m_model.UpdateItemName(item);
 }
 
-bool CProducerTreeCtrl::AddToProject(QvTreeItem* group, bool openWindow,
+bool CProducerTreeCtrl::AddToProject(TreeItem* group, bool openWindow,
                                      const std::shared_ptr<core::IFTargetDoc>& document) {
-    QvTreeItem* item = m_model.InsertTargetItem(group, openWindow, document);
+    TreeItem* item = m_model.InsertTargetItem(group, openWindow, document);
     if (!item) {
-        LogUnexpected();
+        util::LogUnexpected();
         return false;
     }
     m_project->AddTarget(document);
@@ -197,9 +194,9 @@ void CProducerTreeCtrl::AddDataFile(const std::shared_ptr<core::IFTargetDoc>& do
 void CProducerTreeCtrl::FillFromProject() {
     RemoveAllTargets();
     for (const auto& document : m_project->Targets()) {
-        QvTreeItem* group = document->ConnectionKind() == core::kConnectionFile
-                                ? m_model.FileGroup()
-                                : m_model.ControllerGroup();
+        TreeItem* group = document->ConnectionKind() == core::kConnectionFile
+                              ? m_model.FileGroup()
+                              : m_model.ControllerGroup();
         m_model.InsertTargetItem(group, false, document);
     }
     UpdatePropertiesPane();
@@ -212,14 +209,14 @@ bool CProducerTreeCtrl::RemoveAllTargets() {
             removed = false;
             return;
         }
-        for (QvTreeItem* item : m_model.TargetItems())
+        for (TreeItem* item : m_model.TargetItems())
             removed = RemoveTarget(item) && removed;
     });
     return ran && removed;
 }
 
-bool CProducerTreeCtrl::CheckNotBusy(QvTreeItem* item, bool onlineOnly) {
-    QvTreeItem* busy = item ? item : m_model.FindBusyWindowItem(onlineOnly);
+bool CProducerTreeCtrl::CheckNotBusy(TreeItem* item, bool onlineOnly) {
+    TreeItem* busy = item ? item : m_model.FindBusyWindowItem(onlineOnly);
     QWidget* window = ProjectTreeModel::GetItemWindow(busy);
     if (!window || window->isEnabled())
         return true;
@@ -235,7 +232,7 @@ bool CProducerTreeCtrl::CheckNotBusy(QvTreeItem* item, bool onlineOnly) {
     return false;
 }
 
-bool CProducerTreeCtrl::CloseItemWindow(QvTreeItem* item, int closedImage) {
+bool CProducerTreeCtrl::CloseItemWindow(TreeItem* item, int closedImage) {
     CPLPTarget* target = ProjectTreeModel::TargetOf(item);
     if (target->window) {
         ProjectTreeModel::StorePlacement(item);
@@ -247,24 +244,24 @@ bool CProducerTreeCtrl::CloseItemWindow(QvTreeItem* item, int closedImage) {
     return true;
 }
 
-bool CProducerTreeCtrl::CloseOnlineWindow(QvTreeItem* item) {
+bool CProducerTreeCtrl::CloseOnlineWindow(TreeItem* item) {
     return !ProjectTreeModel::IsOnlineItem(item) || CloseItemWindow(item, kImageDisconnected);
 }
 
-bool CProducerTreeCtrl::CloseFileWindow(QvTreeItem* item) {
+bool CProducerTreeCtrl::CloseFileWindow(TreeItem* item) {
     return !ProjectTreeModel::IsDataFileItem(item) || CloseItemWindow(item, kImageFileClosed);
 }
 
 bool CProducerTreeCtrl::CloseAllWindows() {
     ProjectBusyGuard busy;
-    for (QvTreeItem* item : m_model.TargetItems()) {
+    for (TreeItem* item : m_model.TargetItems()) {
         if (!CloseOnlineWindow(item) || !CloseFileWindow(item))
             return false;
     }
     return true;
 }
 
-bool CProducerTreeCtrl::RemoveTarget(QvTreeItem* item) {
+bool CProducerTreeCtrl::RemoveTarget(TreeItem* item) {
     const auto document = ProjectTreeModel::GetItemDoc(item);
     if (!document)
         return false;
@@ -279,7 +276,7 @@ bool CProducerTreeCtrl::RemoveTarget(QvTreeItem* item) {
 
 void CProducerTreeCtrl::DeleteTarget() {
     RunGuarded([this] {
-        QvTreeItem* item = SelectedItem();
+        TreeItem* item = SelectedItem();
         if (!ProjectTreeModel::CanConnect(item))
             return;
         if (ProjectTreeModel::IsOnlineItem(item)) {
@@ -316,7 +313,7 @@ void CProducerTreeCtrl::ReportRename(ProjectTreeModel::RenameResult result) {
         Message(this, tr("The file could not be renamed."), QMessageBox::Ok, QMessageBox::Warning);
 }
 
-bool CProducerTreeCtrl::RenameItem(QvTreeItem* item, const QString& text) {
+bool CProducerTreeCtrl::RenameItem(TreeItem* item, const QString& text) {
     const auto result = m_model.RenameItem(item ? item : SelectedItem(), text);
     ReportRename(result);
     if (result != ProjectTreeModel::RenameResult::kRenamed)
@@ -334,7 +331,7 @@ bool CProducerTreeCtrl::RenameDataFile(const QString& name) {
 
 void CProducerTreeCtrl::CopyDataFile() {
     RunGuarded([this] {
-        QvTreeItem* item = SelectedItem();
+        TreeItem* item = SelectedItem();
         if (!ProjectTreeModel::IsDataFileItem(item) || !CanConnect(item) || !m_hooks.copyDataFile)
             return;
         const auto copy = m_hooks.copyDataFile(ProjectTreeModel::GetItemDoc(item));
@@ -416,12 +413,12 @@ void CProducerTreeCtrl::ActivateSelected() {
 }
 
 void CProducerTreeCtrl::BeginRename() {
-    QvTreeItem* item = SelectedItem();
+    TreeItem* item = SelectedItem();
     if (!m_model.IsBusy() && CanConnect(item))
         EditLabel(item);
 }
 
-QMenu* CProducerTreeCtrl::CreateTargetMenu(QvTreeItem* item) {
+QMenu* CProducerTreeCtrl::CreateTargetMenu(TreeItem* item) {
     const auto shape = m_model.MenuFor(item);
     if (!shape)
         return nullptr;
@@ -438,7 +435,7 @@ QMenu* CProducerTreeCtrl::CreateTargetMenu(QvTreeItem* item) {
     return menu;
 }
 
-void CProducerTreeCtrl::ShowTargetMenu(QvTreeItem* item, const QPoint& globalPos) {
+void CProducerTreeCtrl::ShowTargetMenu(TreeItem* item, const QPoint& globalPos) {
     std::unique_ptr<QMenu> menu(CreateTargetMenu(item ? item : SelectedItem()));
     if (menu)
         menu->exec(globalPos);
@@ -459,16 +456,10 @@ void CProducerTreeCtrl::OnTargetReconnected(const core::IFTargetDoc* document) {
         UpdatePropertiesPane();
 }
 
-void CProducerTreeCtrl::OnLabelEdited(QTreeWidgetItem* row, int /*column*/) {
-    QvTreeItem* item = ItemOf(row);
-    if (!item)
-        return;
-    const QString text = row->text(0);
-    if (text == item->text)
-        return;
-    // The row shows the model's text; a successful rename changes it.
-    RefreshRow(item);
-    RenameItem(item, text);
+void CProducerTreeCtrl::OnLabelEdited(TreeItem* item, const QString& text) {
+    // The row keeps showing the model's text; a successful rename changes it.
+    if (text != item->text)
+        RenameItem(item, text);
 }
 
 void CProducerTreeCtrl::keyPressEvent(QKeyEvent* event) {
@@ -485,9 +476,9 @@ void CProducerTreeCtrl::keyPressEvent(QKeyEvent* event) {
             DeleteTarget();
             return;
         case Qt::Key_Menu:
-            if (QTreeWidgetItem* row = currentItem())
+            if (currentIndex().isValid())
                 ShowTargetMenu(SelectedItem(),
-                               viewport()->mapToGlobal(visualItemRect(row).center()));
+                               viewport()->mapToGlobal(visualRect(currentIndex()).center()));
             return;
         case Qt::Key_F2:
             BeginRename();
@@ -498,7 +489,7 @@ void CProducerTreeCtrl::keyPressEvent(QKeyEvent* event) {
 }
 
 void CProducerTreeCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
-    QvTreeItem* item = ItemOf(itemAt(event->position().toPoint()));
+    TreeItem* item = ItemAt(event->position().toPoint());
     if (item && item == SelectedItem() && event->button() == Qt::LeftButton) {
         ActivateSelected();
         return;
@@ -507,7 +498,7 @@ void CProducerTreeCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void CProducerTreeCtrl::contextMenuEvent(QContextMenuEvent* event) {
-    QvTreeItem* item = ItemOf(itemAt(event->pos()));
+    TreeItem* item = ItemAt(event->pos());
     if (event->reason() == QContextMenuEvent::Mouse && !item)
         return;  // empty space: no menu, the selection stays
     if (item)
@@ -516,60 +507,54 @@ void CProducerTreeCtrl::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void CProducerTreeCtrl::mousePressEvent(QMouseEvent* event) {
-    m_pressItem =
-        event->button() == Qt::LeftButton ? ItemOf(itemAt(event->position().toPoint())) : nullptr;
+    m_pressIndex = event->button() == Qt::LeftButton
+                       ? QPersistentModelIndex(indexAt(event->position().toPoint()))
+                       : QPersistentModelIndex();
     m_pressPos = event->position().toPoint();
     CQvTreeCtrl::mousePressEvent(event);
 }
 
 void CProducerTreeCtrl::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
-    if (!m_dragItem && m_pressItem && (event->buttons() & Qt::LeftButton) &&
+    TreeItem* pressed = ItemOf(m_pressIndex);
+    if (!m_dragIndex.isValid() && pressed && (event->buttons() & Qt::LeftButton) &&
         (pos - m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
         // A drop opens a transfer dialog: never while another operation runs.
-        if (!m_model.IsBusy() && ProjectTreeModel::CanDrag(m_pressItem)) {
-            SelectItem(m_pressItem);
-            m_dragItem = m_pressItem;
+        if (!m_model.IsBusy() && ProjectTreeModel::CanDrag(pressed)) {
+            SelectItem(pressed);
+            m_dragIndex = m_pressIndex;
             setCursor(Qt::DragMoveCursor);
         }
-        m_pressItem = nullptr;
+        m_pressIndex = QPersistentModelIndex();
     }
-    if (!m_dragItem) {
+    TreeItem* dragged = ItemOf(m_dragIndex);
+    if (!dragged) {
         CQvTreeCtrl::mouseMoveEvent(event);
         return;
     }
-    QTreeWidgetItem* row = itemAt(pos);
-    SetDropHighlight(ProjectTreeModel::CanDrop(m_dragItem, ItemOf(row)) ? row : nullptr);
+    TreeItem* target = ItemAt(pos);
+    m_model.SetDropHighlight(ProjectTreeModel::CanDrop(dragged, target) ? target : nullptr);
 }
 
 void CProducerTreeCtrl::mouseReleaseEvent(QMouseEvent* event) {
     CQvTreeCtrl::mouseReleaseEvent(event);
-    m_pressItem = nullptr;
-    if (!m_dragItem)
+    m_pressIndex = QPersistentModelIndex();
+    if (!m_dragIndex.isValid())
         return;
-    QvTreeItem* dragged = m_dragItem;
-    QvTreeItem* target = ItemOf(itemAt(event->position().toPoint()));
+    TreeItem* dragged = ItemOf(m_dragIndex);
+    TreeItem* target = ItemAt(event->position().toPoint());
     EndDrag();
+    if (!dragged)
+        return;
     if (m_model.IsBusy() || !ProjectTreeModel::CanDrop(dragged, target) || !m_hooks.dragTransfer)
         return;
     m_hooks.dragTransfer(ProjectTreeModel::GetItemDoc(dragged),
                          ProjectTreeModel::GetItemDoc(target));
 }
 
-void CProducerTreeCtrl::SetDropHighlight(QTreeWidgetItem* row) {
-    if (row == m_dropRow)
-        return;
-    const QSignalBlocker blocker(this);
-    if (m_dropRow)
-        m_dropRow->setBackground(0, QBrush());
-    m_dropRow = row;
-    if (m_dropRow)
-        m_dropRow->setBackground(0, palette().highlight().color().lighter(160));
-}
-
 void CProducerTreeCtrl::EndDrag() {
-    SetDropHighlight(nullptr);
-    m_dragItem = nullptr;
+    m_model.SetDropHighlight(nullptr);
+    m_dragIndex = QPersistentModelIndex();
     unsetCursor();
 }
 

@@ -87,20 +87,20 @@ public:
     void OpenProjectFile(const QString& path);
     void SaveCurrentProject();
     void SaveProjectAs();
-    bool RemoveTarget(QvTreeItem* item);
+    bool RemoveTarget(TreeItem* item);
     // False, after a warning naming the controller and bringing its window
     // to the front, when the item's window (or, for null, any target's
     // window; only online controllers' when asked) is disabled by a modal
     // operation.
-    bool CheckNotBusy(QvTreeItem* item, bool onlineOnly = false);
+    bool CheckNotBusy(TreeItem* item, bool onlineOnly = false);
     // Store the placement and close the window of an online controller or a
     // data file; false when the window refused. Other items: true.
-    bool CloseOnlineWindow(QvTreeItem* item);
-    bool CloseFileWindow(QvTreeItem* item);
+    bool CloseOnlineWindow(TreeItem* item);
+    bool CloseFileWindow(TreeItem* item);
     // Closes every window, stopping at the first refusal.
     bool CloseAllWindows();
     void DeleteTarget();
-    bool RenameItem(QvTreeItem* item, const QString& text);
+    bool RenameItem(TreeItem* item, const QString& text);
     bool RenameDataFile(const QString& name);
     void CopyDataFile();
     void CascadeTargetWindows();
@@ -112,12 +112,12 @@ public:
     void BeginRename();
     // The context menu of a target item (null for other items); the caller
     // owns it.
-    QMenu* CreateTargetMenu(QvTreeItem* item);
-    void ShowTargetMenu(QvTreeItem* item, const QPoint& globalPos);
+    QMenu* CreateTargetMenu(TreeItem* item);
+    void ShowTargetMenu(TreeItem* item, const QPoint& globalPos);
 
     void UpdatePropertiesPane();
     void UpdateItemName();
-    bool CanConnect(const QvTreeItem* item = nullptr) const;
+    bool CanConnect(const TreeItem* item = nullptr) const;
     bool IsSelectedWindowOpen() const;
 
     // Notices from documents, forwarded by the project view.
@@ -134,14 +134,13 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void OnLabelEdited(QTreeWidgetItem* row, int column);
+    void OnLabelEdited(TreeItem* item, const QString& text);
     // Inserts and lists the document; false, with nothing added, on failure.
-    bool AddToProject(QvTreeItem* group, bool openWindow,
+    bool AddToProject(TreeItem* group, bool openWindow,
                       const std::shared_ptr<core::IFTargetDoc>& document);
-    bool CloseItemWindow(QvTreeItem* item, int closedImage);
+    bool CloseItemWindow(TreeItem* item, int closedImage);
     // Adds a new or opened data file, refusing one the project holds.
     void AddDataFile(const std::shared_ptr<core::IFTargetDoc>& document);
-    void SetDropHighlight(QTreeWidgetItem* row);
     void EndDrag();
     QString ProjectFolder() const;
     void ReportRename(ProjectTreeModel::RenameResult result);
@@ -151,10 +150,10 @@ private:
     QPointer<panel::CProducerPropertiesPanel> m_panel;
     Hooks m_hooks;
     std::function<int(QWidget*)> m_deleteFileQuestion;
-    QvTreeItem* m_pressItem = nullptr;
+    // Rows, not items: either may be deleted while the mouse is down.
+    QPersistentModelIndex m_pressIndex;
     QPoint m_pressPos;
-    QvTreeItem* m_dragItem = nullptr;
-    QTreeWidgetItem* m_dropRow = nullptr;
+    QPersistentModelIndex m_dragIndex;
 };
 
 // The one project tree; nullptr when none exists.

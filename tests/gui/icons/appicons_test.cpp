@@ -16,7 +16,6 @@
 #include <QImage>
 #include <QPixmap>
 #include <QToolBar>
-#include <QTreeWidgetItemIterator>
 
 namespace gui::common {
 namespace {
@@ -106,10 +105,13 @@ TEST(AppIcons, ProjectTreeRowsShowTheirImages) {
         model.FileGroup(), false,
         testsupport::FakeDocument::Create(core::kZanController, core::kConnectionFile));
     int rows = 0;
-    for (QTreeWidgetItemIterator it(&tree); *it; ++it, ++rows) {
-        SCOPED_TRACE((*it)->text(0).toStdString());
-        EXPECT_TRUE(Draws((*it)->icon(0), 16));
-    }
+    model.Walk([&](tree::TreeItem* item) {
+        SCOPED_TRACE(item->text.toStdString());
+        EXPECT_TRUE(Draws(tree.ItemImage(item), 16));
+        EXPECT_TRUE(Draws(tree.ItemImage(item, true), 16));
+        ++rows;
+        return true;
+    });
     EXPECT_GE(rows, 8);  // root, two groups, three fixed items, two targets
 }
 

@@ -3,10 +3,11 @@
 #include "gui/app/datafiletype.h"
 #include "gui/app/producerview.h"
 #include "gui/common/commandtable.h"
-#include "gui/common/dlg/commandwaitdlg.h"
+#include "gui/common/commandwaitscope.h"
 #include "gui/common/file/projectinifile.h"
 #include "gui/common/projectbusyguard.h"
 #include "gui/common/tree/producertreectrl.h"
+#include "gui/common/viewsettingkeys.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakedocument.h"
 #include "tests/support/waituntil.h"
@@ -195,8 +196,8 @@ TEST_F(ProducerFrameTest, CloseWhileAWaitDialogIsUp) {
     project.AddTarget(idle);
     QSignalSpy closed(frame.get(), &CProducerFrame::destroyedProject);
 
-    auto wait = gui::common::dlg::ShowCommandWait(nullptr, frame.get(), QStringLiteral("..."),
-                                                  QString(), true, false, online);
+    auto wait = std::make_unique<gui::common::CommandWaitScope>(
+        frame.get(), online, QStringLiteral("..."), QString());
     frame->close();
     EXPECT_TRUE(frame->isVisible());
     EXPECT_TRUE(gui::app::ProjectCloseRequested());
@@ -206,7 +207,7 @@ TEST_F(ProducerFrameTest, CloseWhileAWaitDialogIsUp) {
     frame->close();  // asked again: the cancel code goes out again
     EXPECT_EQ(online->CommandsWithId(0x6002).size(), 2u);
 
-    gui::common::dlg::CloseCommandWait(wait);
+    wait.reset();
     EXPECT_TRUE(testsupport::WaitUntil([&] { return !frame->isVisible(); }));
     EXPECT_EQ(closed.count(), 1);
     EXPECT_EQ(project.TargetCount(), 0u);
@@ -215,6 +216,7 @@ TEST_F(ProducerFrameTest, CloseWhileAWaitDialogIsUp) {
 
 TEST_F(ProducerFrameTest, ABusyControllerWindowKeepsTheProgramOpenAndPlacementsAreSaved) {
     namespace key = core::conninfo;
+    namespace viewkey = gui::common::viewkey;
     auto& project = gui::common::file::CProjectIniFile::GetInstance();
     auto document = FakeDocument::Create(core::kZanController, core::kConnectionSerial);
     auto info = document->GetConnectionInfo();
@@ -244,11 +246,11 @@ TEST_F(ProducerFrameTest, ABusyControllerWindowKeepsTheProgramOpenAndPlacementsA
     EXPECT_FALSE(frame->isVisible());
     EXPECT_TRUE(testsupport::WaitUntil([&] { return window.isNull(); }));
     const auto stored = document->ConnectionInfo();
-    EXPECT_EQ(stored->Get(key::kWndLeft).toInt(), normal.left());
-    EXPECT_EQ(stored->Get(key::kWndTop).toInt(), normal.top());
-    EXPECT_EQ(stored->Get(key::kWndRight).toInt(), normal.left() + normal.width());
-    EXPECT_EQ(stored->Get(key::kWndBottom).toInt(), normal.top() + normal.height());
-    EXPECT_EQ(stored->Get(key::kWndShowCmd), "1");
+    EXPECT_EQ(stored->Get(viewkey::kWndLeft).toInt(), normal.left());
+    EXPECT_EQ(stored->Get(viewkey::kWndTop).toInt(), normal.top());
+    EXPECT_EQ(stored->Get(viewkey::kWndRight).toInt(), normal.left() + normal.width());
+    EXPECT_EQ(stored->Get(viewkey::kWndBottom).toInt(), normal.top() + normal.height());
+    EXPECT_EQ(stored->Get(viewkey::kWndShowCmd), "1");
 }
 
 }  // namespace
