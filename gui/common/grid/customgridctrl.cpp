@@ -163,25 +163,25 @@ QVariant CCustomGridCtrl::data(const QModelIndex& index, int role) const {
     const int row = index.row();
     const int column = index.column();
     switch (role) {
-    case Qt::DisplayRole:
-    case Qt::EditRole:
-        return GetCellText(row, column);
-    case Qt::BackgroundRole: {
-        const QColor color = BackgroundOf(row, column);
-        return color.isValid() ? QVariant(color) : QVariant();
-    }
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(ColumnAlignment(column) | Qt::AlignVCenter);
-    case kCellKindRole:
-        return static_cast<int>(CellKindOf(row, column));
-    case kChoicesRole:
-        return Choices(row, column);
-    case kEditorKindRole:
-        return static_cast<int>(GetInPlaceEditKind(row, column));
-    case kCheckTextsRole:
-        return CheckTexts(row, column);
-    default:
-        return {};
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return GetCellText(row, column);
+        case Qt::BackgroundRole: {
+            const QColor color = BackgroundOf(row, column);
+            return color.isValid() ? QVariant(color) : QVariant();
+        }
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(ColumnAlignment(column) | Qt::AlignVCenter);
+        case kCellKindRole:
+            return static_cast<int>(CellKindOf(row, column));
+        case kChoicesRole:
+            return Choices(row, column);
+        case kEditorKindRole:
+            return static_cast<int>(GetInPlaceEditKind(row, column));
+        case kCheckTextsRole:
+            return CheckTexts(row, column);
+        default:
+            return {};
     }
 }
 

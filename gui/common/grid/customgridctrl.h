@@ -40,12 +40,12 @@ enum class CellKind {
 
 // Editors of kText cells (gui/common/widget/numberedits.h).
 enum EditorKind {
-    kEditString = 0,       // any text of at most 16 bytes
-    kEditReal = 1,         // digits, decimal separator, negative sign
-    kEditInteger = 2,      // digits, negative sign
-    kEditOctal = 3,        // octal digits
-    kEditIdentifier = 4,   // ASCII letters, digits and "_"
-    kEditHalfWidth = 5,    // half-width characters
+    kEditString = 0,      // any text of at most 16 bytes
+    kEditReal = 1,        // digits, decimal separator, negative sign
+    kEditInteger = 2,     // digits, negative sign
+    kEditOctal = 3,       // octal digits
+    kEditIdentifier = 4,  // ASCII letters, digits and "_"
+    kEditHalfWidth = 5,   // half-width characters
 };
 
 enum GridRole {

@@ -104,7 +104,9 @@ public:
         return row < 0 ? QString() : Traits::RowHeader(row);
     }
 
-    QString GetCellText(int row, int column) const override { return FormatValue(m_working, row, column); }
+    QString GetCellText(int row, int column) const override {
+        return FormatValue(m_working, row, column);
+    }
     QString GetBaselineText(int row, int column) const override {
         return FormatValue(m_baseline, row, column);
     }
@@ -120,7 +122,8 @@ public:
     QString NormalizeText(int row, int column, const QString& text) const override {
         if (text.isEmpty() || !IsCell(row, column))
             return text;
-        return Traits::Normalize(m_working[row / kRowsPerRecord], row % kRowsPerRecord, column, text);
+        return Traits::Normalize(m_working[row / kRowsPerRecord], row % kRowsPerRecord, column,
+                                 text);
     }
     void ClearTable() override { m_working.assign(m_working.size(), Traits::Cleared()); }
     void ClearBaseline() override { m_baseline.assign(m_baseline.size(), Traits::Cleared()); }

@@ -20,7 +20,9 @@ QString LeadingNumber(const QString& text) {
     if (!sign.isEmpty() && sign != QLatin1String("-"))
         plain.replace(sign, QLatin1String("-"));
 
-    const auto isDigit = [&](qsizetype i) { return i < plain.size() && plain[i].isDigit() && plain[i].unicode() < 128; };
+    const auto isDigit = [&](qsizetype i) {
+        return i < plain.size() && plain[i].isDigit() && plain[i].unicode() < 128;
+    };
     qsizetype i = 0;
     if (i < plain.size() && (plain[i] == u'-' || plain[i] == u'+'))
         ++i;
@@ -66,8 +68,8 @@ double ReadTypedReal(const QString& text) {
 
 int ReadTypedInt(const QString& text) {
     const double value = std::trunc(ReadTypedReal(text));
-    return static_cast<int>(Clamp<double>(value, std::numeric_limits<int>::min(),
-                                          std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        Clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 bool HasDecimalPoint(const QString& text) {

@@ -89,12 +89,18 @@ QStringList GridTexts::RobotChoices(bool withInvalid) {
 
 QString AcoTraits::ColumnName(int column) {
     switch (column) {
-    case 0: return tr("Robot");
-    case 1: return tr("Point 1");
-    case 2: return tr("Point 2");
-    case 3: return tr("Port Type");
-    case 4: return tr("Port No.");
-    default: return tr("Logic");
+        case 0:
+            return tr("Robot");
+        case 1:
+            return tr("Point 1");
+        case 2:
+            return tr("Point 2");
+        case 3:
+            return tr("Port Type");
+        case 4:
+            return tr("Port No.");
+        default:
+            return tr("Logic");
     }
 }
 
@@ -108,43 +114,67 @@ CellKind AcoTraits::Kind(int column) {
 
 QStringList AcoTraits::Choices(int column) {
     switch (column) {
-    case 0: return GridTexts::RobotChoices(true);
-    case 3: return OptionList(kAcoPortTypes, "CACOGridCtrl");
-    case 5: return OptionList(kAcoLogics, "CACOGridCtrl");
-    default: return {};
+        case 0:
+            return GridTexts::RobotChoices(true);
+        case 3:
+            return OptionList(kAcoPortTypes, "CACOGridCtrl");
+        case 5:
+            return OptionList(kAcoLogics, "CACOGridCtrl");
+        default:
+            return {};
     }
 }
 
 QString AcoTraits::Normalize(const Record&, int, int column, const QString& text) {
     switch (column) {
-    case 1:
-    case 2: return ClampedInt(text, 0, kMaxPoint);
-    case 4: return ClampedInt(text, kMinPortNo, kMaxPortNo);
-    default: return text;
+        case 1:
+        case 2:
+            return ClampedInt(text, 0, kMaxPoint);
+        case 4:
+            return ClampedInt(text, kMinPortNo, kMaxPortNo);
+        default:
+            return text;
     }
 }
 
 void AcoTraits::SetValue(Record& record, int, int column, const QString& text) {
     switch (column) {
-    case 0: record.robot = GridTexts::ParseRobot(text, 0); break;
-    case 1: record.point1 = ReadTypedInt(text); break;
-    case 2: record.point2 = ReadTypedInt(text); break;
-    case 3: record.portType = OptionIndex(text, kAcoPortTypes, "CACOGridCtrl", 0); break;
-    case 4: record.portNo = std::max(ReadTypedInt(text), kMinPortNo); break;
-    default: record.logic = OptionIndex(text, kAcoLogics, "CACOGridCtrl", 0); break;
+        case 0:
+            record.robot = GridTexts::ParseRobot(text, 0);
+            break;
+        case 1:
+            record.point1 = ReadTypedInt(text);
+            break;
+        case 2:
+            record.point2 = ReadTypedInt(text);
+            break;
+        case 3:
+            record.portType = OptionIndex(text, kAcoPortTypes, "CACOGridCtrl", 0);
+            break;
+        case 4:
+            record.portNo = std::max(ReadTypedInt(text), kMinPortNo);
+            break;
+        default:
+            record.logic = OptionIndex(text, kAcoLogics, "CACOGridCtrl", 0);
+            break;
     }
 }
 
 QString AcoTraits::Format(const Record& record, const Record&, int, int column) {
     switch (column) {
-    case 0:
-        return record.robot >= 1 && record.robot <= 4 ? GridTexts::Robot(record.robot)
-                                                       : GridTexts::Invalid();
-    case 1: return GridTexts::Int(record.point1);
-    case 2: return GridTexts::Int(record.point2);
-    case 3: return OptionText(record.portType, kAcoPortTypes, "CACOGridCtrl");
-    case 4: return GridTexts::Int(record.portNo);
-    default: return OptionText(record.logic, kAcoLogics, "CACOGridCtrl");
+        case 0:
+            return record.robot >= 1 && record.robot <= 4 ? GridTexts::Robot(record.robot)
+                                                          : GridTexts::Invalid();
+        case 1:
+            return GridTexts::Int(record.point1);
+        case 2:
+            return GridTexts::Int(record.point2);
+        case 3:
+            return OptionText(record.portType, kAcoPortTypes, "CACOGridCtrl");
+        case 4:
+            return GridTexts::Int(record.portNo);
+        default:
+            return OptionText(record.logic, kAcoLogics, "CACOGridCtrl");
     }
 }
 
@@ -157,73 +187,116 @@ void AcoTraits::Fix(Record& record) {
 
 QString ClbTraits::ColumnName(int column) {
     switch (column) {
-    case 0: return tr("Robot");
-    case 1: return tr("Camera Setting Axis");
-    case 2: return tr("Camera Direction");
-    case 3: return tr("Scale");
-    case 4: return tr("Camera Angle");
-    case 5: return tr("Parameter1");
-    case 6: return tr("Parameter2");
-    case 7: return tr("H Pixel");
-    default: return tr("V Pixel");
+        case 0:
+            return tr("Robot");
+        case 1:
+            return tr("Camera Setting Axis");
+        case 2:
+            return tr("Camera Direction");
+        case 3:
+            return tr("Scale");
+        case 4:
+            return tr("Camera Angle");
+        case 5:
+            return tr("Parameter1");
+        case 6:
+            return tr("Parameter2");
+        case 7:
+            return tr("H Pixel");
+        default:
+            return tr("V Pixel");
     }
 }
 
 QStringList ClbTraits::Choices(int column) {
     switch (column) {
-    case 0: return GridTexts::RobotChoices(false);
-    case 1: return OptionList(kClbAxes, "CClbGridCtrl");
-    case 2: return OptionList(kClbDirections, "CClbGridCtrl");
-    default: return {};
+        case 0:
+            return GridTexts::RobotChoices(false);
+        case 1:
+            return OptionList(kClbAxes, "CClbGridCtrl");
+        case 2:
+            return OptionList(kClbDirections, "CClbGridCtrl");
+        default:
+            return {};
     }
 }
 
 QString ClbTraits::Normalize(const Record& working, int, int column, const QString& text) {
     switch (column) {
-    case 3: return ClampedReal(text, -10000, 10000, 4);
-    case 4: return ClampedReal(text, -359.999, 360, 3);
-    case 5:
-        if (working.cameraSettingAxis == 1)
-            return ClampedInt(text, -99999999, 99999999);
-        return ClampedReal(text, -9999.999, 9999.999, 3);
-    case 6: return ClampedReal(text, -9999.999, 9999.999, 3);
-    case 7:
-    case 8: return ClampedInt(text, 0, 9999999);
-    default: return text;
+        case 3:
+            return ClampedReal(text, -10000, 10000, 4);
+        case 4:
+            return ClampedReal(text, -359.999, 360, 3);
+        case 5:
+            if (working.cameraSettingAxis == 1)
+                return ClampedInt(text, -99999999, 99999999);
+            return ClampedReal(text, -9999.999, 9999.999, 3);
+        case 6:
+            return ClampedReal(text, -9999.999, 9999.999, 3);
+        case 7:
+        case 8:
+            return ClampedInt(text, 0, 9999999);
+        default:
+            return text;
     }
 }
 
 void ClbTraits::SetValue(Record& record, int, int column, const QString& text) {
     switch (column) {
-    case 0: record.robot = GridTexts::ParseRobot(text, 1); break;
-    case 1: record.cameraSettingAxis = OptionIndex(text, kClbAxes, "CClbGridCtrl", 0); break;
-    case 2: record.cameraDirection = OptionIndex(text, kClbDirections, "CClbGridCtrl", 0); break;
-    case 3: record.scale = ReadTypedReal(text); break;
-    case 4: record.cameraAngle = ReadTypedReal(text); break;
-    case 5: record.parameter1 = ReadTypedReal(text); break;
-    case 6: record.parameter2 = ReadTypedReal(text); break;
-    case 7: record.hPixel = ReadTypedInt(text); break;
-    default: record.vPixel = ReadTypedInt(text); break;
+        case 0:
+            record.robot = GridTexts::ParseRobot(text, 1);
+            break;
+        case 1:
+            record.cameraSettingAxis = OptionIndex(text, kClbAxes, "CClbGridCtrl", 0);
+            break;
+        case 2:
+            record.cameraDirection = OptionIndex(text, kClbDirections, "CClbGridCtrl", 0);
+            break;
+        case 3:
+            record.scale = ReadTypedReal(text);
+            break;
+        case 4:
+            record.cameraAngle = ReadTypedReal(text);
+            break;
+        case 5:
+            record.parameter1 = ReadTypedReal(text);
+            break;
+        case 6:
+            record.parameter2 = ReadTypedReal(text);
+            break;
+        case 7:
+            record.hPixel = ReadTypedInt(text);
+            break;
+        default:
+            record.vPixel = ReadTypedInt(text);
+            break;
     }
 }
 
 QString ClbTraits::Format(const Record& record, const Record& working, int, int column) {
     switch (column) {
-    case 0:
-        return record.robot >= 1 && record.robot <= 4 ? GridTexts::Robot(record.robot)
-                                                       : GridTexts::Invalid();
-    case 1: return OptionText(record.cameraSettingAxis, kClbAxes, "CClbGridCtrl");
-    case 2: return OptionText(record.cameraDirection, kClbDirections, "CClbGridCtrl");
-    case 3: return FormatReal(record.scale, 4);
-    case 4: return FormatReal(record.cameraAngle, 3);
-    case 5:
-        // The working row's axis decides, for the baseline text too.
-        if (working.cameraSettingAxis == 1)
-            return GridTexts::Int(static_cast<long long>(std::trunc(record.parameter1)));
-        return FormatReal(record.parameter1, 3);
-    case 6: return FormatReal(record.parameter2, 3);
-    case 7: return GridTexts::Int(record.hPixel);
-    default: return GridTexts::Int(record.vPixel);
+        case 0:
+            return record.robot >= 1 && record.robot <= 4 ? GridTexts::Robot(record.robot)
+                                                          : GridTexts::Invalid();
+        case 1:
+            return OptionText(record.cameraSettingAxis, kClbAxes, "CClbGridCtrl");
+        case 2:
+            return OptionText(record.cameraDirection, kClbDirections, "CClbGridCtrl");
+        case 3:
+            return FormatReal(record.scale, 4);
+        case 4:
+            return FormatReal(record.cameraAngle, 3);
+        case 5:
+            // The working row's axis decides, for the baseline text too.
+            if (working.cameraSettingAxis == 1)
+                return GridTexts::Int(static_cast<long long>(std::trunc(record.parameter1)));
+            return FormatReal(record.parameter1, 3);
+        case 6:
+            return FormatReal(record.parameter2, 3);
+        case 7:
+            return GridTexts::Int(record.hPixel);
+        default:
+            return GridTexts::Int(record.vPixel);
     }
 }
 
@@ -236,19 +309,26 @@ void ClbTraits::Fix(Record& record) {
 
 QString GepTraits::ColumnName(int column) {
     switch (column) {
-    case 0: return tr("Mode");
-    case 1: return tr("IP Address");
-    case 2: return tr("Port");
-    default: return tr("End of Line");
+        case 0:
+            return tr("Mode");
+        case 1:
+            return tr("IP Address");
+        case 2:
+            return tr("Port");
+        default:
+            return tr("End of Line");
     }
 }
 
 CellKind GepTraits::Kind(int column) {
     switch (column) {
-    case 0:
-    case 3: return CellKind::kChoice;
-    case 1: return CellKind::kIp;
-    default: return CellKind::kText;
+        case 0:
+        case 3:
+            return CellKind::kChoice;
+        case 1:
+            return CellKind::kIp;
+        default:
+            return CellKind::kText;
     }
 }
 
@@ -266,27 +346,35 @@ QString GepTraits::Normalize(const Record&, int, int column, const QString& text
 
 void GepTraits::SetValue(Record& record, int, int column, const QString& text) {
     switch (column) {
-    case 0: record.mode = OptionIndex(text, kGepModes, "CGepGridCtrl", 0); break;
-    case 1: {
-        const quint32 address = ParseAddress(text);
-        record.address = address != 0 ? address : kDefaultAddress;
-        break;
-    }
-    case 2: {
-        const int port = ReadTypedInt(text);
-        record.port = port > 0 ? port : 1;
-        break;
-    }
-    default: record.eol = OptionIndex(text, kGepEols, "CGepGridCtrl", 0); break;
+        case 0:
+            record.mode = OptionIndex(text, kGepModes, "CGepGridCtrl", 0);
+            break;
+        case 1: {
+            const quint32 address = ParseAddress(text);
+            record.address = address != 0 ? address : kDefaultAddress;
+            break;
+        }
+        case 2: {
+            const int port = ReadTypedInt(text);
+            record.port = port > 0 ? port : 1;
+            break;
+        }
+        default:
+            record.eol = OptionIndex(text, kGepEols, "CGepGridCtrl", 0);
+            break;
     }
 }
 
 QString GepTraits::Format(const Record& record, const Record&, int, int column) {
     switch (column) {
-    case 0: return OptionText(record.mode, kGepModes, "CGepGridCtrl");
-    case 1: return AddressText(record.address != 0 ? record.address : kDefaultAddress);
-    case 2: return GridTexts::Int(record.port > 0 ? record.port : 1);
-    default: return OptionText(record.eol, kGepEols, "CGepGridCtrl");
+        case 0:
+            return OptionText(record.mode, kGepModes, "CGepGridCtrl");
+        case 1:
+            return AddressText(record.address != 0 ? record.address : kDefaultAddress);
+        case 2:
+            return GridTexts::Int(record.port > 0 ? record.port : 1);
+        default:
+            return OptionText(record.eol, kGepEols, "CGepGridCtrl");
     }
 }
 
@@ -349,44 +437,57 @@ bool HandTraits::IsParam1Integer(const Record& working, bool noPoint) {
 
 QString HandTraits::Normalize(const Record& working, int, int column, const QString& text) {
     switch (column) {
-    case 1:
-        if (IsParam1Integer(working, !HasDecimalPoint(text)))
-            return GridTexts::Int(static_cast<long long>(
-                Clamp(std::trunc(ReadTypedReal(text)), -kMaxInteger, kMaxInteger)));
-        return ClampedReal(text, -kMaxReal, kMaxReal, 3);
-    case 2:
-    case 3: return ClampedReal(text, -kMaxReal, kMaxReal, 3);
-    default: return text;
+        case 1:
+            if (IsParam1Integer(working, !HasDecimalPoint(text)))
+                return GridTexts::Int(static_cast<long long>(
+                    Clamp(std::trunc(ReadTypedReal(text)), -kMaxInteger, kMaxInteger)));
+            return ClampedReal(text, -kMaxReal, kMaxReal, 3);
+        case 2:
+        case 3:
+            return ClampedReal(text, -kMaxReal, kMaxReal, 3);
+        default:
+            return text;
     }
 }
 
 void HandTraits::SetValue(Record& record, int, int column, const QString& text) {
     switch (column) {
-    case 0: record.robot = GridTexts::ParseRobot(text, 0); break;
-    case 1:
-        record.param1 = ReadTypedReal(text);
-        record.noPoint = !HasDecimalPoint(text);
-        break;
-    case 2: record.param2 = ReadTypedReal(text); break;
-    case 3: record.param3 = ReadTypedReal(text); break;
-    default: record.r = text == QLatin1String("R") ? 1 : 0; break;
+        case 0:
+            record.robot = GridTexts::ParseRobot(text, 0);
+            break;
+        case 1:
+            record.param1 = ReadTypedReal(text);
+            record.noPoint = !HasDecimalPoint(text);
+            break;
+        case 2:
+            record.param2 = ReadTypedReal(text);
+            break;
+        case 3:
+            record.param3 = ReadTypedReal(text);
+            break;
+        default:
+            record.r = text == QLatin1String("R") ? 1 : 0;
+            break;
     }
 }
 
 QString HandTraits::Format(const Record& record, const Record& working, int, int column) {
     switch (column) {
-    case 0: {
-        const int robot = static_cast<int>(record.robot);
-        return GridTexts::Robot(robot >= 1 && robot <= 4 ? robot : 1);
-    }
-    case 1:
-        if (IsParam1Integer(working, working.noPoint))
-            return GridTexts::Int(static_cast<long long>(
-                Clamp(std::trunc(record.param1), -kMaxInteger, kMaxInteger)));
-        return FormatReal(Clamp(record.param1, -kMaxReal, kMaxReal), 3);
-    case 2: return FormatReal(record.param2, 3);
-    case 3: return FormatReal(record.param3, 3);
-    default: return record.r == 1 ? QStringLiteral("R") : QString();
+        case 0: {
+            const int robot = static_cast<int>(record.robot);
+            return GridTexts::Robot(robot >= 1 && robot <= 4 ? robot : 1);
+        }
+        case 1:
+            if (IsParam1Integer(working, working.noPoint))
+                return GridTexts::Int(static_cast<long long>(
+                    Clamp(std::trunc(record.param1), -kMaxInteger, kMaxInteger)));
+            return FormatReal(Clamp(record.param1, -kMaxReal, kMaxReal), 3);
+        case 2:
+            return FormatReal(record.param2, 3);
+        case 3:
+            return FormatReal(record.param3, 3);
+        default:
+            return record.r == 1 ? QStringLiteral("R") : QString();
     }
 }
 
@@ -417,32 +518,52 @@ QString PalletTraits::Normalize(const Record& working, int, int column, const QS
     const int ny = atLeastOne(working.ny);
     const int nz = atLeastOne(working.nz);
     switch (column) {
-    case 1: return ClampedInt(text, 1, kMaxPositions / (ny * nz));
-    case 2: return ClampedInt(text, 1, kMaxPositions / (nx * nz));
-    case 3: return ClampedInt(text, 1, kMaxPositions / (nx * ny));
-    case 4: return ClampedInt(text, 0, kMaxPoint);
-    default: return text;
+        case 1:
+            return ClampedInt(text, 1, kMaxPositions / (ny * nz));
+        case 2:
+            return ClampedInt(text, 1, kMaxPositions / (nx * nz));
+        case 3:
+            return ClampedInt(text, 1, kMaxPositions / (nx * ny));
+        case 4:
+            return ClampedInt(text, 0, kMaxPoint);
+        default:
+            return text;
     }
 }
 
 void PalletTraits::SetValue(Record& record, int, int column, const QString& text) {
     switch (column) {
-    case 0: record.plane = OptionIndex(text, kPalletPlanes, "CPalletGridCtrl", record.plane); break;
-    case 1: record.nx = ReadTypedInt(text); break;
-    case 2: record.ny = ReadTypedInt(text); break;
-    case 3: record.nz = ReadTypedInt(text); break;
-    default: record.plp = ReadTypedInt(text); break;
+        case 0:
+            record.plane = OptionIndex(text, kPalletPlanes, "CPalletGridCtrl", record.plane);
+            break;
+        case 1:
+            record.nx = ReadTypedInt(text);
+            break;
+        case 2:
+            record.ny = ReadTypedInt(text);
+            break;
+        case 3:
+            record.nz = ReadTypedInt(text);
+            break;
+        default:
+            record.plp = ReadTypedInt(text);
+            break;
     }
 }
 
 QString PalletTraits::Format(const Record& record, const Record&, int, int column) {
     const auto count = [](int value) { return GridTexts::Int(value == 0 ? 1 : value); };
     switch (column) {
-    case 0: return PlaneText(record.plane);
-    case 1: return count(record.nx);
-    case 2: return count(record.ny);
-    case 3: return count(record.nz);
-    default: return GridTexts::Int(record.plp);
+        case 0:
+            return PlaneText(record.plane);
+        case 1:
+            return count(record.nx);
+        case 2:
+            return count(record.ny);
+        case 3:
+            return count(record.nz);
+        default:
+            return GridTexts::Int(record.plp);
     }
 }
 

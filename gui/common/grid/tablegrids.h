@@ -101,7 +101,7 @@ public:
     static constexpr quint32 kDefaultAddress = 0xC0A80002;  // 192.168.0.2
     struct Record {
         quint32 mask = 0;
-        int mode = 0;  // 0 Server, 1 Client
+        int mode = 0;                       // 0 Server, 1 Client
         quint32 address = kDefaultAddress;  // first field in the highest byte
         int port = 1;
         int eol = 0;  // 0 CRLF, 1 CR

@@ -220,8 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   5,
                   "12"},
-        ValueCase{"ClbFixParameter", Make<CClbGridCtrl>, {{0, 1, "Fix"}, {0, 5, "12.7"}}, 0, 5,
-                  "12.700"},
+        ValueCase{
+            "ClbFixParameter", Make<CClbGridCtrl>, {{0, 1, "Fix"}, {0, 5, "12.7"}}, 0, 5, "12.700"},
         ValueCase{"GepPortZero", Make<CGepGridCtrl>, {{0, 2, "0"}}, 0, 2, "1"},
         ValueCase{"GepPortHigh", Make<CGepGridCtrl>, {{0, 2, "70000"}}, 0, 2, "65535"},
         ValueCase{"HandPulse", Make<CHandGridCtrl>, {{0, 1, "1500"}}, 0, 1, "1500"},
@@ -234,8 +234,12 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   "1500.000"},
         ValueCase{"HandParam2", Make<CHandGridCtrl>, {{0, 2, "20000"}}, 0, 2, "9999.999"},
-        ValueCase{"PalletNx", Make<CPalletGridCtrl>, {{0, 2, "10"}, {0, 3, "20"}, {0, 1, "200"}},
-                  0, 1, "163"},
+        ValueCase{"PalletNx",
+                  Make<CPalletGridCtrl>,
+                  {{0, 2, "10"}, {0, 3, "20"}, {0, 1, "200"}},
+                  0,
+                  1,
+                  "163"},
         ValueCase{"PalletNxZero", Make<CPalletGridCtrl>, {{0, 1, "0"}}, 0, 1, "1"},
         ValueCase{"ShiftClamped", Make<CShiftGridCtrl>, {{0, 0, "12345"}}, 0, 0, "9999.999"},
         ValueCase{"ShiftTiny", Make<CShiftGridCtrl>, {{1, 2, "-0.0004"}}, 1, 2, "-0.000"}),
@@ -246,8 +250,8 @@ TEST(GridValues, CompletedEntriesOfEachTable) {
     Select(clb, 0, 2);
     Type(clb, 0, 2, "Up");
     Select(clb, 1, 0);
-    EXPECT_EQ(RowTexts(clb, 0), QStringList({"Robot 1", "Fix", "Up", "0.0000", "0.000", "0.000",
-                                             "0.000", "0", "0"}));
+    EXPECT_EQ(RowTexts(clb, 0),
+              QStringList({"Robot 1", "Fix", "Up", "0.0000", "0.000", "0.000", "0.000", "0", "0"}));
 
     CGepGridCtrl gep;
     Select(gep, 2, 0);
@@ -276,8 +280,8 @@ TEST(GridValues, CompletedEntriesOfEachTable) {
     Type(shift, 4, 1, "2.5");
     Select(shift, 9, 1);
     for (int row = 3; row <= 5; ++row)
-        EXPECT_EQ(RowTexts(shift, row).join(','), row == 4 ? "0.000,2.500,0.000,0.000"
-                                                           : "0.000,0.000,0.000,0.000");
+        EXPECT_EQ(RowTexts(shift, row).join(','),
+                  row == 4 ? "0.000,2.500,0.000,0.000" : "0.000,0.000,0.000,0.000");
     EXPECT_EQ(shift.Working(1).mask, 0xFFFu);
     EXPECT_EQ(shift.GetRowHeaderText(5), "SM1");
     // Emptying the twelve cells leaves an empty entry.
