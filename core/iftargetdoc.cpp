@@ -45,6 +45,10 @@ void IFTargetDoc::CancelCommand() {
         m_connection->CancelReply();
 }
 
+int IFTargetDoc::LastConnectError() const {
+    return m_connection ? m_connection->LastSystemError() : 0;
+}
+
 void IFTargetDoc::SetNotify(QObject* window, std::uint32_t message) {
     std::scoped_lock lock(m_notifyMutex);
     m_notifyWindow = window;

@@ -105,6 +105,9 @@ public:
 
     // kZanController or kRuz2Controller.
     int ControllerType() const { return m_controllerType; }
+    // errno of the connection's last failed open (ENOENT, EACCES, EBUSY),
+    // for the message of a failed Connect; 0 without a connection.
+    int LastConnectError() const;
     // The connection kind of the settings (1 serial, 2 Ethernet, 3 file); 0
     // without settings.
     int ConnectionKind() const;

@@ -6,6 +6,7 @@
 #include "gui/app/armdeckapp.h"
 #include "gui/app/datafiletype.h"
 #include "gui/app/producerview.h"
+#include "gui/app/targetframefactory.h"
 #include "gui/common/appicons.h"
 #include "gui/common/commandtable.h"
 #include "gui/common/dlg/commandwaitdlg.h"
@@ -13,6 +14,7 @@
 #include "gui/common/dlg/splashscreendlg.h"
 #include "gui/common/document/producerdoc.h"
 #include "gui/common/file/projectinifile.h"
+#include "gui/common/frame/dialogfactories.h"
 #include "gui/common/messageids.h"
 #include "gui/common/panel/producerpropertiespanel.h"
 #include "gui/common/projectbusyguard.h"
@@ -53,14 +55,9 @@ util::CAppIniFile& Settings() {
 constexpr struct {
     int command;
     int icon;
-} kCommandImages[] = {{cmd::kNewFile, common::icon::kNewFile},
-                      {cmd::kOpenFile, common::icon::kOpenFile},
-                      {cmd::kNewConnect, common::icon::kConnect}};
-
-bool IsOnline(const core::IFTargetDoc& document) {
-    const int kind = document.ConnectionKind();
-    return kind == core::kConnectionSerial || kind == core::kConnectionEthernet;
-}
+} kCommandImages[] = {{cmd::kConnectToggle, common::icon::kConnect},
+                      {cmd::kNewFile, common::icon::kNewFile},
+                      {cmd::kOpenFile, common::icon::kOpenFile}};
 
 }  // namespace
 
@@ -100,6 +97,10 @@ CProducerFrame::CProducerFrame(bool showSplash, QWidget* parent)
     m_treeOperations.openDataFile = [this](const QString& path) {
         m_view->ProjectTreeCtrl()->OpenDataFile(path);
     };
+    m_view->ProjectTreeCtrl()->SetFrameFactory(NewTargetFrame);
+    auto& dialogs = common::frame::DialogFactories();
+    dialogs.options = [this] { ShowOptions(); };
+    dialogs.about = [this] { m_commands->Execute(cmd::kAbout); };
 
     CreateCommands();
     CreateMenus();
@@ -162,6 +163,41 @@ void CProducerFrame::CreateCommands() {
 
     common::tree::CProducerTreeCtrl* tree = m_view->ProjectTreeCtrl();
     t.Add(cmd::kNewConnect, tr("&New Connect"), [tree] { tree->AddTarget(); });
+    t.Add(cmd::kConnectToggle, tr("Connect"), [tree] {
+        common::RunGuarded([tree] {
+            common::tree::TreeItem* item = tree->SelectedItem();
+            if (!common::tree::ProjectTreeModel::IsOnlineItem(item))
+                tree->AddTarget();
+            else if (common::tree::ProjectTreeModel::IsItemConnected(item))
+                tree->Disconnect();
+            else
+                tree->Connect();
+        });
+    });
+    // Connect and Disconnect name what they do to the selected item.
+    t.Add(
+        cmd::kConnect, tr("&Connect"), [tree] { common::RunGuarded([tree] { tree->Connect(); }); },
+        [tree](QAction& a) {
+            const common::tree::TreeItem* item = tree->SelectedItem();
+            const bool file = common::tree::ProjectTreeModel::IsDataFileItem(item);
+            a.setText(file ? tr("Open") : tr("Connect"));
+            a.setEnabled(common::tree::ProjectTreeModel::CanConnect(item));
+        });
+    t.Add(
+        cmd::kDisconnect, tr("&Disconnect"),
+        [tree] { common::RunGuarded([tree] { tree->Disconnect(); }); },
+        [tree](QAction& a) {
+            const common::tree::TreeItem* item = tree->SelectedItem();
+            const bool file = common::tree::ProjectTreeModel::IsDataFileItem(item);
+            a.setText(file ? tr("Close") : tr("Disconnect"));
+            a.setEnabled(common::tree::ProjectTreeModel::IsItemConnected(item));
+        });
+    t.Add(cmd::kConnectAll, tr("Connect &All"),
+          [tree] { common::RunGuarded([tree] { tree->ConnectAll(); }); });
+    t.Add(cmd::kDisconnectAll, tr("Disconnect A&ll"),
+          [tree] { common::RunGuarded([tree] { tree->DisconnectAll(); }); });
+    t.Add(cmd::kActivate, QString(),
+          [tree] { common::RunGuarded([tree] { tree->ActivateItem(); }); });
     t.Add(cmd::kNewFile, tr("&New File..."),
           [tree] { common::RunGuarded([tree] { tree->NewDataFile(); }); });
     t.Add(cmd::kOpenFile, tr("&Open File..."),
@@ -207,6 +243,10 @@ void CProducerFrame::CreateMenus() {
 
     QMenu* file = bar->addMenu(tr("&File"));
     file->addAction(t.Action(cmd::kNewConnect));
+    file->addAction(t.Action(cmd::kConnect));
+    file->addAction(t.Action(cmd::kDisconnect));
+    file->addAction(t.Action(cmd::kConnectAll));
+    file->addAction(t.Action(cmd::kDisconnectAll));
     file->addSeparator();
     file->addAction(t.Action(cmd::kNewFile));
     file->addAction(t.Action(cmd::kOpenFile));
@@ -261,10 +301,7 @@ void CProducerFrame::OnPrepareForSleep(bool sleeping) {
 }
 
 void CProducerFrame::DisconnectAllOnSuspend() {
-    for (const auto& document : common::file::CProjectIniFile::GetInstance().Targets()) {
-        if (document && document->IsConnected())
-            document->Disconnect();
-    }
+    m_view->ProjectTreeCtrl()->DisconnectAllOnSuspend();
 }
 
 void CProducerFrame::LoadFrame() {
@@ -338,7 +375,7 @@ bool CProducerFrame::OnWindowMessage(platform::WindowMessage& message) {
         case kTargetFrameClosed: {
             common::ProjectBusyGuard guard;
             auto* window = reinterpret_cast<QObject*>(message.wParam());
-            if (!m_view || !m_view->OnTargetWindowClosed(window)) {
+            if (!m_view || !m_view->ProjectTreeCtrl()->OnTargetWindowClosed(window)) {
                 util::CLogMng::Write('E', "unexpected.");
                 message.setResult(-1);
                 return true;
@@ -395,7 +432,7 @@ void CProducerFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     if (common::dlg::CommandWaitDlg::OpenCount() > 0) {
-        CancelAllCommands();
+        m_view->ProjectTreeCtrl()->CancelAllCommands();
         g_projectCloseRequested = true;
         m_closeTimer.start();
         event->ignore();
@@ -418,13 +455,6 @@ void CProducerFrame::OnCloseTimer() {
         return;
     m_closeTimer.stop();
     close();
-}
-
-void CProducerFrame::CancelAllCommands() {
-    for (const auto& document : common::file::CProjectIniFile::GetInstance().Targets()) {
-        if (document && IsOnline(*document) && document->IsConnected())
-            document->ExecuteCommand(core::CreateCommand(core::spcode::kCancel));
-    }
 }
 
 bool CProducerFrame::RunCloseSequence() {

@@ -55,17 +55,6 @@ platform::LRESULT CProducerView::OnTargetMessage(std::uint32_t message,
     return 0;
 }
 
-bool CProducerView::OnTargetWindowClosed(QObject* window) {
-    auto& model = m_tree->Model();
-    common::tree::TreeItem* item = model.FindItemByWindow(qobject_cast<QWidget*>(window));
-    if (!item)
-        return false;
-    common::tree::ProjectTreeModel::TargetOf(item)->window = nullptr;
-    model.UpdateItemImage(item);
-    m_tree->UpdatePropertiesPane();
-    return true;
-}
-
 void CProducerView::TileTargetWindows() {
     std::vector<QWidget*> windows;
     for (QWidget* window : m_tree->Model().CollectTargetWindows()) {

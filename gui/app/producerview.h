@@ -35,8 +35,6 @@ public:
     platform::LRESULT OnTargetMessage(std::uint32_t message,
                                       const std::shared_ptr<core::IFTargetDoc>& document,
                                       platform::LPARAM lParam);
-    // A controller window is going away; false when the tree does not know it.
-    bool OnTargetWindowClosed(QObject* window);
     // Arranges the enabled controller windows side by side over the screen's
     // available area, in tree order.
     void TileTargetWindows();

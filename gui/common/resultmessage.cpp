@@ -1,8 +1,10 @@
 #include "gui/common/resultmessage.h"
 
 #include "util/messagetable.h"
+#include "util/numbers.h"
 #include "util/resulttext.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace gui::common {
@@ -20,11 +22,23 @@ QString ResultText(rc::Result result) {
     return QStringLiteral("0x%1").arg(result, 8, 16, QLatin1Char('0'));
 }
 
-QString ControllerMessage(const QString& major, const QString& minor) {
-    return util::MessageTextByCode(util::MessageCode(major.toUInt(), minor.toUInt()));
-}
+// Bits of a message code that carry its level.
+constexpr std::uint32_t kLevelShift = 12;
+constexpr std::uint32_t kLevelMask = 0xF;
 
 }  // namespace
+
+QString ControllerErrorText(const QString& major, const QString& minor) {
+    const auto majorNumber = static_cast<std::uint32_t>(util::ParseInt(major));
+    const auto minorNumber = static_cast<std::uint32_t>(util::ParseInt(minor));
+    std::uint32_t code = util::MessageCode(majorNumber, minorNumber);
+    code |= (static_cast<std::uint32_t>(util::MessageLevelByCode(code)) & kLevelMask)
+            << kLevelShift;
+    const QString text = util::MessageTextByCode(code);
+    if (text == QLatin1String("OK") && major != QLatin1String("0") && minor != QLatin1String("0"))
+        return QCoreApplication::translate("ControllerError", "Undefined Error");
+    return text;
+}
 
 UiServices::Button ShowResultMessage(QWidget* window, rc::Result result, const QString& caption,
                                      QMessageBox::Icon icon, UiServices::Buttons buttons) {
@@ -53,7 +67,7 @@ QString FormatControllerError(QWidget* window, const QString& text) {
     QString minor = text.mid(point + 1);
     while (minor.endsWith(u'\r') || minor.endsWith(u'\n'))
         minor.chop(1);
-    return QStringLiteral("%1.%2:%3").arg(major, minor, ControllerMessage(major, minor));
+    return QStringLiteral("%1.%2:%3").arg(major, minor, ControllerErrorText(major, minor));
 }
 
 }  // namespace gui::common

@@ -33,4 +33,9 @@ UiServices::Button ShowReplyMessage(QWidget* window, const QString& text,
 // "." behind it, comes back unchanged.
 QString FormatControllerError(QWidget* window, const QString& text);
 
+// The controller's message for a refusal's major and minor number texts; "OK"
+// for "0" and "0", "Undefined Error" for a number the message table does not
+// hold.
+QString ControllerErrorText(const QString& major, const QString& minor);
+
 }  // namespace gui::common

@@ -3,6 +3,7 @@
 #include "core/conn/ifconnectioninfo.h"
 #include "core/iftargetdoc.h"
 #include "gui/common/appicons.h"
+#include "gui/common/commandtable.h"
 #include "gui/common/dlg/checkdeletefiledialog.h"
 #include "gui/common/dlg/newfiledialog.h"
 #include "gui/common/dlg/openfiledialog.h"
@@ -209,16 +210,23 @@ bool CProducerTreeCtrl::RemoveAllTargets() {
             removed = false;
             return;
         }
-        for (TreeItem* item : m_model.TargetItems())
-            removed = RemoveTarget(item) && removed;
+        for (const auto& document : m_model.TargetDocuments())
+            removed = RemoveTarget(m_model.FindTargetItem(document.get())) && removed;
     });
     return ran && removed;
 }
 
 bool CProducerTreeCtrl::CheckNotBusy(TreeItem* item, bool onlineOnly) {
-    TreeItem* busy = item ? item : m_model.FindBusyWindowItem(onlineOnly);
+    TreeItem* busy = item;
+    if (!busy) {
+        busy = m_model.FindItem([onlineOnly](TreeItem* candidate) {
+            if (onlineOnly && !ProjectTreeModel::IsOnlineItem(candidate))
+                return false;
+            return IsWindowBusy(ProjectTreeModel::GetItemWindow(candidate));
+        });
+    }
     QWidget* window = ProjectTreeModel::GetItemWindow(busy);
-    if (!window || window->isEnabled())
+    if (!window || !IsWindowBusy(window))
         return true;
     const QString name = ProjectTreeModel::GetItemDoc(busy)->ConnectionInfo()->Get(key::kName);
     Message(this,
@@ -233,12 +241,18 @@ bool CProducerTreeCtrl::CheckNotBusy(TreeItem* item, bool onlineOnly) {
 }
 
 bool CProducerTreeCtrl::CloseItemWindow(TreeItem* item, int closedImage) {
-    CPLPTarget* target = ProjectTreeModel::TargetOf(item);
-    if (target->window) {
+    const auto document = ProjectTreeModel::GetItemDoc(item);
+    QPointer<QWidget> window = ProjectTreeModel::GetItemWindow(item);
+    if (window) {
         ProjectTreeModel::StorePlacement(item);
-        if (!target->window->close())
+        // Closing tells the project window, which may drop the item.
+        if (!window->close())
             return false;
-        target->window = nullptr;
+        item = m_model.FindTargetItem(document.get());
+        if (!item)
+            return true;
+        if (ProjectTreeModel::GetItemWindow(item) == window)
+            ProjectTreeModel::TargetOf(item)->window = nullptr;
     }
     m_model.SetImage(item, closedImage, closedImage);
     return true;
@@ -254,8 +268,10 @@ bool CProducerTreeCtrl::CloseFileWindow(TreeItem* item) {
 
 bool CProducerTreeCtrl::CloseAllWindows() {
     ProjectBusyGuard busy;
-    for (TreeItem* item : m_model.TargetItems()) {
-        if (!CloseOnlineWindow(item) || !CloseFileWindow(item))
+    for (const auto& document : m_model.TargetDocuments()) {
+        if (!CloseOnlineWindow(m_model.FindTargetItem(document.get())))
+            return false;
+        if (!CloseFileWindow(m_model.FindTargetItem(document.get())))
             return false;
     }
     return true;
@@ -266,9 +282,11 @@ bool CProducerTreeCtrl::RemoveTarget(TreeItem* item) {
     if (!document)
         return false;
     // A window that refuses to close keeps unsaved edits: its item stays.
-    if (!CloseOnlineWindow(item) || !CloseFileWindow(item))
+    if (!CloseOnlineWindow(item) || !CloseFileWindow(m_model.FindTargetItem(document.get())))
         return false;
-    const bool deleted = m_model.DeleteItemTree(m_model.FindTargetItem(document.get()));
+    // Closing a never-saved data file's window may have removed it already.
+    TreeItem* current = m_model.FindTargetItem(document.get());
+    const bool deleted = !current || m_model.DeleteItemTree(current);
     m_project->RemoveTarget(document);
     UpdatePropertiesPane();
     return deleted;
@@ -408,8 +426,11 @@ void CProducerTreeCtrl::CascadeTargetWindows() {
 }
 
 void CProducerTreeCtrl::ActivateSelected() {
-    if (CPLPAction* action = ProjectTreeModel::ActionOf(SelectedItem()))
-        action->Run();
+    // Queued, so that the key or click that asked has ended first.
+    if (PostCommand(window(), cmd::kActivate))
+        return;
+    QMetaObject::invokeMethod(
+        this, [this] { RunGuarded([this] { ActivateItem(); }); }, Qt::QueuedConnection);
 }
 
 void CProducerTreeCtrl::BeginRename() {
@@ -428,6 +449,9 @@ QMenu* CProducerTreeCtrl::CreateTargetMenu(TreeItem* item) {
         action->setData(id);
         action->setEnabled(shape->editable);
     };
+    // Connect/Disconnect or Open/Close, whatever the item's state.
+    menu->addAction(shape->toggleText, this, &CProducerTreeCtrl::ToggleSelected)
+        ->setData(cmd::kConnectToggle);
     if (shape->dataFile)
         add(cmd::kCopy, tr("&Copy"), &CProducerTreeCtrl::CopyDataFile);
     add(cmd::kDelete, tr("Delete"), &CProducerTreeCtrl::DeleteTarget);

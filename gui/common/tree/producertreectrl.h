@@ -24,6 +24,9 @@ class CProjectIniFile;
 namespace gui::common::panel {
 class CProducerPropertiesPanel;
 }
+namespace gui::common::frame {
+class CTargetFrame;
+}
 
 namespace gui::common::tree {
 
@@ -64,12 +67,14 @@ public:
     Hooks& GetHooks() { return m_hooks; }
     file::CProjectIniFile& Project() { return *m_project; }
     void SetPropertiesPanel(panel::CProducerPropertiesPanel* panel);
-    // Opens the controller window of a document. Without one, controllers
-    // and data files are listed without windows and "Connect On Add" is not
-    // offered.
-    void SetWindowOpener(ProjectTreeModel::WindowOpener opener) {
-        m_model.SetWindowOpener(std::move(opener));
-    }
+    // Makes the (not yet created) controller window of a document's
+    // generation; null for a generation without one. With a factory the
+    // tree opens controller windows itself (OpenTargetWindow); without one,
+    // controllers and data files are listed without windows and "Connect On
+    // Add" is not offered.
+    using FrameFactory =
+        std::function<frame::CTargetFrame*(const std::shared_ptr<core::IFTargetDoc>&)>;
+    void SetFrameFactory(FrameFactory factory);
     // The question before deleting a data file; by default the clear-or-
     // delete dialog.
     void SetDeleteFileQuestion(std::function<int(QWidget*)> question) {
@@ -106,7 +111,41 @@ public:
     void CascadeTargetWindows();
     void OpenDataTransfer();
 
-    // Runs the action of the selected item ("Connect New Controller", ...).
+    // Connecting, opening and closing controller windows. The operations on
+    // the selected item and the whole-project ones count as project
+    // operations while they run; an item is looked up again by its document
+    // after every call that pumps messages.
+    //
+    // Connects an online controller that is not connected and opens its
+    // window (or tells its open window to reconnect).
+    void ConnectItem(TreeItem* item);
+    // Loads a data file that is not open and opens its window.
+    void OpenDataFileItem(TreeItem* item);
+    // Creates, places and shows the window of the document's generation
+    // behind the "Connecting..." dialog; null when it cannot be made.
+    frame::CTargetFrame* OpenTargetWindow(const std::shared_ptr<core::IFTargetDoc>& document);
+    void BringToFront(TreeItem* item);
+    // Disconnects a connected online controller; its window stays.
+    void DisconnectItem(TreeItem* item);
+    // Sends the cancel code to an online controller.
+    void SendCancel(TreeItem* item);
+    // Enter, double click, context-menu Connect/Open: brings an open
+    // window to the front, else connects or opens; runs an action item.
+    void ActivateItem();
+    void Connect();
+    void Disconnect();
+    void ConnectAll();
+    void DisconnectAll();
+    void DisconnectAllOnSuspend();
+    void CancelAllCommands();
+    // A controller window has closed; false when no item held it.
+    bool OnTargetWindowClosed(QObject* window);
+    // The context menu's Connect/Disconnect (Open/Close) of the selected
+    // item.
+    void ToggleSelected();
+
+    // Runs the action of the selected item ("Connect New Controller", ...)
+    // through the project window's activate command.
     void ActivateSelected();
     // Starts the label edit of the selected item when it may be renamed.
     void BeginRename();
@@ -132,6 +171,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void OnLabelEdited(TreeItem* item, const QString& text);
@@ -139,6 +179,10 @@ private:
     bool AddToProject(TreeItem* group, bool openWindow,
                       const std::shared_ptr<core::IFTargetDoc>& document);
     bool CloseItemWindow(TreeItem* item, int closedImage);
+    // The window is disabled or a modal dialog runs over it.
+    static bool IsWindowBusy(QWidget* window);
+    // The receiver of the controller windows' close notice.
+    QObject* ProjectWindow();
     // Adds a new or opened data file, refusing one the project holds.
     void AddDataFile(const std::shared_ptr<core::IFTargetDoc>& document);
     void EndDrag();
@@ -149,6 +193,7 @@ private:
     file::CProjectIniFile* m_project;
     QPointer<panel::CProducerPropertiesPanel> m_panel;
     Hooks m_hooks;
+    FrameFactory m_frameFactory;
     std::function<int(QWidget*)> m_deleteFileQuestion;
     // Rows, not items: either may be deleted while the mouse is down.
     QPersistentModelIndex m_pressIndex;

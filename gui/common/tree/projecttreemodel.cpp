@@ -181,6 +181,13 @@ std::vector<TreeItem*> ProjectTreeModel::TargetItems() const {
     return items;
 }
 
+std::vector<std::shared_ptr<core::IFTargetDoc>> ProjectTreeModel::TargetDocuments() const {
+    std::vector<std::shared_ptr<core::IFTargetDoc>> documents;
+    for (TreeItem* item : TargetItems())
+        documents.push_back(GetItemDoc(item));
+    return documents;
+}
+
 std::vector<std::shared_ptr<core::IFTargetDoc>> ProjectTreeModel::OnlineDocuments() const {
     std::vector<std::shared_ptr<core::IFTargetDoc>> documents;
     for (TreeItem* item : TargetItems()) {

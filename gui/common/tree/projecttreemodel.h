@@ -115,6 +115,9 @@ public:
     QWidget* GetTargetFrame(const core::IFTargetDoc* document) const;
     bool IsAnyWindowOpen() const;
     std::vector<TreeItem*> TargetItems() const;
+    // The documents of the target items in tree order: a walk that pumps
+    // messages finds each item again by its document.
+    std::vector<std::shared_ptr<core::IFTargetDoc>> TargetDocuments() const;
     std::vector<std::shared_ptr<core::IFTargetDoc>> OnlineDocuments() const;
     std::vector<QWidget*> CollectTargetWindows() const;
     // The first target item (online controllers only, when asked) whose

@@ -33,6 +33,15 @@ protected:
         frame = std::make_unique<CProducerFrame>(false);
         frame->show();
     }
+    // A controller of the project, listed in the project tree.
+    void AddToProject(const std::shared_ptr<core::IFTargetDoc>& document) {
+        auto& model = frame->View()->ProjectTreeCtrl()->Model();
+        model.InsertTargetItem(document->ConnectionKind() == core::kConnectionFile
+                                   ? model.FileGroup()
+                                   : model.ControllerGroup(),
+                               false, document);
+        gui::common::file::CProjectIniFile::GetInstance().AddTarget(document);
+    }
     void TearDown() override {
         frame.reset();
         gui::common::file::CProjectIniFile::GetInstance().ClearTargets();
@@ -161,12 +170,13 @@ TEST_F(ProducerFrameTest, DocumentNotices) {
 }
 
 TEST_F(ProducerFrameTest, SuspendDisconnectsConnectedControllers) {
-    auto& project = gui::common::file::CProjectIniFile::GetInstance();
     auto connected = FakeDocument::Create(core::kZanController, core::kConnectionEthernet);
     auto idle = FakeDocument::Create(core::kZanController, core::kConnectionSerial);
     connected->SetConnected(true);
-    project.AddTarget(connected);
-    project.AddTarget(idle);
+    AddToProject(connected);
+    AddToProject(idle);
+    connected->ClearRecords();
+    idle->ClearRecords();
     frame->DisconnectAllOnSuspend();
     ASSERT_EQ(connected->Operations().size(), 1u);
     EXPECT_EQ(connected->Operations()[0].name, QStringLiteral("Disconnect"));
@@ -191,13 +201,13 @@ TEST_F(ProducerFrameTest, CloseWhileAWaitDialogIsUp) {
     auto idle = FakeDocument::Create(core::kRuz2Controller, core::kConnectionEthernet);
     online->SetConnected(true);
     offline->SetConnected(true);
-    project.AddTarget(online);
-    project.AddTarget(offline);
-    project.AddTarget(idle);
+    AddToProject(online);
+    AddToProject(offline);
+    AddToProject(idle);
     QSignalSpy closed(frame.get(), &CProducerFrame::destroyedProject);
 
-    auto wait = std::make_unique<gui::common::CommandWaitScope>(
-        frame.get(), online, QStringLiteral("..."), QString());
+    auto wait = std::make_unique<gui::common::CommandWaitScope>(frame.get(), online,
+                                                                QStringLiteral("..."), QString());
     frame->close();
     EXPECT_TRUE(frame->isVisible());
     EXPECT_TRUE(gui::app::ProjectCloseRequested());

@@ -140,8 +140,9 @@ TEST_F(ProducerTreeTest, ContextMenusFollowTheItemState) {
         return result;
     };
     using Rows = std::vector<std::pair<QString, bool>>;
-    EXPECT_EQ(states(online), (Rows{{"Delete", false}, {"Rename", false}}));
-    EXPECT_EQ(states(file), (Rows{{"&Copy", true}, {"Delete", true}, {"Rename", true}}));
+    EXPECT_EQ(states(online), (Rows{{"Disconnect", true}, {"Delete", false}, {"Rename", false}}));
+    EXPECT_EQ(states(file),
+              (Rows{{"Open", true}, {"&Copy", true}, {"Delete", true}, {"Rename", true}}));
     EXPECT_EQ(tree.CreateTargetMenu(tree.Model().FileGroup()), nullptr);
 }
 
