@@ -478,7 +478,9 @@ QString HandTraits::Format(const Record& record, const Record& working, int, int
             return GridTexts::Robot(robot >= 1 && robot <= 4 ? robot : 1);
         }
         case 1:
-            if (IsParam1Integer(working, working.noPoint))
+            // The kind of the value is the record's own, so that a value given
+            // again with a decimal point differs from its baseline.
+            if (IsParam1Integer(working, record.noPoint))
                 return GridTexts::Int(static_cast<long long>(
                     Clamp(std::trunc(record.param1), -kMaxInteger, kMaxInteger)));
             return FormatReal(Clamp(record.param1, -kMaxReal, kMaxReal), 3);

@@ -1,0 +1,229 @@
+// The newer generation's table views on the recording document: opening
+// reads, writes of the changed entries only, the questions before a reload
+// or a close, the store before an export, and the pallet's Edit Point.
+
+#include "gui/zan/view/zantableviews.h"
+#include "core/storeaccess.h"
+#include "gui/common/frame/framemessages.h"
+#include "gui/common/frame/targetchildframe.h"
+#include "gui/common/grid/gridtable.h"
+#include "gui/zan/frame/zantargetframe.h"
+#include "tests/gui/harness/scripteduiservices.h"
+#include "tests/support/fakedocument.h"
+#include "tests/support/waituntil.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+namespace gui::zan::view {
+namespace {
+
+using testsupport::FakeDocument;
+namespace cf = common::frame;
+
+class ZanTableViews : public ::testing::Test {
+protected:
+    // Opens a view in a data window of the controller window.
+    template <class View, class Frame = cf::CTargetAcoFrame>
+    View* Open() {
+        auto* child = new Frame(&window);
+        child->Create();
+        auto* view = new View;
+        child->SetView(view);
+        child->setWindowTitle("Table");
+        window.AddChildFrame(child);
+        view->OnInitialUpdate();
+        return view;
+    }
+    // The data window around a view.
+    static cf::CTargetChildFrame* ChildOf(QWidget* view) {
+        for (QObject* object = view; object; object = object->parent()) {
+            if (auto* child = qobject_cast<cf::CTargetChildFrame*>(object))
+                return child;
+        }
+        return nullptr;
+    }
+    template <class Collection>
+    void Store(const Collection& collection) {
+        core::SetStoredCollection(*document->DataManager(), collection);
+    }
+    template <class Collection>
+    Collection Stored() {
+        Collection collection;
+        core::GetStoredCollection(*document->DataManager(), collection);
+        return collection;
+    }
+    std::vector<QString> Operations() {
+        std::vector<QString> names;
+        for (const auto& operation : document->Operations())
+            names.push_back(operation.name);
+        return names;
+    }
+    static void Type(common::view::CCustomGridView& view, int row, int column,
+                     const QString& text) {
+        view.Table().selectionModel()->setCurrentIndex(view.Grid().index(row, column),
+                                                       QItemSelectionModel::ClearAndSelect);
+        ASSERT_TRUE(view.Grid().setData(view.Grid().index(row, column), text, Qt::EditRole));
+    }
+
+    testgui::ScopedUiServices ui;
+    std::shared_ptr<FakeDocument> document =
+        FakeDocument::Create(core::kZanController, core::kConnectionEthernet);
+    frame::CZanTargetFrame window{document};
+};
+
+TEST_F(ZanTableViews, RefusedOpeningReadShowsTheResultAndClosesTheWindow) {
+    document->SetResult("ReadData", 0x40050001);
+    auto* view = Open<CZanACOGridView>();
+    QPointer<QWidget> child = ChildOf(view);
+    ASSERT_TRUE(child);
+    EXPECT_EQ(ui->Boxes().size(), 1u);
+    EXPECT_EQ(ui->Boxes()[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return child.isNull(); }));
+}
+
+TEST_F(ZanTableViews, OpeningFillsTheGridAndSaveWritesChangedEntriesOnly) {
+    core::zan::CAcos acos;
+    const auto add = [&](int number, int robot, int point1, int point2, int portType, int portNo,
+                         int logic) {
+        core::CAco aco;
+        aco.number = number;
+        aco.robot = robot;
+        aco.point1 = point1;
+        aco.point2 = point2;
+        aco.portType = portType;
+        aco.portNo = portNo;
+        aco.logic = logic;
+        acos.Add(aco);
+    };
+    add(0, 1, 5, 6, 2, 21, 1);
+    add(1, 2, 7, 8, 0, 22, 0);
+    add(2, 0, 9, 9, 3, 23, 0);
+    Store(acos);
+    auto* view = Open<CZanACOGridView>();
+    EXPECT_EQ(
+        view->Grid().CopyText({0, 0, 5, 2}, false, false),
+        "Robot 1\t5\t6\tSO\t21\tON\nRobot 2\t7\t8\tDO/SO\t22\tOff\nINVALID\t9\t9\tMO\t23\tOff");
+    EXPECT_FALSE(view->IsModified());
+    EXPECT_EQ(view->Grid().PrintTitle(), " - Table");
+
+    Type(*view, 0, 1, "100");
+    view->Table().SelectRange({0, 1, 5, 1});
+    view->Table().Clear();
+    view->OnSave();
+    const auto written = Stored<core::zan::CAcos>();
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written.Find(0)->point1, 100);
+    EXPECT_FALSE(written.Find(0)->deleted);
+    EXPECT_TRUE(written.Find(1)->deleted);
+    EXPECT_EQ(written.Find(1)->robot, -1);
+    EXPECT_FALSE(view->IsModified());
+    // Nothing changed: nothing is sent, and that is a success.
+    document->ClearRecords();
+    EXPECT_TRUE(view->WriteData(false));
+    EXPECT_TRUE(document->Operations().empty());
+}
+
+TEST_F(ZanTableViews, HandsAreReadBackAfterAWrite) {
+    core::zan::CHnds hands;
+    core::CHnd hand;
+    hand.number = 3;
+    hand.robot = 1;
+    hand.param = {1500, 2, 3};
+    hands.Add(hand);
+    Store(hands);
+    auto* view = Open<CZanHandGridView, cf::CTargetHandFrame>();
+    EXPECT_EQ(view->Grid().GetCellText(3, 1), "1500");
+    Type(*view, 3, 1, "1500.0");
+    document->ClearRecords();
+    EXPECT_TRUE(view->WriteData(false));
+    EXPECT_EQ(Operations(), (std::vector<QString>{"WriteData", "ReadData"}));
+    EXPECT_TRUE(Stored<core::zan::CHnds>().Find(3)->mm);
+    EXPECT_EQ(view->Grid().GetCellText(3, 1), "1500.000");
+    EXPECT_TRUE(ui->Boxes().empty());
+}
+
+TEST_F(ZanTableViews, StoreForExportKeepsTheGridModified) {
+    auto* view = Open<CZanShiftGridView, cf::CTargetShiftFrame>();
+    Type(*view, 4, 2, "1.5");
+    platform::SendMessage(ChildOf(view), cf::msg::kStoreForExport, 0, 0);
+    ASSERT_FALSE(document->Operations().empty());
+    EXPECT_EQ(document->Operations().back().name, "WriteData");
+    EXPECT_TRUE(document->Operations().back().flag);
+    EXPECT_TRUE(view->IsModified());
+    // The whole shift was completed before it was handed over.
+    EXPECT_EQ(Stored<core::zan::CSfts>().Find(1)->sp[2], 1.5);
+}
+
+TEST_F(ZanTableViews, QuestionsBeforeAReloadAndAClose) {
+    auto* view = Open<CZanPalletGridView, cf::CTargetPalletFrame>();
+    Type(*view, 0, 1, "4");
+    document->ClearRecords();
+    ui->QueueAnswer(QMessageBox::Cancel);
+    view->OnReload();
+    ASSERT_EQ(ui->Texts().size(), 1u);
+    EXPECT_EQ(ui->Texts()[0],
+              "Data has been changed.\nChanges will be discarded but Are you sure?");
+    EXPECT_TRUE(document->Operations().empty());
+    EXPECT_TRUE(view->IsModified());
+
+    ui->QueueAnswer(QMessageBox::Cancel);
+    EXPECT_EQ(view->QueryClose(), QMessageBox::Cancel);
+    EXPECT_EQ(ui->Texts()[1],
+              "Data has been changed.\nWould you like to save the changes before closing?");
+    // Yes with a failing write keeps the window.
+    QPointer<QWidget> child = ChildOf(view);
+    document->SetResult("WriteData", 0x40050001);
+    ui->QueueAnswer(QMessageBox::Yes);
+    static_cast<QWidget*>(child)->close();
+    EXPECT_FALSE(child.isNull());
+    EXPECT_EQ(ui->Boxes().size(), 4u);  // the question and the write's result
+}
+
+TEST_F(ZanTableViews, ToolbarFunctionsFollowTheGrid) {
+    auto* view = Open<CZanGepGridView, cf::CTargetGepFrame>();
+    QAction action;
+    view->OnUpdateSave(action);
+    EXPECT_FALSE(action.isEnabled());
+    view->OnUpdateUndo(action);
+    EXPECT_FALSE(action.isEnabled());
+    Type(*view, 0, 2, "80");
+    view->OnUpdateSave(action);
+    EXPECT_TRUE(action.isEnabled());
+    view->OnUndo();
+    EXPECT_EQ(view->Grid().GetCellText(0, 2), "");
+    view->OnUpdateRedo(action);
+    EXPECT_TRUE(action.isEnabled());
+    view->OnUpdateReload(action);
+    EXPECT_TRUE(action.isEnabled());
+}
+
+TEST_F(ZanTableViews, EthernetPortTypeIsKeptFromTheRead) {
+    core::zan::CGeps geps;
+    core::CGep gep;
+    gep.number = 1;
+    gep.mode = 1;
+    gep.ipadrs = "10.1.2.3";
+    gep.ipadrsSet = true;
+    gep.port = 7;
+    gep.eol = 1;
+    gep.type = 2;
+    geps.Add(gep);
+    Store(geps);
+    auto* view = Open<CZanGepGridView, cf::CTargetGepFrame>();
+    EXPECT_EQ(view->Grid().CopyText({0, 1, 3, 1}, false, false), "Client\t10.1.2.3\t7\tCR");
+    Type(*view, 1, 2, "8");
+    ASSERT_TRUE(view->WriteData(false));
+    const auto stored = Stored<core::zan::CGeps>();
+    const core::CGep* written = stored.Find(1);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->type, 2);
+    EXPECT_EQ(written->port, 8);
+    EXPECT_EQ(written->ipadrs, "10.1.2.3");
+}
+
+}  // namespace
+}  // namespace gui::zan::view
