@@ -6,6 +6,7 @@
 #include "core/storeaccess.h"
 #include "gui/common/frame/framemessages.h"
 #include "gui/common/frame/targetchildframe.h"
+#include "gui/common/frame/windowtreeops.h"
 #include "gui/common/grid/gridtable.h"
 #include "gui/zan/frame/zantargetframe.h"
 #include "tests/gui/harness/scripteduiservices.h"
@@ -13,6 +14,7 @@
 #include "tests/support/waituntil.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QMdiArea>
 #include <QPointer>
 
@@ -223,6 +225,57 @@ TEST_F(ZanTableViews, EthernetPortTypeIsKeptFromTheRead) {
     EXPECT_EQ(written->type, 2);
     EXPECT_EQ(written->port, 8);
     EXPECT_EQ(written->ipadrs, "10.1.2.3");
+}
+
+// A window tree that records the points it was asked to show.
+class RecordingTree : public QDockWidget, public cf::CWindowTreeOps {
+public:
+    std::vector<int> points;
+    bool OnChildFrameClosed(cf::CTargetChildFrame*) override { return true; }
+    bool OpenNodeByCaption(const QString&) override { return false; }
+    cf::CTargetChildFrame* NodeWindowByCaption(const QString&) const override { return nullptr; }
+    void OpenProgramAtLine(const QString&, int, int) override {}
+    void ShowPoint(int point) override { points.push_back(point); }
+    void AddProgramNode(const QString&, cf::CTargetChildFrame*) override {}
+};
+
+class TreeWindow : public frame::CZanTargetFrame {
+public:
+    using CZanTargetFrame::CZanTargetFrame;
+    void InstallTree(QDockWidget* tree) {
+        AddPane(kWindowTreePane, tree, 0, Qt::LeftDockWidgetArea);
+    }
+};
+
+TEST(ZanPalletView, EditPointOpensThePointWindowAtThePalletPoint) {
+    testgui::ScopedUiServices ui;
+    auto document = FakeDocument::Create(core::kZanController, core::kConnectionEthernet);
+    core::zan::CPlts pallets;
+    core::CPlt pallet;
+    pallet.number = 2;
+    pallet.pln = "YZ";
+    pallet.nx = pallet.ny = pallet.nz = 1;
+    pallet.plp = 345;
+    pallets.Add(pallet);
+    core::SetStoredCollection(*document->DataManager(), pallets);
+    TreeWindow window(document);
+    auto* tree = new RecordingTree;
+    window.InstallTree(tree);
+    auto* child = new cf::CTargetPalletFrame(&window);
+    child->Create();
+    auto* view = new CZanPalletGridView;
+    child->SetView(view);
+    window.AddChildFrame(child);
+    view->OnInitialUpdate();
+
+    QAction* editPoint = child->ToolBarAction(CZanPalletGridView::kEditPointCommand);
+    ASSERT_TRUE(editPoint);
+    view->Table().setCurrentIndex(view->Grid().index(1, 0));
+    EXPECT_TRUE(editPoint->isEnabled());
+    editPoint->trigger();  // an empty pallet: nothing opens
+    view->Table().setCurrentIndex(view->Grid().index(2, 0));
+    editPoint->trigger();
+    EXPECT_EQ(tree->points, std::vector<int>{345});
 }
 
 }  // namespace
