@@ -26,6 +26,7 @@
 #include "util/language.h"
 #include "util/logmng.h"
 #include "util/resultcodes.h"
+#include "util/settingsstoreinfile.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -35,16 +36,30 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QStyle>
 #include <QSystemTrayIcon>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace gui::app {
 namespace {
 
 CProducerFrame* g_projectFrame = nullptr;
 bool g_projectCloseRequested = false;
+
+// Where the settings store keeps the window's workspace state.
+const QString kWorkspaceKey = QStringLiteral("Workspace\\ProducerFrame");
+const QString kStateValue = QStringLiteral("State");
+const QString kStatusBarValue = QStringLiteral("StatusBar");
+// Raised when the window's toolbars or panes change, so that an older state
+// is not applied to them.
+constexpr int kWindowStateVersion = 1;
+// The narrowest placement the window opens with: enough for the toolbar and
+// a path in the properties pane (the first start's stored width is 256).
+constexpr int kMinOpenWidth = 400;
 
 util::CAppIniFile& Settings() {
     return util::CAppIniFile::GetInstance();
@@ -180,7 +195,7 @@ void CProducerFrame::CreateCommands() {
         [tree](QAction& a) {
             const common::tree::TreeItem* item = tree->SelectedItem();
             const bool file = common::tree::ProjectTreeModel::IsDataFileItem(item);
-            a.setText(file ? tr("Open") : tr("Connect"));
+            a.setText(file ? tr("Op&en") : tr("&Connect"));
             a.setEnabled(common::tree::ProjectTreeModel::CanConnect(item));
         });
     t.Add(
@@ -189,15 +204,19 @@ void CProducerFrame::CreateCommands() {
         [tree](QAction& a) {
             const common::tree::TreeItem* item = tree->SelectedItem();
             const bool file = common::tree::ProjectTreeModel::IsDataFileItem(item);
-            a.setText(file ? tr("Close") : tr("Disconnect"));
+            a.setText(file ? tr("&Close") : tr("&Disconnect"));
             a.setEnabled(common::tree::ProjectTreeModel::IsItemConnected(item));
         });
     t.Add(cmd::kConnectAll, tr("Connect &All"),
           [tree] { common::RunGuarded([tree] { tree->ConnectAll(); }); });
     t.Add(cmd::kDisconnectAll, tr("Disconnect A&ll"),
           [tree] { common::RunGuarded([tree] { tree->DisconnectAll(); }); });
-    t.Add(cmd::kActivate, QString(),
-          [tree] { common::RunGuarded([tree] { tree->ActivateItem(); }); });
+    // Guarded: dropped while another project operation runs. The item's
+    // operation takes the guard itself.
+    t.Add(cmd::kActivate, QString(), [tree] {
+        if (common::ProjectBusyCount() == 0)
+            tree->ActivateItem();
+    });
     t.Add(cmd::kNewFile, tr("&New File..."),
           [tree] { common::RunGuarded([tree] { tree->NewDataFile(); }); });
     t.Add(cmd::kOpenFile, tr("&Open File..."),
@@ -311,8 +330,12 @@ void CProducerFrame::LoadFrame() {
         app->FramePlacement() = rect;
         rect = app->FramePlacement();
     }
-    if (rect.width() > 1 && rect.height() > 1)
-        setGeometry(rect.adjusted(0, 0, -1, -1));
+    if (rect.width() > 1 && rect.height() > 1) {
+        rect = rect.adjusted(0, 0, -1, -1);
+        rect.setWidth(std::max(rect.width(), kMinOpenWidth));
+        setGeometry(rect);
+    }
+    RestoreWindowState();
     if (m_showSplash) {
         common::dlg::CSplashScreenDlg splash(common::dlg::CSplashScreenDlg::kSplash, nullptr);
         splash.exec();
@@ -324,9 +347,35 @@ void CProducerFrame::LoadFrame() {
     RebuildToolBar();
 }
 
+void CProducerFrame::SaveWindowState() {
+    util::CSettingsStoreInFile store;
+    if (!store.CreateKey(kWorkspaceKey))
+        return;
+    store.Write(kStateValue, saveState(kWindowStateVersion));
+    store.Write(kStatusBarValue, std::uint32_t(statusBar()->isHidden() ? 0 : 1));
+}
+
+void CProducerFrame::RestoreWindowState() {
+    util::CSettingsStoreInFile store;
+    if (!store.Open(kWorkspaceKey))
+        return;
+    QByteArray state;
+    if (store.Read(kStateValue, state))
+        restoreState(state, kWindowStateVersion);
+    std::uint32_t statusBarShown = 1;
+    if (store.Read(kStatusBarValue, statusBarShown))
+        statusBar()->setVisible(statusBarShown != 0);
+}
+
 void CProducerFrame::CreateToolBar() {
-    for (const auto& image : kCommandImages)
-        m_toolBar->addAction(m_commands->Action(image.command));
+    // A button's label is the menu text without its accelerator, also where a
+    // translation writes it as "(&N)" after the text.
+    static const QRegularExpression kAccelerator(QStringLiteral("\\(&\\w\\)|&(?=[^&])|\\.\\.\\.$"));
+    for (const auto& image : kCommandImages) {
+        QAction* action = m_commands->Action(image.command);
+        action->setIconText(action->text().remove(kAccelerator));
+        m_toolBar->addAction(action);
+    }
 }
 
 void CProducerFrame::RebuildToolBar() {
@@ -376,7 +425,7 @@ bool CProducerFrame::OnWindowMessage(platform::WindowMessage& message) {
             common::ProjectBusyGuard guard;
             auto* window = reinterpret_cast<QObject*>(message.wParam());
             if (!m_view || !m_view->ProjectTreeCtrl()->OnTargetWindowClosed(window)) {
-                util::CLogMng::Write('E', "unexpected.");
+                util::LogUnexpected();
                 message.setResult(-1);
                 return true;
             }
@@ -446,6 +495,7 @@ void CProducerFrame::closeEvent(QCloseEvent* event) {
     event->accept();
     if (m_tray)
         m_tray->Close();
+    SaveWindowState();
     SaveOnDestroy();
     emit destroyedProject();
 }
@@ -473,16 +523,22 @@ bool CProducerFrame::RunCloseSequence() {
     // program open; the windows' placements are saved before they close.
     if (!tree->CheckNotBusy(nullptr))
         return false;
-    tree->SaveCurrentProject();
+    // A project that could not be written is lost only when the user says so.
+    if (!tree->SaveCurrentProject() &&
+        common::Message(this, tr("Exit without saving the project?"),
+                        QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
+                        QMessageBox::No) != QMessageBox::Yes)
+        return false;
     return tree->CloseAllWindows();
 }
 
 void CProducerFrame::SaveOnDestroy() {
     auto& project = common::file::CProjectIniFile::GetInstance();
     // Saving first settles the file's name, so the recent list holds the file
-    // that was written.
-    project.SaveProject();
-    AddRecentProject(Settings().GetRecentList(), project.Path(), util::CAppIniFile::kMaxRecent);
+    // that was written; a file that could not be written is not listed (the
+    // close sequence has told the user).
+    if (project.SaveProject())
+        AddRecentProject(Settings().GetRecentList(), project.Path(), util::CAppIniFile::kMaxRecent);
     project.ClearTargets();
     Settings().SaveAppSettings();
 }

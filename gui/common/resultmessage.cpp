@@ -13,7 +13,13 @@ namespace {
 
 const QString kRefusal = QStringLiteral("NG=");
 
-QString ResultText(rc::Result result) {
+// Bits of a message code that carry its level.
+constexpr std::uint32_t kLevelShift = 12;
+constexpr std::uint32_t kLevelMask = 0xF;
+
+}  // namespace
+
+QString ResultMessageText(rc::Result result) {
     QString text;
     if (util::ResultCodeToText(result, text))
         return text;
@@ -21,12 +27,6 @@ QString ResultText(rc::Result result) {
     // an empty box.
     return QStringLiteral("0x%1").arg(result, 8, 16, QLatin1Char('0'));
 }
-
-// Bits of a message code that carry its level.
-constexpr std::uint32_t kLevelShift = 12;
-constexpr std::uint32_t kLevelMask = 0xF;
-
-}  // namespace
 
 QString ControllerErrorText(const QString& major, const QString& minor) {
     const auto majorNumber = static_cast<std::uint32_t>(util::ParseInt(major));
@@ -44,7 +44,7 @@ UiServices::Button ShowResultMessage(QWidget* window, rc::Result result, const Q
                                      QMessageBox::Icon icon, UiServices::Buttons buttons) {
     if (!window)
         return QMessageBox::NoButton;
-    return ShowReplyMessage(window, ResultText(result), caption, icon, buttons);
+    return ShowReplyMessage(window, ResultMessageText(result), caption, icon, buttons);
 }
 
 UiServices::Button ShowReplyMessage(QWidget* window, const QString& text, const QString& caption,

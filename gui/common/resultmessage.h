@@ -22,6 +22,10 @@ UiServices::Button ShowResultMessage(QWidget* window, rc::Result result,
                                      QMessageBox::Icon icon = QMessageBox::Critical,
                                      UiServices::Buttons buttons = QMessageBox::Ok);
 
+// The text ShowResultMessage shows for a result: its message, "NG=" with
+// the numbers of a refusal, or the code itself when it has no text.
+QString ResultMessageText(rc::Result result);
+
 // Shows a reply text the caller already holds, a refusal in it explained.
 UiServices::Button ShowReplyMessage(QWidget* window, const QString& text,
                                     const QString& caption = AppCaption(),

@@ -1003,11 +1003,11 @@
     <name>gui::app::CProducerFrame</name>
     <message>
         <source>&amp;New File...</source>
-        <translation>新規ファイル(新規ファイル(&amp;N)...amp;N)...</translation>
+        <translation>新規ファイル(&amp;N)...</translation>
     </message>
     <message>
         <source>&amp;Open File...</source>
-        <translation>ファイルを開く(ファイルを開く(&amp;O)...amp;O)...</translation>
+        <translation>ファイルを開く(&amp;O)...</translation>
     </message>
     <message>
         <source>Standard</source>
@@ -1106,6 +1106,10 @@
         <translation>ウィンドウを並べて表示(&amp;T)</translation>
     </message>
     <message>
+        <source>Exit without saving the project?</source>
+        <translation>プロジェクトを保存せずに終了しますか？</translation>
+    </message>
+    <message>
         <source>Connect</source>
         <translation>接続</translation>
     </message>
@@ -1114,20 +1118,8 @@
         <translation>接続(&amp;C)</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>開く</translation>
-    </message>
-    <message>
         <source>&amp;Disconnect</source>
         <translation>切断(&amp;D)</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>切断</translation>
     </message>
     <message>
         <source>Connect &amp;All</source>
@@ -1136,6 +1128,14 @@
     <message>
         <source>Disconnect A&amp;ll</source>
         <translation>すべて切断(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Op&amp;en</source>
+        <translation>開く(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -1554,6 +1554,52 @@ NOTE: the actual file will be moved to the Recycle Bin when [Delete] is selected
     </message>
 </context>
 <context>
+    <name>gui::common::edit::CQvnPgmEditCtrl</name>
+    <message>
+        <source>Please wait...</source>
+        <translation>お待ちください...</translation>
+    </message>
+    <message>
+        <source>You can&apos;t set a breakpoint any more.</source>
+        <translation>これ以上ブレークポイントを設定できません。</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>プログラム</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::file::CProjectIniFile</name>
+    <message>
+        <source>&quot;%1&quot; is not a project file.</source>
+        <translation>「%1」はプロジェクトファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The project file &quot;%1&quot; could not be read.
+%2</source>
+        <translation>プロジェクトファイル「%1」を読み込めませんでした。
+%2</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... ほか %1 件</translation>
+    </message>
+    <message>
+        <source>Some settings of the project file &quot;%1&quot; were not accepted:
+%2
+They are kept in the file as they are.</source>
+        <translation>プロジェクトファイル「%1」の一部の設定は受け付けられませんでした：
+%2
+これらはファイルにそのまま残されます。</translation>
+    </message>
+    <message>
+        <source>The project could not be saved to &quot;%1&quot;.
+%2</source>
+        <translation>プロジェクトを「%1」に保存できませんでした。
+%2</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::frame::CTargetFrame</name>
     <message>
         <source>Communication Log</source>
@@ -1760,6 +1806,10 @@ Changes will be discarded but Are you sure?</source>
     <message>
         <source>You can not end because there is a process not completed</source>
         <translation>完了していない処理があるため終了できません</translation>
+    </message>
+    <message>
+        <source>Open the other project without saving this one?</source>
+        <translation>このプロジェクトを保存せずに、別のプロジェクトを開きますか？</translation>
     </message>
     <message>
         <source>COM port can not be found.</source>

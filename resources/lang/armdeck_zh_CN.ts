@@ -1106,6 +1106,10 @@
         <translation>平铺窗口(&amp;T)</translation>
     </message>
     <message>
+        <source>Exit without saving the project?</source>
+        <translation>不保存项目就退出吗？</translation>
+    </message>
+    <message>
         <source>Connect</source>
         <translation>连接</translation>
     </message>
@@ -1114,20 +1118,8 @@
         <translation>连接(&amp;C)</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>打开</translation>
-    </message>
-    <message>
         <source>&amp;Disconnect</source>
         <translation>断开(&amp;D)</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>断开</translation>
     </message>
     <message>
         <source>Connect &amp;All</source>
@@ -1136,6 +1128,14 @@
     <message>
         <source>Disconnect A&amp;ll</source>
         <translation>全部断开(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Op&amp;en</source>
+        <translation>打开(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -1554,6 +1554,52 @@ NOTE: the actual file will be moved to the Recycle Bin when [Delete] is selected
     </message>
 </context>
 <context>
+    <name>gui::common::edit::CQvnPgmEditCtrl</name>
+    <message>
+        <source>Please wait...</source>
+        <translation>请稍候...</translation>
+    </message>
+    <message>
+        <source>You can&apos;t set a breakpoint any more.</source>
+        <translation>无法再设置更多断点。</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>程序</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::file::CProjectIniFile</name>
+    <message>
+        <source>&quot;%1&quot; is not a project file.</source>
+        <translation>“%1”不是项目文件。</translation>
+    </message>
+    <message>
+        <source>The project file &quot;%1&quot; could not be read.
+%2</source>
+        <translation>无法读取项目文件“%1”。
+%2</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... 另有 %1 项</translation>
+    </message>
+    <message>
+        <source>Some settings of the project file &quot;%1&quot; were not accepted:
+%2
+They are kept in the file as they are.</source>
+        <translation>项目文件“%1”中的部分设置未被接受：
+%2
+这些设置按原样保留在文件中。</translation>
+    </message>
+    <message>
+        <source>The project could not be saved to &quot;%1&quot;.
+%2</source>
+        <translation>无法将项目保存到“%1”。
+%2</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::frame::CTargetFrame</name>
     <message>
         <source>Communication Log</source>
@@ -1760,6 +1806,10 @@ Changes will be discarded but Are you sure?</source>
     <message>
         <source>You can not end because there is a process not completed</source>
         <translation>有未完成的处理，无法结束</translation>
+    </message>
+    <message>
+        <source>Open the other project without saving this one?</source>
+        <translation>不保存此项目就打开另一个项目吗？</translation>
     </message>
     <message>
         <source>COM port can not be found.</source>

@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -25,20 +26,21 @@ namespace {
 
 struct DataFileType {
     const char* name;
-    const char* extension;
+    int kind;  // core::DataFileKind
 };
 
 constexpr DataFileType kDataFileTypes[] = {
-    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "All File"), ".all"},
-    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Program File"), ".pgm"},
-    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Point Set File"), ".pst"},
-    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Point File"), ".pnt"},
-    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Point Name File"), ".pnm"},
-    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Point Comment File"), ".pcm"},
-    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Parameter File"), ".prm"},
-    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Shift File"), ".sft"},
-    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Hand File"), ".hnd"},
-    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Pallet File"), ".plt"},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "All File"), core::kDataFileAll},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Program File"), core::kDataFilePgm},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Point Set File"), core::kDataFilePst},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Point File"), core::kDataFilePnt},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Point Name File"), core::kDataFilePnm},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Point Comment File"),
+     core::kDataFilePcm},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Parameter File"), core::kDataFilePrm},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Shift File"), core::kDataFileSft},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Hand File"), core::kDataFileHnd},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Pallet File"), core::kDataFilePlt},
 };
 
 // Pauses the cyclic monitoring of every controller for its lifetime.
@@ -98,8 +100,8 @@ void COpenFileDialog::SetInitialPath(const QString& path) {
 QString COpenFileDialog::DataFileFilter() {
     QStringList entries;
     for (const DataFileType& type : kDataFileTypes) {
-        const QString extension = QLatin1String(type.extension);
-        entries << QStringLiteral("%1(*%2)").arg(tr(type.name), extension);
+        entries << QStringLiteral("%1(*%2)").arg(tr(type.name),
+                                                 core::DataFileExtension(type.kind));
     }
     return entries.join(QStringLiteral(";;"));
 }
@@ -128,7 +130,11 @@ bool COpenFileDialog::LoadFile() {
         result = document->LoadFile();
     }
     if (result != rc::kOk) {
-        ShowResultMessage(this, result, AppCaption(), QMessageBox::Warning);
+        QString text = ResultMessageText(result);
+        // The system's reason, as for a port that does not open.
+        if (QFile file(path); result == rc::kDatafileLoadFailed && !file.open(QIODevice::ReadOnly))
+            text += u'\n' + file.errorString();
+        ShowReplyMessage(this, text, AppCaption(), QMessageBox::Warning);
         return false;
     }
     m_document = std::move(document);

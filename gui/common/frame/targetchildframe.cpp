@@ -162,13 +162,21 @@ void CTargetChildFrame::closeEvent(QCloseEvent* event) {
         util::LogUnexpected();
 }
 
-bool CTargetAcoFrame::OnWindowMessage(platform::WindowMessage& message) {
+bool CTargetChildFrame::OnRereadMessage(platform::WindowMessage& message) {
     if (message.message() == msg::kConfigurationReread) {
         RereadModifiedGrid();
         message.setResult(0);
         return true;
     }
     return CTargetChildFrame::OnWindowMessage(message);
+}
+
+bool CTargetAcoFrame::OnWindowMessage(platform::WindowMessage& message) {
+    return OnRereadMessage(message);
+}
+
+bool CTargetPntGridFrame::OnWindowMessage(platform::WindowMessage& message) {
+    return OnRereadMessage(message);
 }
 
 namespace {
@@ -278,15 +286,6 @@ void CTargetPntGridFrame::SavePointViewSetting() {
     info->Set(viewkey::kPointViewShowOnlyPointInUse,
               QString::number(grid->ShowsOnlyPointsInUse() ? 1 : 0));
     document->SetConnectionInfo(info);
-}
-
-bool CTargetPntGridFrame::OnWindowMessage(platform::WindowMessage& message) {
-    if (message.message() == msg::kConfigurationReread) {
-        RereadModifiedGrid();
-        message.setResult(0);
-        return true;
-    }
-    return CTargetChildFrame::OnWindowMessage(message);
 }
 
 bool CTargetPgmEditFrame::CreateToolBar() {

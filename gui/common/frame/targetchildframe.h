@@ -70,6 +70,8 @@ protected:
     bool CanCloseGrid();
     // 0x800E for the common grid windows: reread a modified grid.
     void RereadModifiedGrid();
+    // The messages of a grid window that rereads only a modified grid.
+    bool OnRereadMessage(platform::WindowMessage& message);
 
     bool OnWindowMessage(platform::WindowMessage& message) override;
     void closeEvent(QCloseEvent* event) override;

@@ -21,6 +21,7 @@ class QMenu;
 namespace gui::common::file {
 class CProjectIniFile;
 }
+
 namespace gui::common::panel {
 class CProducerPropertiesPanel;
 }
@@ -90,7 +91,9 @@ public:
     bool RemoveAllTargets();
     void OpenProject();
     void OpenProjectFile(const QString& path);
-    void SaveCurrentProject();
+    // False, after telling the user why, when the project file could not be
+    // written.
+    bool SaveCurrentProject();
     void SaveProjectAs();
     bool RemoveTarget(TreeItem* item);
     // False, after a warning naming the controller and bringing its window
@@ -130,7 +133,8 @@ public:
     // Sends the cancel code to an online controller.
     void SendCancel(TreeItem* item);
     // Enter, double click, context-menu Connect/Open: brings an open
-    // window to the front, else connects or opens; runs an action item.
+    // window to the front, else connects or opens; runs an action item
+    // (which guards itself).
     void ActivateItem();
     void Connect();
     void Disconnect();
@@ -179,6 +183,9 @@ private:
     bool AddToProject(TreeItem* group, bool openWindow,
                       const std::shared_ptr<core::IFTargetDoc>& document);
     bool CloseItemWindow(TreeItem* item, int closedImage);
+    // The document's item keeps its new window with the image; a window
+    // whose item has gone closes.
+    void KeepWindow(const std::shared_ptr<core::IFTargetDoc>& document, QWidget* window, int image);
     // The window is disabled or a modal dialog runs over it.
     static bool IsWindowBusy(QWidget* window);
     // The receiver of the controller windows' close notice.

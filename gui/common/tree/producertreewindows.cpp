@@ -179,13 +179,7 @@ void CProducerTreeCtrl::ConnectItem(TreeItem* item) {
             return;
         }
     }
-    item = m_model.FindTargetItem(document.get());
-    if (!item) {
-        window->close();
-        return;
-    }
-    ProjectTreeModel::TargetOf(item)->window = window;
-    m_model.SetImage(item, kImageConnected, kImageConnected);
+    KeepWindow(document, window, kImageConnected);
 }
 
 void CProducerTreeCtrl::OpenDataFileItem(TreeItem* item) {
@@ -208,13 +202,20 @@ void CProducerTreeCtrl::OpenDataFileItem(TreeItem* item) {
         util::LogUnexpected();
         return;
     }
-    item = m_model.FindTargetItem(document.get());
+    KeepWindow(document, window, kImageFileOpen);
+}
+
+void CProducerTreeCtrl::KeepWindow(const std::shared_ptr<core::IFTargetDoc>& document,
+                                   QWidget* window, int image) {
+    // The item may have gone while the window was being opened.
+    TreeItem* item = m_model.FindTargetItem(document.get());
     if (!item) {
-        window->close();
+        if (window)
+            window->close();
         return;
     }
     ProjectTreeModel::TargetOf(item)->window = window;
-    m_model.SetImage(item, kImageFileOpen, kImageFileOpen);
+    m_model.SetImage(item, image, image);
 }
 
 void CProducerTreeCtrl::BringToFront(TreeItem* item) {
@@ -245,14 +246,15 @@ void CProducerTreeCtrl::SendCancel(TreeItem* item) {
 }
 
 void CProducerTreeCtrl::ActivateItem() {
-    ProjectBusyGuard busy;
     TreeItem* item = SelectedItem();
+    // The actions guard themselves as their menu commands do.
     if (CPLPAction* action = ProjectTreeModel::ActionOf(item)) {
         action->Run();
         return;
     }
     if (!ProjectTreeModel::TargetOf(item))
         return;
+    ProjectBusyGuard busy;
     if (ProjectTreeModel::IsItemConnected(item)) {
         BringToFront(item);
         return;

@@ -28,63 +28,14 @@ namespace cf = common::frame;
 // The MAC address the controller reported; read again at every creation.
 constexpr int kMacAddressKey = 0x505;
 
-// Read requests of the data-file kinds; they carry no arguments, so the
-// whole kind is read.
+// Reads of the I/O names and of parameters by name.
 namespace read {
-constexpr std::uint32_t kPgm = 0x4000;
-constexpr std::uint32_t kPnt = 0x4001;
-constexpr std::uint32_t kPcm = 0x4002;
-constexpr std::uint32_t kPnm = 0x4003;
 constexpr std::uint32_t kPrm = 0x4004;
-constexpr std::uint32_t kSft = 0x4005;
-constexpr std::uint32_t kHnd = 0x4006;
-constexpr std::uint32_t kPlt = 0x4007;
-constexpr std::uint32_t kGep = 0x4008;
-constexpr std::uint32_t kIon = 0x4009;
-constexpr std::uint32_t kAco = 0x400A;
-constexpr std::uint32_t kClb = 0x400B;
-constexpr std::uint32_t kCnv = 0x400C;
 constexpr std::uint32_t kDonm = 0x4011;
 constexpr std::uint32_t kDinm = 0x4013;
 constexpr std::uint32_t kSonm = 0x4015;
 constexpr std::uint32_t kSinm = 0x4017;
-constexpr std::uint32_t kAll = 0x402A;
 }  // namespace read
-
-std::vector<std::uint32_t> ReadRequests(unsigned kind) {
-    switch (kind) {
-        case core::kDataFilePgm:
-            return {read::kPgm};
-        case core::kDataFilePst:
-            return {read::kPnt, read::kPcm, read::kPnm};
-        case core::kDataFilePnt:
-            return {read::kPnt};
-        case core::kDataFilePcm:
-            return {read::kPcm};
-        case core::kDataFilePnm:
-            return {read::kPnm};
-        case core::kDataFilePrm:
-            return {read::kPrm};
-        case core::kDataFileSft:
-            return {read::kSft};
-        case core::kDataFileHnd:
-            return {read::kHnd};
-        case core::kDataFilePlt:
-            return {read::kPlt};
-        case core::kDataFileGep:
-            return {read::kGep};
-        case core::kDataFileIon:
-            return {read::kIon};
-        case core::kDataFileAco:
-            return {read::kAco};
-        case core::kDataFileClb:
-            return {read::kClb};
-        case core::kDataFileCnv:
-            return {read::kCnv};
-        default:
-            return {read::kAll};
-    }
-}
 
 // The data windows a data-kind keyword concerns.
 const QMetaObject* ChildFrameClass(const QString& kind) {
@@ -195,7 +146,7 @@ rc::Result CZanTargetFrame::ReadDataKind(unsigned kind) {
     const auto document = GetTargetDoc();
     common::CommandWaitScope wait(this, document, tr("Please wait..."), QString());
     rc::Result result = rc::kOk;
-    for (std::uint32_t id : ReadRequests(kind)) {
+    for (std::uint32_t id : core::ReadCommandsOf(static_cast<int>(kind))) {
         result = RunRead(id);
         if (result != rc::kOk) {
             common::ShowResultMessage(self, result);

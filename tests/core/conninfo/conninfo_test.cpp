@@ -135,6 +135,26 @@ TEST(ConnectionInfo, ProjectFileNamesMapBothWays) {
     EXPECT_EQ(key::KeyOfProjectFileName(u"conn_info_eth_addr"), 0);
 }
 
+TEST(SerialInfo, PortsShowAsTheDeviceTheyOpen) {
+    const struct {
+        const char* stored;
+        const char* shown;
+    } cases[] = {{"1", "/dev/ttyS0"},
+                 {"12", "/dev/ttyS11"},
+                 {"/dev/ttyUSB0", "/dev/ttyUSB0"},
+                 {"/dev/pts/4", "/dev/pts/4"},
+                 {"0", "0"},
+                 {"", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(core::conn::SerialPortDisplayName(QString::fromLatin1(c.stored)),
+                  QString::fromLatin1(c.shown))
+            << c.stored;
+    // What the dialog stores for a typed "COM3" shows as that device too.
+    core::conn::SerialInfo info;
+    ASSERT_EQ(info.Set(key::kSerialPort, QStringLiteral("COM3")), rc::kOk);
+    EXPECT_EQ(core::conn::SerialPortDisplayName(info.Get(key::kSerialPort)), "/dev/ttyS2");
+}
+
 TEST(DataFileKind, ParseDataKindIgnoresDotsAndCase) {
     const std::pair<const char*, int> cases[] = {
         {".all", 1}, {"ALL", 1},  {"All.", 1}, {"..pgm.", 2}, {"pst", 3},   {"PNT", 4},
@@ -147,6 +167,29 @@ TEST(DataFileKind, ParseDataKindIgnoresDotsAndCase) {
     EXPECT_STREQ(core::DataKindName(7), "PRM");
     EXPECT_EQ(core::DataKindName(0), nullptr);
     EXPECT_EQ(core::DataKindName(16), nullptr);
+}
+
+TEST(DataFileKind, EachSectionIsFoundByItsFileKindStoreKindAndExtension) {
+    for (const core::DataFileSection& section : core::kDataFileSections) {
+        SCOPED_TRACE(section.name);
+        EXPECT_EQ(core::FindDataFileSection(section.kind), &section);
+        EXPECT_EQ(core::FindStoreSection(section.storeKind), &section);
+        EXPECT_EQ(core::ParseDataKind(core::DataFileExtension(section.kind)), section.kind);
+        EXPECT_EQ(QString::fromUtf16(section.header), u'[' + QLatin1String(section.name) + u']');
+        EXPECT_EQ(section.writeId, section.readId + 0x1001);
+    }
+    EXPECT_EQ(core::DataFileExtension(core::kDataFilePst), ".pst");
+    EXPECT_EQ(core::FindDataFileSection(core::kDataFileAll), nullptr);
+    EXPECT_EQ(core::DataFileExtension(0), "");
+}
+
+TEST(DataFileKind, ReadingAKindWhole) {
+    using Ids = std::vector<std::uint32_t>;
+    EXPECT_EQ(core::ReadCommandsOf(core::kDataFilePgm), Ids{0x4000});
+    EXPECT_EQ(core::ReadCommandsOf(core::kDataFilePst), (Ids{0x4001, 0x4002, 0x4003}));
+    EXPECT_EQ(core::ReadCommandsOf(core::kDataFileCnv), Ids{0x400C});
+    EXPECT_EQ(core::ReadCommandsOf(core::kDataFileAll), Ids{0x402A});
+    EXPECT_EQ(core::ReadCommandsOf(99), Ids{0x402A});
 }
 
 // One step of a file-settings story: set `key` to `value`, then expect the

@@ -12,13 +12,16 @@
 #include "gui/common/frame/targetframe.h"
 #include "gui/common/tree/producertreectrl.h"
 #include "gui/common/viewsettingkeys.h"
+#include "tests/gui/harness/modal.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakecontroller.h"
 #include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QPointer>
+#include <QTest>
 
 namespace {
 
@@ -145,6 +148,29 @@ TEST_F(FrameEndToEnd, AMissingSerialDeviceIsNamed) {
     EXPECT_EQ(Item(document)->image, gui::common::tree::kImageDisconnected);
 }
 
+TEST_F(FrameEndToEnd, ConnectAllConnectsTheOthersEachFailureWithItsBox) {
+    ASSERT_TRUE(fake.ListenTcp());
+    auto first = AddController("First", QRect(0, 0, 500, 400), gui::common::kShowNormal);
+    Connect(first);
+    QPointer<CTargetFrame> firstWindow = Window(first);
+    ASSERT_TRUE(firstWindow);
+    auto missing = core::CreateTargetDoc(core::kZanController, core::kConnectionSerial);
+    auto info = missing->GetConnectionInfo();
+    info->Set(key::kName, "Missing");
+    info->Set(key::kSerialPort, "/dev/armdeck-no-such-port");
+    missing->SetConnectionInfo(info);
+    Insert(missing);
+    auto second = AddController("Second", QRect(20, 20, 500, 400), gui::common::kShowNormal);
+
+    fake.Expect("", "NG=0.1\r");
+    tree->ConnectAll();
+    EXPECT_EQ(Window(first), firstWindow.data());
+    EXPECT_EQ(Window(missing), nullptr);
+    ASSERT_NE(Window(second), nullptr);
+    EXPECT_TRUE(second->IsConnected());
+    EXPECT_EQ(ui->Texts(), std::vector<QString>{"COM port can not be found."});
+}
+
 TEST_F(FrameEndToEnd, ConnectAfterALossReconnectsTheOpenWindow) {
     ASSERT_TRUE(fake.ListenTcp());
     auto document = AddController("Lost", QRect(0, 0, 500, 400), gui::common::kShowNormal);
@@ -177,6 +203,20 @@ TEST_F(FrameEndToEnd, DisconnectAllNamesABusyWindowAndClosesNone) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(document->IsConnected());
     window->EnableClose(true);
+
+    // A modal dialog over the window counts as busy too.
+    bool refused = false;
+    testgui::WhenModal([&](QWidget& dialog) {
+        refused = !tree->CheckNotBusy(nullptr, true);
+        dialog.close();
+    });
+    {
+        QDialog modal(window);
+        modal.exec();
+    }
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(ui->Texts().size(), 2u);
+
     tree->DisconnectAll();
     EXPECT_TRUE(testsupport::WaitUntil([&] { return window.isNull(); }));
     EXPECT_FALSE(document->IsConnected());
@@ -198,6 +238,25 @@ TEST_F(FrameEndToEnd, ANeverSavedDataFileLeavesWithItsWindow) {
     EXPECT_TRUE(testsupport::WaitUntil([&] { return window.isNull(); }));
     EXPECT_EQ(Item(document), nullptr);
     EXPECT_EQ(gui::common::file::CProjectIniFile::GetInstance().TargetCount(), 0u);
+}
+
+TEST_F(FrameEndToEnd, EnterOnATargetOpensItsWindowAndOnAnActionRunsIt) {
+    ASSERT_TRUE(fake.ListenTcp());
+    auto document = AddController("Enter", QRect(0, 0, 500, 400), gui::common::kShowNormal);
+    fake.Expect("", "NG=0.1\r");
+    tree->SelectItem(Item(document));
+    QTest::keyClick(tree, Qt::Key_Return);
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return Window(document) != nullptr; }));
+
+    bool asked = false;
+    testgui::WhenModal([&](QWidget& dialog) {
+        asked = dialog.inherits("gui::common::dlg::CTargetPropertyDlg");
+        dialog.close();
+    });
+    tree->SelectItem(
+        gui::common::tree::FindTreeItemByText(tree->Model(), ProjectTreeModel::ConnectNewText()));
+    QTest::keyClick(tree, Qt::Key_Return);
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return asked; }));
 }
 
 }  // namespace

@@ -14,7 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QPointer>
 #include <QTest>
@@ -167,6 +172,23 @@ protected:
     void TearDown() override { delete frame.data(); }
 };
 
+TEST(TargetFrameLayout, TheDockLayoutOfAKindOfWindowOutlivesTheWindow) {
+    auto document = FakeDocument::Create(core::kRuz2Controller, core::kConnectionFile);
+    QPointer<CTargetFrame> first = new CTargetFrame(document);
+    ASSERT_TRUE(first->LoadFrame());
+    first->show();
+    ASSERT_TRUE(first->PaneOf(CTargetFrame::kTaskPane)->isVisibleTo(first));
+    first->PaneOf(CTargetFrame::kTaskPane)->hide();
+    EXPECT_TRUE(first->close());
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return first.isNull(); }));
+
+    CTargetFrame second(document);
+    ASSERT_TRUE(second.LoadFrame());
+    second.show();
+    EXPECT_FALSE(second.PaneOf(CTargetFrame::kTaskPane)->isVisibleTo(&second));
+    EXPECT_TRUE(second.PaneOf(CTargetFrame::kBreakpointPane)->isVisibleTo(&second));
+}
+
 TEST_F(TargetFrameTest, CloseStopsAtTheFirstRefusingDataWindow) {
     auto* first = new StubGrid;
     auto* second = new StubGrid;
@@ -273,16 +295,40 @@ TEST_F(TargetFrameTest, BroadcastStopRules) {
     EXPECT_EQ(second->queries, 1);
 }
 
-TEST_F(TargetFrameTest, CtrlNDoesNothing) {
-    int triggered = 0;
-    auto* newDocument = new QAction(frame);
-    newDocument->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    frame->addAction(newDocument);
-    QObject::connect(newDocument, &QAction::triggered, [&] { ++triggered; });
-    frame->activateWindow();
-    frame->setFocus();
-    QTest::keyClick(frame, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(triggered, 0);
+TEST_F(TargetFrameTest, KeyboardRule) {
+    ASSERT_TRUE(frame->LoadFrame());
+    std::map<int, int> triggered;
+    for (int key : {Qt::Key_N, Qt::Key_C, Qt::Key_M}) {
+        auto* action = new QAction(frame);
+        action->setShortcut(QKeySequence(Qt::CTRL | key));
+        action->setShortcutContext(Qt::WindowShortcut);
+        frame->addAction(action);
+        QObject::connect(action, &QAction::triggered, [&triggered, key] { ++triggered[key]; });
+    }
+    // A view in a data window (it takes no copy key itself), and a text
+    // control in a pane.
+    auto* inData = new QWidget;
+    inData->setFocusPolicy(Qt::StrongFocus);
+    Open<CTargetAcoFrame>(inData);
+    auto* inPane = new QLineEdit("pane text");
+    frame->PaneOf(CTargetFrame::kTaskPane)->setWidget(inPane);
+    frame->PaneOf(CTargetFrame::kTaskPane)->show();
+    QApplication::setActiveWindow(frame);
+
+    inData->setFocus();
+    QTest::keyClick(inData, Qt::Key_M, Qt::ControlModifier);
+    QTest::keyClick(inData, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(inData, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(triggered[Qt::Key_M], 1);  // shortcuts reach the window
+    EXPECT_EQ(triggered[Qt::Key_C], 1);  // the data window's copy
+    EXPECT_EQ(triggered[Qt::Key_N], 0);  // never a new document
+
+    inPane->setFocus();
+    inPane->selectAll();
+    EXPECT_TRUE(frame->IsAnyPaneActive());
+    QTest::keyClick(inPane, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(triggered[Qt::Key_C], 1);  // the pane's control copies itself
+    EXPECT_EQ(QApplication::clipboard()->text(), "pane text");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QMdiArea>
+#include <QMessageBox>
 
 namespace gui::zan::frame {
 namespace {
@@ -140,6 +141,59 @@ TEST_F(ZanServices, SelectedRobotAxes) {
     window.SetCoordinateData("R2A=1,2,3\r", 1);
     EXPECT_EQ(window.GetSelectedRobotAxes("1"), 0);
     EXPECT_FALSE(window.HasAnyGripper());
+}
+
+TEST(FileExport, AnOfflineWindowExportsACopyAndStaysOnItsFile) {
+    testgui::ScopedUiServices ui;
+    auto document = FakeDocument::Create(core::kZanController, core::kConnectionFile);
+    auto info = document->GetConnectionInfo();
+    info->Set(core::conninfo::kFilePath, "/tmp/own.pst");
+    document->SetConnectionInfo(info);
+    CZanTargetFrame window(document);
+    document->ClearRecords();
+
+    ui->QueueFile("/tmp/copy");
+    window.OnFileExport();
+    std::vector<QString> names;
+    for (const auto& operation : document->Operations())
+        names.push_back(operation.name);
+    EXPECT_EQ(names, (std::vector<QString>{"SetConnectionInfo", "SaveFile", "SetConnectionInfo",
+                                           "LoadFile"}));
+    EXPECT_EQ(document->ConnectionInfo()->Get(core::conninfo::kFilePath), "/tmp/own.pst");
+    EXPECT_EQ(ui->Texts(), std::vector<QString>{"Completed."});
+
+    // A failed save says so.
+    ui->Clear();
+    document->SetResult("SaveFile", rc::kSaveError);
+    ui->QueueFile("/tmp/copy.pnt");
+    window.OnFileExport();
+    EXPECT_EQ(ui->Texts(), std::vector<QString>{"Failed."});
+}
+
+TEST(FileExport, ExportAllAsksAgainAfterACancelUntilTheChangesMayGo) {
+    testgui::ScopedUiServices ui;
+    auto document = FakeDocument::Create(core::kZanController, core::kConnectionEthernet);
+    CZanTargetFrame window(document);
+    ui->QueueFile(QString());
+    ui->QueueAnswer(QMessageBox::No);
+    ui->QueueFile(QString());
+    ui->QueueAnswer(QMessageBox::Yes);
+    window.ExportAllData();
+    EXPECT_EQ(ui->FileDialogs(), 2);
+    EXPECT_EQ(ui->Boxes().size(), 2u);
+
+    // Saved: read all, then written to the file.
+    ui->QueueFile("/tmp/all");
+    window.ExportAllData();
+    EXPECT_EQ(document->CommandsWithId(0x402A).size(), 1u);
+    ASSERT_FALSE(document->Operations().empty());
+    EXPECT_EQ(document->Operations().back().name, "ExportDataFile");
+    EXPECT_EQ(document->Operations().back().text, "/tmp/all.all");
+
+    // Asked once per configuration read.
+    window.AskedBeforeRead() = 1;
+    window.ExportAllData();
+    EXPECT_EQ(ui->FileDialogs(), 3);
 }
 
 TEST(ControllerErrorText, KnownZeroAndUnknownNumbers) {

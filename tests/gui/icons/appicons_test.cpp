@@ -135,9 +135,9 @@ TEST_F(ToolBarTest, RebuildSetsTheButtonImagesFromTheIconTable) {
     const struct {
         int command;
         int icon;
-    } buttons[] = {{app::cmd::kNewFile, icon::kNewFile},
-                   {app::cmd::kOpenFile, icon::kOpenFile},
-                   {app::cmd::kNewConnect, icon::kConnect}};
+    } buttons[] = {{app::cmd::kConnectToggle, icon::kConnect},
+                   {app::cmd::kNewFile, icon::kNewFile},
+                   {app::cmd::kOpenFile, icon::kOpenFile}};
     const QList<QAction*> actions = frame->ToolBar()->actions();
     ASSERT_EQ(actions.size(), std::size(buttons));
     for (size_t i = 0; i < std::size(buttons); ++i) {
