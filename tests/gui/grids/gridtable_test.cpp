@@ -3,10 +3,10 @@
 
 #include "gui/common/grid/gridtable.h"
 #include "gui/common/dlg/inputipdlg.h"
-#include "gui/common/dlg/ipaddressedit.h"
 #include "gui/common/grid/customgriditem.h"
 #include "gui/common/grid/gridprinter.h"
 #include "gui/common/grid/tablegrids.h"
+#include "gui/common/widget/ipaddressedit.h"
 #include "tests/gui/harness/modal.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/waituntil.h"
@@ -96,7 +96,7 @@ TEST(GridTableCells, AddressCellOpensTheDialogAtTheDefaultAddress) {
     Fixture<CGepGridCtrl> f;
     QString shown;
     testgui::WhenModal([&](QWidget& dialog) {
-        auto* edit = dialog.findChild<gui::common::dlg::CIpAddressEdit*>();
+        auto* edit = dialog.findChild<gui::common::widget::CIpAddressEdit*>();
         shown = edit->text();
         edit->setText("10.0.0.5");
         static_cast<QDialog&>(dialog).accept();
