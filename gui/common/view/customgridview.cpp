@@ -10,6 +10,7 @@
 #include "gui/common/grid/gridtable.h"
 #include "gui/common/uiservices.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMdiSubWindow>
@@ -58,6 +59,43 @@ CCustomGridView::CCustomGridView(grid::CCustomGridCtrl* grid, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_table);
     setFocusProxy(m_table);
+    AddShortcuts();
+}
+
+void CCustomGridView::AddShortcuts() {
+    // The standard edit keys work wherever the view has the focus.
+    const auto add = [this](QKeySequence::StandardKey key, auto handler) {
+        auto* action = new QAction(this);
+        QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+        // Ctrl+Y redoes on every platform, as users of the tables expect.
+        if (key == QKeySequence::Redo && !keys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+            keys << QKeySequence(Qt::CTRL | Qt::Key_Y);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(action, &QAction::triggered, this, handler);
+        addAction(action);
+    };
+    add(QKeySequence::Undo, [this] {
+        if (!m_busy && !m_table->IsEditing())
+            m_grid->Undo();
+    });
+    add(QKeySequence::Redo, [this] {
+        if (!m_busy && !m_table->IsEditing())
+            m_grid->Redo();
+    });
+    add(QKeySequence::Cut, [this] {
+        if (IsCutCopyEnabled())
+            OnEditCut();
+    });
+    add(QKeySequence::Copy, [this] {
+        if (IsCutCopyEnabled())
+            OnEditCopy();
+    });
+    add(QKeySequence::Paste, [this] {
+        if (IsPasteEnabled())
+            OnEditPaste();
+    });
+    add(QKeySequence::Print, [this] { OnFilePrint(); });
 }
 
 CCustomGridView::~CCustomGridView() = default;

@@ -125,6 +125,8 @@ protected:
 
 private:
     enum class Clip { kCut, kCopy, kPaste, kClear };
+    // Undo, Redo, Cut, Copy, Paste and Print on their standard keys.
+    void AddShortcuts();
     void RunClipboard(Clip operation);
 
     grid::CCustomGridCtrl* m_grid;

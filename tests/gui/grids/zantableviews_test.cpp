@@ -11,12 +11,18 @@
 #include "gui/zan/frame/zantargetframe.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakedocument.h"
+#include "tests/support/tempdir.h"
 #include "tests/support/waituntil.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QPointer>
+#include <QPrinter>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -225,6 +231,41 @@ TEST_F(ZanTableViews, EthernetPortTypeIsKeptFromTheRead) {
     EXPECT_EQ(written->type, 2);
     EXPECT_EQ(written->port, 8);
     EXPECT_EQ(written->ipadrs, "10.1.2.3");
+}
+
+TEST_F(ZanTableViews, EditKeysSelectionRulesAndPrinting) {
+    auto* view = Open<CZanShiftGridView, cf::CTargetShiftFrame>();
+    view->window()->show();
+    QApplication::setActiveWindow(view->window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view->window()));
+    view->Table().setFocus();
+    Type(*view, 0, 0, "5");
+    QTest::keyClick(&view->Table(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(view->Grid().GetCellText(0, 0), "");
+    EXPECT_TRUE(view->Grid().CanRedo());
+    QTest::keyClick(&view->Table(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(view->Grid().GetCellText(0, 0), "5.000");
+
+    // Two ranges: Copy refuses with a message and copies nothing.
+    QApplication::clipboard()->clear();
+    view->Table().SelectRange({0, 0, 0, 0});
+    view->Table().selectionModel()->select(
+        QItemSelection(view->Grid().index(2, 2), view->Grid().index(2, 2)),
+        QItemSelectionModel::Select);
+    view->OnEditCopy();
+    ASSERT_EQ(ui->Texts().size(), 1u);
+    EXPECT_EQ(ui->Texts()[0], "This command can't be used on multiple selection.");
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
+
+    testsupport::TempDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.file("shift.pdf"));
+    EXPECT_TRUE(view->IsPrintEnabled());
+    EXPECT_TRUE(view->PrintTo(printer));
+    EXPECT_GT(QFileInfo(dir.file("shift.pdf")).size(), 0);
+    view->Model().SetRecordCount(0);
+    EXPECT_FALSE(view->IsPrintEnabled());
 }
 
 // A window tree that records the points it was asked to show.
