@@ -180,8 +180,11 @@ void GridTable::keyPressEvent(QKeyEvent* event) {
             }
             break;
         default:
-            // Only printable characters start an edit in place.
-            if (!event->text().isEmpty() && !event->text()[0].isPrint() &&
+            // Only printable characters start an edit in place; control key
+            // combinations go on to the view.
+            if (!(event->modifiers() &
+                  (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+                !event->text().isEmpty() && !event->text()[0].isPrint() &&
                 event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab &&
                 event->key() != Qt::Key_Escape)
                 return;

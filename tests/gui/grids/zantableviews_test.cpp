@@ -268,6 +268,23 @@ TEST_F(ZanTableViews, EditKeysSelectionRulesAndPrinting) {
     EXPECT_FALSE(view->IsPrintEnabled());
 }
 
+TEST_F(ZanTableViews, ConfigurationReadAgainOffersAFileAndRereadsAModifiedGrid) {
+    auto* view = Open<CZanClbGridView, cf::CTargetClbFrame>();
+    Type(*view, 0, 3, "1");
+    document->ClearRecords();
+    ui->QueueAnswer(QMessageBox::No);
+    platform::SendMessage(ChildOf(view), cf::msg::kConfigurationReread, 0, 0);
+    ASSERT_EQ(ui->Texts().size(), 1u);
+    EXPECT_TRUE(ui->Texts()[0].startsWith("Data has been changed.\nSave to a file"));
+    EXPECT_EQ(Operations(), std::vector<QString>{"ReadData"});
+    EXPECT_FALSE(view->IsModified());
+    EXPECT_EQ(window.AskedBeforeRead(), 1);
+    // Asked once per configuration read.
+    Type(*view, 0, 3, "2");
+    platform::SendMessage(ChildOf(view), cf::msg::kConfigurationReread, 0, 0);
+    EXPECT_EQ(ui->Texts().size(), 1u);
+}
+
 // A window tree that records the points it was asked to show.
 class RecordingTree : public QDockWidget, public cf::CWindowTreeOps {
 public:
