@@ -285,6 +285,25 @@ TEST_F(ZanTableViews, ConfigurationReadAgainOffersAFileAndRereadsAModifiedGrid) 
     EXPECT_EQ(ui->Texts().size(), 1u);
 }
 
+TEST(ZanTableFile, SaveOnAFileWithoutPathAsksForOneAndCancelWritesNothing) {
+    testgui::ScopedUiServices ui;
+    auto document = FakeDocument::Create(core::kZanController, core::kConnectionFile);
+    frame::CZanTargetFrame window(document);
+    auto* child = new cf::CTargetAcoFrame(&window);
+    child->Create();
+    auto* view = new CZanACOGridView;
+    child->SetView(view);
+    window.AddChildFrame(child);
+    view->OnInitialUpdate();
+    view->Table().setCurrentIndex(view->Grid().index(0, 1));
+    ASSERT_TRUE(view->Grid().setData(view->Grid().index(0, 1), "5", Qt::EditRole));
+    document->ClearRecords();
+    EXPECT_FALSE(view->WriteData(false));
+    EXPECT_EQ(ui->FileDialogs(), 1);
+    EXPECT_TRUE(document->Operations().empty());
+    EXPECT_TRUE(view->IsModified());
+}
+
 // A window tree that records the points it was asked to show.
 class RecordingTree : public QDockWidget, public cf::CWindowTreeOps {
 public:
