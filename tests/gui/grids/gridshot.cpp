@@ -9,6 +9,7 @@
 #include "gui/common/grid/gridtable.h"
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/view/zantableviews.h"
+#include "tests/gui/grids/opentableview.h"
 #include "tests/support/fakedocument.h"
 #include "util/language.h"
 
@@ -20,18 +21,6 @@ namespace cf = gui::common::frame;
 namespace zv = gui::zan::view;
 
 namespace {
-
-template <class View, class Frame>
-View* Open(gui::zan::frame::CZanTargetFrame& window, const QString& title) {
-    auto* child = new Frame(&window);
-    child->Create();
-    auto* view = new View;
-    child->SetView(view);
-    child->setWindowTitle(title);
-    window.AddChildFrame(child);
-    view->OnInitialUpdate();
-    return view;
-}
 
 void FillStore(core::IFDataManager& store) {
     core::zan::CAcos acos;
@@ -120,14 +109,18 @@ int main(int argc, char** argv) {
     gui::zan::frame::CZanTargetFrame window(document);
     window.resize(1260, 1000);
     window.show();
-    Open<zv::CZanACOGridView, cf::CTargetAcoFrame>(window, zv::ZanTableCaptions::Aco());
-    Open<zv::CZanClbGridView, cf::CTargetClbFrame>(window, zv::ZanTableCaptions::Clb());
-    Open<zv::CZanGepGridView, cf::CTargetGepFrame>(window, zv::ZanTableCaptions::Gep());
-    auto* hands =
-        Open<zv::CZanHandGridView, cf::CTargetHandFrame>(window, zv::ZanTableCaptions::Hand());
-    Open<zv::CZanPalletGridView, cf::CTargetPalletFrame>(window, zv::ZanTableCaptions::Pallet());
-    auto* shifts =
-        Open<zv::CZanShiftGridView, cf::CTargetShiftFrame>(window, zv::ZanTableCaptions::Shift());
+    testgui::OpenTableView<zv::CZanACOGridView, cf::CTargetAcoFrame>(window,
+                                                                     zv::ZanTableCaptions::Aco());
+    testgui::OpenTableView<zv::CZanClbGridView, cf::CTargetClbFrame>(window,
+                                                                     zv::ZanTableCaptions::Clb());
+    testgui::OpenTableView<zv::CZanGepGridView, cf::CTargetGepFrame>(window,
+                                                                     zv::ZanTableCaptions::Gep());
+    auto* hands = testgui::OpenTableView<zv::CZanHandGridView, cf::CTargetHandFrame>(
+        window, zv::ZanTableCaptions::Hand());
+    testgui::OpenTableView<zv::CZanPalletGridView, cf::CTargetPalletFrame>(
+        window, zv::ZanTableCaptions::Pallet());
+    auto* shifts = testgui::OpenTableView<zv::CZanShiftGridView, cf::CTargetShiftFrame>(
+        window, zv::ZanTableCaptions::Shift());
     // A changed cell and a completed shift, as a user leaves them.
     shifts->Table().setCurrentIndex(shifts->Grid().index(4, 1));
     shifts->Grid().setData(shifts->Grid().index(4, 1), "2.5", Qt::EditRole);

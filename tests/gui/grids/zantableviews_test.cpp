@@ -9,6 +9,7 @@
 #include "gui/common/frame/windowtreeops.h"
 #include "gui/common/grid/gridtable.h"
 #include "gui/zan/frame/zantargetframe.h"
+#include "tests/gui/grids/opentableview.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakedocument.h"
 #include "tests/support/tempdir.h"
@@ -32,27 +33,21 @@ namespace {
 using testsupport::FakeDocument;
 namespace cf = common::frame;
 
+// The data window around a view.
+cf::CTargetChildFrame* ChildOf(QWidget* view) {
+    for (QObject* object = view; object; object = object->parent()) {
+        if (auto* child = qobject_cast<cf::CTargetChildFrame*>(object))
+            return child;
+    }
+    return nullptr;
+}
+
 class ZanTableViews : public ::testing::Test {
 protected:
     // Opens a view in a data window of the controller window.
     template <class View, class Frame = cf::CTargetAcoFrame>
     View* Open() {
-        auto* child = new Frame(&window);
-        child->Create();
-        auto* view = new View;
-        child->SetView(view);
-        child->setWindowTitle("Table");
-        window.AddChildFrame(child);
-        view->OnInitialUpdate();
-        return view;
-    }
-    // The data window around a view.
-    static cf::CTargetChildFrame* ChildOf(QWidget* view) {
-        for (QObject* object = view; object; object = object->parent()) {
-            if (auto* child = qobject_cast<cf::CTargetChildFrame*>(object))
-                return child;
-        }
-        return nullptr;
+        return testgui::OpenTableView<View, Frame>(window);
     }
     template <class Collection>
     void Store(const Collection& collection) {
@@ -289,12 +284,7 @@ TEST(ZanTableFile, SaveOnAFileWithoutPathAsksForOneAndCancelWritesNothing) {
     testgui::ScopedUiServices ui;
     auto document = FakeDocument::Create(core::kZanController, core::kConnectionFile);
     frame::CZanTargetFrame window(document);
-    auto* child = new cf::CTargetAcoFrame(&window);
-    child->Create();
-    auto* view = new CZanACOGridView;
-    child->SetView(view);
-    window.AddChildFrame(child);
-    view->OnInitialUpdate();
+    auto* view = testgui::OpenTableView<CZanACOGridView, cf::CTargetAcoFrame>(window);
     view->Table().setCurrentIndex(view->Grid().index(0, 1));
     ASSERT_TRUE(view->Grid().setData(view->Grid().index(0, 1), "5", Qt::EditRole));
     document->ClearRecords();
@@ -338,14 +328,9 @@ TEST(ZanPalletView, EditPointOpensThePointWindowAtThePalletPoint) {
     TreeWindow window(document);
     auto* tree = new RecordingTree;
     window.InstallTree(tree);
-    auto* child = new cf::CTargetPalletFrame(&window);
-    child->Create();
-    auto* view = new CZanPalletGridView;
-    child->SetView(view);
-    window.AddChildFrame(child);
-    view->OnInitialUpdate();
+    auto* view = testgui::OpenTableView<CZanPalletGridView, cf::CTargetPalletFrame>(window);
 
-    QAction* editPoint = child->ToolBarAction(CZanPalletGridView::kEditPointCommand);
+    QAction* editPoint = ChildOf(view)->ToolBarAction(CZanPalletGridView::kEditPointCommand);
     ASSERT_TRUE(editPoint);
     view->Table().setCurrentIndex(view->Grid().index(1, 0));
     EXPECT_TRUE(editPoint->isEnabled());
