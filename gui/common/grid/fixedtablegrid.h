@@ -133,7 +133,7 @@ public:
     }
 
     void ValidateRange(const GridRange& /*current*/, const GridRange& previous) override {
-        if (!previous.IsValid())
+        if (!previous.IsValid() || previous.top >= rowCount())
             return;
         const int last = std::min(previous.bottom, rowCount() - 1);
         for (int index = previous.top / kRowsPerRecord; index <= last / kRowsPerRecord; ++index) {

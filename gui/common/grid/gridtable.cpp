@@ -145,7 +145,7 @@ bool GridTable::Clear() {
 }
 
 void GridTable::MoveCurrent(int rows) {
-    if (!m_grid)
+    if (!m_grid || m_grid->rowCount() == 0)
         return;
     const QModelIndex current = currentIndex();
     if (!current.isValid()) {
