@@ -3,9 +3,17 @@
 // controller receives.
 
 #include "core/conn/ifconnectioninfo.h"
+#include "gui/common/dlg/commandwaitdlg.h"
+#include "gui/common/frame/targetchildframe.h"
+#include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/view/zantableviews.h"
+#include "tests/gui/grids/opentableview.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakecontroller.h"
+#include "tests/support/waituntil.h"
+
+#include <QPointer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +155,37 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"S1   =1.000 2.000 3.000 4.000", "SP1  =5.000 9.000 7.000 8.000",
                                  "SM1  =0.000 0.000 0.000 0.000"}}),
     [](const ::testing::TestParamInfo<TableCase>& info) { return info.param.name; });
+
+// Cancel in the wait dialog during the opening read: no message, and the
+// data window closes.
+TEST(TableCancel, CancelledOpeningReadClosesTheWindowSilently) {
+    testgui::ScopedUiServices ui;
+    testsupport::FakeController fake;
+    ASSERT_TRUE(fake.ListenTcp());
+    auto document = core::CreateTargetDoc(core::kZanController, core::kConnectionEthernet);
+    auto info = document->GetConnectionInfo();
+    info->Set(core::conninfo::kEthAddress, "127.0.0.1");
+    info->Set(core::conninfo::kEthPort, QString::number(fake.port()));
+    ASSERT_EQ(document->SetConnectionInfo(info), rc::kOk);
+    fake.Expect("", "NG=0.1\r");
+    ASSERT_EQ(document->Connect(), rc::kOk);
+
+    // The controller takes its time; the user cancels meanwhile.
+    fake.Expect({.expect = "@!READ ACO", .reply = "BEGIN\rEND\r", .delayMs = 2000});
+    frame::CZanTargetFrame window(document);
+    QTimer::singleShot(100, &window, [&window] {
+        if (auto* wait = window.findChild<common::dlg::CommandWaitDlg*>())
+            wait->OnCancel();
+    });
+    auto* view = testgui::OpenTableView<CZanACOGridView, common::frame::CTargetAcoFrame>(window);
+    QPointer<QWidget> child = view->parentWidget();
+    while (child && !qobject_cast<common::frame::CTargetChildFrame*>(child.data()))
+        child = child->parentWidget();
+    EXPECT_TRUE(ui->Boxes().empty());
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return child.isNull(); }));
+    EXPECT_TRUE(fake.lines().contains(QByteArray("\x18")));
+    document->Disconnect();
+}
 
 }  // namespace
 }  // namespace gui::zan::view
