@@ -171,7 +171,7 @@ TEST(TableCancel, CancelledOpeningReadClosesTheWindowSilently) {
     ASSERT_EQ(document->Connect(), rc::kOk);
 
     // The controller takes its time; the user cancels meanwhile.
-    fake.Expect({.expect = "@!READ ACO", .reply = "BEGIN\rEND\r", .delayMs = 2000});
+    fake.Expect({.expect = "@!READ ACO", .reply = "BEGIN\rEND\r", .delayMs = 500});
     frame::CZanTargetFrame window(document);
     QTimer::singleShot(100, &window, [&window] {
         if (auto* wait = window.findChild<common::dlg::CommandWaitDlg*>())
