@@ -67,7 +67,11 @@ CZanCurrentPositionPane::CZanCurrentPositionPane(const QString& title, QWidget* 
 }
 
 CZanCurrentPositionPane::~CZanCurrentPositionPane() {
-    StopMonitoring();
+    // Not while the window itself is going: stopping an item may pump
+    // messages into its half-destroyed widgets; the window pauses the
+    // document's monitoring then.
+    if (Host())
+        StopMonitoring();
 }
 
 void CZanCurrentPositionPane::BuildRows() {

@@ -40,7 +40,11 @@ CZanTaskPane::CZanTaskPane(const QString& title, QWidget* parent) : CTaskPane(ti
 }
 
 CZanTaskPane::~CZanTaskPane() {
-    Unsubscribe();
+    // Not while the window itself is going: stopping an item may pump
+    // messages into its half-destroyed widgets; the window pauses the
+    // document's monitoring then.
+    if (Host())
+        Unsubscribe();
 }
 
 IFTaskErrorHost& CZanTaskPane::TaskErrors() {

@@ -39,8 +39,11 @@ CZanVariablePane::CZanVariablePane(const QString& title, QWidget* parent)
 }
 
 CZanVariablePane::~CZanVariablePane() {
-    // The document the items were taken from: the window may be going.
-    if (auto document = m_document.lock()) {
+    // Not while the window itself is going: stopping an item may pump
+    // messages into its half-destroyed widgets; the window pauses the
+    // document's monitoring then.
+    auto document = m_document.lock();
+    if (document && Host()) {
         for (int item : kCyclicItems)
             document->StopCyclic(item);
     }

@@ -249,18 +249,15 @@ TEST(TaskPaneSubscription, AnOpenProgramEditorKeepsItWhileHidden) {
     EXPECT_FALSE(pane->IsSubscribed());
 }
 
-TEST(TaskPaneSubscription, ReleasedWhenTheWindowCloses) {
-    std::shared_ptr<FakeDocument> document;
-    {
-        testgui::FakeZanFrame frame;
-        document = frame.Document();
-        auto* pane = new CZanTaskPane("Task", &frame);
-        frame.addDockWidget(Qt::BottomDockWidgetArea, pane);
-        frame.show();
-        pane->UpdateContents();
-        ASSERT_EQ(document->Subscribers(0), 1);
-    }
-    EXPECT_EQ(document->Subscribers(0), 0);
+TEST(TaskPaneSubscription, ReleasedWhenThePaneGoes) {
+    testgui::FakeZanFrame frame;
+    auto* pane = new CZanTaskPane("Task", &frame);
+    frame.addDockWidget(Qt::BottomDockWidgetArea, pane);
+    frame.show();
+    pane->UpdateContents();
+    ASSERT_EQ(frame.Document()->Subscribers(0), 1);
+    delete pane;
+    EXPECT_EQ(frame.Document()->Subscribers(0), 0);
 }
 
 TEST_F(TaskPaneTest, StartReportsTheSameErrorAgain) {
