@@ -43,10 +43,11 @@ protected:
     }
     QList<QByteArray> Sent() const { return fake.lines().mid(probeLines); }
     template <typename PaneClass>
-    PaneClass* Add(const QString& title) {
+    PaneClass* Add(const QString& title, bool show = true) {
         auto* pane = new PaneClass(title, window.get());
         window->addDockWidget(Qt::BottomDockWidgetArea, pane);
-        window->show();
+        if (show)
+            window->show();
         return pane;
     }
 
@@ -63,7 +64,8 @@ TEST_F(PanesEndToEnd, StartRunsTheProgramAndQueriesItsTask) {
         monitors.Add({1, 3, "12", "S", 32});
     });
     document->DataManager()->ModifyTskEcds([](core::CTskEcds& errors) { errors.Add({1, "0.0"}); });
-    auto* pane = Add<CZanTaskPane>("Task");
+    // Hidden, so that the task monitor's own queries stay out of the lines.
+    auto* pane = Add<CZanTaskPane>("Task", false);
     pane->UpdateContents();
     ASSERT_EQ(pane->List()->GetItemText(0, 2), "3");
     pane->List()->selectRow(0);
