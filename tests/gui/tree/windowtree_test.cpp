@@ -16,6 +16,7 @@
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/tree/zantargettree.h"
 #include "tests/gui/harness/scripteduiservices.h"
+#include "tests/gui/tree/treewindow.h"
 #include "tests/support/fakecontroller.h"
 #include "tests/support/fakedocument.h"
 #include "tests/support/waituntil.h"
@@ -85,18 +86,7 @@ public:
     }
 };
 
-class TreeWindow : public frame::CZanTargetFrame {
-public:
-    using CZanTargetFrame::CZanTargetFrame;
-    CZanTargetTreePane* Install() {
-        auto* pane = new CZanTargetTreePane(this, GetTargetDoc());
-        AddPane(kWindowTreePane, pane, 32838, Qt::LeftDockWidgetArea);
-        return pane;
-    }
-    void InstallBreakpoints(QDockWidget* pane) {
-        AddPane(kBreakpointPane, pane, 0, Qt::BottomDockWidgetArea);
-    }
-};
+using testgui::TreeWindow;
 
 // Stored directory entries: name and attribute.
 void FillDirectory(core::IFDataManager& store,
@@ -411,7 +401,7 @@ TEST_F(WindowTree, CopyStopsAtOneHundredPrograms) {
 TEST_F(WindowTree, DeleteAsksThenErasesClosesAndDropsBreakpoints) {
     auto* breakpoints = new StubBreakpoints;
     breakpoints->rows = {"FOO:3", "BAR:4", "FOO:12"};
-    window->InstallBreakpoints(breakpoints);
+    window->InstallPane(CTargetFrame::kBreakpointPane, breakpoints);
     ASSERT_TRUE(tree->OpenItem(Node("FOO")));
     document->ClearRecords();
 
