@@ -101,8 +101,10 @@ bool CZanTargetTreeCtrl::OpenItem(TreeItem* item) {
             return true;
         }
         if (data->code == node::kActGripperStatus) {
-            // The gripper status pane is shown by the window that has one.
-            QMetaObject::invokeMethod(Frame(), "ShowGripperStatusPane");
+            // Shown by the window that has a gripper status pane (an
+            // invokable ShowGripperStatusPane); others show nothing.
+            if (Frame()->metaObject()->indexOfMethod("ShowGripperStatusPane()") >= 0)
+                QMetaObject::invokeMethod(Frame(), "ShowGripperStatusPane");
             return true;
         }
     }
