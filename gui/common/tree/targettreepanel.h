@@ -10,6 +10,7 @@
 // Each generation's pane makes its own tree control and builder and builds
 // the tree at the end of its constructor.
 
+#include "gui/common/frame/targetframe.h"
 #include "gui/common/frame/windowtreeops.h"
 #include "gui/common/panel/qvndockablepane.h"
 #include "gui/common/tree/targettreemodel.h"
@@ -17,10 +18,6 @@
 #include <QPointer>
 
 #include <memory>
-
-namespace gui::common::frame {
-class CTargetFrame;
-}
 
 namespace gui::common::tree {
 

@@ -553,6 +553,24 @@ TEST_F(WindowTree, WizardsRereadTheirOpenDataWindows) {
     EXPECT_EQ(reads(cap::kShift), -1);
 }
 
+TEST_F(WindowTree, TheTableViewsOpenAndReadTheirTable) {
+    RegisterTableViews();
+    document->ClearRecords();
+    ASSERT_TRUE(tree->OpenItem(Node(cap::kShift)));
+    ASSERT_TRUE(tree->OpenItem(Node(cap::kShift)));
+    // One read of the shift table, by the one window.
+    const auto operations = document->Operations();
+    ASSERT_EQ(operations.size(), 1u);
+    EXPECT_EQ(operations[0].name, "ReadData");
+    EXPECT_EQ(operations[0].kind, core::CSfts::kKind);
+    ASSERT_EQ(window->MdiArea().subWindowList().size(), 1);
+    auto* shift =
+        qobject_cast<common::frame::CTargetShiftFrame*>(window->MdiArea().subWindowList().front());
+    ASSERT_NE(shift, nullptr);
+    EXPECT_EQ(shift->windowTitle(), "Shift");
+    EXPECT_NE(dynamic_cast<common::frame::CGridViewOps*>(shift->ActiveView()), nullptr);
+}
+
 TEST(WindowTreeFile, ADataFileHasNoMainProgram) {
     testgui::ScopedUiServices ui;
     auto document = FakeDocument::Create(core::kZanController, core::kConnectionFile);
