@@ -2,6 +2,136 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>CCustomListCtrl</name>
+    <message>
+        <source>PGM No.</source>
+        <translation>PGM番号</translation>
+    </message>
+    <message>
+        <source>PGM Name</source>
+        <translation>PGM名</translation>
+    </message>
+    <message>
+        <source>PGM Line</source>
+        <translation>PGM行</translation>
+    </message>
+    <message>
+        <source>Task No.</source>
+        <translation>タスク番号</translation>
+    </message>
+    <message>
+        <source>Task State</source>
+        <translation>タスク状態</translation>
+    </message>
+    <message>
+        <source>Task Priority</source>
+        <translation>タスク優先度</translation>
+    </message>
+    <message>
+        <source>Task ECD</source>
+        <translation>タスクエラー</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>Place of occurrence</source>
+        <translation>発生箇所</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+</context>
+<context>
+    <name>CQvnDockablePane</name>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>DeleteALL</source>
+        <translation>全削除</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>置換</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Alphabetical</source>
+        <translation>アルファベット順</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>StartALL</source>
+        <translation>全開始</translation>
+    </message>
+    <message>
+        <source>StopALL</source>
+        <translation>全停止</translation>
+    </message>
+    <message>
+        <source>ResetALL</source>
+        <translation>全リセット</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>ロード</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>カット</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>優先度</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>再読込</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Auto Update</source>
+        <translation>自動更新</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>使用可能変数</translation>
+    </message>
+</context>
+<context>
     <name>CTargetFrame</name>
     <message>
         <source>&amp;File</source>
@@ -1518,6 +1648,46 @@ Changes will be discarded but Are you sure?</source>
     </message>
 </context>
 <context>
+    <name>gui::common::list::CVariableListCtrl</name>
+    <message>
+        <source> (Invalid)</source>
+        <translation> (無効)</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::panel::CBreakpointPane</name>
+    <message>
+        <source>Breakpoint</source>
+        <translation>ブレークポイント</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::panel::CCommLogPanel</name>
+    <message>
+        <source>Communication Log ASCII</source>
+        <translation>通信ログ ASCII</translation>
+    </message>
+    <message>
+        <source>Communication Log HEX</source>
+        <translation>通信ログ HEX</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::panel::CFindResultPane</name>
+    <message>
+        <source>Find Text:%1, Total:%2</source>
+        <translation>検索文字列:%1, 合計:%2</translation>
+    </message>
+    <message>
+        <source>Find and Replace</source>
+        <translation>検索と置換</translation>
+    </message>
+    <message>
+        <source>Not Found: %1</source>
+        <translation>見つかりません: %1</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::panel::CProducerPropertiesGridCtrl</name>
     <message>
         <source>Property</source>
@@ -1593,6 +1763,27 @@ Changes will be discarded but Are you sure?</source>
     <message>
         <source>Expand All</source>
         <translation>すべて展開</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::panel::CSyntaxCheckPane</name>
+    <message>
+        <source>Total Error : %1</source>
+        <translation>エラー合計 : %1</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::panel::CTaskPane</name>
+    <message>
+        <source>Task</source>
+        <translation>タスク</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::panel::CVariablePane</name>
+    <message>
+        <source>Variable</source>
+        <translation>変数</translation>
     </message>
 </context>
 <context>

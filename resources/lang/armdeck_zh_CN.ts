@@ -2,6 +2,136 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CCustomListCtrl</name>
+    <message>
+        <source>PGM No.</source>
+        <translation>PGM编号</translation>
+    </message>
+    <message>
+        <source>PGM Name</source>
+        <translation>PGM名称</translation>
+    </message>
+    <message>
+        <source>PGM Line</source>
+        <translation>PGM行</translation>
+    </message>
+    <message>
+        <source>Task No.</source>
+        <translation>任务编号</translation>
+    </message>
+    <message>
+        <source>Task State</source>
+        <translation>任务状态</translation>
+    </message>
+    <message>
+        <source>Task Priority</source>
+        <translation>任务优先级</translation>
+    </message>
+    <message>
+        <source>Task ECD</source>
+        <translation>任务错误</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Place of occurrence</source>
+        <translation>发生位置</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+</context>
+<context>
+    <name>CQvnDockablePane</name>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>DeleteALL</source>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>Alphabetical</source>
+        <translation>按字母顺序</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>StartALL</source>
+        <translation>全部启动</translation>
+    </message>
+    <message>
+        <source>StopALL</source>
+        <translation>全部停止</translation>
+    </message>
+    <message>
+        <source>ResetALL</source>
+        <translation>全部复位</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>加载</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>删除任务</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>优先级</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>重新读取</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Auto Update</source>
+        <translation>自动更新</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>可用变量</translation>
+    </message>
+</context>
+<context>
     <name>CTargetFrame</name>
     <message>
         <source>&amp;File</source>
@@ -1518,6 +1648,46 @@ Changes will be discarded but Are you sure?</source>
     </message>
 </context>
 <context>
+    <name>gui::common::list::CVariableListCtrl</name>
+    <message>
+        <source> (Invalid)</source>
+        <translation> (无效)</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::panel::CBreakpointPane</name>
+    <message>
+        <source>Breakpoint</source>
+        <translation>断点</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::panel::CCommLogPanel</name>
+    <message>
+        <source>Communication Log ASCII</source>
+        <translation>通信日志 ASCII</translation>
+    </message>
+    <message>
+        <source>Communication Log HEX</source>
+        <translation>通信日志 HEX</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::panel::CFindResultPane</name>
+    <message>
+        <source>Find Text:%1, Total:%2</source>
+        <translation>查找文本:%1, 合计:%2</translation>
+    </message>
+    <message>
+        <source>Find and Replace</source>
+        <translation>查找和替换</translation>
+    </message>
+    <message>
+        <source>Not Found: %1</source>
+        <translation>未找到: %1</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::panel::CProducerPropertiesGridCtrl</name>
     <message>
         <source>Property</source>
@@ -1593,6 +1763,27 @@ Changes will be discarded but Are you sure?</source>
     <message>
         <source>Expand All</source>
         <translation>全部展开</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::panel::CSyntaxCheckPane</name>
+    <message>
+        <source>Total Error : %1</source>
+        <translation>错误合计 : %1</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::panel::CTaskPane</name>
+    <message>
+        <source>Task</source>
+        <translation>任务</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::panel::CVariablePane</name>
+    <message>
+        <source>Variable</source>
+        <translation>变量</translation>
     </message>
 </context>
 <context>

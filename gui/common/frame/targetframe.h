@@ -17,6 +17,7 @@
 // the window is deleted later.
 
 #include "gui/common/messagewindow.h"
+#include "gui/common/panel/panehost.h"
 #include "util/resultcodes.h"
 
 #include <QDockWidget>
@@ -45,7 +46,7 @@ class CTargetChildFrame;
 class CToolBarFuncBase;
 class CWindowTreeOps;
 
-class CTargetFrame : public MessageWindow<QMainWindow> {
+class CTargetFrame : public MessageWindow<QMainWindow>, public panel::IFPaneHost {
     Q_OBJECT
 public:
     // The docking panes, in the order the keyboard rule walks them.
@@ -113,7 +114,7 @@ public:
     // document's cyclic period to 1 ms.
     bool LoadFrame();
 
-    std::shared_ptr<core::IFTargetDoc> GetTargetDoc() const { return m_document; }
+    std::shared_ptr<core::IFTargetDoc> GetTargetDoc() const override { return m_document; }
     bool IsOnline() const;
     // The receiver of 0x8000 when the window closes, and of 0x9003.
     void SetProjectWindow(QObject* window) { m_projectWindow = window; }
@@ -185,6 +186,9 @@ public:
     bool SaveDataFileAs();
     void AddProgramToTree(const QString& program, CTargetChildFrame* editor);
     void OpenProgramAtLine(const QString& program, int line, int flag);
+    // The panes' and their lists' way to a program line: through the window
+    // tree, false without one.
+    bool OpenProgramAtLine(const QString& program, int line) override;
     void ShowPoint(int point);
     void ShowJogPane();
     void ShowSyntaxCheckPane();

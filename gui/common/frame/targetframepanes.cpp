@@ -1,8 +1,17 @@
 // The panes the controller-window base creates itself. Each creator makes
-// its pane, captions it, docks it and keeps it in its slot; the panes'
-// contents come from the pane classes (an empty captioned pane until then).
+// its pane, captions it, docks it and keeps it in its slot.
 
 #include "gui/common/frame/targetframe.h"
+#include "gui/common/panel/breakpointpane.h"
+#include "gui/common/panel/commlogpanel.h"
+#include "gui/common/panel/currentpositionpane.h"
+#include "gui/common/panel/diopane.h"
+#include "gui/common/panel/findpane.h"
+#include "gui/common/panel/findresultpane.h"
+#include "gui/common/panel/functionselectorpane.h"
+#include "gui/common/panel/jogpane.h"
+#include "gui/common/panel/syntaxcheckpane.h"
+#include "gui/common/panel/taskpane.h"
 #include "util/logmng.h"
 
 #include <QDockWidget>
@@ -43,7 +52,15 @@ constexpr QSize kSmallPane(100, 100);
 constexpr QSize kLargePane(350, 350);
 constexpr QSize kLogPane(200, 200);
 
-QDockWidget* NewPane(const QString& caption, QSize size = kSmallPane) {
+// A pane of its class at its initial size.
+template <typename PaneClass>
+PaneClass* MakePane(const QString& caption, QWidget* frame, QSize size = kSmallPane) {
+    auto* pane = new PaneClass(caption, frame);
+    pane->SetInitialSize(size);
+    return pane;
+}
+
+QDockWidget* NewPane(const QString& caption, QSize size) {
     auto* dock = new QDockWidget(caption);
     dock->setWidget(new EmptyPane(dock, size));
     return dock;
@@ -77,56 +94,60 @@ void CTargetFrame::AddPane(Pane slot, QDockWidget* dock, int id, Qt::DockWidgetA
 }
 
 bool CTargetFrame::CreateCommLogPane() {
-    AddPane(kCommLogPane, NewPane(tr("Communication Log"), kLogPane), pane::kCommLog,
-            Qt::BottomDockWidgetArea);
+    AddPane(kCommLogPane, MakePane<panel::CCommLogPanel>(tr("Communication Log"), this, kLogPane),
+            pane::kCommLog, Qt::BottomDockWidgetArea);
     return true;
 }
 
 bool CTargetFrame::CreateCurrentPositionPane() {
-    AddPane(kCurrentPositionPane, NewPane(tr("Current Position")), pane::kCurrentPosition,
-            Qt::BottomDockWidgetArea);
+    AddPane(kCurrentPositionPane,
+            MakePane<panel::CCurrentPositionPane>(tr("Current Position"), this),
+            pane::kCurrentPosition, Qt::BottomDockWidgetArea);
     return true;
 }
 
 bool CTargetFrame::CreateDIOPane() {
-    AddPane(kDIOPane, NewPane(tr("DIO")), pane::kDIO, Qt::BottomDockWidgetArea);
+    AddPane(kDIOPane, MakePane<panel::CDIOPane>(tr("DIO"), this), pane::kDIO,
+            Qt::BottomDockWidgetArea);
     return true;
 }
 
 bool CTargetFrame::CreateJogPane() {
-    AddPane(kJogPane, NewPane(tr("Jog")), pane::kJog, Qt::RightDockWidgetArea);
+    AddPane(kJogPane, MakePane<panel::CJogPane>(tr("Jog"), this), pane::kJog,
+            Qt::RightDockWidgetArea);
     return true;
 }
 
 bool CTargetFrame::CreateSyntaxCheckPane() {
-    AddPane(kSyntaxCheckPane, NewPane(tr("Syntax Check")), pane::kSyntaxCheck,
-            Qt::BottomDockWidgetArea);
+    AddPane(kSyntaxCheckPane, MakePane<panel::CSyntaxCheckPane>(tr("Syntax Check"), this),
+            pane::kSyntaxCheck, Qt::BottomDockWidgetArea);
     return true;
 }
 
 bool CTargetFrame::CreateTaskPane() {
-    AddPane(kTaskPane, NewPane(tr("Task")), pane::kTask, Qt::BottomDockWidgetArea);
+    AddPane(kTaskPane, MakePane<panel::CTaskPane>(tr("Task"), this), pane::kTask,
+            Qt::BottomDockWidgetArea);
     return true;
 }
 
 bool CTargetFrame::CreateBreakpointPane() {
-    AddPane(kBreakpointPane, NewPane(tr("Breakpoint")), pane::kBreakpoint,
-            Qt::BottomDockWidgetArea);
+    AddPane(kBreakpointPane, MakePane<panel::CBreakpointPane>(tr("Breakpoint"), this),
+            pane::kBreakpoint, Qt::BottomDockWidgetArea);
     return true;
 }
 
 bool CTargetFrame::CreateFindResultPane() {
-    AddPane(kFindResultPane, NewPane(tr("Find Result")), pane::kFindResult,
-            Qt::BottomDockWidgetArea);
+    AddPane(kFindResultPane, MakePane<panel::CFindResultPane>(tr("Find Result"), this),
+            pane::kFindResult, Qt::BottomDockWidgetArea);
     return true;
 }
 
 QDockWidget* CTargetFrame::NewFindPane() {
-    return NewPane(tr("Find and Replace"), kLargePane);
+    return MakePane<panel::CFindPane>(tr("Find and Replace"), this, kLargePane);
 }
 
 QDockWidget* CTargetFrame::NewFunctionSelectorPane() {
-    return NewPane(tr("Function Selector"), kLargePane);
+    return MakePane<panel::CFunctionSelectorPane>(tr("Function Selector"), this, kLargePane);
 }
 
 namespace {

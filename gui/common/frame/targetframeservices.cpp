@@ -164,6 +164,14 @@ void CTargetFrame::OpenProgramAtLine(const QString& program, int line, int flag)
         tree->OpenProgramAtLine(program, line, flag);
 }
 
+bool CTargetFrame::OpenProgramAtLine(const QString& program, int line) {
+    CWindowTreeOps* tree = WindowTree();
+    if (!tree)
+        return false;
+    tree->OpenProgramAtLine(program, line, 0);
+    return true;
+}
+
 void CTargetFrame::ShowPoint(int point) {
     if (CWindowTreeOps* tree = WindowTree())
         tree->ShowPoint(point);
