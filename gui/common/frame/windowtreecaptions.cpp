@@ -18,6 +18,8 @@ constexpr Caption kCaptions[] = {
     {caption::kPallet, QT_TRANSLATE_NOOP("WindowTree", "Pallet")},
     {caption::kRobot, QT_TRANSLATE_NOOP("WindowTree", "Robot")},
     {caption::kAxis, QT_TRANSLATE_NOOP("WindowTree", "Axis")},
+    {caption::kDriver, QT_TRANSLATE_NOOP("WindowTree", "Driver")},
+    {caption::kGripper, QT_TRANSLATE_NOOP("WindowTree", "Gripper")},
     {caption::kNewProgram, QT_TRANSLATE_NOOP("WindowTree", "New Program")},
     {caption::kController, QT_TRANSLATE_NOOP("WindowTree", "Controller")},
     {caption::kIO, QT_TRANSLATE_NOOP("WindowTree", "IO")},
