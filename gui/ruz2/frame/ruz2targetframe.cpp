@@ -1,8 +1,8 @@
 #include "gui/ruz2/frame/ruz2targetframe.h"
 
-#include "gui/app/armdeckapp.h"
 #include "gui/common/commandtable.h"
 #include "gui/common/panel/qvndockablepane.h"
+#include "gui/common/toolbarlook.h"
 #include "gui/zan/widget/toolbarbuttons.h"
 #include "util/logmng.h"
 
@@ -90,8 +90,7 @@ bool CRuz2TargetFrame::LoadFrame() {
     }
     // Small icons for the whole program while it runs; the settings file
     // keeps its value.
-    if (auto* app = app::CArmdeckApp::Instance())
-        app->IconSize() = kSmallIcons;
+    common::SetRunIconSize(kSmallIcons);
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (auto* frame = qobject_cast<common::frame::CTargetFrame*>(window))
             frame->UpdateToolBars();

@@ -4,9 +4,9 @@
 // setting.
 
 #include "core/iftargetdoc.h"
-#include "gui/app/armdeckapp.h"
 #include "gui/common/appicons.h"
 #include "gui/common/commandtable.h"
+#include "gui/common/toolbarlook.h"
 #include "gui/common/frame/framecommands.h"
 #include "gui/common/frame/framemessages.h"
 #include "gui/common/frame/targetchildframe.h"
@@ -15,7 +15,6 @@
 #include "gui/zan/frame/controllertoolbar.h"
 #include "gui/zan/frame/zancommandids.h"
 #include "gui/zan/frame/zantargetframe.h"
-#include "util/appinifile.h"
 #include "util/logmng.h"
 
 #include <QAction>
@@ -145,19 +144,6 @@ constexpr int kGripperStatus = 3025;
 }  // namespace pane
 
 }  // namespace
-
-int ToolBarIconSize() {
-    int size = util::CAppIniFile::GetInstance().GetIconSize();
-    if (auto* app = app::CArmdeckApp::Instance())
-        size = app->IconSize();
-    return size == 16 || size == 24 || size == 32 ? size : 16;
-}
-
-bool ToolBarTextLabels() {
-    if (auto* app = app::CArmdeckApp::Instance())
-        return app->ShowTextLabels();
-    return util::CAppIniFile::GetInstance().GetShowTextLabels() != 0;
-}
 
 QToolBar* CZanTargetFrame::ToolBarOf(Bar bar) const {
     return qobject_cast<QToolBar*>(BarOf(bar));
@@ -332,9 +318,9 @@ void CZanTargetFrame::CreateEditToolBar() {
 }
 
 void CZanTargetFrame::UpdateToolBars() {
-    const int size = ToolBarIconSize();
+    const int size = common::ToolBarIconSize();
     const Qt::ToolButtonStyle style =
-        ToolBarTextLabels() ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly;
+        common::ToolBarTextLabels() ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly;
     for (Bar slot : {kControllerBar, kOperationBar, kProgramBar, kCoordinateBar, kParameterBar,
                      kSystemBar, kMonitorBar, kEditBar, kConnectionBar, kDataTransferBar}) {
         QToolBar* bar = ToolBarOf(slot);

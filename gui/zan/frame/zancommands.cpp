@@ -7,10 +7,9 @@
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
 #include "core/zan/zandatamanager.h"
-#include "gui/app/armdeckapp.h"
-#include "gui/app/producerframe.h"
 #include "core/conn/ifconnectioninfo.h"
 #include "gui/common/commandtable.h"
+#include "gui/common/toolbarlook.h"
 #include "gui/common/frame/framecommands.h"
 #include "gui/common/frame/framemessages.h"
 #include "gui/common/frame/toolbarfuncbase.h"
@@ -255,18 +254,15 @@ void CZanTargetFrame::SetIconSizeEverywhere(int size, bool toggleLabels) {
     if (project)
         platform::SendMessage(project, common::msg::kPauseCyclic, 0, 1);
     auto& settings = util::CAppIniFile::GetInstance();
-    auto* app = app::CArmdeckApp::Instance();
     if (toggleLabels) {
         settings.GetShowTextLabels() = settings.GetShowTextLabels() ? 0 : 1;
-        if (app)
-            app->ShowTextLabels() = settings.GetShowTextLabels() != 0;
     } else {
         settings.GetIconSize() = size;
-        if (app)
-            app->IconSize() = size;
+        common::SetRunIconSize(0);
     }
-    if (auto* projectFrame = app ? app->ProjectWindow() : nullptr)
-        projectFrame->RebuildToolBar();
+    // The project window keeps its toolbar in step too.
+    if (project)
+        QMetaObject::invokeMethod(project, "RebuildToolBar");
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (auto* frame = qobject_cast<common::frame::CTargetFrame*>(window))
             frame->UpdateToolBars();

@@ -3,7 +3,6 @@
 // the controller first connected), the reloads of the program directory and
 // of the configuration, the task error display and the start of monitoring.
 
-#include "core/conn/ifconnection.h"
 #include "core/conn/ifconnectioninfo.h"
 #include "core/iftargetdoc.h"
 #include "gui/common/commandwaitscope.h"
@@ -136,7 +135,7 @@ bool CZanTargetFrame::OnReconnect() {
     if (!self)
         return false;
     if (document->Connect() != rc::kOk) {
-        const int error = document->Connection() ? document->Connection()->LastSystemError() : 0;
+        const int error = document->LastConnectError();
         QString text = tr("Failed to reconnect.");
         if (error == ENOENT)
             text = tr("COM port can not be found.");
