@@ -47,21 +47,26 @@ QStringList Items(int command) {
     switch (command) {
         case 32775:
             for (int robot = 1; robot <= 4; ++robot)
-                items << Text("Robot %1").arg(robot);
+                items << Text(QT_TRANSLATE_NOOP("CRuz2TargetFrame", "Robot %1")).arg(robot);
             break;
         case 32776:
             for (int shift = 0; shift <= 9; ++shift)
-                items << Text("Shift %1").arg(shift);
+                items << Text(QT_TRANSLATE_NOOP("CRuz2TargetFrame", "Shift %1")).arg(shift);
             break;
         case 32777:
             for (int hand = 0; hand <= 7; ++hand)
-                items << Text("Hand %1").arg(hand);
+                items << Text(QT_TRANSLATE_NOOP("CRuz2TargetFrame", "Hand %1")).arg(hand);
             break;
         case 32779:
-            items << Text("Righty") << Text("Lefty");
+            items << Text(QT_TRANSLATE_NOOP("CRuz2TargetFrame", "Righty"))
+                  << Text(QT_TRANSLATE_NOOP("CRuz2TargetFrame", "Lefty"));
             break;
         case 32780:
-            items << "100%" << "50%" << "20%" << "5%" << "1%";
+            items << "100%"
+                  << "50%"
+                  << "20%"
+                  << "5%"
+                  << "1%";
             break;
         default:
             break;
@@ -114,8 +119,8 @@ bool CRuz2TargetFrame::CreateControllerToolBar() {
     auto* bar = new QToolBar(tr("Standard"), this);
     bar->setObjectName(QStringLiteral("ToolBar%1").arg(kControllerToolBarId));
     for (int command : {32775, 32776, 32777, 32779}) {
-        auto* selector =
-            new zan::widget::CPLQToolBarComboBoxButton(command, kSelectorWidth, Items(command), bar);
+        auto* selector = new zan::widget::CPLQToolBarComboBoxButton(command, kSelectorWidth,
+                                                                    Items(command), bar);
         bar->addWidget(selector);
     }
     bar->addSeparator();

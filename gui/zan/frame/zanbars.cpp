@@ -6,12 +6,12 @@
 #include "core/iftargetdoc.h"
 #include "gui/common/appicons.h"
 #include "gui/common/commandtable.h"
-#include "gui/common/toolbarlook.h"
 #include "gui/common/frame/framecommands.h"
 #include "gui/common/frame/framemessages.h"
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/panel/qvndockablepane.h"
 #include "gui/common/panel/variablepane.h"
+#include "gui/common/toolbarlook.h"
 #include "gui/zan/frame/controllertoolbar.h"
 #include "gui/zan/frame/zancommandids.h"
 #include "gui/zan/frame/zantargetframe.h"
@@ -121,7 +121,7 @@ QIcon ButtonIcon(int command) {
 }
 
 QString BarText(const char* text) {
-    return QCoreApplication::translate("CZanTargetFrame", text);
+    return QCoreApplication::translate("gui::zan::frame::CZanTargetFrame", text);
 }
 
 // String ids of the panes' captions, also their object names.
@@ -217,11 +217,10 @@ bool CZanTargetFrame::CreateControllerToolBar() {
 
 void CZanTargetFrame::CreateSystemToolBar() {
     addToolBarBreak(Qt::TopToolBarArea);
-    addToolBar(Qt::TopToolBarArea,
-               NewToolBar(kSystemBar, zcmd::kSystemToolBar, tr("System"),
-                          {{cmd::kProperty, QT_TR_NOOP("Property")},
-                           {cmd::kCheck, QT_TR_NOOP("Check")},
-                           {cmd::kAlarmHistory, QT_TR_NOOP("Alarm History")}}));
+    addToolBar(Qt::TopToolBarArea, NewToolBar(kSystemBar, zcmd::kSystemToolBar, tr("System"),
+                                              {{cmd::kProperty, QT_TR_NOOP("Property")},
+                                               {cmd::kCheck, QT_TR_NOOP("Check")},
+                                               {cmd::kAlarmHistory, QT_TR_NOOP("Alarm History")}}));
 }
 
 void CZanTargetFrame::CreateOperationToolBar() {

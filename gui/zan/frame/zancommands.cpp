@@ -4,12 +4,11 @@
 // parameter commands, Dock All, the gripper presence and the window's
 // messages.
 
+#include "core/conn/ifconnectioninfo.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
 #include "core/zan/zandatamanager.h"
-#include "core/conn/ifconnectioninfo.h"
 #include "gui/common/commandtable.h"
-#include "gui/common/toolbarlook.h"
 #include "gui/common/frame/framecommands.h"
 #include "gui/common/frame/framemessages.h"
 #include "gui/common/frame/toolbarfuncbase.h"
@@ -17,6 +16,7 @@
 #include "gui/common/frame/windowtreeops.h"
 #include "gui/common/messageids.h"
 #include "gui/common/resultmessage.h"
+#include "gui/common/toolbarlook.h"
 #include "gui/zan/frame/zancommandids.h"
 #include "gui/zan/frame/zantargetframe.h"
 #include "util/appinifile.h"
@@ -43,8 +43,13 @@ constexpr std::uint32_t kReselectRobot = 0x8008;
 constexpr std::uint32_t kTaskError = 0x9005;
 constexpr std::uint32_t kWaitCancelled = 0x9006;
 
+// The texts of menu 170, translated where the menu is.
+QString MenuText(const char* text) {
+    return QCoreApplication::translate("CTargetFrame", text);
+}
+
 QString Text(const char* text) {
-    return QCoreApplication::translate("CZanTargetFrame", text);
+    return QCoreApplication::translate("gui::zan::frame::CZanTargetFrame", text);
 }
 
 void Inform(QWidget* window, const QString& text) {
@@ -60,15 +65,16 @@ constexpr struct {
     int anchor;
     bool offlineToo;
 } kGripperMenuItems[] = {
-    {zcmd::kGripperOrigin, QT_TRANSLATE_NOOP("CZanTargetFrame", "O&rigin(Gripper)..."),
-     cmd::kJog, false},
-    {zcmd::kGripperJog, QT_TRANSLATE_NOOP("CZanTargetFrame", "Jo&g(Gripper)"), cmd::kPointTrace,
+    {zcmd::kGripperOrigin,
+     QT_TRANSLATE_NOOP("gui::zan::frame::CZanTargetFrame", "O&rigin(Gripper)..."), cmd::kJog,
      false},
-    {zcmd::kGripperTrace, QT_TRANSLATE_NOOP("CZanTargetFrame", "Point &Trace(Gripper)..."), 0,
-     false},
-    {zcmd::kGripperStatus, QT_TRANSLATE_NOOP("CZanTargetFrame", "&Gripper Status"),
+    {zcmd::kGripperJog, QT_TRANSLATE_NOOP("gui::zan::frame::CZanTargetFrame", "Jo&g(Gripper)"),
+     cmd::kPointTrace, false},
+    {zcmd::kGripperTrace,
+     QT_TRANSLATE_NOOP("gui::zan::frame::CZanTargetFrame", "Point &Trace(Gripper)..."), 0, false},
+    {zcmd::kGripperStatus, QT_TRANSLATE_NOOP("gui::zan::frame::CZanTargetFrame", "&Gripper Status"),
      cmd::kCurrentPosition, false},
-    {zcmd::kGripperParameter, QT_TRANSLATE_NOOP("CZanTargetFrame", "&Gripper"),
+    {zcmd::kGripperParameter, QT_TRANSLATE_NOOP("gui::zan::frame::CZanTargetFrame", "&Gripper"),
      cmd::kGeneralEthernetPort, true},
 };
 
@@ -85,7 +91,7 @@ QAction* ActionIn(QMenu& menu, int command) {
 void CZanTargetFrame::AddEditCommand(int id, void (CToolBarFuncBase::*action)(),
                                      void (CToolBarFuncBase::*update)(QAction&)) {
     const char* texts[] = {"&Reload", "&Save", "Undo", "Redo", "Cut", "Copy", "Paste"};
-    const QString text = Text(texts[id - cmd::kReload]);
+    const QString text = MenuText(texts[id - cmd::kReload]);
     Commands().Add(
         id, text,
         [this, id, action] {
@@ -123,53 +129,59 @@ void CZanTargetFrame::CreateZanCommands() {
     AddEditCommand(cmd::kPaste, &CToolBarFuncBase::OnPaste, &CToolBarFuncBase::OnUpdatePaste);
 
     // Icon size and labels.
-    for (const auto& [id, text, size] :
-         {std::tuple{cmd::kSmallIcons, "&Small Size Icons", 16},
-          std::tuple{cmd::kMediumIcons, "&Medium Size Icons", 24},
-          std::tuple{cmd::kLargeIcons, "&Large Size Icons", 32}}) {
+    for (const auto& [id, text, size] : {std::tuple{cmd::kSmallIcons, "&Small Size Icons", 16},
+                                         std::tuple{cmd::kMediumIcons, "&Medium Size Icons", 24},
+                                         std::tuple{cmd::kLargeIcons, "&Large Size Icons", 32}}) {
         t.Add(
-            id, Text(text), [this, size = size] { SetIconSizeEverywhere(size, false); },
+            id, MenuText(text), [this, size = size] { SetIconSizeEverywhere(size, false); },
             [size = size](QAction& a) {
                 a.setChecked(util::CAppIniFile::GetInstance().GetIconSize() == size);
             },
             true);
     }
     t.Add(
-        cmd::kTextLabels, Text("S&how Text Labels"), [this] { SetIconSizeEverywhere(0, true); },
+        cmd::kTextLabels, MenuText("S&how Text Labels"), [this] { SetIconSizeEverywhere(0, true); },
         [](QAction& a) { a.setChecked(util::CAppIniFile::GetInstance().GetShowTextLabels() != 0); },
         true);
 
     // Controller toolbar.
-    t.Add(zcmd::kApplyAutoSpeed, Text("Apply"), [this] { OnApplyAutoSpeed(); }, notBusy);
-    t.Add(zcmd::kStop, Text("Stop"), [this] { OnStop(); });
-    t.Add(zcmd::kReloadDir, Text("Reload DIR"), [this] { ReloadDirectory(); });
-    t.Add(zcmd::kReloadCfg, Text("Reload CFG"), [this] { OnReloadConfig(); });
-    t.Add(cmd::kReconnect, Text("Reconnect"), [this] { OnConnect(); });
     t.Add(
-        zcmd::kConnect, Text("Connect"), [this] { OnConnect(); },
+        zcmd::kApplyAutoSpeed, tr("Apply"), [this] { OnApplyAutoSpeed(); }, notBusy);
+    t.Add(zcmd::kStop, tr("Stop"), [this] { OnStop(); });
+    t.Add(zcmd::kReloadDir, tr("Reload DIR"), [this] { ReloadDirectory(); });
+    t.Add(zcmd::kReloadCfg, tr("Reload CFG"), [this] { OnReloadConfig(); });
+    t.Add(cmd::kReconnect, tr("Reconnect"), [this] { OnConnect(); });
+    t.Add(
+        zcmd::kConnect, tr("Connect"), [this] { OnConnect(); },
         [this, online](QAction& a) { a.setEnabled(online() && !GetTargetDoc()->IsConnected()); });
     t.Add(
-        zcmd::kDisconnect, Text("Disconnect"), [this] { OnDisconnectCommand(); },
+        zcmd::kDisconnect, tr("Disconnect"), [this] { OnDisconnectCommand(); },
         [this](QAction& a) { a.setEnabled(GetTargetDoc()->IsConnected()); });
 
     // Operation dialogs.
     delete t.Action(cmd::kOrigin);
     t.Add(
-        cmd::kOrigin, Text("&Origin(Selected Robot)..."),
-        [this] { OpenOriginDialog(SelectedRobot()); }, [online](QAction& a) { a.setEnabled(online()); });
+        cmd::kOrigin, MenuText("&Origin(Selected Robot)..."),
+        [this] { OpenOriginDialog(SelectedRobot()); },
+        [online](QAction& a) { a.setEnabled(online()); });
     delete t.Action(cmd::kOriginAll);
     t.Add(
-        cmd::kOriginAll, Text("Origin(&All)..."), [this] { OpenOriginAllDialog(SelectedRobot()); },
+        cmd::kOriginAll, MenuText("Origin(&All)..."),
+        [this] { OpenOriginAllDialog(SelectedRobot()); },
         [online](QAction& a) { a.setEnabled(online()); });
 
     // Grippers.
-    auto anyGripperOnline = [this, online](QAction& a) { a.setEnabled(HasAnyGripper() && online()); };
-    t.Add(zcmd::kGripperOrigin, Text("O&rigin(Gripper)..."),
-          [this] { OpenGripperOriginDialog(SelectedRobot()); }, anyGripperOnline);
-    t.Add(zcmd::kGripperTrace, Text("Point &Trace(Gripper)..."),
-          [this] { OpenGripperTraceDialog(SelectedRobot()); }, anyGripperOnline);
+    auto anyGripperOnline = [this, online](QAction& a) {
+        a.setEnabled(HasAnyGripper() && online());
+    };
     t.Add(
-        zcmd::kGripperJog, Text("Jo&g(Gripper)"),
+        zcmd::kGripperOrigin, tr("O&rigin(Gripper)..."),
+        [this] { OpenGripperOriginDialog(SelectedRobot()); }, anyGripperOnline);
+    t.Add(
+        zcmd::kGripperTrace, tr("Point &Trace(Gripper)..."),
+        [this] { OpenGripperTraceDialog(SelectedRobot()); }, anyGripperOnline);
+    t.Add(
+        zcmd::kGripperJog, tr("Jo&g(Gripper)"),
         [this] {
             if (m_gripperJogPane && m_gripperJogPane->isVisible())
                 m_gripperJogPane->hide();
@@ -183,7 +195,7 @@ void CZanTargetFrame::CreateZanCommands() {
         },
         true);
     t.Add(
-        zcmd::kGripperStatus, Text("&Gripper Status"),
+        zcmd::kGripperStatus, tr("&Gripper Status"),
         [this] {
             if (m_gripperStatusPane && m_gripperStatusPane->isVisible())
                 m_gripperStatusPane->hide();
@@ -197,7 +209,7 @@ void CZanTargetFrame::CreateZanCommands() {
         },
         true);
     t.Add(
-        zcmd::kGripperParameter, Text("&Gripper"),
+        zcmd::kGripperParameter, tr("&Gripper"),
         [this] { OpenNodeByCaption(cf::caption::kGripper); },
         [this, online](QAction& a) {
             a.setEnabled(HasAnyGripper() &&
@@ -205,20 +217,22 @@ void CZanTargetFrame::CreateZanCommands() {
         });
     delete t.Action(cmd::kPrmDriver);
     t.Add(
-        cmd::kPrmDriver, Text("&Driver"), [this] { OpenNodeByCaption(cf::caption::kDriver); },
+        cmd::kPrmDriver, MenuText("&Driver"), [this] { OpenNodeByCaption(cf::caption::kDriver); },
         [this, online](QAction& a) {
             a.setEnabled(online() || IsParameterCommandEnabled(cmd::kPrmDriver));
         });
     t.Add(
-        cmd::kGenerationGripper, Text("&Gripper..."),
+        cmd::kGenerationGripper, MenuText("&Gripper..."),
         [this] { RunModal(common::frame::DialogFactories().gripperGeneration); },
-        [this, online](QAction& a) { a.setEnabled(m_gripperBoard && online() && IsCloseEnabled()); });
+        [this, online](QAction& a) {
+            a.setEnabled(m_gripperBoard && online() && IsCloseEnabled());
+        });
     t.Add(
-        zcmd::kVisionCommSetting, Text("Vision Unit Communication Setting..."),
+        zcmd::kVisionCommSetting, tr("Vision Unit Communication Setting..."),
         [this] { RunModal(common::frame::DialogFactories().visionCommSetting); },
         [this](QAction& a) { a.setEnabled(GetTargetDoc()->IsConnected() && m_visionOption); });
     delete t.Action(cmd::kDockAllPane);
-    t.Add(cmd::kDockAllPane, Text("&Dock All Pane"), [this] { DockAllWithGrippers(); });
+    t.Add(cmd::kDockAllPane, MenuText("&Dock All Pane"), [this] { DockAllWithGrippers(); });
 }
 
 void CZanTargetFrame::OnStop() {
@@ -290,9 +304,9 @@ bool CZanTargetFrame::IsParameterCommandEnabled(int commandId) const {
     static constexpr struct {
         int command;
         int category;
-    } kCategories[] = {{cmd::kPrmController, 1}, {cmd::kPrmRobot, 2},
-                       {cmd::kPrmAxis, 3},       {cmd::kPrmDriver, 4},
-                       {cmd::kPrmIO, 5},         {cmd::kBoardEnable, 6},
+    } kCategories[] = {{cmd::kPrmController, 1},  {cmd::kPrmRobot, 2},
+                       {cmd::kPrmAxis, 3},        {cmd::kPrmDriver, 4},
+                       {cmd::kPrmIO, 5},          {cmd::kBoardEnable, 6},
                        {cmd::kBoardParameter, 6}, {zcmd::kGripperParameter, 8}};
     for (const auto& entry : kCategories) {
         if (entry.command == commandId)
@@ -492,8 +506,8 @@ void CZanTargetFrame::ShowGripperStatusPane() {
 bool CZanTargetFrame::OnWindowMessage(platform::WindowMessage& message) {
     switch (message.message()) {
         case kPointsChanged:
-            for (QWidget* dialog :
-                 {DialogOf(kPointTraceDialog), static_cast<QWidget*>(m_gripperTraceDialog.data())}) {
+            for (QWidget* dialog : {DialogOf(kPointTraceDialog),
+                                    static_cast<QWidget*>(m_gripperTraceDialog.data())}) {
                 if (dialog)
                     platform::PostMessage(dialog, kPointsChanged, 0, 0);
             }

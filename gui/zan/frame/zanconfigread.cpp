@@ -119,8 +119,7 @@ bool CZanTargetFrame::LoadControllerConfig() {
         return false;
     for (int robot = 1; robot <= kRobotCount; ++robot) {
         QString reply;
-        if (RunRobotRequest(req::kSpeed, robot, &reply, {{"type", QStringLiteral("M")}}) ==
-            rc::kOk)
+        if (RunRobotRequest(req::kSpeed, robot, &reply, {{"type", QStringLiteral("M")}}) == rc::kOk)
             m_manualSpeedTexts[robot - 1] = reply;
         if (!self)
             return false;

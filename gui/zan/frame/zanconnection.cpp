@@ -47,8 +47,8 @@ void CZanTargetFrame::SetProjectWindowEnabled(bool enabled) {
 
 std::vector<QObject*> CZanTargetFrame::OnlineWindows(bool withOriginAll) const {
     std::vector<QObject*> windows = {
-        PaneOf(kJogPane),         PaneOf(kCurrentPositionPane), DialogOf(kServoDialog),
-        m_originDialog.data(),    DialogOf(kPointTraceDialog),  m_gripperJogPane.data(),
+        PaneOf(kJogPane),           PaneOf(kCurrentPositionPane), DialogOf(kServoDialog),
+        m_originDialog.data(),      DialogOf(kPointTraceDialog),  m_gripperJogPane.data(),
         m_gripperStatusPane.data(), m_gripperOriginDialog.data(), m_gripperTraceDialog.data()};
     if (withOriginAll)
         windows.push_back(m_originAllDialog.data());

@@ -3,9 +3,9 @@
 // speed, each change sent to the controller, kept current from the cyclic
 // monitor while the toolbar is shown.
 
+#include "core/idatamanager.h"
 #include "core/ifcommand.h"
 #include "core/ifcyclicopt.h"
-#include "core/idatamanager.h"
 #include "core/iftargetdoc.h"
 #include "gui/common/commandtable.h"
 #include "gui/common/dlg/messageboxcheck.h"
@@ -164,8 +164,9 @@ void CZanTargetFrame::OnRobotComboFocus() {
 
 void CZanTargetFrame::OnRobotChanged() {
     for (QObject* window :
-         {static_cast<QObject*>(PaneOf(kCurrentPositionPane)), static_cast<QObject*>(PaneOf(kJogPane)),
-          static_cast<QObject*>(DialogOf(kServoDialog)), static_cast<QObject*>(m_originDialog.data()),
+         {static_cast<QObject*>(PaneOf(kCurrentPositionPane)),
+          static_cast<QObject*>(PaneOf(kJogPane)), static_cast<QObject*>(DialogOf(kServoDialog)),
+          static_cast<QObject*>(m_originDialog.data()),
           static_cast<QObject*>(DialogOf(kPointTraceDialog)),
           static_cast<QObject*>(m_gripperTraceDialog.data())}) {
         if (window)
@@ -180,10 +181,9 @@ void CZanTargetFrame::OnShiftSelected() {
         return;
     const int index = combo->currentIndex();
     QPointer<CZanTargetFrame> self(this);
-    const rc::Result result =
-        index >= 1 ? RunRobotRequest(req::kShift, SelectedRobot(), nullptr,
-                                     {{"num", QString::number(index - 1)}})
-                   : RunRobotRequest(req::kShift, SelectedRobot());
+    const rc::Result result = index >= 1 ? RunRobotRequest(req::kShift, SelectedRobot(), nullptr,
+                                                           {{"num", QString::number(index - 1)}})
+                                         : RunRobotRequest(req::kShift, SelectedRobot());
     if (!self)
         return;
     if (result == rc::kOk) {
@@ -201,10 +201,9 @@ void CZanTargetFrame::OnHandSelected() {
         return;
     const int index = combo->currentIndex();
     QPointer<CZanTargetFrame> self(this);
-    const rc::Result result =
-        index >= 1 ? RunRobotRequest(req::kHand, SelectedRobot(), nullptr,
-                                     {{"num", QString::number(index - 1)}})
-                   : RunRobotRequest(req::kHand, SelectedRobot());
+    const rc::Result result = index >= 1 ? RunRobotRequest(req::kHand, SelectedRobot(), nullptr,
+                                                           {{"num", QString::number(index - 1)}})
+                                         : RunRobotRequest(req::kHand, SelectedRobot());
     if (!self)
         return;
     if (result == rc::kOk) {
@@ -364,7 +363,8 @@ void CZanTargetFrame::EnableToolBarMonitor(bool show) {
     if (!show || robot < 1 || robot > kRobotCount)
         return;
     const QString number = QString::number(robot);
-    auto start = [&document](int cyclic, std::initializer_list<std::pair<const char*, QString>> keys) {
+    auto start = [&document](int cyclic,
+                             std::initializer_list<std::pair<const char*, QString>> keys) {
         auto option = core::CreateCyclicOpt();
         for (const auto& [key, value] : keys)
             option->SetString(QString::fromLatin1(key), value);

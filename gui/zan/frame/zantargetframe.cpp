@@ -15,11 +15,11 @@
 #include "util/logmng.h"
 
 #include <QDockWidget>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
-#include <QMdiArea>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <vector>
 

@@ -261,8 +261,8 @@ private:
     platform::LRESULT OnTaskError(platform::WPARAM task, platform::LPARAM code);
     platform::LRESULT OnStartMonitor();
     void SetProjectWindowEnabled(bool enabled);
-    void OpenModeless(QPointer<QWidget>& slot, const common::frame::TargetDialogFactories::Modeless&
-                                                   factory);
+    void OpenModeless(QPointer<QWidget>& slot,
+                      const common::frame::TargetDialogFactories::Modeless& factory);
     void RunModal(const common::frame::TargetDialogFactories::Modal& factory);
     bool ReadSelectorValue(int robot, std::uint32_t id, int& value);
 

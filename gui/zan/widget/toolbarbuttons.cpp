@@ -25,7 +25,8 @@ CPLQToolBarEditBoxButton::CPLQToolBarEditBoxButton(int commandId, int width, QWi
     setObjectName(QStringLiteral("Selector%1").arg(commandId));
     setFixedWidth(width);
     setAlignment(Qt::AlignCenter);
-    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
+    setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
 }
 
 void CPLQToolBarEditBoxButton::SetContents(const QString& text) {

@@ -202,20 +202,19 @@ TEST_F(ZanFrame, ATaskErrorShowsOncePerChange) {
 TEST_F(ZanFrame, TheAddressIsTheLastFieldOfTheLastC1Line) {
     ZanWindow window(document);
     document->Script(0x4022, {.action = [](core::IFCommand&, core::IFDataManager& store) {
-                                  core::CCfgs lines;
-                                  int number = 0;
-                                  for (const char* text : {"A,B", "x C1:1,00-11", "C1:2,AA-BB-CC"})
-                                      lines.Add({number++, QString::fromLatin1(text)});
-                                  store.SetCfgs(lines);
-                              }});
+                         core::CCfgs lines;
+                         int number = 0;
+                         for (const char* text : {"A,B", "x C1:1,00-11", "C1:2,AA-BB-CC"})
+                             lines.Add({number++, QString::fromLatin1(text)});
+                         store.SetCfgs(lines);
+                     }});
     QString address;
     EXPECT_TRUE(window.ReadMacAddress(address));
     EXPECT_EQ(address, "AA-BB-CC");
 
     // Gone while reading: no address, no box.
-    document->Script(0x4022, {.result = rc::kTimeout, .action = [this](auto&, auto&) {
-                                  document->SetConnected(false);
-                              }});
+    document->Script(0x4022, {.result = rc::kTimeout,
+                              .action = [this](auto&, auto&) { document->SetConnected(false); }});
     EXPECT_FALSE(window.ReadMacAddress(address));
     EXPECT_TRUE(address.isEmpty());
     EXPECT_TRUE(ui->Boxes().empty());
@@ -263,8 +262,8 @@ TEST_F(ZanFrame, ResetAlarmIsRefusedWhileReconnecting) {
     window.SetReconnecting(true);
     ui->QueueAnswer(QMessageBox::Yes);
     window.OnResetAlarm();
-    EXPECT_EQ(ui->Texts(), (std::vector<QString>{"Reset Alarm?",
-                                                 "For during reconnecting, can not run."}));
+    EXPECT_EQ(ui->Texts(),
+              (std::vector<QString>{"Reset Alarm?", "For during reconnecting, can not run."}));
     EXPECT_TRUE(document->CommandsWithId(0x200A).empty());
 
     window.SetReconnecting(false);
@@ -299,9 +298,8 @@ TEST_F(ZanFrame, AnOnlineWindowOpensWithTwoToolbarRows) {
     ASSERT_TRUE(window.LoadFrame());
     window.resize(1200, 800);
     window.show();
-    EXPECT_EQ(VisibleBars(window),
-              (QStringList{"Controller", "Data Transfer", "Connect", "|", "Edit", "Operation",
-                           "System"}));
+    EXPECT_EQ(VisibleBars(window), (QStringList{"Controller", "Data Transfer", "Connect", "|",
+                                                "Edit", "Operation", "System"}));
     for (auto bar : {cf::CTargetFrame::kProgramBar, cf::CTargetFrame::kCoordinateBar,
                      cf::CTargetFrame::kParameterBar, cf::CTargetFrame::kMonitorBar})
         EXPECT_TRUE(window.BarOf(bar)->isHidden());

@@ -121,8 +121,7 @@ TEST_F(ZanFrameEndToEnd, ALostLinkIsToldOnceAndAnotherControllerIsRefused) {
     QPointer<CZanTargetFrame> window = Open();
     ASSERT_TRUE(window);
     fake.Disconnect();
-    ASSERT_TRUE(testsupport::WaitUntil(
-        [&] { return !ui->Texts().empty(); }));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return !ui->Texts().empty(); }));
     EXPECT_EQ(ui->Texts(), std::vector<QString>{"Connection Error."});
     EXPECT_TRUE(window->IsDisconnected());
     window->OnTimer();

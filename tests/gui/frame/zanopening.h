@@ -15,16 +15,21 @@ inline const QByteArray kFakeAddress = "00-11-22-33-44-55";
 
 // The lines of the opening, in order.
 inline QList<QByteArray> OpeningLines() {
-    QList<QByteArray> lines{"@!READ CFG", "@!READ /CNTTYP/", "@!READ /RBTNUM/",
-                            "@!READ /AXSNUM/", "@!READ /CORDAT/"};
+    QList<QByteArray> lines{"@!READ CFG", "@!READ /CNTTYP/", "@!READ /RBTNUM/", "@!READ /AXSNUM/",
+                            "@!READ /CORDAT/"};
     for (int robot = 1; robot <= 4; ++robot)
         lines << QByteArray("$getrbttyp[") + QByteArray::number(robot) + "]";
-    lines << "@?SHIFT[1]" << "@?HAND[1]" << "@?ASPEED[1]";
+    lines << "@?SHIFT[1]"
+          << "@?HAND[1]"
+          << "@?ASPEED[1]";
     for (int robot = 1; robot <= 4; ++robot)
         lines << QByteArray("@?MSPEED[") + QByteArray::number(robot) + "]";
     for (int robot = 1; robot <= 4; ++robot)
         lines << QByteArray("@?IDIST[") + QByteArray::number(robot) + "]";
-    lines << "@?MAINPG" << "@?MODE" << "@!READ OPT" << "@!READ GBD";
+    lines << "@?MAINPG"
+          << "@?MODE"
+          << "@!READ OPT"
+          << "@!READ GBD";
     return lines;
 }
 
