@@ -312,8 +312,9 @@ TEST_F(ZanFrame, AnOnlineWindowOpensWithTwoToolbarRows) {
                     .contains(window.PaneOf(cf::CTargetFrame::kDIPane)));
     // No gripper: its buttons are hidden.
     for (QAction* action : window.ToolBarOf(cf::CTargetFrame::kOperationBar)->actions()) {
-        if (action->data().toInt() == zcmd::kGripperJog)
+        if (action->data().toInt() == zcmd::kGripperJog) {
             EXPECT_FALSE(action->isVisible());
+        }
     }
 }
 
