@@ -35,6 +35,7 @@ constexpr int kControllerToolBarId = 170;
 constexpr int kWindowTreeId = 135;
 constexpr int kSmallIcons = 16;
 constexpr int kSelectorWidth = 75;
+constexpr int kTreeWidth = 200;
 
 QString Text(const char* text) {
     return QCoreApplication::translate("CRuz2TargetFrame", text);
@@ -143,8 +144,10 @@ bool CRuz2TargetFrame::CreateStatusBar() {
 }
 
 bool CRuz2TargetFrame::CreateWindowTreePane() {
-    AddPane(kWindowTreePane, new common::panel::CQvnDockablePane(tr("Controller Tree"), this),
-            kWindowTreeId, Qt::LeftDockWidgetArea);
+    auto* tree = new common::panel::CQvnDockablePane(tr("Controller Tree"), this);
+    tree->SetInitialSize(QSize(kTreeWidth, kTreeWidth));
+    AddPane(kWindowTreePane, tree, kWindowTreeId, Qt::LeftDockWidgetArea);
+    resizeDocks({tree}, {kTreeWidth}, Qt::Horizontal);
     return true;
 }
 

@@ -354,15 +354,20 @@ void CZanTargetFrame::AddPaneTab(Pane slot, QDockWidget* dock, int id, bool hidd
 
 namespace {
 
+constexpr QSize kPlainPaneSize(200, 200);
+
 QDockWidget* PlainPane(const QString& caption, QWidget* frame) {
-    return new common::panel::CQvnDockablePane(caption, frame);
+    auto* pane = new common::panel::CQvnDockablePane(caption, frame);
+    pane->SetInitialSize(kPlainPaneSize);
+    return pane;
 }
 
 }  // namespace
 
 bool CZanTargetFrame::CreateWindowTreePane() {
-    AddPane(kWindowTreePane, PlainPane(tr("Window Tree"), this), pane::kWindowTree,
-            Qt::LeftDockWidgetArea);
+    QDockWidget* tree = PlainPane(tr("Window Tree"), this);
+    AddPane(kWindowTreePane, tree, pane::kWindowTree, Qt::LeftDockWidgetArea);
+    resizeDocks({tree}, {kPlainPaneSize.width()}, Qt::Horizontal);
     return true;
 }
 
