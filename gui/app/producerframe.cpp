@@ -22,6 +22,7 @@
 #include "gui/common/uiservices.h"
 #include "gui/common/viewsettingkeys.h"
 #include "gui/common/wnd/tasktraywnd.h"
+#include "gui/zan/dlg/stdcoord/wizardopeners.h"
 #include "util/appinifile.h"
 #include "util/language.h"
 #include "util/logmng.h"
@@ -116,6 +117,7 @@ CProducerFrame::CProducerFrame(bool showSplash, QWidget* parent)
     auto& dialogs = common::frame::DialogFactories();
     dialogs.options = [this] { ShowOptions(); };
     dialogs.about = [this] { m_commands->Execute(cmd::kAbout); };
+    zan::dlg::RegisterWizardFactories();
 
     CreateCommands();
     CreateMenus();

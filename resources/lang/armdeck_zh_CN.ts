@@ -554,6 +554,203 @@
     </message>
 </context>
 <context>
+    <name>CZanCalibrationWizSettings</name>
+    <message>
+        <source>Calibration Setting</source>
+        <translation>校准设定</translation>
+    </message>
+    <message>
+        <source>FIX</source>
+        <translation>固定</translation>
+    </message>
+    <message>
+        <source>2nd Arm</source>
+        <translation>第2臂</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>向下</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>向上</translation>
+    </message>
+    <message>
+        <source>Calibration No.</source>
+        <translation>校准编号</translation>
+    </message>
+    <message>
+        <source>Camera CH</source>
+        <translation>相机 CH</translation>
+    </message>
+    <message>
+        <source>Camera Axis</source>
+        <translation>相机轴</translation>
+    </message>
+    <message>
+        <source>Camera Direction</source>
+        <translation>相机方向</translation>
+    </message>
+    <message>
+        <source>Please enter the value.</source>
+        <translation>请输入数值。</translation>
+    </message>
+</context>
+<context>
+    <name>CZanHandWizard</name>
+    <message>
+        <source>Hands attached to 2nd arm (Cartesian type)</source>
+        <translation>安装在第2臂上的手 (直角坐标型)</translation>
+    </message>
+    <message>
+        <source>Teach 1 (Robot manipulator tip)</source>
+        <translation>示教 1 (机器人前端)</translation>
+    </message>
+    <message>
+        <source>Teach 2 (Tool tip)</source>
+        <translation>示教 2 (工具前端)</translation>
+    </message>
+    <message>
+        <source>Set hand definition data by teaching the same point to the robot manipulator tip and tool tip.
+Select the hand number and press [Next] to continue.</source>
+        <translation>通过对机器人前端和工具前端示教同一点来设定手定义数据。
+请选择手编号，然后按 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Move the robot and press [Next] to continue.</source>
+        <translation>请移动机器人，然后按 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Press [Next] to calculate.</source>
+        <translation>按 [下一步] 进行计算。</translation>
+    </message>
+    <message>
+        <source>X-axis offset :</source>
+        <translation>X轴偏移 :</translation>
+    </message>
+    <message>
+        <source>Y-axis offset :</source>
+        <translation>Y轴偏移 :</translation>
+    </message>
+    <message>
+        <source>Z-axis offset :</source>
+        <translation>Z轴偏移 :</translation>
+    </message>
+    <message>
+        <source>Hands attached to 2nd arm (SCARA type)</source>
+        <translation>安装在第2臂上的手 (SCARA型)</translation>
+    </message>
+    <message>
+        <source>Teach 1 (Righty and hand attached)</source>
+        <translation>示教 1 (右手系、装有手)</translation>
+    </message>
+    <message>
+        <source>Teach 2 (Lefty and hand attached)</source>
+        <translation>示教 2 (左手系、装有手)</translation>
+    </message>
+    <message>
+        <source>Set hand definition data by teaching the same point to the tool tip in both right-hand system and left-hand system.
+Select the hand number and press [Next] to continue.</source>
+        <translation>通过在右手系和左手系中对工具前端示教同一点来设定手定义数据。
+请选择手编号，然后按 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Offset from 2nd arm :</source>
+        <translation>距第2臂的偏移 :</translation>
+    </message>
+    <message>
+        <source>Difference between hand length and 2nd arm length :</source>
+        <translation>手长度与第2臂长度之差 :</translation>
+    </message>
+    <message>
+        <source>Hands attached to R-axis</source>
+        <translation>安装在R轴上的手</translation>
+    </message>
+    <message>
+        <source>Teach 1 (Hand attached)</source>
+        <translation>示教 1 (装有手)</translation>
+    </message>
+    <message>
+        <source>Teach 2 (Hand attached and another angle)</source>
+        <translation>示教 2 (装有手、另一角度)</translation>
+    </message>
+    <message>
+        <source>Select the hand number and press [Next] to continue.</source>
+        <translation>请选择手编号，然后按 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Hand angle :</source>
+        <translation>手角度 :</translation>
+    </message>
+    <message>
+        <source>Hand length :</source>
+        <translation>手长度 :</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>pulse</source>
+        <translation>脉冲</translation>
+    </message>
+    <message>
+        <source>degree</source>
+        <translation>度</translation>
+    </message>
+</context>
+<context>
+    <name>CZanStdCoordWizMethod</name>
+    <message>
+        <source>Move the robot to P1. Click [Enter P1] to capture the robot pulse position, then click [Next] to continue.</source>
+        <translation>请将机器人移动到 P1。单击 [Enter P1] 获取机器人脉冲位置，然后单击 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Move the robot to P2. Click [Enter P2] to capture the robot pulse position, then click [Next] to continue.</source>
+        <translation>请将机器人移动到 P2。单击 [Enter P2] 获取机器人脉冲位置，然后单击 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Move the robot to P3. Click [Enter P3] to capture the robot pulse position, then click [Next] to continue.</source>
+        <translation>请将机器人移动到 P3。单击 [Enter P3] 获取机器人脉冲位置，然后单击 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Move the robot to P4. Click [Enter P4] to capture the robot pulse position, then click [Next] to continue.</source>
+        <translation>请将机器人移动到 P4。单击 [Enter P4] 获取机器人脉冲位置，然后单击 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Click [Next] to continue.</source>
+        <translation>单击 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Select the direction from P1 to P3 and click [Next] to continue.</source>
+        <translation>请选择从 P1 到 P3 的方向，然后单击 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Enter the distance in mm between P1 and P3 and click [Next] to continue.</source>
+        <translation>请输入 P1 与 P3 之间的距离 (mm)，然后单击 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Enter the coordinate value of P2 and click [Next] to continue.</source>
+        <translation>请输入 P2 的坐标值，然后单击 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Enter the coordinate value of P3 and click [Next] to continue.</source>
+        <translation>请输入 P3 的坐标值，然后单击 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Enter the coordinate value of P4 and click [Next] to continue.</source>
+        <translation>请输入 P4 的坐标值，然后单击 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Move X &amp; Y arms straight before click [Next] to continue.</source>
+        <translation>请将 X 臂和 Y 臂伸直，然后单击 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Enter the length of X &amp; Y arms and click [Next] to continue.</source>
+        <translation>请输入 X 臂和 Y 臂的长度，然后单击 [下一步] 继续。</translation>
+    </message>
+</context>
+<context>
     <name>ControllerError</name>
     <message>
         <source>Undefined Error</source>
@@ -1597,6 +1794,25 @@ NOTE: the actual file will be moved to the Recycle Bin when [Delete] is selected
     </message>
 </context>
 <context>
+    <name>gui::common::dlg::WizardSheet</name>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; 上一步(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>下一步(&amp;N) &gt;</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::edit::CQvnPgmEditCtrl</name>
     <message>
         <source>Please wait...</source>
@@ -1990,6 +2206,541 @@ COM 端口可能正在使用中。</translation>
     <message>
         <source>Controller Tree</source>
         <translation>控制器树</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanCalibrationWizAutoClbSet</name>
+    <message>
+        <source>Auto Calibration - Step 6</source>
+        <translation>自动校准 - 步骤 6</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>I will start this calibration.
+The upper right corner of the camera field of view, the robot as reflected mark in the lower left will work.
+Check around the safety, please press the [Start].</source>
+        <translation>即将开始正式校准。
+机器人将动作，使标记映在相机视野的右上角和左下角。
+请确认周围安全后按 [开始]。</translation>
+    </message>
+    <message>
+        <source>Calibration is now complete. click [Next] to continue.</source>
+        <translation>校准已完成。请单击 [下一步] 继续。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanCalibrationWizAutoClbTmp</name>
+    <message>
+        <source>Auto Calibration - Step 5</source>
+        <translation>自动校准 - 步骤 5</translation>
+    </message>
+    <message>
+        <source>Temporary Calibration</source>
+        <translation>临时校准</translation>
+    </message>
+    <message>
+        <source>I will start the provisional calibration.
+X-axis of the robot coordinate from the current position, will operate the robot in each direction of the Y axis.
+Check around the safety, please press the [Start].</source>
+        <translation>即将开始临时校准。
+机器人将从当前位置沿机器人坐标的 X 轴、Y 轴各方向动作。
+请确认周围安全后按 [开始]。</translation>
+    </message>
+    <message>
+        <source>Temporary calibration is now complete. click [Next] to continue.</source>
+        <translation>临时校准已完成。请单击 [下一步] 继续。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanCalibrationWizAutoInit</name>
+    <message>
+        <source>Auto Calibration - Step 2</source>
+        <translation>自动校准 - 步骤 2</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>无效</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>有效</translation>
+    </message>
+    <message>
+        <source>Auto Calibration Setting</source>
+        <translation>自动校准设定</translation>
+    </message>
+    <message>
+        <source>Field Width</source>
+        <translation>视野宽度</translation>
+    </message>
+    <message>
+        <source>Conduct calibration settings and click [Next] to continue.</source>
+        <translation>请进行校准设定，然后单击 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Conduct auto calibration settings and click [Next] to continue.</source>
+        <translation>请进行自动校准设定，然后单击 [下一步] 继续。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanCalibrationWizAutoMark</name>
+    <message>
+        <source>Auto Calibration - Step 3</source>
+        <translation>自动校准 - 步骤 3</translation>
+    </message>
+    <message>
+        <source>Combined robot tip to the reference mark 0 and click [Next] to continue.</source>
+        <translation>请将机器人前端对准基准标记 0，然后单击 [下一步] 继续。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanCalibrationWizAutoSearch</name>
+    <message>
+        <source>Auto Calibration - Step 4</source>
+        <translation>自动校准 - 步骤 4</translation>
+    </message>
+    <message>
+        <source>Base Mark 0</source>
+        <translation>基准标记 0</translation>
+    </message>
+    <message>
+        <source>Please the reference mark is manually moved to a position that is visible in the center of the visual field.</source>
+        <translation>请手动将基准标记移动到视野中央可见的位置。</translation>
+    </message>
+    <message>
+        <source>Please the reference mark is manually moved to a position that is visible in the center of the visual field. 
+reference mark I was detected. click [Next] to continue.</source>
+        <translation>请手动将基准标记移动到视野中央可见的位置。
+已检测到基准标记。请单击 [下一步] 继续。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanCalibrationWizFinish</name>
+    <message>
+        <source>Auto Calibration - Finish</source>
+        <translation>自动校准 - 完成</translation>
+    </message>
+    <message>
+        <source>Calibration No.</source>
+        <translation>校准编号</translation>
+    </message>
+    <message>
+        <source>Robot No.</source>
+        <translation>机器人编号</translation>
+    </message>
+    <message>
+        <source>Camera Axis</source>
+        <translation>相机轴</translation>
+    </message>
+    <message>
+        <source>Camera Direction</source>
+        <translation>相机方向</translation>
+    </message>
+    <message>
+        <source>Scale Ratio</source>
+        <translation>比例</translation>
+    </message>
+    <message>
+        <source>Camera Angle</source>
+        <translation>相机角度</translation>
+    </message>
+    <message>
+        <source>Parameter1</source>
+        <translation>参数1</translation>
+    </message>
+    <message>
+        <source>Parameter2</source>
+        <translation>参数2</translation>
+    </message>
+    <message>
+        <source>H Pixel</source>
+        <translation>H 像素</translation>
+    </message>
+    <message>
+        <source>V Pixel</source>
+        <translation>V 像素</translation>
+    </message>
+    <message>
+        <source>Please check the calibration results. Please click the [Exit] if you sell to save.</source>
+        <translation>请确认校准结果。如需保存，请单击 [完成]。</translation>
+    </message>
+    <message>
+        <source>Save the settings?</source>
+        <translation>是否保存设定?</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanCalibrationWizManualInit</name>
+    <message>
+        <source>Manual Calibration - Step 2</source>
+        <translation>手动校准 - 步骤 2</translation>
+    </message>
+    <message>
+        <source>Conduct calibration settings and click [Next] to continue.</source>
+        <translation>请进行校准设定，然后单击 [下一步] 继续。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanCalibrationWizManualMark</name>
+    <message>
+        <source>Manual Calibration - Step 4</source>
+        <translation>手动校准 - 步骤 4</translation>
+    </message>
+    <message>
+        <source>Combined robot tip to the reference mark 0 and click [Next] to continue.</source>
+        <translation>请将机器人前端对准基准标记 0，然后单击 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Combined robot tip to the reference mark 1 and click [Next] to continue.</source>
+        <translation>请将机器人前端对准基准标记 1，然后单击 [下一步] 继续。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanCalibrationWizManualSearch</name>
+    <message>
+        <source>Manual Calibration - Step 3</source>
+        <translation>手动校准 - 步骤 3</translation>
+    </message>
+    <message>
+        <source>Base Mark 0</source>
+        <translation>基准标记 0</translation>
+    </message>
+    <message>
+        <source>Base Mark 1</source>
+        <translation>基准标记 1</translation>
+    </message>
+    <message>
+        <source>Please reference mark 0,1 is manually moved to a position where it looks as shown in the illustration.</source>
+        <translation>请手动将基准标记 0、1 移动到如图所示的位置。</translation>
+    </message>
+    <message>
+        <source>Please reference mark 0,1 is manually moved to a position where it looks as shown in the illustration.
+The reference mark I was detected. click [Next] to continue.</source>
+        <translation>请手动将基准标记 0、1 移动到如图所示的位置。
+已检测到基准标记。请单击 [下一步] 继续。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanCalibrationWizRunPage</name>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanCalibrationWizSearchPage</name>
+    <message>
+        <source>Detection</source>
+        <translation>检测到</translation>
+    </message>
+    <message>
+        <source>Undetection</source>
+        <translation>未检测到</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanCalibrationWizStart</name>
+    <message>
+        <source>Calibration - Step 1</source>
+        <translation>校准 - 步骤 1</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Mode selection:</source>
+        <translation>模式选择:</translation>
+    </message>
+    <message>
+        <source>Please register the reference mark in advance, as shown in Figure. 
+mode is selected, please press the [Next]. 
+during automatic calibration choice, I use only the reference mark 0.</source>
+        <translation>请按图所示事先登录基准标记。
+选择模式后，请按 [下一步]。
+选择自动校准时，仅使用基准标记 0。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanHandWizardFinish</name>
+    <message>
+        <source>Hand Wizard - Finish</source>
+        <translation>手向导 - 完成</translation>
+    </message>
+    <message>
+        <source>Hand Number :</source>
+        <translation>手编号 :</translation>
+    </message>
+    <message>
+        <source>Press [Finish] to set.</source>
+        <translation>按 [完成] 进行设定。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanHandWizardMethod</name>
+    <message>
+        <source>Hand Wizard - Step2</source>
+        <translation>手向导 - 步骤2</translation>
+    </message>
+    <message>
+        <source>Hand Number :</source>
+        <translation>手编号 :</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanHandWizardPage1</name>
+    <message>
+        <source>Hand Wizard - Step1</source>
+        <translation>手向导 - 步骤1</translation>
+    </message>
+    <message>
+        <source>Select the desired options and press [Next] to continue.</source>
+        <translation>请选择所需选项，然后按 [下一步] 继续。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanPalletWizardPage1</name>
+    <message>
+        <source>Pallet Wizard</source>
+        <translation>托盘向导</translation>
+    </message>
+    <message>
+        <source>Pallet Number:</source>
+        <translation>托盘编号:</translation>
+    </message>
+    <message>
+        <source>Pallet Dimension:</source>
+        <translation>托盘维数:</translation>
+    </message>
+    <message>
+        <source>Start point number:</source>
+        <translation>起始点编号:</translation>
+    </message>
+    <message>
+        <source>Teach</source>
+        <translation>示教</translation>
+    </message>
+    <message>
+        <source>Select the pallet number and dimension of this pallet and press [Next] to continue.</source>
+        <translation>请选择托盘编号及该托盘的维数，然后按 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Enter the NX(Number of points in the X-axis direction) and NY and NZ and press [Next] to continue.</source>
+        <translation>请输入 NX (X 轴方向的点数)、NY 和 NZ，然后按 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Enter the start point number to be used and press [Next] to continue.</source>
+        <translation>请输入要使用的起始点编号，然后按 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Press [Next] to calculate.</source>
+        <translation>按 [下一步] 进行计算。</translation>
+    </message>
+    <message>
+        <source>Press [Finish] to set.</source>
+        <translation>按 [完成] 进行设定。</translation>
+    </message>
+    <message>
+        <source>Enter the value of P%1  or move the robot to P%1 and press [Next] to continue.</source>
+        <translation>请输入 P%1 的值或将机器人移动到 P%1，然后按 [下一步] 继续。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanShiftWizardFinish</name>
+    <message>
+        <source>Shift Wizard - Finish</source>
+        <translation>偏移向导 - 完成</translation>
+    </message>
+    <message>
+        <source>Shift Number :</source>
+        <translation>偏移编号 :</translation>
+    </message>
+    <message>
+        <source>Press [Finish] to set.</source>
+        <translation>按 [完成] 进行设定。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanShiftWizardMethod</name>
+    <message>
+        <source>Select the shift number and press [Next] to continue.</source>
+        <translation>请选择偏移编号，然后按 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Move the robot to Point1(shift coordinate origin) and press [Next] to continue.</source>
+        <translation>请将机器人移动到 Point1 (偏移坐标原点)，然后按 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Move the robot to Point2 and press [Next] to continue.</source>
+        <translation>请将机器人移动到 Point2，然后按 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Select Coordinate Direction and press [Next] to continue.</source>
+        <translation>请选择坐标方向，然后按 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Press [Next] to calculate.</source>
+        <translation>按 [下一步] 进行计算。</translation>
+    </message>
+    <message>
+        <source>Move the robot to Point1 and press [Next] to continue.</source>
+        <translation>请将机器人移动到 Point1，然后按 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Enter the value of Point1 and press [Next] to continue.</source>
+        <translation>请输入 Point1 的值，然后按 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Enter the value of Point2 and press [Next] to continue.</source>
+        <translation>请输入 Point2 的值，然后按 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Shift Wizard - Step2</source>
+        <translation>偏移向导 - 步骤2</translation>
+    </message>
+    <message>
+        <source>Teach</source>
+        <translation>示教</translation>
+    </message>
+    <message>
+        <source>Shift Number :</source>
+        <translation>偏移编号 :</translation>
+    </message>
+    <message>
+        <source>Point 1 (1st P)</source>
+        <translation>点 1 (第1个 P)</translation>
+    </message>
+    <message>
+        <source>Point 2 (2nd P)</source>
+        <translation>点 2 (第2个 P)</translation>
+    </message>
+    <message>
+        <source>Coordinate Direction</source>
+        <translation>坐标方向</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanShiftWizardPage1</name>
+    <message>
+        <source>Shift Wizard - Step1</source>
+        <translation>偏移向导 - 步骤1</translation>
+    </message>
+    <message>
+        <source>Method1</source>
+        <translation>方法1</translation>
+    </message>
+    <message>
+        <source>Method2</source>
+        <translation>方法2</translation>
+    </message>
+    <message>
+        <source>Select the desired options and press [Next] to continue.</source>
+        <translation>请选择所需选项，然后按 [下一步] 继续。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanStdCoordWiz3Pt</name>
+    <message>
+        <source>Standard Coordinate Setup - Step 2</source>
+        <translation>标准坐标设定 - 步骤 2</translation>
+    </message>
+    <message>
+        <source>Select Axis Direction:</source>
+        <translation>选择轴方向:</translation>
+    </message>
+    <message>
+        <source>Distance Between P1 and P3(mm):</source>
+        <translation>P1 与 P3 之间的距离 (mm):</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanStdCoordWiz4Pt</name>
+    <message>
+        <source>Standard Coordinate Setup - Step 2</source>
+        <translation>标准坐标设定 - 步骤 2</translation>
+    </message>
+    <message>
+        <source>Point %1(mm):</source>
+        <translation>点 %1 (mm):</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanStdCoordWizFinish</name>
+    <message>
+        <source>Standard Coordinate Setup - Finish</source>
+        <translation>标准坐标设定 - 完成</translation>
+    </message>
+    <message>
+        <source>Arm Length(mm):</source>
+        <translation>臂长 (mm):</translation>
+    </message>
+    <message>
+        <source>Offset(pulse):</source>
+        <translation>偏移 (脉冲):</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanStdCoordWizMethod</name>
+    <message>
+        <source>Enter P%1&gt;&gt;</source>
+        <translation>获取 P%1&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Please enter the value.</source>
+        <translation>请输入数值。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanStdCoordWizSimple</name>
+    <message>
+        <source>Standard Coordinate Setup - Step 2</source>
+        <translation>标准坐标设定 - 步骤 2</translation>
+    </message>
+    <message>
+        <source>Arm Length(mm):</source>
+        <translation>臂长 (mm):</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanStdCoordWizStart</name>
+    <message>
+        <source>Standard Coordinate Setup - Step 1</source>
+        <translation>标准坐标设定 - 步骤 1</translation>
+    </message>
+    <message>
+        <source>Search Method:</source>
+        <translation>方法:</translation>
+    </message>
+    <message>
+        <source>3 Point</source>
+        <translation>3 点</translation>
+    </message>
+    <message>
+        <source>4 Point</source>
+        <translation>4 点</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>简易</translation>
+    </message>
+    <message>
+        <source>Select the desired options and press [Next] to continue.</source>
+        <translation>请选择所需选项，然后按 [下一步] 继续。</translation>
     </message>
 </context>
 <context>
