@@ -430,22 +430,6 @@ void CZanTargetFrame::OpenSystemProperty() {
     OpenModeless(DialogSlot(kSystemPropertyDialog),
                  common::frame::DialogFactories().systemProperty);
 }
-void CZanTargetFrame::OpenStdCoordWizard() {
-    OpenModeless(DialogSlot(kStdCoordWizard), common::frame::DialogFactories().stdCoordWizard);
-}
-void CZanTargetFrame::OpenShiftWizard() {
-    OpenModeless(DialogSlot(kShiftWizard), common::frame::DialogFactories().shiftWizard);
-}
-void CZanTargetFrame::OpenHandWizard() {
-    OpenModeless(DialogSlot(kHandWizard), common::frame::DialogFactories().handWizard);
-}
-void CZanTargetFrame::OpenPalletWizard() {
-    OpenModeless(DialogSlot(kPalletWizard), common::frame::DialogFactories().palletWizard);
-}
-void CZanTargetFrame::OpenCalibrationWizard() {
-    OpenModeless(DialogSlot(kCalibrationWizard),
-                 common::frame::DialogFactories().calibrationWizard);
-}
 void CZanTargetFrame::OpenOriginDialog(int /*robot*/) {
     OpenModeless(m_originDialog, common::frame::DialogFactories().origin);
 }

@@ -155,12 +155,7 @@ public:
     void OpenSystemCheck() override;
     void OpenSystemProperty() override;
     void OpenDirectory() override;
-    void OpenStdCoordWizard() override;
     void OpenSequenceExecutionFlag() override;
-    void OpenShiftWizard() override;
-    void OpenHandWizard() override;
-    void OpenPalletWizard() override;
-    void OpenCalibrationWizard() override;
     void OpenRobotGeneration() override;
     void OpenInitialize() override;
     void OpenCommunicationSetting() override;
