@@ -1224,12 +1224,168 @@ Select the hand number and press [Next] to continue.</source>
         <translation>キャリブレーション ウィザード</translation>
     </message>
     <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Coordinate System</source>
+        <translation>座標系</translation>
+    </message>
+    <message>
+        <source>Standard Coordinate</source>
+        <translation>標準座標</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>チェック</translation>
+    </message>
+    <message>
+        <source>Jog</source>
+        <translation>ジョグ</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>プログラム</translation>
+    </message>
+    <message>
+        <source>Open Program</source>
+        <translation>プログラムを開く</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>ディレクトリ</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>タスク</translation>
+    </message>
+    <message>
+        <source>Break Point</source>
+        <translation>ブレークポイント</translation>
+    </message>
+    <message>
+        <source>Sequence Execution Flag</source>
+        <translation>シーケンス実行フラグ</translation>
+    </message>
+    <message>
+        <source>Alarm History</source>
+        <translation>アラーム履歴</translation>
+    </message>
+    <message>
+        <source>Servo</source>
+        <translation>サーボ</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>モニタ</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>変数</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>パラメータ</translation>
+    </message>
+    <message>
+        <source>Point Trace</source>
+        <translation>ポイントトレース</translation>
+    </message>
+    <message>
+        <source>Current Position</source>
+        <translation>現在位置</translation>
+    </message>
+    <message>
+        <source>Syntax Check</source>
+        <translation>文法チェック</translation>
+    </message>
+    <message>
+        <source>DO</source>
+        <translation>DO</translation>
+    </message>
+    <message>
+        <source>DI</source>
+        <translation>DI</translation>
+    </message>
+    <message>
+        <source>MO</source>
+        <translation>MO</translation>
+    </message>
+    <message>
+        <source>LO</source>
+        <translation>LO</translation>
+    </message>
+    <message>
+        <source>TO</source>
+        <translation>TO</translation>
+    </message>
+    <message>
+        <source>SI</source>
+        <translation>SI</translation>
+    </message>
+    <message>
+        <source>SO</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>SIW</source>
+        <translation>SIW</translation>
+    </message>
+    <message>
+        <source>SOW</source>
+        <translation>SOW</translation>
+    </message>
+    <message>
+        <source>Find Result</source>
+        <translation>検索結果</translation>
+    </message>
+    <message>
         <source>Driver</source>
         <translation>ドライバ</translation>
     </message>
     <message>
         <source>Gripper</source>
         <translation>グリッパ</translation>
+    </message>
+    <message>
+        <source>Jog(Gripper)</source>
+        <translation>ジョグ(グリッパ)</translation>
+    </message>
+    <message>
+        <source>Gripper Status</source>
+        <translation>グリッパ状態</translation>
+    </message>
+    <message>
+        <source>Input/Output</source>
+        <translation>入力/出力</translation>
+    </message>
+    <message>
+        <source>Origin(All)</source>
+        <translation>原点復帰(全軸)</translation>
+    </message>
+    <message>
+        <source>Origin(Selected Robot)</source>
+        <translation>原点復帰(選択ロボット)</translation>
+    </message>
+    <message>
+        <source>Origin(Gripper)</source>
+        <translation>原点復帰(グリッパ)</translation>
+    </message>
+    <message>
+        <source>Point Trace(Gripper)</source>
+        <translation>ポイントトレース(グリッパ)</translation>
     </message>
 </context>
 <context>
@@ -2144,6 +2300,36 @@ COM ポートが使用中の可能性があります。</translation>
     <message>
         <source>Connection Error.</source>
         <translation>接続エラー。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::tree::CTargetTreeCtrl</name>
+    <message>
+        <source>&amp;Open</source>
+        <translation>開く(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Co&amp;py</source>
+        <translation>コピー(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>名前の変更(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Setting Main Program</source>
+        <translation>メインプログラムに設定</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::tree::CTargetTreePanel</name>
+    <message>
+        <source>Window Tree</source>
+        <translation>ウィンドウ ツリー</translation>
     </message>
 </context>
 <context>
@@ -3144,6 +3330,31 @@ If the configuration is changed, the screen may be adjusted.</source>
     <message>
         <source>Change the setting for auto speed?</source>
         <translation>自動速度の設定を変更しますか?</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::tree::CZanTargetTreeCtrl</name>
+    <message>
+        <source>Please wait...</source>
+        <translation>お待ちください...</translation>
+    </message>
+    <message>
+        <source>You can&apos;t rename while opening program editor.</source>
+        <translation>プログラムエディタを開いている間は名前を変更できません。</translation>
+    </message>
+    <message>
+        <source>The chosen program name already exists.</source>
+        <translation>指定したプログラム名は既に存在します。</translation>
+    </message>
+    <message>
+        <source>You can not copy the program.
+The maximum number of programs is 100.</source>
+        <translation>プログラムをコピーできません。
+プログラムの最大数は100です。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete?</source>
+        <translation>削除してもよろしいですか?</translation>
     </message>
 </context>
 </TS>

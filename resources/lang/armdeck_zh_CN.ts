@@ -1224,12 +1224,168 @@ Select the hand number and press [Next] to continue.</source>
         <translation>校准向导</translation>
     </message>
     <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Coordinate System</source>
+        <translation>坐标系</translation>
+    </message>
+    <message>
+        <source>Standard Coordinate</source>
+        <translation>标准坐标</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>检查</translation>
+    </message>
+    <message>
+        <source>Jog</source>
+        <translation>点动</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>Open Program</source>
+        <translation>打开程序</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>目录</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>任务</translation>
+    </message>
+    <message>
+        <source>Break Point</source>
+        <translation>断点</translation>
+    </message>
+    <message>
+        <source>Sequence Execution Flag</source>
+        <translation>顺序执行标志</translation>
+    </message>
+    <message>
+        <source>Alarm History</source>
+        <translation>报警履历</translation>
+    </message>
+    <message>
+        <source>Servo</source>
+        <translation>伺服</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>监视</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>变量</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Point Trace</source>
+        <translation>点追踪</translation>
+    </message>
+    <message>
+        <source>Current Position</source>
+        <translation>当前位置</translation>
+    </message>
+    <message>
+        <source>Syntax Check</source>
+        <translation>语法检查</translation>
+    </message>
+    <message>
+        <source>DO</source>
+        <translation>DO</translation>
+    </message>
+    <message>
+        <source>DI</source>
+        <translation>DI</translation>
+    </message>
+    <message>
+        <source>MO</source>
+        <translation>MO</translation>
+    </message>
+    <message>
+        <source>LO</source>
+        <translation>LO</translation>
+    </message>
+    <message>
+        <source>TO</source>
+        <translation>TO</translation>
+    </message>
+    <message>
+        <source>SI</source>
+        <translation>SI</translation>
+    </message>
+    <message>
+        <source>SO</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>SIW</source>
+        <translation>SIW</translation>
+    </message>
+    <message>
+        <source>SOW</source>
+        <translation>SOW</translation>
+    </message>
+    <message>
+        <source>Find Result</source>
+        <translation>查找结果</translation>
+    </message>
+    <message>
         <source>Driver</source>
         <translation>驱动器</translation>
     </message>
     <message>
         <source>Gripper</source>
         <translation>夹爪</translation>
+    </message>
+    <message>
+        <source>Jog(Gripper)</source>
+        <translation>点动(夹爪)</translation>
+    </message>
+    <message>
+        <source>Gripper Status</source>
+        <translation>夹爪状态</translation>
+    </message>
+    <message>
+        <source>Input/Output</source>
+        <translation>输入/输出</translation>
+    </message>
+    <message>
+        <source>Origin(All)</source>
+        <translation>原点复位(全部)</translation>
+    </message>
+    <message>
+        <source>Origin(Selected Robot)</source>
+        <translation>原点复位(所选机器人)</translation>
+    </message>
+    <message>
+        <source>Origin(Gripper)</source>
+        <translation>原点复位(夹爪)</translation>
+    </message>
+    <message>
+        <source>Point Trace(Gripper)</source>
+        <translation>点追踪(夹爪)</translation>
     </message>
 </context>
 <context>
@@ -2144,6 +2300,36 @@ COM 端口可能正在使用中。</translation>
     <message>
         <source>Connection Error.</source>
         <translation>连接错误。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::tree::CTargetTreeCtrl</name>
+    <message>
+        <source>&amp;Open</source>
+        <translation>打开(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Co&amp;py</source>
+        <translation>复制(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>重命名(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Setting Main Program</source>
+        <translation>设为主程序</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::tree::CTargetTreePanel</name>
+    <message>
+        <source>Window Tree</source>
+        <translation>窗口树</translation>
     </message>
 </context>
 <context>
@@ -3144,6 +3330,31 @@ If the configuration is changed, the screen may be adjusted.</source>
     <message>
         <source>Change the setting for auto speed?</source>
         <translation>要更改自动速度的设置吗?</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::tree::CZanTargetTreeCtrl</name>
+    <message>
+        <source>Please wait...</source>
+        <translation>请稍候...</translation>
+    </message>
+    <message>
+        <source>You can&apos;t rename while opening program editor.</source>
+        <translation>程序编辑器打开期间无法重命名。</translation>
+    </message>
+    <message>
+        <source>The chosen program name already exists.</source>
+        <translation>所选程序名已存在。</translation>
+    </message>
+    <message>
+        <source>You can not copy the program.
+The maximum number of programs is 100.</source>
+        <translation>无法复制程序。
+程序的最大数量为100。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete?</source>
+        <translation>确定要删除吗?</translation>
     </message>
 </context>
 </TS>
