@@ -15,6 +15,7 @@
 #include "gui/zan/frame/controllertoolbar.h"
 #include "gui/zan/frame/zancommandids.h"
 #include "gui/zan/frame/zantargetframe.h"
+#include "gui/zan/tree/zantargettree.h"
 #include "util/logmng.h"
 
 #include <QAction>
@@ -365,7 +366,8 @@ QDockWidget* PlainPane(const QString& caption, QWidget* frame) {
 }  // namespace
 
 bool CZanTargetFrame::CreateWindowTreePane() {
-    QDockWidget* tree = PlainPane(tr("Window Tree"), this);
+    auto* tree = new tree::CZanTargetTreePane(this, GetTargetDoc());
+    tree->SetInitialSize(kPlainPaneSize);
     AddPane(kWindowTreePane, tree, pane::kWindowTree, Qt::LeftDockWidgetArea);
     resizeDocks({tree}, {kPlainPaneSize.width()}, Qt::Horizontal);
     return true;

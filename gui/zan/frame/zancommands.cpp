@@ -19,6 +19,7 @@
 #include "gui/common/toolbarlook.h"
 #include "gui/zan/frame/zancommandids.h"
 #include "gui/zan/frame/zantargetframe.h"
+#include "gui/zan/tree/zantargettree.h"
 #include "util/appinifile.h"
 
 #include <QAction>
@@ -355,7 +356,10 @@ void CZanTargetFrame::ShowGripperButtons(bool show) {
 }
 
 void CZanTargetFrame::ApplyGripperAvailability() {
+    auto* tree = dynamic_cast<tree::CZanTargetTreePane*>(PaneOf(kWindowTreePane));
     if (HasAnyGripper()) {
+        if (tree)
+            tree->AddGripperItems();
         if (!IsOnline()) {
             for (QDockWidget* pane : {m_gripperJogPane.data(), m_gripperStatusPane.data()}) {
                 if (pane)
@@ -365,6 +369,8 @@ void CZanTargetFrame::ApplyGripperAvailability() {
         ShowGripperButtons(true);
         return;
     }
+    if (tree)
+        tree->RemoveGripperItems();
     for (QWidget* dialog : {m_gripperOriginDialog.data(), m_gripperTraceDialog.data()}) {
         if (dialog)
             dialog->close();

@@ -13,6 +13,7 @@
 #include "gui/common/resultmessage.h"
 #include "gui/zan/frame/controllertoolbar.h"
 #include "gui/zan/frame/zantargetframe.h"
+#include "gui/zan/tree/zantargettree.h"
 #include "gui/zan/widget/toolbarbuttons.h"
 
 #include <QMdiArea>
@@ -201,11 +202,20 @@ void CZanTargetFrame::ReloadDirectory() {
     QPointer<CZanTargetFrame> self(this);
     // The open data windows close first; one that refuses keeps the old
     // directory.
-    MdiArea().closeAllSubWindows();
-    if (!self || !MdiArea().subWindowList().isEmpty())
-        return;
+    auto* tree = dynamic_cast<tree::CZanTargetTreePane*>(PaneOf(kWindowTreePane));
+    if (tree) {
+        if (!tree->TreeCtrl()->CloseOpenWindows() || !self)
+            return;
+    } else {
+        MdiArea().closeAllSubWindows();
+        if (!self || !MdiArea().subWindowList().isEmpty())
+            return;
+    }
     common::CommandWaitScope wait(this, GetTargetDoc(), tr("Please wait..."), QString());
-    RunRead(kReadDir);
+    if (tree)
+        tree->ZanTree()->ReloadProgramList();
+    else
+        RunRead(kReadDir);
 }
 
 void CZanTargetFrame::OnReloadConfig() {
