@@ -2940,10 +2940,6 @@ during automatic calibration choice, I use only the reference mark 0.</source>
         <translation>オフライン</translation>
     </message>
     <message>
-        <source>Window Tree</source>
-        <translation>ウィンドウ ツリー</translation>
-    </message>
-    <message>
         <source>Please wait...</source>
         <translation>お待ちください...</translation>
     </message>

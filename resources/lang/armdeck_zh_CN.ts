@@ -2940,10 +2940,6 @@ during automatic calibration choice, I use only the reference mark 0.</source>
         <translation>离线</translation>
     </message>
     <message>
-        <source>Window Tree</source>
-        <translation>窗口树</translation>
-    </message>
-    <message>
         <source>Please wait...</source>
         <translation>请稍候...</translation>
     </message>
