@@ -272,6 +272,32 @@ TEST_F(ZanFrame, ResetAlarmIsRefusedWhileReconnecting) {
     EXPECT_EQ(document->CommandsWithId(0x200A).size(), 1u);
 }
 
+TEST_F(ZanFrame, DisconnectIsNotReportedAsALossAndReloadRereadsTheConfiguration) {
+    ZanWindow window(document);
+    ASSERT_TRUE(window.LoadFrame());
+    ui->QueueAnswer(QMessageBox::Yes);
+    window.Commands().Execute(zcmd::kDisconnect);
+    EXPECT_TRUE(window.IsDisconnected());
+    ASSERT_FALSE(document->Operations().empty());
+    EXPECT_EQ(document->Operations().back().name, "Disconnect");
+    document->SetConnected(false);
+    window.OnTimer();
+    EXPECT_EQ(ui->Texts().size(), 1u);
+    EXPECT_TRUE(document->CyclicPaused());
+    EXPECT_EQ(document->Subscribers(39), 0);
+
+    // Reload CFG reads the configuration again with monitoring paused.
+    document->SetConnected(true);
+    document->ClearRecords();
+    window.OnReloadConfig();
+    EXPECT_EQ(document->CommandsWithId(0x4004).size(), 4u);
+    EXPECT_EQ(document->CommandsWithId(0x4021).size(), 1u);
+    EXPECT_FALSE(document->CyclicPaused());
+    EXPECT_EQ(ui->Texts().back(),
+              "Reload the controller configuration. \nIf the configuration is changed, the "
+              "screen may be adjusted.");
+}
+
 // The visible toolbars of a window, by their top edge and then left edge.
 QStringList VisibleBars(QMainWindow& window) {
     QList<QToolBar*> bars;
