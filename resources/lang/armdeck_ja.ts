@@ -2,6 +2,88 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>CACOGridCtrl</name>
+    <message>
+        <source>Robot</source>
+        <translation>ロボット</translation>
+    </message>
+    <message>
+        <source>Point 1</source>
+        <translation>ポイント1</translation>
+    </message>
+    <message>
+        <source>Point 2</source>
+        <translation>ポイント2</translation>
+    </message>
+    <message>
+        <source>Port Type</source>
+        <translation>ポート種別</translation>
+    </message>
+    <message>
+        <source>Port No.</source>
+        <translation>ポート番号</translation>
+    </message>
+    <message>
+        <source>Logic</source>
+        <translation>論理</translation>
+    </message>
+</context>
+<context>
+    <name>CClbGridCtrl</name>
+    <message>
+        <source>Fix</source>
+        <translation>固定</translation>
+    </message>
+    <message>
+        <source>2nd Arm</source>
+        <translation>第2アーム</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下向き</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上向き</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>ロボット</translation>
+    </message>
+    <message>
+        <source>Camera Setting Axis</source>
+        <translation>カメラ設置軸</translation>
+    </message>
+    <message>
+        <source>Camera Direction</source>
+        <translation>カメラ方向</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>スケール</translation>
+    </message>
+    <message>
+        <source>Camera Angle</source>
+        <translation>カメラ角度</translation>
+    </message>
+    <message>
+        <source>Parameter1</source>
+        <translation>パラメータ1</translation>
+    </message>
+    <message>
+        <source>Parameter2</source>
+        <translation>パラメータ2</translation>
+    </message>
+    <message>
+        <source>H Pixel</source>
+        <translation>H画素数</translation>
+    </message>
+    <message>
+        <source>V Pixel</source>
+        <translation>V画素数</translation>
+    </message>
+</context>
+<context>
     <name>CCustomListCtrl</name>
     <message>
         <source>PGM No.</source>
@@ -50,6 +132,40 @@
     <message>
         <source>Error</source>
         <translation>エラー</translation>
+    </message>
+</context>
+<context>
+    <name>CGepGridCtrl</name>
+    <message>
+        <source>Server</source>
+        <translation>サーバー</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>クライアント</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IPアドレス</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>End of Line</source>
+        <translation>行末コード</translation>
+    </message>
+</context>
+<context>
+    <name>CHandGridCtrl</name>
+    <message>
+        <source>Robot</source>
+        <translation>ロボット</translation>
     </message>
 </context>
 <context>
@@ -923,6 +1039,17 @@ Select the hand number and press [Next] to continue.</source>
     </message>
 </context>
 <context>
+    <name>GridTexts</name>
+    <message>
+        <source>Robot %1</source>
+        <translation>ロボット %1</translation>
+    </message>
+    <message>
+        <source>INVALID</source>
+        <translation>無効</translation>
+    </message>
+</context>
+<context>
     <name>ResultCode</name>
     <message>
         <source>Success.</source>
@@ -1386,6 +1513,37 @@ Select the hand number and press [Next] to continue.</source>
     <message>
         <source>Point Trace(Gripper)</source>
         <translation>ポイントトレース(グリッパ)</translation>
+    </message>
+</context>
+<context>
+    <name>ZanTableView</name>
+    <message>
+        <source>Please wait...</source>
+        <translation>お待ちください...</translation>
+    </message>
+    <message>
+        <source>Area Check Output</source>
+        <translation>エリアチェック出力</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>キャリブレーション</translation>
+    </message>
+    <message>
+        <source>General Ethernet Port</source>
+        <translation>汎用イーサネットポート</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>ハンド</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>パレット</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>シフト</translation>
     </message>
 </context>
 <context>
@@ -2392,6 +2550,49 @@ COM ポートが使用中の可能性があります。</translation>
     <message>
         <source>Controller Tree</source>
         <translation>コントローラ ツリー</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::view::CCustomGridView</name>
+    <message>
+        <source>Data has been changed.
+Changes will be discarded but Are you sure?</source>
+        <translation>データが変更されています。
+変更は破棄されますがよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Data has been changed.
+Would you like to save the changes before closing?</source>
+        <translation>データが変更されています。
+閉じる前に変更を保存しますか?</translation>
+    </message>
+    <message>
+        <source>Data has been changed.
+Save to a file before get the controller data?
+If selected [No], the changed data discard.</source>
+        <translation>データが変更されています。
+コントローラのデータを取得する前にファイルに保存しますか?
+[いいえ]を選択すると、変更されたデータは破棄されます。</translation>
+    </message>
+    <message>
+        <source>This command can&apos;t be used on multiple selection.</source>
+        <translation>このコマンドは複数選択では使用できません。</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>お待ちください...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>切り取り(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>貼り付け(&amp;P)</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,88 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CACOGridCtrl</name>
+    <message>
+        <source>Robot</source>
+        <translation>机器人</translation>
+    </message>
+    <message>
+        <source>Point 1</source>
+        <translation>点1</translation>
+    </message>
+    <message>
+        <source>Point 2</source>
+        <translation>点2</translation>
+    </message>
+    <message>
+        <source>Port Type</source>
+        <translation>端口类型</translation>
+    </message>
+    <message>
+        <source>Port No.</source>
+        <translation>端口号</translation>
+    </message>
+    <message>
+        <source>Logic</source>
+        <translation>逻辑</translation>
+    </message>
+</context>
+<context>
+    <name>CClbGridCtrl</name>
+    <message>
+        <source>Fix</source>
+        <translation>固定</translation>
+    </message>
+    <message>
+        <source>2nd Arm</source>
+        <translation>第2臂</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>向下</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>向上</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>机器人</translation>
+    </message>
+    <message>
+        <source>Camera Setting Axis</source>
+        <translation>相机安装轴</translation>
+    </message>
+    <message>
+        <source>Camera Direction</source>
+        <translation>相机方向</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>比例</translation>
+    </message>
+    <message>
+        <source>Camera Angle</source>
+        <translation>相机角度</translation>
+    </message>
+    <message>
+        <source>Parameter1</source>
+        <translation>参数1</translation>
+    </message>
+    <message>
+        <source>Parameter2</source>
+        <translation>参数2</translation>
+    </message>
+    <message>
+        <source>H Pixel</source>
+        <translation>水平像素</translation>
+    </message>
+    <message>
+        <source>V Pixel</source>
+        <translation>垂直像素</translation>
+    </message>
+</context>
+<context>
     <name>CCustomListCtrl</name>
     <message>
         <source>PGM No.</source>
@@ -50,6 +132,40 @@
     <message>
         <source>Error</source>
         <translation>错误</translation>
+    </message>
+</context>
+<context>
+    <name>CGepGridCtrl</name>
+    <message>
+        <source>Server</source>
+        <translation>服务器</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>客户端</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>End of Line</source>
+        <translation>行结束符</translation>
+    </message>
+</context>
+<context>
+    <name>CHandGridCtrl</name>
+    <message>
+        <source>Robot</source>
+        <translation>机器人</translation>
     </message>
 </context>
 <context>
@@ -923,6 +1039,17 @@ Select the hand number and press [Next] to continue.</source>
     </message>
 </context>
 <context>
+    <name>GridTexts</name>
+    <message>
+        <source>Robot %1</source>
+        <translation>机器人 %1</translation>
+    </message>
+    <message>
+        <source>INVALID</source>
+        <translation>无效</translation>
+    </message>
+</context>
+<context>
     <name>ResultCode</name>
     <message>
         <source>Success.</source>
@@ -1386,6 +1513,37 @@ Select the hand number and press [Next] to continue.</source>
     <message>
         <source>Point Trace(Gripper)</source>
         <translation>点追踪(夹爪)</translation>
+    </message>
+</context>
+<context>
+    <name>ZanTableView</name>
+    <message>
+        <source>Please wait...</source>
+        <translation>请稍候...</translation>
+    </message>
+    <message>
+        <source>Area Check Output</source>
+        <translation>区域检查输出</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>General Ethernet Port</source>
+        <translation>通用以太网端口</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>手爪</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>托盘</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>偏移</translation>
     </message>
 </context>
 <context>
@@ -2392,6 +2550,49 @@ COM 端口可能正在使用中。</translation>
     <message>
         <source>Controller Tree</source>
         <translation>控制器树</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::view::CCustomGridView</name>
+    <message>
+        <source>Data has been changed.
+Changes will be discarded but Are you sure?</source>
+        <translation>数据已更改。
+更改将被放弃，确定吗?</translation>
+    </message>
+    <message>
+        <source>Data has been changed.
+Would you like to save the changes before closing?</source>
+        <translation>数据已更改。
+关闭前是否保存更改?</translation>
+    </message>
+    <message>
+        <source>Data has been changed.
+Save to a file before get the controller data?
+If selected [No], the changed data discard.</source>
+        <translation>数据已更改。
+获取控制器数据前是否保存到文件?
+如果选择[否]，更改的数据将被放弃。</translation>
+    </message>
+    <message>
+        <source>This command can&apos;t be used on multiple selection.</source>
+        <translation>此命令不能用于多重选择。</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>请稍候...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>剪切(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
     </message>
 </context>
 <context>
