@@ -2538,21 +2538,6 @@ COM ポートが使用中の可能性があります。</translation>
     </message>
 </context>
 <context>
-    <name>gui::ruz2::frame::CRuz2TargetFrame</name>
-    <message>
-        <source>Controller</source>
-        <translation>コントローラ</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>標準</translation>
-    </message>
-    <message>
-        <source>Controller Tree</source>
-        <translation>コントローラ ツリー</translation>
-    </message>
-</context>
-<context>
     <name>gui::common::view::CCustomGridView</name>
     <message>
         <source>Data has been changed.
@@ -2593,6 +2578,21 @@ If selected [No], the changed data discard.</source>
     <message>
         <source>&amp;Paste</source>
         <translation>貼り付け(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>gui::ruz2::frame::CRuz2TargetFrame</name>
+    <message>
+        <source>Controller</source>
+        <translation>コントローラ</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Controller Tree</source>
+        <translation>コントローラ ツリー</translation>
     </message>
 </context>
 <context>

@@ -2538,21 +2538,6 @@ COM 端口可能正在使用中。</translation>
     </message>
 </context>
 <context>
-    <name>gui::ruz2::frame::CRuz2TargetFrame</name>
-    <message>
-        <source>Controller</source>
-        <translation>控制器</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>标准</translation>
-    </message>
-    <message>
-        <source>Controller Tree</source>
-        <translation>控制器树</translation>
-    </message>
-</context>
-<context>
     <name>gui::common::view::CCustomGridView</name>
     <message>
         <source>Data has been changed.
@@ -2593,6 +2578,21 @@ If selected [No], the changed data discard.</source>
     <message>
         <source>&amp;Paste</source>
         <translation>粘贴(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>gui::ruz2::frame::CRuz2TargetFrame</name>
+    <message>
+        <source>Controller</source>
+        <translation>控制器</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>Controller Tree</source>
+        <translation>控制器树</translation>
     </message>
 </context>
 <context>
