@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <QDockWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -52,6 +53,7 @@ public:
     using CZanTargetFrame::CZanTargetFrame;
     void SetReconnecting(bool on) { m_reconnecting = on; }
     void SetAutoSpeed(const QString& text) { m_autoSpeedText = text; }
+    void SetGripper(int gripper) { m_grippers[gripper - 1] = true; }
 };
 
 void ForgetLayouts() {
@@ -296,6 +298,34 @@ TEST_F(ZanFrame, DisconnectIsNotReportedAsALossAndReloadRereadsTheConfiguration)
     EXPECT_EQ(ui->Texts().back(),
               "Reload the controller configuration. \nIf the configuration is changed, the "
               "screen may be adjusted.");
+}
+
+TEST_F(ZanFrame, GripperItemsJoinTheMenusOnlyWithAGripper) {
+    ZanWindow window(document);
+    ASSERT_TRUE(window.LoadFrame());
+    QMenu* operation = window.menuBar()->findChild<QMenu*>("Operation");
+    ASSERT_NE(operation, nullptr);
+    auto ids = [operation] {
+        QList<int> list;
+        for (QAction* action : operation->actions())
+            list << action->data().toInt();
+        return list;
+    };
+    const QList<int> plain = ids();
+    emit operation->aboutToShow();
+    EXPECT_EQ(ids(), plain);
+    EXPECT_FALSE(window.Commands().Action(zcmd::kGripperJog)->isEnabled());
+
+    window.SetGripper(2);
+    window.ApplyGripperAvailability();
+    emit operation->aboutToShow();
+    emit operation->aboutToShow();
+    const QList<int> withGripper = ids();
+    EXPECT_EQ(withGripper, (QList<int>{cf::cmd::kServo, cf::cmd::kOriginAll, cf::cmd::kOrigin,
+                                       zcmd::kGripperOrigin, cf::cmd::kJog, zcmd::kGripperJog,
+                                       cf::cmd::kPointTrace, zcmd::kGripperTrace}));
+    window.Commands().UpdateAll();
+    EXPECT_TRUE(window.Commands().Action(zcmd::kGripperJog)->isEnabled());
 }
 
 // The visible toolbars of a window, by their top edge and then left edge.
