@@ -1691,6 +1691,10 @@ Select the hand number and press [Next] to continue.</source>
         <source>&amp;Close</source>
         <translation>閉じる(&amp;C)</translation>
     </message>
+    <message>
+        <source>&amp;Data Transfer...</source>
+        <translation>データ転送(&amp;D)...</translation>
+    </message>
 </context>
 <context>
     <name>gui::common::UiServices</name>
@@ -2124,6 +2128,186 @@ NOTE: the actual file will be moved to the Recycle Bin when [Delete] is selected
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::transfer::CDataTransferDlg</name>
+    <message>
+        <source>Data Transfer</source>
+        <translation>データ転送</translation>
+    </message>
+    <message>
+        <source>Source File</source>
+        <translation>転送元</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>コントローラ</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>参照...</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Transfer Data</source>
+        <translation>転送データ</translation>
+    </message>
+    <message>
+        <source>All Check</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>All Uncheck</source>
+        <translation>すべて解除</translation>
+    </message>
+    <message>
+        <source>Skip undefined parameters</source>
+        <translation>未定義パラメータをスキップ</translation>
+    </message>
+    <message>
+        <source>Destination File</source>
+        <translation>転送先</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>This file is not supported.</source>
+        <translation>このファイルはサポートされていません。</translation>
+    </message>
+    <message>
+        <source>Failed to connect.</source>
+        <translation>接続に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Transfer source is not selected.</source>
+        <translation>転送元が選択されていません。</translation>
+    </message>
+    <message>
+        <source>Transfer destination is not selected.</source>
+        <translation>転送先が選択されていません。</translation>
+    </message>
+    <message>
+        <source>Transfer source and transfer destination is the same.</source>
+        <translation>転送元と転送先が同じです。</translation>
+    </message>
+    <message>
+        <source>There is no file path.</source>
+        <translation>ファイル パスがありません。</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>お待ちください...</translation>
+    </message>
+    <message>
+        <source>Do overwrite?</source>
+        <translation>上書きしますか？</translation>
+    </message>
+    <message>
+        <source>Completed.</source>
+        <translation>完了しました。</translation>
+    </message>
+    <message>
+        <source>Turn on controller power again.</source>
+        <translation>コントローラの電源を入れ直してください。</translation>
+    </message>
+    <message>
+        <source>Data transfer error</source>
+        <translation>データ転送エラー</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::transfer::CDataTransferMenuDlg</name>
+    <message>
+        <source>File is in use.</source>
+        <translation>ファイルは使用中です。</translation>
+    </message>
+    <message>
+        <source>This file is not supported.</source>
+        <translation>このファイルはサポートされていません。</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>接続中</translation>
+    </message>
+    <message>
+        <source>Do overwrite?</source>
+        <translation>上書きしますか？</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::transfer::CDataTransferTargetDlg</name>
+    <message>
+        <source>Controller Backup</source>
+        <translation>コントローラ バックアップ</translation>
+    </message>
+    <message>
+        <source>Controller Restore</source>
+        <translation>コントローラ リストア</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::transfer::CDataTransferTree</name>
+    <message>
+        <source>Program</source>
+        <translation>プログラム</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>ポイント</translation>
+    </message>
+    <message>
+        <source>Point Comment</source>
+        <translation>ポイント コメント</translation>
+    </message>
+    <message>
+        <source>Point Name</source>
+        <translation>ポイント名</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>パラメータ</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>シフト</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>ハンド</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>パレット</translation>
+    </message>
+    <message>
+        <source>General Ethernet Port</source>
+        <translation>汎用イーサネット ポート</translation>
+    </message>
+    <message>
+        <source>IO Name</source>
+        <translation>IO 名</translation>
+    </message>
+    <message>
+        <source>Area Check Output</source>
+        <translation>エリア チェック出力</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>キャリブレーション</translation>
     </message>
 </context>
 <context>
@@ -2860,6 +3044,77 @@ during automatic calibration choice, I use only the reference mark 0.</source>
     </message>
 </context>
 <context>
+    <name>gui::zan::dlg::CZanControllerCommSettingDlg</name>
+    <message>
+        <source>Controller Communication Setting</source>
+        <translation>コントローラ通信設定</translation>
+    </message>
+    <message>
+        <source>CRLF</source>
+        <translation>CRLF</translation>
+    </message>
+    <message>
+        <source>CR</source>
+        <translation>CR</translation>
+    </message>
+    <message>
+        <source>Baud Rate :</source>
+        <translation>ボーレート :</translation>
+    </message>
+    <message>
+        <source>Data Bit :</source>
+        <translation>データ ビット :</translation>
+    </message>
+    <message>
+        <source>Stop Bit :</source>
+        <translation>ストップ ビット :</translation>
+    </message>
+    <message>
+        <source>Parity Bit :</source>
+        <translation>パリティ ビット :</translation>
+    </message>
+    <message>
+        <source>Flow Control :</source>
+        <translation>フロー制御 :</translation>
+    </message>
+    <message>
+        <source>Linefeed Code :</source>
+        <translation>改行コード :</translation>
+    </message>
+    <message>
+        <source>RS232C</source>
+        <translation>RS232C</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>イーサネット</translation>
+    </message>
+    <message>
+        <source>IP Address :</source>
+        <translation>IP アドレス :</translation>
+    </message>
+    <message>
+        <source>Subnet Mask :</source>
+        <translation>サブネット マスク :</translation>
+    </message>
+    <message>
+        <source>Default Gateway :</source>
+        <translation>デフォルト ゲートウェイ :</translation>
+    </message>
+    <message>
+        <source>Port :</source>
+        <translation>ポート :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>gui::zan::dlg::CZanHandWizardFinish</name>
     <message>
         <source>Hand Wizard - Finish</source>
@@ -3128,6 +3383,226 @@ during automatic calibration choice, I use only the reference mark 0.</source>
     <message>
         <source>Select the desired options and press [Next] to continue.</source>
         <translation>オプションを選択し、[次へ] を押して続行してください。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanULM5CommSettingDlg</name>
+    <message>
+        <source>uLM5 Communication Settings</source>
+        <translation>uLM5 通信設定</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>イーサネット</translation>
+    </message>
+    <message>
+        <source>IP Address :</source>
+        <translation>IP アドレス :</translation>
+    </message>
+    <message>
+        <source>Subnet Mask :</source>
+        <translation>サブネット マスク :</translation>
+    </message>
+    <message>
+        <source>Port :</source>
+        <translation>ポート :</translation>
+    </message>
+    <message>
+        <source>Port for Armdeck:</source>
+        <translation>Armdeck 用ポート:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::generation::CZanGenAssignDriverDialog</name>
+    <message>
+        <source>Assign Driver</source>
+        <translation>ドライバ割り当て</translation>
+    </message>
+    <message>
+        <source>Robot %1</source>
+        <translation>ロボット %1</translation>
+    </message>
+    <message>
+        <source>Reset All Assigned Driver</source>
+        <translation>すべてのドライバ割り当てを解除</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>再読み込み</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>no driver</source>
+        <translation>ドライバなし</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::generation::CZanGenConfigDialog</name>
+    <message>
+        <source>Build Controller Configuration</source>
+        <translation>コントローラ構成の作成</translation>
+    </message>
+    <message>
+        <source>Linked Controller</source>
+        <translation>接続コントローラ</translation>
+    </message>
+    <message>
+        <source>Build Config</source>
+        <translation>構成作成</translation>
+    </message>
+    <message>
+        <source>Reset Config</source>
+        <translation>構成リセット</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Executing the &quot;Reset&quot; will clear the configuration of the driver, robot and axis.
+Do you want to execute the &quot;Reset&quot;?</source>
+        <translation>「リセット」を実行すると、ドライバ、ロボット、軸の構成が消去されます。
+「リセット」を実行しますか？</translation>
+    </message>
+    <message>
+        <source>Do you want to execute the &quot;Build Config&quot;?</source>
+        <translation>「構成作成」を実行しますか？</translation>
+    </message>
+    <message>
+        <source>Reset completed successfully.</source>
+        <translation>リセットが正常に完了しました。</translation>
+    </message>
+    <message>
+        <source>Build completed successfully.</source>
+        <translation>構成作成が正常に完了しました。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::generation::CZanGenRobotDialog</name>
+    <message>
+        <source>Generation Robot, Axis</source>
+        <translation>ロボット、軸の生成</translation>
+    </message>
+    <message>
+        <source>Robot %1</source>
+        <translation>ロボット %1</translation>
+    </message>
+    <message>
+        <source>Reset Generation</source>
+        <translation>生成リセット</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>お待ちください...</translation>
+    </message>
+    <message>
+        <source>All Robot</source>
+        <translation>全ロボット</translation>
+    </message>
+    <message>
+        <source>XY Robot</source>
+        <translation>XY ロボット</translation>
+    </message>
+    <message>
+        <source>SCARA Robot</source>
+        <translation>スカラ ロボット</translation>
+    </message>
+    <message>
+        <source>no driver</source>
+        <translation>ドライバなし</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::generation::CZanGenRobotTabDialog</name>
+    <message>
+        <source>Robot</source>
+        <translation>ロボット</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>カテゴリ:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>タイプ:</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>軸</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>ドライバ</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>タイプ</translation>
+    </message>
+    <message>
+        <source>Attribute</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Coord. At.</source>
+        <translation>座標軸</translation>
+    </message>
+    <message>
+        <source>Stack</source>
+        <translation>スタック</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>補助</translation>
+    </message>
+    <message>
+        <source>Dual</source>
+        <translation>デュアル</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::generation::CZanGenerationDialog</name>
+    <message>
+        <source>Generation</source>
+        <translation>生成</translation>
+    </message>
+    <message>
+        <source>Build Controller Configuration</source>
+        <translation>コントローラ構成の作成</translation>
+    </message>
+    <message>
+        <source>Assign Driver</source>
+        <translation>ドライバ割り当て</translation>
+    </message>
+    <message>
+        <source>Generation Robot, Axis</source>
+        <translation>ロボット、軸の生成</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
