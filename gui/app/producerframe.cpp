@@ -25,6 +25,7 @@
 #include "gui/common/viewsettingkeys.h"
 #include "gui/common/wnd/tasktraywnd.h"
 #include "gui/zan/dlg/stdcoord/wizardopeners.h"
+#include "gui/zan/tree/zantargettree.h"
 #include "util/appinifile.h"
 #include "util/language.h"
 #include "util/logmng.h"
@@ -122,6 +123,7 @@ CProducerFrame::CProducerFrame(bool showSplash, QWidget* parent)
     dialogs.options = [this] { ShowOptions(); };
     dialogs.about = [this] { m_commands->Execute(cmd::kAbout); };
     zan::dlg::RegisterWizardFactories();
+    zan::tree::RegisterTableViews();
 
     CreateCommands();
     CreateMenus();

@@ -444,12 +444,15 @@ bool CTargetTreeCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEvent
 }
 
 void CTargetTreeCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QPointer<CTargetTreeCtrl> self(this);
     TreeItem* item = ItemAt(event->position().toPoint());
-    event->accept();
     if (item)
         OpenItem(item);
     else
         util::LogUnexpected();
+    // Then as any tree: a category opens or closes.
+    if (self)
+        CQvTreeCtrl::mouseDoubleClickEvent(event);
 }
 
 void CTargetTreeCtrl::contextMenuEvent(QContextMenuEvent* event) {

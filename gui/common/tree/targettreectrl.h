@@ -9,6 +9,7 @@
 // The control owns its model. The controller window and its document are
 // given at construction.
 
+#include "gui/common/frame/targetframe.h"
 #include "gui/common/tree/qvtreectrl.h"
 #include "gui/common/tree/targettreemodel.h"
 
@@ -22,11 +23,6 @@ class QMenu;
 namespace core {
 class IFTargetDoc;
 }
-
-namespace gui::common::frame {
-class CTargetChildFrame;
-class CTargetFrame;
-}  // namespace gui::common::frame
 
 namespace gui::common::tree {
 

@@ -89,21 +89,13 @@ void CTargetTreePanel::AddProgramNode(const QString& program, frame::CTargetChil
     m_tree->AddProgramNode(program, editor);
 }
 
-bool CTargetTreePanel::OnWindowMessage(platform::WindowMessage& message) {
-    if (message.message() == msg::kEditSelectedLabel) {
-        m_tree->EditLabel(m_tree->SelectedItem());
-        return true;
-    }
-    return CQvnDockablePane::OnWindowMessage(message);
-}
-
 bool CTargetTreePanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_tree && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Escape)
             return true;
         if (key == Qt::Key_F2) {
-            platform::PostMessage(this, msg::kEditSelectedLabel);
+            m_tree->EditLabel(m_tree->SelectedItem());
             return true;
         }
     }

@@ -5,11 +5,12 @@
 // controller window's window-tree requests (a data window closed, open a
 // node by caption, a program at a line, a point, a new program's node) and
 // keeps the keys of the tree: Escape is swallowed, F2 starts the label edit
-// of the selected node (through 0x8003).
+// of the selected node.
 //
 // Each generation's pane makes its own tree control and builder and builds
 // the tree at the end of its constructor.
 
+#include "gui/common/frame/targetframe.h"
 #include "gui/common/frame/windowtreeops.h"
 #include "gui/common/panel/qvndockablepane.h"
 #include "gui/common/tree/targettreemodel.h"
@@ -18,18 +19,9 @@
 
 #include <memory>
 
-namespace gui::common::frame {
-class CTargetFrame;
-}
-
 namespace gui::common::tree {
 
 class CTargetTreeCtrl;
-
-namespace msg {
-// Starts the label edit of the selected node.
-constexpr std::uint32_t kEditSelectedLabel = 0x8003;
-}  // namespace msg
 
 class CTargetTreePanel : public panel::CQvnDockablePane, public frame::CWindowTreeOps {
     Q_OBJECT
@@ -60,7 +52,6 @@ protected:
     virtual TargetTreeFacts CollectFacts() const;
     virtual std::unique_ptr<CTargetTreeBuilder> NewBuilder(TargetTreeFacts facts) const;
 
-    bool OnWindowMessage(platform::WindowMessage& message) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     std::shared_ptr<core::IFTargetDoc> m_document;

@@ -12,7 +12,9 @@
 #include "gui/common/frame/windowtreecaptions.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
+#include "gui/common/view/customgridview.h"
 #include "gui/zan/tree/zantargettreemodel.h"
+#include "gui/zan/view/zantableviews.h"
 #include "util/logmng.h"
 #include "util/numbers.h"
 
@@ -101,8 +103,10 @@ bool CZanTargetTreeCtrl::OpenItem(TreeItem* item) {
             return true;
         }
         if (data->code == node::kActGripperStatus) {
-            // The gripper status pane is shown by the window that has one.
-            QMetaObject::invokeMethod(Frame(), "ShowGripperStatusPane");
+            // Shown by the window that has a gripper status pane (an
+            // invokable ShowGripperStatusPane); others show nothing.
+            if (Frame()->metaObject()->indexOfMethod("ShowGripperStatusPane()") >= 0)
+                QMetaObject::invokeMethod(Frame(), "ShowGripperStatusPane");
             return true;
         }
     }
@@ -141,6 +145,9 @@ bool CZanTargetTreeCtrl::OpenDataWindow(TreeItem* item, TreeView view, const Fra
     child->setWindowTitle(caption);
     data->window = child.get();
     frame->AddChildFrame(child.release());
+    // A grid view reads its table once it stands in its window.
+    if (auto* grid = dynamic_cast<common::view::CCustomGridView*>(content))
+        grid->OnInitialUpdate();
     return true;
 }
 
@@ -532,6 +539,20 @@ bool CZanTargetTreeCtrl::SetMainProgram(TreeItem* item) {
     if (Model().Contains(item))
         common::tree::UpdateProgramIcons(Model(), item, name, GetCurrentProgramName());
     return true;
+}
+
+void RegisterTableViews() {
+    const auto table = [](TreeView view, auto make) {
+        common::tree::TreeViewFactoryOf(view) = [make](CTargetFrame&, const QString&) {
+            return make();
+        };
+    };
+    table(TreeView::kShift, [] { return new view::CZanShiftGridView; });
+    table(TreeView::kHand, [] { return new view::CZanHandGridView; });
+    table(TreeView::kPallet, [] { return new view::CZanPalletGridView; });
+    table(TreeView::kAco, [] { return new view::CZanACOGridView; });
+    table(TreeView::kClb, [] { return new view::CZanClbGridView; });
+    table(TreeView::kGep, [] { return new view::CZanGepGridView; });
 }
 
 // ---- the pane

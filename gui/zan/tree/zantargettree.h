@@ -74,6 +74,11 @@ private:
     void ReloadView(int caption);
 };
 
+// Registers the table views of the newer generation (shift, hand, pallet,
+// area check output, calibration, general Ethernet port) as the views the
+// tree's openers put in their windows.
+void RegisterTableViews();
+
 class CZanTargetTreePane : public common::tree::CTargetTreePanel {
     Q_OBJECT
 public:

@@ -8,6 +8,7 @@
 #include "core/iftargetdoc.h"
 #include "core/zan/zandatamanager.h"
 #include "gui/common/dlg/commandwaitdlg.h"
+#include "gui/common/frame/dataviewops.h"
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/frame/targetframe.h"
 #include "gui/common/frame/windowtreecaptions.h"
@@ -16,6 +17,7 @@
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/tree/zantargettree.h"
 #include "tests/gui/harness/scripteduiservices.h"
+#include "tests/gui/tree/treewindow.h"
 #include "tests/support/fakecontroller.h"
 #include "tests/support/fakedocument.h"
 #include "tests/support/waituntil.h"
@@ -40,22 +42,38 @@ using testsupport::FakeDocument;
 namespace cap = common::frame::caption;
 namespace image = common::tree::image;
 
-// A program edit view that records where it was sent.
-class StubProgramView : public QWidget, public common::tree::CProgramViewOps {
+// A program edit view that records where it was sent; it keeps its window
+// open while `keep` is set.
+class StubProgramView : public QWidget,
+                        public common::tree::CProgramViewOps,
+                        public common::frame::CEditViewOps {
 public:
     explicit StubProgramView(QString name) : m_name(std::move(name)) {}
     QString ProgramName() const override { return m_name; }
     void GoToLine(int line) override { lines.push_back(line); }
+    bool ConfirmDiscard() override { return !keep; }
+    void ApplyEditorOptions() override {}
     std::vector<int> lines;
+    bool keep = false;
 
 private:
     QString m_name;
 };
 
-// A data view that records the find requests it gets.
-class StubDataView : public common::MessageWindow<QWidget> {
+// A data view that records the find requests and reads it gets.
+class StubDataView : public common::MessageWindow<QWidget>, public common::frame::CGridViewOps {
 public:
     QStringList requests;
+    int reads = 0;
+    void EndEditing() override {}
+    bool IsModified() const override { return false; }
+    QMessageBox::StandardButton QueryClose() override { return QMessageBox::No; }
+    bool WriteData(bool) override { return true; }
+    void AskSaveChangesToFile() override {}
+    void ReadData(bool force) override {
+        EXPECT_FALSE(force);
+        ++reads;
+    }
 
 protected:
     bool OnWindowMessage(platform::WindowMessage& message) override {
@@ -85,18 +103,7 @@ public:
     }
 };
 
-class TreeWindow : public frame::CZanTargetFrame {
-public:
-    using CZanTargetFrame::CZanTargetFrame;
-    CZanTargetTreePane* Install() {
-        auto* pane = new CZanTargetTreePane(this, GetTargetDoc());
-        AddPane(kWindowTreePane, pane, 32838, Qt::LeftDockWidgetArea);
-        return pane;
-    }
-    void InstallBreakpoints(QDockWidget* pane) {
-        AddPane(kBreakpointPane, pane, 0, Qt::BottomDockWidgetArea);
-    }
-};
+using testgui::TreeWindow;
 
 // Stored directory entries: name and attribute.
 void FillDirectory(core::IFDataManager& store,
@@ -411,7 +418,7 @@ TEST_F(WindowTree, CopyStopsAtOneHundredPrograms) {
 TEST_F(WindowTree, DeleteAsksThenErasesClosesAndDropsBreakpoints) {
     auto* breakpoints = new StubBreakpoints;
     breakpoints->rows = {"FOO:3", "BAR:4", "FOO:12"};
-    window->InstallBreakpoints(breakpoints);
+    window->InstallPane(CTargetFrame::kBreakpointPane, breakpoints);
     ASSERT_TRUE(tree->OpenItem(Node("FOO")));
     document->ClearRecords();
 
@@ -488,6 +495,80 @@ TEST_F(WindowTree, ProgramAtLineOpensAndMovesTheCaret) {
     window->OpenProgramAtLine("COMMON", 3, 0);
     EXPECT_EQ(view->lines, (std::vector<int>{12, 3}));
     EXPECT_TRUE(document->Commands().empty());
+}
+
+TEST_F(WindowTree, CloseOpenWindowsStopsAtAWindowKeptOpen) {
+    ASSERT_TRUE(tree->OpenItem(Node("FOO")));
+    ASSERT_TRUE(tree->OpenItem(Node("BAR")));
+    const auto viewOf = [&](const char* name) {
+        return dynamic_cast<StubProgramView*>(
+            common::tree::ViewData(Node(name))->window->ActiveView());
+    };
+    QPointer<CTargetChildFrame> foo = common::tree::ViewData(Node("FOO"))->window;
+    viewOf("BAR")->keep = true;
+    EXPECT_FALSE(tree->CloseOpenWindows());
+    EXPECT_TRUE(!foo || !foo->isVisible());
+    EXPECT_EQ(common::tree::ViewData(Node("FOO"))->window, nullptr);
+    EXPECT_EQ(tree->ProgramWindows().size(), 1);
+    viewOf("BAR")->keep = false;
+    EXPECT_TRUE(tree->CloseOpenWindows());
+    EXPECT_TRUE(tree->ProgramWindows().isEmpty());
+
+    // A new program window never saved has no node: its closing is logged
+    // and changes no node.
+    ASSERT_TRUE(tree->NewProgram());
+    EXPECT_TRUE(tree->CloseOpenWindows());
+    EXPECT_EQ(Programs(), (QStringList{"FOO", "BAR", "COMMON", "TEST"}));
+}
+
+TEST_F(WindowTree, ReloadingTheDirectoryReplacesTheList) {
+    document->Script(0x400D, {.action = [](core::IFCommand&, core::IFDataManager& store) {
+                         FillDirectory(store, {{"NEW", "c"}, {"SEQUENCE", ""}});
+                     }});
+    EXPECT_TRUE(tree->ReloadProgramList());
+    EXPECT_EQ(Programs(), (QStringList{"NEW", "SEQUENCE"}));
+    EXPECT_EQ(ProgramImages(), (std::vector<int>{5, 7}));
+
+    document->Script(0x400D, {.result = rc::kTimeout});
+    EXPECT_FALSE(tree->ReloadProgramList());
+    EXPECT_EQ(ui->Boxes().size(), 1u);
+    EXPECT_EQ(Programs(), (QStringList{"NEW", "SEQUENCE"}));
+}
+
+TEST_F(WindowTree, WizardsRereadTheirOpenDataWindows) {
+    common::tree::TreeViewFactoryOf(TreeView::kPallet) = [](CTargetFrame&, const QString&) {
+        return new StubDataView;
+    };
+    const auto reads = [&](int caption) {
+        const auto* view = common::tree::ViewData(Node(caption));
+        return view->window ? dynamic_cast<StubDataView*>(view->window->ActiveView())->reads : -1;
+    };
+    tree->ReloadPalletViews();  // nothing open: nothing read
+    ASSERT_TRUE(tree->OpenItem(Node(cap::kPallet)));
+    ASSERT_TRUE(tree->OpenItem(Node(cap::kPoint)));
+    tree->ReloadPalletViews();
+    tree->ReloadShiftView();
+    EXPECT_EQ(reads(cap::kPallet), 1);
+    EXPECT_EQ(reads(cap::kPoint), 1);
+    EXPECT_EQ(reads(cap::kShift), -1);
+}
+
+TEST_F(WindowTree, TheTableViewsOpenAndReadTheirTable) {
+    RegisterTableViews();
+    document->ClearRecords();
+    ASSERT_TRUE(tree->OpenItem(Node(cap::kShift)));
+    ASSERT_TRUE(tree->OpenItem(Node(cap::kShift)));
+    // One read of the shift table, by the one window.
+    const auto operations = document->Operations();
+    ASSERT_EQ(operations.size(), 1u);
+    EXPECT_EQ(operations[0].name, "ReadData");
+    EXPECT_EQ(operations[0].kind, core::CSfts::kKind);
+    ASSERT_EQ(window->MdiArea().subWindowList().size(), 1);
+    auto* shift =
+        qobject_cast<common::frame::CTargetShiftFrame*>(window->MdiArea().subWindowList().front());
+    ASSERT_NE(shift, nullptr);
+    EXPECT_EQ(shift->windowTitle(), "Shift");
+    EXPECT_NE(dynamic_cast<common::frame::CGridViewOps*>(shift->ActiveView()), nullptr);
 }
 
 TEST(WindowTreeFile, ADataFileHasNoMainProgram) {

@@ -10,6 +10,7 @@
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/tree/zantargettree.h"
 #include "tests/gui/harness/scripteduiservices.h"
+#include "tests/gui/tree/treewindow.h"
 #include "tests/support/fakecontroller.h"
 #include "tests/support/waituntil.h"
 
@@ -25,15 +26,7 @@ using common::tree::TreeItem;
 using common::tree::TreeView;
 namespace cap = common::frame::caption;
 
-class TreeWindow : public frame::CZanTargetFrame {
-public:
-    using CZanTargetFrame::CZanTargetFrame;
-    CZanTargetTreePane* Install() {
-        auto* pane = new CZanTargetTreePane(this, GetTargetDoc());
-        AddPane(kWindowTreePane, pane, 32838, Qt::LeftDockWidgetArea);
-        return pane;
-    }
-};
+using testgui::TreeWindow;
 
 class WindowTreeEndToEnd : public ::testing::Test {
 protected:
