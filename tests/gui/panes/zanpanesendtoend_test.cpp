@@ -11,8 +11,10 @@
 #include "gui/common/list/variablelistctrl.h"
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/pane/zanbreakpointpane.h"
+#include "gui/zan/pane/zancurrentpositionpane.h"
 #include "gui/zan/pane/zantaskpane.h"
 #include "gui/zan/pane/zanvariablepane.h"
+#include "tests/gui/frame/zanopening.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakecontroller.h"
 #include "tests/support/waituntil.h"
@@ -133,6 +135,20 @@ TEST_F(PanesEndToEnd, VariablesAreReadAndWrittenBack) {
     EXPECT_EQ(written[4], "COUNT=4");
     EXPECT_TRUE(written.contains("@WRITE SGI"));
     EXPECT_TRUE(written.contains("SGI0 =11")) << written.join('|').toStdString();
+}
+
+TEST_F(PanesEndToEnd, TheWindowMakesTheLivePanesAndKeepsTheirTaskErrors) {
+    testgui::ExpectOpening(fake);
+    ASSERT_TRUE(window->LoadFrame());
+    using F = frame::CZanTargetFrame;
+    auto* tasks = dynamic_cast<CZanTaskPane*>(window->PaneOf(F::kTaskPane));
+    ASSERT_NE(tasks, nullptr);
+    EXPECT_NE(dynamic_cast<CZanBreakpointPane*>(window->PaneOf(F::kBreakpointPane)), nullptr);
+    EXPECT_NE(dynamic_cast<CZanVariablePane*>(window->PaneOf(F::kVariablePane)), nullptr);
+    EXPECT_NE(dynamic_cast<CZanCurrentPositionPane*>(window->PaneOf(F::kCurrentPositionPane)),
+              nullptr);
+    EXPECT_EQ(FindTaskErrorHost(tasks), static_cast<IFTaskErrorHost*>(window.get()));
+    EXPECT_EQ(window->LastTaskError(1), "#INIT#");
 }
 
 }  // namespace
