@@ -670,44 +670,6 @@
     </message>
 </context>
 <context>
-    <name>CZanCurrentPositionPane</name>
-    <message>
-        <source>Unit</source>
-        <translation>単位</translation>
-    </message>
-    <message>
-        <source>Robot %1</source>
-        <translation>ロボット%1</translation>
-    </message>
-    <message>
-        <source>Gripper</source>
-        <translation>グリッパ</translation>
-    </message>
-</context>
-<context>
-    <name>CZanTaskPane</name>
-    <message>
-        <source>NON-EXISTENT</source>
-        <translation>存在しない</translation>
-    </message>
-    <message>
-        <source>STOP</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>SUSPENDED</source>
-        <translation>サスペンド</translation>
-    </message>
-    <message>
-        <source>WAIT</source>
-        <translation>待機</translation>
-    </message>
-    <message>
-        <source>RUNNING</source>
-        <translation>実行中</translation>
-    </message>
-</context>
-<context>
     <name>CZanCalibrationWizSettings</name>
     <message>
         <source>Calibration Setting</source>
@@ -748,6 +710,21 @@
     <message>
         <source>Please enter the value.</source>
         <translation>値を入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>CZanCurrentPositionPane</name>
+    <message>
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>Robot %1</source>
+        <translation>ロボット%1</translation>
+    </message>
+    <message>
+        <source>Gripper</source>
+        <translation>グリッパ</translation>
     </message>
 </context>
 <context>
@@ -902,6 +879,29 @@ Select the hand number and press [Next] to continue.</source>
     <message>
         <source>Enter the length of X &amp; Y arms and click [Next] to continue.</source>
         <translation>X アームと Y アームの長さを入力し、[次へ] をクリックして続行してください。</translation>
+    </message>
+</context>
+<context>
+    <name>CZanTaskPane</name>
+    <message>
+        <source>NON-EXISTENT</source>
+        <translation>存在しない</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>SUSPENDED</source>
+        <translation>サスペンド</translation>
+    </message>
+    <message>
+        <source>WAIT</source>
+        <translation>待機</translation>
+    </message>
+    <message>
+        <source>RUNNING</source>
+        <translation>実行中</translation>
     </message>
 </context>
 <context>
@@ -4040,6 +4040,10 @@ If the configuration is changed, the screen may be adjusted.</source>
     <message>
         <source>Change the setting for auto speed?</source>
         <translation>自動速度の設定を変更しますか?</translation>
+    </message>
+    <message>
+        <source>Breakpoint</source>
+        <translation>ブレークポイント</translation>
     </message>
 </context>
 <context>

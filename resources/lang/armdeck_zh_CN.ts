@@ -670,44 +670,6 @@
     </message>
 </context>
 <context>
-    <name>CZanCurrentPositionPane</name>
-    <message>
-        <source>Unit</source>
-        <translation>单位</translation>
-    </message>
-    <message>
-        <source>Robot %1</source>
-        <translation>机器人%1</translation>
-    </message>
-    <message>
-        <source>Gripper</source>
-        <translation>夹爪</translation>
-    </message>
-</context>
-<context>
-    <name>CZanTaskPane</name>
-    <message>
-        <source>NON-EXISTENT</source>
-        <translation>不存在</translation>
-    </message>
-    <message>
-        <source>STOP</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>SUSPENDED</source>
-        <translation>挂起</translation>
-    </message>
-    <message>
-        <source>WAIT</source>
-        <translation>等待</translation>
-    </message>
-    <message>
-        <source>RUNNING</source>
-        <translation>运行中</translation>
-    </message>
-</context>
-<context>
     <name>CZanCalibrationWizSettings</name>
     <message>
         <source>Calibration Setting</source>
@@ -748,6 +710,21 @@
     <message>
         <source>Please enter the value.</source>
         <translation>请输入数值。</translation>
+    </message>
+</context>
+<context>
+    <name>CZanCurrentPositionPane</name>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Robot %1</source>
+        <translation>机器人%1</translation>
+    </message>
+    <message>
+        <source>Gripper</source>
+        <translation>夹爪</translation>
     </message>
 </context>
 <context>
@@ -902,6 +879,29 @@ Select the hand number and press [Next] to continue.</source>
     <message>
         <source>Enter the length of X &amp; Y arms and click [Next] to continue.</source>
         <translation>请输入 X 臂和 Y 臂的长度，然后单击 [下一步] 继续。</translation>
+    </message>
+</context>
+<context>
+    <name>CZanTaskPane</name>
+    <message>
+        <source>NON-EXISTENT</source>
+        <translation>不存在</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>SUSPENDED</source>
+        <translation>挂起</translation>
+    </message>
+    <message>
+        <source>WAIT</source>
+        <translation>等待</translation>
+    </message>
+    <message>
+        <source>RUNNING</source>
+        <translation>运行中</translation>
     </message>
 </context>
 <context>
@@ -4040,6 +4040,10 @@ If the configuration is changed, the screen may be adjusted.</source>
     <message>
         <source>Change the setting for auto speed?</source>
         <translation>要更改自动速度的设置吗?</translation>
+    </message>
+    <message>
+        <source>Breakpoint</source>
+        <translation>断点</translation>
     </message>
 </context>
 <context>
