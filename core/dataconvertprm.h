@@ -14,6 +14,8 @@ namespace core {
 
 template <class Gen>
 rc::Result DataConvert<Gen>::ParsePrm(const QString& text, int mode, int category) {
+    if (text.isEmpty())
+        return rc::kOk;  // what the writer makes of no parameter
     auto guard = Guard();
     auto& stored = Stored<4>();
     using Cate = typename CPrms::mapped_type;

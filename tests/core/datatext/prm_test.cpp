@@ -126,9 +126,9 @@ TYPED_TEST(Prm, MalformedLinesStopBeforeTheCategoryIsStored) {
         EXPECT_TRUE(prms.contains(0)) << c.line;
         EXPECT_EQ(prms.contains(1), !fails) << c.line;
     }
-    // Nothing to read, and values that belong to no item.
-    EXPECT_EQ(this->Parse("", core::kDataFilePrm), rc::kDataConvertError);
+    // Values that belong to no item; an empty text holds nothing and is read.
     EXPECT_EQ(this->Parse(Crlf({"R=1", "\\A\\"}), core::kDataFilePrm), rc::kDataConvertError);
+    EXPECT_EQ(this->Parse("", core::kDataFilePrm), rc::kOk);
     EXPECT_TRUE(this->Stored().empty());
 }
 
