@@ -18,6 +18,7 @@
 // back whole (a temporary file renamed over the old one), never in part.
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <vector>
@@ -31,6 +32,8 @@ public:
     // Reads `path`; a missing file reads as empty. False (and empty) when the
     // file exists but cannot be read. Save() writes back to `path`.
     bool Load(const QString& path);
+    // Replaces the lines by those of a file's bytes, read as Load reads them.
+    void FromBytes(const QByteArray& bytes);
     QString Path() const { return m_path; }
     void SetPath(const QString& path) { m_path = path; }
 
@@ -40,6 +43,11 @@ public:
     // Leading white space, an optional sign and the digits that follow; a
     // value without digits reads as 0, a missing or empty value as `def`.
     int GetInt(QStringView section, QStringView key, int def) const;
+
+    // The names of the sections, and of the keys of the first section of a
+    // name, in file order, each once (the first of a name wins).
+    QStringList SectionNames() const;
+    QStringList KeyNames(QStringView section) const;
 
     void SetString(QStringView section, QStringView key, QStringView value);
     void SetInt(QStringView section, QStringView key, int value);
