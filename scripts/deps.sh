@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libqscintilla2-qt6-dev qt6-svg-dev libsodium-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  inetutils-telnetd
 )
 
 missing=()
