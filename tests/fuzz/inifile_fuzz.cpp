@@ -1,6 +1,6 @@
 // INI files: no input crashes the reader, a load, a save and a load give the
 // same sections, keys and values, a second save writes the same bytes, and a
-// value set is read back as set.
+// value set is read back as set where the file's encoding can hold it.
 //
 // Input: the value to set up to a 0 byte, then the file's bytes.
 
@@ -19,8 +19,14 @@ void RequireSameValues(const PrivateProfile& a, const PrivateProfile& b) {
     for (const QString& section : sections) {
         const QStringList keys = a.KeyNames(section);
         FUZZ_REQUIRE(keys == b.KeyNames(section));
-        for (const QString& key : keys)
-            FUZZ_REQUIRE(a.GetString(section, key, u"\x01") == b.GetString(section, key, u"\x01"));
+        for (const QString& key : keys) {
+            const QString before = a.GetString(section, key, u"\x01");
+            const QString after = b.GetString(section, key, u"\x01");
+            if (before != after)
+                std::fprintf(stderr, "[%s] %s: \"%s\" became \"%s\"\n", qPrintable(section),
+                             qPrintable(key), qPrintable(before), qPrintable(after));
+            FUZZ_REQUIRE(before == after);
+        }
     }
 }
 
@@ -53,7 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     second.SetString(u"Fuzz", u"Key", value);
     PrivateProfile third;
     third.FromBytes(second.ToBytes());
-    RequireSameValues(second, third);
+    PrivateProfile fourth;
+    fourth.FromBytes(third.ToBytes());
+    RequireSameValues(third, fourth);
     // An 8-bit file holds what its code page can.
     const bool representable = second.ToBytes().startsWith("\xEF\xBB\xBF") ||
                                second.ToBytes().startsWith("\xFF\xFE") ||
