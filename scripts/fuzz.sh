@@ -52,9 +52,11 @@ run_one() {
   local artifacts="$build/fuzz-artifacts/$target/"
   local log="$build/fuzz-logs/$target.log"
   mkdir -p "$corpus" "$artifacts" "$(dirname "$log")"
+  local options=()
+  [ -f "$root/tests/fuzz/$target.dict" ] && options+=("-dict=$root/tests/fuzz/$target.dict")
   local status=0
   nice -n 19 "$build/tests/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
-    -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$artifacts" \
+    -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$artifacts" "${options[@]}" \
     "$corpus" "$root/tests/fuzz/corpus/$target" "$root/tests/fuzz/regressions/$target" \
     >"$log" 2>&1 || status=$?
   local runs
