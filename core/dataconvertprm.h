@@ -34,6 +34,9 @@ rc::Result DataConvert<Gen>::ParsePrm(const QString& text, int mode, int categor
     auto addPair = [&](QStringView piece) {
         QStringList kv;
         SplitTokens(u"=", kv, piece);
+        // "key=": an empty value, as the writer writes one.
+        if (kv.size() == 1 && piece.trimmed().endsWith(u'='))
+            kv.append(QString());
         if (kv.size() != 2)
             return false;
         item.values.append({kv[0].trimmed(), kv[1].trimmed()});

@@ -145,6 +145,19 @@ TYPED_TEST(Prm, WriterWritesNumberedCategoriesWithItems) {
     EXPECT_EQ(text, Crlf({"'PRM(3)", "\\A\\", "R=2", "C=3", "R=4", "/B/", ""}));
 }
 
+// An empty value goes out as "key=" and is read back as empty.
+TYPED_TEST(Prm, EmptyValuesReadBackAsWritten) {
+    using Item = typename TestFixture::Item;
+    typename TestFixture::Prms prms;
+    prms.Add({2, {MakeItem<Item>("\\A\\", {{"C", ""}, {"R", "1"}, {"M1", ""}})}});
+    QString text;
+    ASSERT_EQ(this->Converter().WritePrm(&prms, text, false), rc::kOk);
+    EXPECT_EQ(text, Crlf({"'PRM(2)", "\\A\\", "C=", "R=1", "M1=", ""}));
+    ASSERT_EQ(this->Parse(text, core::kDataFilePrm), rc::kOk);
+    using Items = QList<std::pair<QString, Pairs>>;
+    EXPECT_EQ(this->Items(2), (Items{{"\\A\\", {{"C", ""}, {"R", "1"}, {"M1", ""}}}}));
+}
+
 TYPED_TEST(Prm, WriterCompletesItemsFromTheStore) {
     using Item = typename TestFixture::Item;
     this->Store(-1, {MakeItem<Item>("\\A\\", {{"X", "never"}})});
