@@ -49,9 +49,14 @@ if [ "$what" = thread ] || [ "$what" = all ]; then
   mkdir -p "$logs"
   for target in "${targets[@]}"; do
     binary="$(find "$build/tests" -type f -name "$target" -perm -u+x | head -1)"
+    # The host lookup runs on threads that glibc's getaddrinfo_a starts
+    # behind ThreadSanitizer's back, which it cannot run.
+    filter="*"
+    [ "$target" = test_wirehub ] &&
+      filter="-TcpChannel.HostNameIsLookedUp:TcpChannel.CloseDuringTheHostLookupCancelsTheOpen"
     if QT_QPA_PLATFORM=offscreen \
        TSAN_OPTIONS="suppressions=$root/scripts/tsan.supp:second_deadlock_stack=1:halt_on_error=0:exitcode=66:log_path=$logs/$target" \
-       nice -n 19 "$binary" --gtest_brief=1 >"$logs/$target.out" 2>&1; then
+       nice -n 19 "$binary" --gtest_brief=1 --gtest_filter="$filter" >"$logs/$target.out" 2>&1; then
       echo "$target: clean"
     else
       echo "$target: FAILED (exit $?), see $logs/$target.*"
