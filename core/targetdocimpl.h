@@ -7,6 +7,7 @@
 #include "core/conn/datafilekind.h"
 #include "core/conn/ifconnection.h"
 #include "core/conn/ifconnectioninfo.h"
+#include "core/conn/iofile.h"
 #include "core/cyclicmanager.h"
 #include "core/datamanagerfactory.h"
 #include "core/idatamanager.h"
@@ -421,13 +422,17 @@ rc::Result TargetDoc<Gen>::LoadFile() {
     if (!IsFileDocument())
         return rc::kConnectionTypeError;
     auto info = ConnectionInfo();
-    if (!QFileInfo(info->Get(conninfo::kFilePath)).isFile())
-        return rc::kDatafileMissing;
+    if (const rc::Result found = conn::CheckDataFilePath(info->Get(conninfo::kFilePath));
+        found != rc::kOk)
+        return found;
     const int kind = DataFileKindOfSettings();
     if (kind == kDataFileNone)
         return rc::kDatafileIllegalExt;
     QString text;
     const rc::Result read = m_connection->ReadAll(text);
+    // The file is there but cannot be read (no permission).
+    if (read == rc::kError)
+        return rc::kDatafileLoadFailed;
     if (read != rc::kOk)
         return read;
     m_dataManager->ClearProgramData();

@@ -3,6 +3,7 @@
 #include "core/conn/datafilekind.h"
 #include "core/conn/ifconnection.h"
 #include "core/conn/ifconnectioninfo.h"
+#include "core/conn/iofile.h"
 #include "core/ifcommand.h"
 #include "core/ruz2/ruz2dataconvert.h"
 #include "core/storeaccess.h"
@@ -333,10 +334,9 @@ bool IsControllerConnection(int connectionKind) {
 
 rc::Result LoadTransferList(const IFConnectionInfo& settings, IFDataManager& store,
                             const std::function<rc::Result()>& loadFile) {
-    const QString path = settings.Get(conninfo::kFilePath);
-    const QFileInfo file(path);
-    if (path.isEmpty() || !file.exists() || file.isDir())
-        return rc::kDatafileMissing;
+    if (const rc::Result found = conn::CheckDataFilePath(settings.Get(conninfo::kFilePath));
+        found != rc::kOk)
+        return found;
     if (const rc::Result r = loadFile(); r != rc::kOk)
         return r;
 

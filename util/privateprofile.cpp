@@ -237,18 +237,41 @@ QByteArray PrivateProfile::ToBytes() const {
     return ToLocal8Bit(text);
 }
 
-bool PrivateProfile::Save() const {
-    if (m_path.isEmpty())
+bool PrivateProfile::Save(QString* error) const {
+    const auto fail = [error](const QString& reason) {
+        if (error)
+            *error = reason;
         return false;
+    };
+    if (m_path.isEmpty())
+        return fail(QStringLiteral("No file name"));
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return fail(file.errorString());
     const QByteArray bytes = ToBytes();
     if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
         file.cancelWriting();
-        return false;
+        return fail(reason);
     }
-    return file.commit();
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}
+
+QStringList PrivateProfile::Keys(QStringView section) const {
+    QStringList keys;
+    const qsizetype sectionIndex = FindSection(section);
+    if (sectionIndex < 0)
+        return keys;
+    for (qsizetype i = sectionIndex + 1; i < qsizetype(m_lines.size()); ++i) {
+        const Line& line = m_lines[i];
+        if (line.kind == Kind::Section)
+            break;
+        if (line.kind == Kind::Key && FindKey(sectionIndex, line.name) == i)
+            keys << line.name;
+    }
+    return keys;
 }
 
 QString PrivateProfile::ReadString(const QString& path, QStringView section, QStringView key,

@@ -54,14 +54,20 @@ public:
     // Removes the first key of that name from the first section of that name.
     void RemoveKey(QStringView section, QStringView key);
 
+    bool HasSection(QStringView section) const { return FindSection(section) >= 0; }
+    // The key names of the first section of that name, in file order, each
+    // once (the first of a name wins, as for reading).
+    QStringList Keys(QStringView section) const;
+
     // Drops every line: the next Save writes an empty 8-bit file plus
     // whatever was set since.
     void Clear();
 
     QByteArray ToBytes() const;
     // Writes the whole file (created when missing). False, leaving the old
-    // file as it was, when it cannot be written.
-    bool Save() const;
+    // file as it was, when it cannot be written; `error` then receives the
+    // system's reason.
+    bool Save(QString* error = nullptr) const;
 
     // One call on a file, like the system functions.
     static QString ReadString(const QString& path, QStringView section, QStringView key,

@@ -1,11 +1,11 @@
 #include "wirehub/commmanager.h"
 
-#include "platform/message.h"
 #include "util/codec.h"
 #include "wirehub/commlink.h"
 #include "wirehub/serialctrl.h"
 #include "wirehub/tcpipctrl.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 #include <unistd.h>
@@ -137,9 +137,9 @@ void CCommManager::InitBuffs() {
 }
 
 bool CCommManager::event(QEvent* e) {
-    if (e->type() != platform::WindowMessage::Type())
+    if (e->type() != CCommMessage::kType)
         return QObject::event(e);
-    const auto* message = static_cast<platform::WindowMessage*>(e);
+    const auto* message = static_cast<CCommMessage*>(e);
     switch (message->message()) {
         case kCommNotify:
             OnCommNotify(message->wParam(), message->lParam());
@@ -177,8 +177,10 @@ void CCommManager::OnCommNotify(std::uintptr_t wParam, std::intptr_t lParam) {
         default:
             break;
     }
-    if (m_client)
-        platform::SendMessage(m_client, kCommNotify, wParam, lParam);
+    if (m_client) {
+        CCommMessage message(kCommNotify, wParam, lParam);
+        QCoreApplication::sendEvent(m_client, &message);
+    }
 }
 
 void CCommManager::OnSysCommand(std::uintptr_t wParam, std::intptr_t lParam) {

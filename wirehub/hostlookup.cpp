@@ -1,57 +1,58 @@
 #include "wirehub/hostlookup.h"
 
-#include "platform/message.h"
-#include "wirehub/commmanager.h"
+#include <QCoreApplication>
 
 #include <mutex>
+#include <system_error>
+#include <thread>
 
 #include <netdb.h>
-#include <signal.h>
 
+namespace {
+
+bool SystemResolve(const QByteArray& host, in_addr* address) {
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* result = nullptr;
+    if (::getaddrinfo(host.constData(), nullptr, &hints, &result) != 0)
+        return false;
+    bool found = false;
+    for (addrinfo* info = result; info; info = info->ai_next) {
+        if (info->ai_family == AF_INET) {
+            *address = reinterpret_cast<sockaddr_in*>(info->ai_addr)->sin_addr;
+            found = true;
+            break;
+        }
+    }
+    ::freeaddrinfo(result);
+    return found;
+}
+
+std::mutex resolverMutex;
+HostResolver resolver;  // empty: the system's
+
+HostResolver CurrentResolver() {
+    std::scoped_lock lock(resolverMutex);
+    return resolver ? resolver : HostResolver(&SystemResolve);
+}
+
+}  // namespace
+
+void SetHostResolver(HostResolver replacement) {
+    std::scoped_lock lock(resolverMutex);
+    resolver = std::move(replacement);
+}
+
+// Shared by the lookup and its thread, which may outlive a cancelled lookup.
 struct HostLookup::State {
     std::mutex mutex;
-    QObject* receiver = nullptr;
+    QObject* receiver = nullptr;  // none once cancelled
     std::uintptr_t tag = 0;
     bool finished = false;
     bool found = false;
     in_addr address{};
-
-    QByteArray host;
-    addrinfo hints{};
-    gaicb request{};
-    sigevent event{};
-    // Handed to the notification, which owns it; freed here only when the
-    // request was cancelled before it ran (then no notification comes).
-    std::shared_ptr<State>* holder = nullptr;
-
-    static void Done(sigval value);
 };
-
-void HostLookup::State::Done(sigval value) {
-    auto* holder = static_cast<std::shared_ptr<State>*>(value.sival_ptr);
-    const std::shared_ptr<State> state = std::move(*holder);
-    delete holder;
-
-    bool found = false;
-    in_addr address{};
-    if (gai_error(&state->request) == 0) {
-        for (addrinfo* info = state->request.ar_result; info; info = info->ai_next) {
-            if (info->ai_family == AF_INET) {
-                address = reinterpret_cast<sockaddr_in*>(info->ai_addr)->sin_addr;
-                found = true;
-                break;
-            }
-        }
-        freeaddrinfo(state->request.ar_result);
-    }
-    std::scoped_lock lock(state->mutex);
-    state->finished = true;
-    state->found = found;
-    state->address = address;
-    if (state->receiver)
-        platform::PostMessage(state->receiver, CCommManager::kHostLookupDone, state->tag,
-                              found ? 0 : platform::LPARAM(1) << 16);
-}
 
 HostLookup::~HostLookup() {
     Cancel();
@@ -62,18 +63,20 @@ bool HostLookup::Start(const QByteArray& host, QObject* receiver, std::uintptr_t
     auto state = std::make_shared<State>();
     state->receiver = receiver;
     state->tag = tag;
-    state->host = host;
-    state->hints.ai_family = AF_INET;
-    state->hints.ai_socktype = SOCK_STREAM;
-    state->request.ar_name = state->host.constData();
-    state->request.ar_request = &state->hints;
-    state->holder = new std::shared_ptr<State>(state);
-    state->event.sigev_notify = SIGEV_THREAD;
-    state->event.sigev_notify_function = &State::Done;
-    state->event.sigev_value.sival_ptr = state->holder;
-    gaicb* list[] = {&state->request};
-    if (getaddrinfo_a(GAI_NOWAIT, list, 1, &state->event) != 0) {
-        delete state->holder;
+    try {
+        std::thread([state, host, resolve = CurrentResolver()] {
+            in_addr address{};
+            const bool found = resolve(host, &address);
+            std::scoped_lock lock(state->mutex);
+            state->finished = true;
+            state->found = found;
+            state->address = address;
+            if (state->receiver)
+                QCoreApplication::postEvent(
+                    state->receiver, new CCommMessage(CCommManager::kHostLookupDone, state->tag,
+                                                      found ? 0 : std::intptr_t(1) << 16));
+        }).detach();
+    } catch (const std::system_error&) {
         return false;
     }
     m_state = std::move(state);
@@ -84,14 +87,8 @@ void HostLookup::Cancel() {
     if (!m_state)
         return;
     const std::shared_ptr<State> state = std::move(m_state);
-    {
-        std::scoped_lock lock(state->mutex);
-        state->receiver = nullptr;
-        if (state->finished)
-            return;
-    }
-    if (gai_cancel(&state->request) == EAI_CANCELED)
-        delete state->holder;
+    std::scoped_lock lock(state->mutex);
+    state->receiver = nullptr;
 }
 
 bool HostLookup::Address(in_addr* address) const {

@@ -291,6 +291,7 @@ void CSerialCtrl::Write() {
                     m_set.mayWrite = 0;
                     m_resumeAt =
                         WriteRequester::Clock::now() + std::chrono::milliseconds(pace.pauseMs);
+                    m_delayTimer.Start(std::chrono::milliseconds(pace.pauseMs));
                 }
             }
         }
@@ -301,7 +302,15 @@ void CSerialCtrl::Write() {
         m_link.Notify(CCommManager::kNotifyLineError);
 }
 
+void CSerialCtrl::DelayTimerProc() {
+    std::scoped_lock lock(m_link.outBufMutex);
+    // A shot that comes late leaves a pause started after it alone.
+    if (WriteRequester::Clock::now() >= m_resumeAt)
+        m_set.mayWrite = 1;
+}
+
 void CSerialCtrl::Shut() {
+    m_delayTimer.Kill();
     m_readRunning = false;
     const std::uint64_t one = 1;
     [[maybe_unused]] auto n = ::write(m_wakeFd, &one, sizeof one);

@@ -7,6 +7,7 @@
 // time with a pause after each.
 
 #include "util/signal.h"
+#include "wirehub/delaytimer.h"
 #include "wirehub/writerequester.h"
 
 #include <QByteArray>
@@ -47,6 +48,8 @@ private:
     };
 
     void ReadThread();
+    // The end of a pause after a paced write: writing is allowed again.
+    void DelayTimerProc();
     Pace PaceWrite(int count) const;
     int WriteWithin(const char* data, int size, int timeoutMs);
     QByteArray Decode(QByteArrayView raw, bool* lineError);
@@ -63,4 +66,5 @@ private:
     WriteRequester::Clock::time_point m_resumeAt;
     bool m_markParity = false;
     QByteArray m_markTail;  // a parity mark cut off at the end of the last read
+    DelayTimer m_delayTimer{[this] { DelayTimerProc(); }};
 };

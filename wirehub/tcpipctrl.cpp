@@ -51,13 +51,11 @@ CTCPIPCtrl::~CTCPIPCtrl() {
 }
 
 void CTCPIPCtrl::ResetTelnetOptions(TelnetOptionTable& table) {
-    TelnetFilter::ResetOptions(table);
+    util::TelnetFilter::ResetOptions(table);
 }
 
 QByteArray CTCPIPCtrl::NegotiateTelnet(QByteArray& text) {
-    QByteArray replies;
-    text = m_telnet.Filter(text, m_options, replies);
-    return replies;
+    return m_telnet.Filter(text, m_options);
 }
 
 bool CTCPIPCtrl::Fail(const char* text) {
@@ -76,12 +74,17 @@ CTCPIPCtrl::Lookup CTCPIPCtrl::ResolveHost(const QByteArray& host, in_addr* addr
     // The client's windows keep working while the name is looked up; a close
     // (or the application quitting) handled before the answer ends the wait.
     QuitWatcher quit;
+    // The record shows the pending lookup in its COM-port field; the serial
+    // port number it held comes back however the lookup ends.
+    const std::int32_t comPort = m_set.comPort;
+    m_set.comPort = 1;
     m_lookupPending = true;
     m_lookupCancelled = false;
     m_lookupDone = false;
     while (!m_lookupDone && !m_lookupCancelled && !quit.seen)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     m_lookupPending = false;
+    m_set.comPort = comPort;
     const bool found = m_lookup->Address(address);
     m_lookup.reset();
     // A close handled in the same pass as the answer still wins.
@@ -198,8 +201,6 @@ void CTCPIPCtrl::Read() {
                 }
                 m_link.outBufChanged.notify_all();
             }
-            // A zero byte carries nothing (Telnet's no-operation); the rest stays.
-            text.removeIf([](char c) { return c == '\0'; });
             if (m_set.addToInBuff)
                 m_set.inBuffer += text;
             m_set.lastRead = text;

@@ -5,7 +5,8 @@
 // thread that asks for writes and Telnet negotiation answered from the
 // client's option table.
 
-#include "wirehub/telnetfilter.h"
+#include "util/telnetfilter.h"
+#include "wirehub/commmanager.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,8 +14,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 
 #include <netinet/in.h>
+
+using TelnetOptionTable = std::unordered_map<std::uint8_t, STelnetOption>;
 
 class HostLookup;
 class QSocketNotifier;
@@ -73,5 +77,5 @@ private:
     std::unique_ptr<QSocketNotifier> m_connectNotifier;
     std::unique_ptr<QSocketNotifier> m_readNotifier;
     std::unique_ptr<WriteRequester> m_writer;
-    TelnetFilter m_telnet;
+    util::TelnetFilter m_telnet;
 };

@@ -5,7 +5,22 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 namespace core::conn {
+
+rc::Result CheckDataFilePath(const QString& path) {
+    if (path.isEmpty())
+        return rc::kDatafileMissing;
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        // Only a path that leads nowhere means there is no file.
+        return errno == ENOENT || errno == ENOTDIR ? rc::kDatafileMissing : rc::kDatafileLoadFailed;
+    }
+    return S_ISREG(status.st_mode) ? rc::kOk : rc::kDatafileMissing;
+}
 
 rc::Result IOFile::SetConnectionInfo(std::shared_ptr<IFConnectionInfo> info) {
     if (!info || info->Kind() != kConnectionFile)

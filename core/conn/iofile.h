@@ -8,6 +8,12 @@
 
 namespace core::conn {
 
+// Whether a data file can be read at `path`: 0 for a regular file,
+// rc::kDatafileMissing when nothing (or a folder or device) is there,
+// rc::kDatafileLoadFailed when the path cannot be looked at (a folder without
+// access, a loop of links).
+rc::Result CheckDataFilePath(const QString& path);
+
 class IOFile : public IFIOBase {
 public:
     IOFile() = default;

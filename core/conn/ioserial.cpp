@@ -2,7 +2,6 @@
 
 #include "core/conn/ifconnectioninfo.h"
 #include "core/conn/serialinfo.h"
-#include "util/numbers.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,12 +39,8 @@ IOSerial::~IOSerial() {
 }
 
 QString IOSerial::DevicePath(const QString& port) {
-    if (!port.isEmpty() && IsAllDigits(port)) {
-        const auto number = util::ParseLong(QStringView(port));
-        if (number < 1 || number > 9999)
-            return {};
-        return QStringLiteral("/dev/ttyS") + QString::number(number - 1);
-    }
+    if (!port.isEmpty() && IsAllDigits(port))
+        return NumberedSerialDevice(port);
     const QString path = QDir::cleanPath(port);
     if (!port.startsWith(u'/') || !path.startsWith(QLatin1String("/dev/")))
         return {};

@@ -1,5 +1,7 @@
 #include "core/conn/serialinfo.h"
 
+#include "util/numbers.h"
+
 namespace core::conn {
 
 namespace {
@@ -19,6 +21,20 @@ QString TrimComLetters(const QString& value) {
 }
 
 }  // namespace
+
+QString NumberedSerialDevice(const QString& port) {
+    if (port.isEmpty() || !IsAllDigits(port))
+        return {};
+    const auto number = util::ParseLong(QStringView(port));
+    if (number < 1 || number > 9999)
+        return {};
+    return QStringLiteral("/dev/ttyS") + QString::number(number - 1);
+}
+
+QString SerialPortDisplayName(const QString& port) {
+    const QString device = NumberedSerialDevice(port);
+    return device.isEmpty() ? port : device;
+}
 
 int ChoiceIndex(std::span<const char* const> choices, QStringView value) {
     for (std::size_t i = 0; i < choices.size(); ++i) {

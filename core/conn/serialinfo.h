@@ -22,6 +22,13 @@ int ChoiceIndex(std::span<const char* const> choices, QStringView value);
 // The choice list of one of the keys 0x202 to 0x206; empty for other keys.
 std::span<const char* const> SerialChoices(int key);
 
+// The device a port setting of digits N opens, /dev/ttyS<N-1> (N from 1 to
+// 9999); empty for any other setting.
+QString NumberedSerialDevice(const QString& port);
+// A port setting as the user sees it: a numbered port as the device it
+// opens, anything else (a device path) as it is stored.
+QString SerialPortDisplayName(const QString& port);
+
 class SerialInfo : public IFConnectionInfo {
 public:
     SerialInfo() : IFConnectionInfo(kConnectionSerial) {}

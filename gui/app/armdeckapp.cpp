@@ -95,6 +95,10 @@ bool CArmdeckApp::InitInstance(const QStringList& arguments) {
         new CProducerFrame(m_options.showSplash && settings.GetOptions().useStartWnd == 0);
     m_projectWindow = frame;
     frame->LoadFrame();
+    // What the recent project's file refused, once the window is there to
+    // tell it (the start dialog tells its own project's).
+    if (settings.GetOptions().useStartWnd == 0)
+        common::file::ReportProjectLoad(frame, m_recentProjectReport);
 
     // A project file named on the command line: the project document reads
     // nothing from it, but one that cannot be opened ends the program.
@@ -124,7 +128,9 @@ void CArmdeckApp::ApplyLanguage() {
         util::SetCodePage("Shift_JIS");
     else if (m_languageId == util::kLangChinese)
         util::SetCodePage("GBK");
-    LoadLanguageLibrary(m_languageId, m_options.programFolder);
+    // Qt's own texts (message-box buttons) follow only when ours could.
+    if (LoadLanguageLibrary(m_languageId, m_options.programFolder))
+        LoadQtTranslation(m_languageId);
 }
 
 bool CArmdeckApp::RunStartDialogs() {
@@ -140,7 +146,7 @@ void CArmdeckApp::LoadRecentProject() {
         return;
     auto& project = common::file::CProjectIniFile::GetInstance();
     project.SetPath(recent.front());
-    project.LoadProject();
+    m_recentProjectReport = project.LoadProject();
 }
 
 void CArmdeckApp::OnAppAbout() {

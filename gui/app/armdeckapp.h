@@ -5,6 +5,7 @@
 // the placement handed to the next frame window that is created.
 
 #include "gui/app/singleinstance.h"
+#include "gui/common/file/projectinifile.h"
 
 #include <QObject>
 #include <QPointer>
@@ -70,6 +71,7 @@ private:
     int m_iconSize = 16;
     bool m_showTextLabels = true;
     QRect m_framePlacement{QPoint(0, 0), QPoint(256, 768)};
+    common::file::CProjectIniFile::LoadReport m_recentProjectReport;
     QPointer<CProducerFrame> m_projectWindow;
     std::unique_ptr<CMainFrame> m_mainFrame;
 };

@@ -5,7 +5,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
+#include <QLibraryInfo>
 #include <QTranslator>
+
+#include <memory>
 
 namespace gui::app {
 namespace {
@@ -13,6 +16,13 @@ namespace {
 // The one entry of a language library: the resource path of its translation.
 using TranslationFileFunction = const char* (*)();
 constexpr const char* kEntryName = "ArmdeckTranslationFile";
+
+QTranslator* Install(std::unique_ptr<QTranslator> translator) {
+    if (!QCoreApplication::installTranslator(translator.get()))
+        return nullptr;
+    translator->setParent(qApp);
+    return translator.release();
+}
 
 }  // namespace
 
@@ -41,13 +51,24 @@ QTranslator* LoadLanguageLibrary(int languageId, const QString& folder) {
     const char* resource = entry ? entry() : nullptr;
     if (!resource)
         return nullptr;
-    auto* translator = new QTranslator(qApp);
-    if (!translator->load(QString::fromUtf8(resource)) ||
-        !QCoreApplication::installTranslator(translator)) {
-        delete translator;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QString::fromUtf8(resource)))
         return nullptr;
-    }
-    return translator;
+    return Install(std::move(translator));
+}
+
+QTranslator* LoadQtTranslation(int languageId) {
+    QString name;
+    if (languageId == util::kLangJapanese)
+        name = QStringLiteral("qtbase_ja");
+    else if (languageId == util::kLangChinese)
+        name = QStringLiteral("qtbase_zh_CN");
+    else
+        return nullptr;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    return Install(std::move(translator));
 }
 
 }  // namespace gui::app

@@ -20,4 +20,10 @@ QString LanguageLibraryName(int languageId);
 // the application object), or nullptr when English stays.
 QTranslator* LoadLanguageLibrary(int languageId, const QString& folder);
 
+// Installs Qt's own translation of its standard texts (the buttons of message
+// boxes and dialogs) for `languageId` from Qt's translation folder. Returns
+// the translator (owned by the application object), or nullptr when there is
+// none for that language.
+QTranslator* LoadQtTranslation(int languageId);
+
 }  // namespace gui::app

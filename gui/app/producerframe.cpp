@@ -23,6 +23,7 @@
 #include "util/language.h"
 #include "util/logmng.h"
 #include "util/resultcodes.h"
+#include "util/settingsstoreinfile.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -32,10 +33,13 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QStyle>
 #include <QSystemTrayIcon>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace gui::app {
 namespace {
@@ -44,8 +48,19 @@ CProducerFrame* g_projectFrame = nullptr;
 bool g_projectCloseRequested = false;
 
 constexpr std::uint32_t kCancelCode = 0x6002;
+
+// Where the settings store keeps the window's workspace state.
+const QString kWorkspaceKey = QStringLiteral("Workspace\\ProducerFrame");
+const QString kStateValue = QStringLiteral("State");
+const QString kStatusBarValue = QStringLiteral("StatusBar");
+// Raised when the window's toolbars or panes change, so that an older state
+// is not applied to them.
+constexpr int kWindowStateVersion = 1;
 constexpr int kShowMaximized = 3;
 constexpr int kShowNormal = 1;
+// The narrowest placement the window opens with: enough for the toolbar and
+// a path in the properties pane (the first start's stored width is 256).
+constexpr int kMinOpenWidth = 400;
 
 util::CAppIniFile& Settings() {
     return util::CAppIniFile::GetInstance();
@@ -277,8 +292,12 @@ void CProducerFrame::LoadFrame() {
         app->FramePlacement() = rect;
         rect = app->FramePlacement();
     }
-    if (rect.width() > 1 && rect.height() > 1)
-        setGeometry(rect.adjusted(0, 0, -1, -1));
+    if (rect.width() > 1 && rect.height() > 1) {
+        rect = rect.adjusted(0, 0, -1, -1);
+        rect.setWidth(std::max(rect.width(), kMinOpenWidth));
+        setGeometry(rect);
+    }
+    RestoreWindowState();
     if (m_showSplash) {
         common::dlg::CSplashScreenDlg splash(common::dlg::CSplashScreenDlg::kSplash, nullptr);
         splash.exec();
@@ -290,9 +309,35 @@ void CProducerFrame::LoadFrame() {
     RebuildToolBar();
 }
 
+void CProducerFrame::SaveWindowState() {
+    util::CSettingsStoreInFile store;
+    if (!store.CreateKey(kWorkspaceKey))
+        return;
+    store.Write(kStateValue, saveState(kWindowStateVersion));
+    store.Write(kStatusBarValue, std::uint32_t(statusBar()->isHidden() ? 0 : 1));
+}
+
+void CProducerFrame::RestoreWindowState() {
+    util::CSettingsStoreInFile store;
+    if (!store.Open(kWorkspaceKey))
+        return;
+    QByteArray state;
+    if (store.Read(kStateValue, state))
+        restoreState(state, kWindowStateVersion);
+    std::uint32_t statusBarShown = 1;
+    if (store.Read(kStatusBarValue, statusBarShown))
+        statusBar()->setVisible(statusBarShown != 0);
+}
+
 void CProducerFrame::CreateToolBar() {
-    for (const auto& image : kCommandImages)
-        m_toolBar->addAction(m_commands->Action(image.command));
+    // A button's label is the menu text without its accelerator, also where a
+    // translation writes it as "(&N)" after the text.
+    static const QRegularExpression kAccelerator(QStringLiteral("\\(&\\w\\)|&(?=[^&])|\\.\\.\\.$"));
+    for (const auto& image : kCommandImages) {
+        QAction* action = m_commands->Action(image.command);
+        action->setIconText(action->text().remove(kAccelerator));
+        m_toolBar->addAction(action);
+    }
 }
 
 void CProducerFrame::RebuildToolBar() {
@@ -412,6 +457,7 @@ void CProducerFrame::closeEvent(QCloseEvent* event) {
     event->accept();
     if (m_tray)
         m_tray->Close();
+    SaveWindowState();
     SaveOnDestroy();
     emit destroyedProject();
 }
@@ -446,16 +492,22 @@ bool CProducerFrame::RunCloseSequence() {
     // program open; the windows' placements are saved before they close.
     if (!tree->CheckNotBusy(nullptr))
         return false;
-    tree->SaveCurrentProject();
+    // A project that could not be written is lost only when the user says so.
+    if (!tree->SaveCurrentProject() &&
+        common::Message(this, tr("Exit without saving the project?"),
+                        QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
+                        QMessageBox::No) != QMessageBox::Yes)
+        return false;
     return tree->CloseAllWindows();
 }
 
 void CProducerFrame::SaveOnDestroy() {
     auto& project = common::file::CProjectIniFile::GetInstance();
     // Saving first settles the file's name, so the recent list holds the file
-    // that was written.
-    project.SaveProject();
-    AddRecentProject(Settings().GetRecentList(), project.Path(), util::CAppIniFile::kMaxRecent);
+    // that was written; a file that could not be written is not listed (the
+    // close sequence has told the user).
+    if (project.SaveProject())
+        AddRecentProject(Settings().GetRecentList(), project.Path(), util::CAppIniFile::kMaxRecent);
     project.ClearTargets();
     Settings().SaveAppSettings();
 }

@@ -79,6 +79,10 @@ public:
     void RebuildToolBar();
     // Another instance asked for the window.
     void RaiseFromElsewhere();
+    // Toolbar, status bar and pane visibility and docking, kept in the
+    // settings store: saved when the window closes, restored by LoadFrame.
+    void SaveWindowState();
+    void RestoreWindowState();
 
     common::CommandTable& Commands() { return *m_commands; }
     CProducerView* View() const { return m_view; }

@@ -262,11 +262,11 @@
     <name>gui::app::CProducerFrame</name>
     <message>
         <source>&amp;New File...</source>
-        <translation>新規ファイル(新規ファイル(&amp;N)...amp;N)...</translation>
+        <translation>新規ファイル(&amp;N)...</translation>
     </message>
     <message>
         <source>&amp;Open File...</source>
-        <translation>ファイルを開く(ファイルを開く(&amp;O)...amp;O)...</translation>
+        <translation>ファイルを開く(&amp;O)...</translation>
     </message>
     <message>
         <source>Standard</source>
@@ -363,6 +363,10 @@
     <message>
         <source>&amp;Tile Windows</source>
         <translation>ウィンドウを並べて表示(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Exit without saving the project?</source>
+        <translation>プロジェクトを保存せずに終了しますか？</translation>
     </message>
 </context>
 <context>
@@ -781,6 +785,37 @@ NOTE: the actual file will be moved to the Recycle Bin when [Delete] is selected
     </message>
 </context>
 <context>
+    <name>gui::common::file::CProjectIniFile</name>
+    <message>
+        <source>&quot;%1&quot; is not a project file.</source>
+        <translation>「%1」はプロジェクトファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The project file &quot;%1&quot; could not be read.
+%2</source>
+        <translation>プロジェクトファイル「%1」を読み込めませんでした。
+%2</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... ほか %1 件</translation>
+    </message>
+    <message>
+        <source>Some settings of the project file &quot;%1&quot; were not accepted:
+%2
+They are kept in the file as they are.</source>
+        <translation>プロジェクトファイル「%1」の一部の設定は受け付けられませんでした：
+%2
+これらはファイルにそのまま残されます。</translation>
+    </message>
+    <message>
+        <source>The project could not be saved to &quot;%1&quot;.
+%2</source>
+        <translation>プロジェクトを「%1」に保存できませんでした。
+%2</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::panel::CProducerPropertiesGridCtrl</name>
     <message>
         <source>Property</source>
@@ -911,6 +946,10 @@ NOTE: the actual file will be moved to the Recycle Bin when [Delete] is selected
     <message>
         <source>You can not end because there is a process not completed</source>
         <translation>完了していない処理があるため終了できません</translation>
+    </message>
+    <message>
+        <source>Open the other project without saving this one?</source>
+        <translation>このプロジェクトを保存せずに、別のプロジェクトを開きますか？</translation>
     </message>
 </context>
 <context>

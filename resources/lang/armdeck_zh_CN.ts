@@ -364,6 +364,10 @@
         <source>&amp;Tile Windows</source>
         <translation>平铺窗口(&amp;T)</translation>
     </message>
+    <message>
+        <source>Exit without saving the project?</source>
+        <translation>不保存项目就退出吗？</translation>
+    </message>
 </context>
 <context>
     <name>gui::common::UiServices</name>
@@ -781,6 +785,37 @@ NOTE: the actual file will be moved to the Recycle Bin when [Delete] is selected
     </message>
 </context>
 <context>
+    <name>gui::common::file::CProjectIniFile</name>
+    <message>
+        <source>&quot;%1&quot; is not a project file.</source>
+        <translation>“%1”不是项目文件。</translation>
+    </message>
+    <message>
+        <source>The project file &quot;%1&quot; could not be read.
+%2</source>
+        <translation>无法读取项目文件“%1”。
+%2</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... 另有 %1 项</translation>
+    </message>
+    <message>
+        <source>Some settings of the project file &quot;%1&quot; were not accepted:
+%2
+They are kept in the file as they are.</source>
+        <translation>项目文件“%1”中的部分设置未被接受：
+%2
+这些设置按原样保留在文件中。</translation>
+    </message>
+    <message>
+        <source>The project could not be saved to &quot;%1&quot;.
+%2</source>
+        <translation>无法将项目保存到“%1”。
+%2</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::panel::CProducerPropertiesGridCtrl</name>
     <message>
         <source>Property</source>
@@ -911,6 +946,10 @@ NOTE: the actual file will be moved to the Recycle Bin when [Delete] is selected
     <message>
         <source>You can not end because there is a process not completed</source>
         <translation>有未完成的处理，无法结束</translation>
+    </message>
+    <message>
+        <source>Open the other project without saving this one?</source>
+        <translation>不保存此项目就打开另一个项目吗？</translation>
     </message>
 </context>
 <context>

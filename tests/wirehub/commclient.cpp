@@ -1,7 +1,5 @@
 #include "commclient.h"
 
-#include "platform/message.h"
-
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
@@ -17,13 +15,14 @@ CommClient::CommClient(CCommManager& manager) : m_manager(manager) {
 }
 
 bool CommClient::event(QEvent* e) {
-    if (e->type() != platform::WindowMessage::Type())
+    if (e->type() != CCommMessage::kType)
         return QObject::event(e);
-    const auto* message = static_cast<platform::WindowMessage*>(e);
+    const auto* message = static_cast<CCommMessage*>(e);
     if (message->message() == CCommManager::kCommNotify) {
-        const auto lParam = std::uint32_t(message->lParam());
-        notices.push_back({int(lParam & 0xFFFF), int(lParam >> 16), m_manager.GetInBuffAtOnce(),
-                           m_manager.GetOutBuffAtOnce(), Clock::now()});
+        commsettag set;
+        m_manager.GetCommSet(&set);
+        notices.push_back({message->code(), message->error(), set.lastRead, set.lastSent,
+                           set.mayWrite, Clock::now()});
     }
     return true;
 }

@@ -24,6 +24,7 @@ struct Notice {
     int error = 0;  // high word
     QByteArray lastRead;
     QByteArray lastSent;
+    std::int32_t mayWrite = 0;  // the record's flag as the notice came
     Clock::time_point at;
 };
 

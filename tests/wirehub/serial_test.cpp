@@ -4,14 +4,18 @@
 #include "commclient.h"
 #include "peers.h"
 
-#include "platform/message.h"
 #include "wirehub/commmanager.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 
 #include <algorithm>
+#include <thread>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -158,6 +162,43 @@ INSTANTIATE_TEST_SUITE_P(
         PaceCase{"NoDelay", 0, 0, false, "ABC", {"ABC"}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(SerialDelay, MayWriteIsSetAgainWhenTheLinePauseEnds) {
+    PtyPair pty;
+    ASSERT_TRUE(pty.valid());
+    const QString ini = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                        QStringLiteral("/TVLCommTest/Communicate.ini");
+    QDir().mkpath(QFileInfo(ini).path());
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[Serial]\r\nDelayPerLine=300\r\nCRSend=CR\r\n");
+    file.close();
+    CCommManager manager;
+    QFile::remove(ini);
+    CommClient client(manager);
+    manager.Initialize();
+    manager.SetPortType(PortSerial);
+    manager.SetComPortPath(pty.slavePath());
+    ASSERT_TRUE(manager.Open());
+    ASSERT_TRUE(client.WaitFor(CCommManager::kNotifyConnect));
+
+    ASSERT_TRUE(manager.SendData(QStringLiteral("L1\r")));
+    ASSERT_TRUE(pty.WaitReceived(3));
+    ASSERT_TRUE(WaitUntil([&] { return client.Writes().size() == 1; }));
+    const auto write = std::find_if(client.notices.begin(), client.notices.end(), [](auto& n) {
+        return n.code == CCommManager::kNotifyWrite && n.lastSent == "L1\r";
+    });
+    EXPECT_EQ(write->mayWrite, 0);
+    // Nothing more is queued, so no write runs: the end of the pause alone
+    // allows writing again, even while the client's thread handles no events.
+    commsettag set;
+    const QDeadlineTimer deadline(10000);
+    for (manager.GetCommSet(&set); set.mayWrite == 0 && !deadline.hasExpired();
+         manager.GetCommSet(&set))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(set.mayWrite, 1);
+    EXPECT_EQ(client.Count(CCommManager::kNotifyWrite), 1);
+}
+
 TEST_F(SerialChannel, WriteThatCannotFinishStaysQueuedAndIsReported) {
     // A second descriptor on the line shows when its output is stopped.
     const int probe = ::open(pty.slavePath().toLocal8Bit().constData(),
@@ -174,7 +215,8 @@ TEST_F(SerialChannel, WriteThatCannotFinishStaysQueuedAndIsReported) {
     ASSERT_TRUE(WaitUntil([&] { return !writable(); }));
     ASSERT_TRUE(manager.SendData(QStringLiteral("x")));
     // The write the manager is asked for cannot finish while the line is stopped.
-    platform::PostMessage(&manager, CCommManager::kCommNotify, 0, CCommManager::kNotifyWrite);
+    QCoreApplication::postEvent(
+        &manager, new CCommMessage(CCommManager::kCommNotify, 0, CCommManager::kNotifyWrite));
     ASSERT_TRUE(client.WaitFor(CCommManager::kNotifyLineError));
     EXPECT_EQ(manager.GetOutBuffLength(), 1);
     EXPECT_TRUE(client.Writes().empty());

@@ -4,15 +4,20 @@
 #include "commclient.h"
 #include "peers.h"
 
-#include "platform/message.h"
 #include "wirehub/commmanager.h"
+#include "wirehub/hostlookup.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 
 #include <cerrno>
+#include <condition_variable>
 #include <functional>
+#include <memory>
+#include <mutex>
+
+#include <arpa/inet.h>
 
 namespace wirehubtest {
 namespace {
@@ -24,7 +29,7 @@ constexpr char kDo = '\xFD';
 constexpr char kDont = '\xFE';
 
 constexpr std::uint32_t kWmSysCommand = 0x0112;
-constexpr platform::WPARAM kScClose = 0xF060;
+constexpr std::uintptr_t kScClose = 0xF060;
 
 QByteArray Cmd(char command, char option) {
     const char bytes[] = {kIac, command, option};
@@ -86,7 +91,9 @@ TEST_F(TcpChannel, CloseDuringTheHostLookupCancelsTheOpen) {
     } ways[] = {
         {"Close", [&] { manager.Close(); }},
         {"system close command",
-         [&] { platform::PostMessage(&manager, kWmSysCommand, kScClose, 0); }},
+         [&] {
+             QCoreApplication::postEvent(&manager, new CCommMessage(kWmSysCommand, kScClose, 0));
+         }},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.name);
@@ -101,6 +108,85 @@ TEST_F(TcpChannel, CloseDuringTheHostLookupCancelsTheOpen) {
             QCoreApplication::processEvents();
         EXPECT_TRUE(client.notices.empty());
         EXPECT_TRUE(client.boxes.empty());
+    }
+}
+
+// Holds every host lookup until the test answers it.
+class HeldResolver {
+public:
+    HeldResolver() {
+        SetHostResolver([state = m_state](const QByteArray&, in_addr* address) {
+            std::unique_lock lock(state->mutex);
+            state->changed.wait(lock, [&] { return state->answered; });
+            address->s_addr = htonl(INADDR_LOOPBACK);
+            return state->found;
+        });
+    }
+    ~HeldResolver() {
+        Answer(false);
+        SetHostResolver({});
+    }
+
+    void Answer(bool found) {
+        {
+            std::scoped_lock lock(m_state->mutex);
+            m_state->answered = true;
+            m_state->found = found;
+        }
+        m_state->changed.notify_all();
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool answered = false;
+        bool found = false;
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
+TEST_F(TcpChannel, PendingLookupShowsInTheComPortFieldAndThePortComesBack) {
+    const struct {
+        const char* name;
+        std::function<void(HeldResolver&)> end;
+        bool opened;
+        int boxes;
+    } cases[] = {
+        {"failed", [](HeldResolver& resolver) { resolver.Answer(false); }, false, 1},
+        {"cancelled by Close", [&](HeldResolver&) { manager.Close(); }, false, 0},
+        {"answered", [](HeldResolver& resolver) { resolver.Answer(true); }, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeldResolver resolver;
+        client.boxes.clear();
+        manager.SetPortType(PortTcpIp);
+        manager.SetHostName(QStringLiteral("controller.test"));
+        manager.SetComPort(7);
+        commsettag during;
+        std::uint16_t portDuring = 0;
+        // Handled by the open's own wait, while the lookup is held.
+        QMetaObject::invokeMethod(
+            &manager,
+            [&] {
+                manager.GetCommSet(&during);
+                portDuring = manager.GetComPort();
+                c.end(resolver);
+            },
+            Qt::QueuedConnection);
+        EXPECT_EQ(manager.Open(), c.opened);
+        EXPECT_EQ(during.comPort, 1);
+        EXPECT_EQ(portDuring, 1);
+        EXPECT_EQ(manager.GetComPort(), 7);
+        EXPECT_EQ(int(client.boxes.size()), c.boxes);
+        if (c.opened) {
+            ASSERT_TRUE(server.Accept());
+            ASSERT_TRUE(client.WaitFor(CCommManager::kNotifyConnect));
+            manager.Close();
+        }
+        ASSERT_TRUE(WaitUntil([&] { return !manager.IsOpen(); }));
+        EXPECT_EQ(manager.GetComPort(), 7);
     }
 }
 
@@ -228,6 +314,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    {QByteArray("a\xFF\xFA\x18\x01\xFF\xFFx\xFF\xF0"
                                "b")},
+                   "",
+                   "ab"},
+        TelnetCase{"StrayCommandInsideSubNegotiation",
+                   {},
+                   {QByteArray("a\xFF\xFA\x18\0\xFF\xFC\xFF\xF0"
+                               "b",
+                               10)},
                    "",
                    "ab"},
         TelnetCase{"ZeroBytesAreDroppedAndTheRestKept", {}, {QByteArray("\0ab\0c", 5)}, "", "abc"},

@@ -140,6 +140,10 @@ bool CNewFileDialog::CreateDocument(const QString& fileName) {
     return true;
 }
 
+void CNewFileDialog::keyPressEvent(QKeyEvent* event) {
+    QDialog::keyPressEvent(event);
+}
+
 void CNewFileDialog::accept() {
     const QString name = m_name->text();
     if (name.isEmpty()) {

@@ -68,6 +68,10 @@ public:
     QComboBox* TypeCombo() const { return m_type; }
     QRadioButton* FileTypeButton(int fileType) const;
 
+protected:
+    // Enter presses OK and Esc cancels, as in any dialog.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QLineEdit* m_name;
     QComboBox* m_type;

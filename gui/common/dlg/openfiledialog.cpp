@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -131,6 +132,9 @@ bool COpenFileDialog::LoadFile() {
         QString text;
         if (!util::ResultCodeToText(result, text))
             text = QStringLiteral("0x%1").arg(result, 8, 16, QLatin1Char('0'));
+        // The system's reason, as for a port that does not open.
+        if (QFile file(path); result == rc::kDatafileLoadFailed && !file.open(QIODevice::ReadOnly))
+            text += u'\n' + file.errorString();
         Message(this, text, QMessageBox::Ok, QMessageBox::Warning);
         return false;
     }

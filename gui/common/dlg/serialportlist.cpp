@@ -50,7 +50,7 @@ std::vector<SerialPortEntry> ListSerialPorts(const QString& ttyClassFolder,
             continue;
         if (!CanOpenSerialPort(devFolder + u'/' + name))
             continue;
-        ports.push_back({name, SerialPortSetting(name, devFolder)});
+        ports.push_back({devFolder + u'/' + name, SerialPortSetting(name, devFolder)});
     }
     return ports;
 }

@@ -12,7 +12,7 @@
 namespace gui::common::dlg {
 
 struct SerialPortEntry {
-    QString text;     // the device's name, as listed
+    QString text;     // the device's path, as listed and shown everywhere
     QString setting;  // the port setting (key 0x201) that opens it
 };
 

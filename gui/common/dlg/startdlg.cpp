@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 namespace gui::common::dlg {
@@ -51,6 +52,9 @@ CStartDlg::CStartDlg(QWidget* parent)
     m_recent->header()->resizeSection(0, 100);
     m_recent->header()->resizeSection(1, 180);
     m_recent->header()->resizeSection(2, 130);
+    // Every column in sight, with room for a scroll bar.
+    m_recent->setMinimumWidth(m_recent->header()->length() + 2 * m_recent->frameWidth() +
+                              m_recent->verticalScrollBar()->sizeHint().width());
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     auto* layout = new QGridLayout(this);
@@ -151,9 +155,14 @@ void CStartDlg::OnOK() {
         default:
             return;
     }
+    // A file that is no project is refused here and never written.
+    if (const auto check = file::CProjectIniFile::CheckFile(path); check.Refused()) {
+        Message(this, check.Text(), QMessageBox::Ok, QMessageBox::Warning);
+        return;
+    }
     auto& project = file::CProjectIniFile::GetInstance();
     project.SetPath(path);
-    project.LoadProject();
+    file::ReportProjectLoad(this, project.LoadProject());
     accept();
 }
 

@@ -3,10 +3,13 @@
 #include "core/conn/ifconnectioninfo.h"
 #include "core/iftargetdoc.h"
 #include "gui/common/file/newprojectfile.h"
+#include "gui/common/uiservices.h"
 #include "util/numbers.h"
 #include "util/privateprofile.h"
 #include "util/protectedtext.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -88,33 +91,124 @@ QString TargetSection(std::size_t n) {
     return QStringLiteral("TARGET%1").arg(n);
 }
 
+// The name a key is stored under in a controller's section.
+QString FileKeyName(int key) {
+    for (const ViewKey& common : kCommonKeys) {
+        if (common.key == key)
+            return KeyName(common);
+    }
+    return QString::fromLatin1(ProjectFileName(key));
+}
+
+bool IsKnownKind(int kind) {
+    return kind == core::kConnectionSerial || kind == core::kConnectionEthernet ||
+           kind == core::kConnectionFile;
+}
+
+// A new data file whose window never wrote it has no file to come back to.
+bool IsNeverWritten(const core::IFTargetDoc& document) {
+    const auto& settings = document.ConnectionInfo();
+    return document.ConnectionKind() == core::kConnectionFile && settings &&
+           settings->Get(kFilePath).isEmpty();
+}
+
+// Lines of a refusal shown at most; the rest is counted.
+constexpr qsizetype kMaxShownLines = 20;
+
+// Reads `report.path` into `ini` and tells whether it is a project.
+void ReadProjectFile(util::PrivateProfile& ini, CProjectIniFile::LoadReport& report) {
+    using Report = CProjectIniFile::LoadReport;
+    const QFileInfo file(report.path);
+    if (report.path.isEmpty() || !file.isFile()) {
+        report.status = Report::kNoFile;
+        return;
+    }
+    if (!ini.Load(report.path)) {
+        QFile probe(report.path);
+        report.error = probe.open(QIODevice::ReadOnly) ? QString() : probe.errorString();
+        report.status = Report::kUnreadable;
+        return;
+    }
+    report.status = ini.HasSection(kProjectSection) ? Report::kLoaded : Report::kNotAProject;
+}
+
 }  // namespace
+
+QString CProjectIniFile::LoadReport::Text() const {
+    const QString file = QDir::toNativeSeparators(path);
+    switch (status) {
+        case kNotAProject:
+            return tr("\"%1\" is not a project file.").arg(file);
+        case kUnreadable:
+            return tr("The project file \"%1\" could not be read.\n%2").arg(file, error);
+        default:
+            break;
+    }
+    if (refused.isEmpty())
+        return {};
+    QStringList lines = refused.mid(0, kMaxShownLines);
+    if (refused.size() > kMaxShownLines)
+        lines << tr("... and %1 more").arg(refused.size() - kMaxShownLines);
+    return tr("Some settings of the project file \"%1\" were not accepted:\n%2\n"
+              "They are kept in the file as they are.")
+        .arg(file, lines.join(u'\n'));
+}
+
+CProjectIniFile::LoadReport CProjectIniFile::CheckFile(const QString& path) {
+    LoadReport report;
+    report.path = path;
+    util::PrivateProfile ini;
+    ReadProjectFile(ini, report);
+    return report;
+}
 
 CProjectIniFile& CProjectIniFile::GetInstance() {
     static CProjectIniFile instance;
     return instance;
 }
 
-void CProjectIniFile::LoadProject() {
-    m_targets.clear();
-    const QFileInfo file(m_path);
-    if (m_path.isEmpty() || !file.isFile())
-        return;
+CProjectIniFile::LoadReport CProjectIniFile::LoadProject() {
+    ClearTargets();
+    LoadReport report;
+    report.path = m_path;
     util::PrivateProfile ini;
-    if (!ini.Load(m_path))
-        return;
+    ReadProjectFile(ini, report);
+    if (report.Refused())
+        m_path.clear();
+    if (report.status != LoadReport::kLoaded)
+        return report;
     const int count = std::min(ini.GetInt(kProjectSection, kTargetNum, 0), kMaxTargetSections);
     for (int n = 0; n < count; ++n) {
-        if (auto document = LoadTargetSection(ini, TargetSection(std::size_t(n))))
-            m_targets.push_back(std::move(document));
+        const QString section = TargetSection(std::size_t(n));
+        const int kind = ini.GetInt(section, kConnType, 0);
+        if (ini.GetInt(section, kCtrlType, 0) != 0 && kind != 0 && !IsKnownKind(kind)) {
+            // Perhaps a later program's controller: kept for it, not dropped.
+            KeptSection kept;
+            for (const QString& key : ini.Keys(section))
+                kept.emplace_back(key, ini.GetString(section, key, u""));
+            m_keptSections.push_back(std::move(kept));
+            report.refused << QStringLiteral("%1: %2=%3").arg(section, kConnType).arg(kind);
+            continue;
+        }
+        std::vector<KeptValue> refused;
+        auto document = LoadTargetSection(ini, section, &refused);
+        if (!document)
+            continue;
+        for (const KeptValue& value : refused)
+            report.refused
+                << QStringLiteral("%1: %2=%3").arg(section, FileKeyName(value.key), value.text);
+        if (!refused.empty())
+            m_keptValues[document.get()] = std::move(refused);
+        m_targets.push_back(std::move(document));
     }
+    return report;
 }
 
 std::shared_ptr<core::IFTargetDoc> CProjectIniFile::LoadTargetSection(
-    const util::PrivateProfile& ini, const QString& section) {
+    const util::PrivateProfile& ini, const QString& section, std::vector<KeptValue>* refused) {
     const int controllerType = ini.GetInt(section, kCtrlType, 0);
     const int kind = ini.GetInt(section, kConnType, 0);
-    if (controllerType == 0 || kind == 0)
+    if (controllerType == 0 || !IsKnownKind(kind))
         return {};
     auto document = core::CreateTargetDoc(controllerType, kind);
     if (!document)
@@ -122,51 +216,120 @@ std::shared_ptr<core::IFTargetDoc> CProjectIniFile::LoadTargetSection(
     auto settings = document->GetConnectionInfo();
     if (!settings)
         return document;
-    // A value the settings refuse is dropped; the setting keeps its default.
+    const QStringList present = ini.Keys(section);
+    std::vector<KeptValue> kept;
+    // A value the settings refuse leaves the setting at its default; one
+    // that was in the file is kept to be written back as it was.
+    const auto take = [&](int key, const QString& name, const QString& def) {
+        const QString text = ini.GetString(section, name, def, kValueChars);
+        const QString value = key == kEthPassword ? util::UnprotectText(text) : text;
+        // An empty port would become port 0.
+        const bool accepted =
+            !(key == kEthPort && value.isEmpty()) && settings->Set(key, value) == rc::kOk;
+        if (!accepted && (present.contains(name, Qt::CaseInsensitive) || key == kEthPort))
+            kept.push_back({key, text, QString()});
+    };
     for (const ViewKey& key : kCommonKeys)
-        settings->Set(key.key, ini.GetString(section, KeyName(key), QString::fromLatin1(key.def),
-                                             kValueChars));
-    for (int key : KindKeys(kind)) {
-        QString value =
-            ini.GetString(section, QString::fromLatin1(ProjectFileName(key)), u"", kValueChars);
-        if (key == kEthPassword)
-            value = util::UnprotectText(value);
-        settings->Set(key, value);
-    }
+        take(key.key, KeyName(key), QString::fromLatin1(key.def));
+    for (int key : KindKeys(kind))
+        take(key, QString::fromLatin1(ProjectFileName(key)), QString());
     document->SetConnectionInfo(settings);
+    const auto& loaded = document->ConnectionInfo();
+    for (KeptValue& value : kept)
+        value.setting = loaded ? loaded->Get(value.key) : QString();
+    if (refused)
+        *refused = std::move(kept);
     return document;
 }
 
 void CProjectIniFile::SaveTargetSection(util::PrivateProfile& ini, const QString& section,
-                                        const core::IFTargetDoc& document) {
+                                        const core::IFTargetDoc& document,
+                                        const std::vector<KeptValue>* kept) {
     ini.SetInt(section, kCtrlType, document.ControllerType());
     ini.SetInt(section, kConnType, document.ConnectionKind());
     const auto settings = document.GetConnectionInfo();
-    const auto value = [&settings](int key) { return settings ? settings->Get(key) : QString(); };
+    // The file's own text of a refused value, while the setting is unchanged.
+    const auto keptText = [&](int key, const QString& current) -> const QString* {
+        if (!kept)
+            return nullptr;
+        for (const KeptValue& value : *kept) {
+            if (value.key == key && value.setting == current)
+                return &value.text;
+        }
+        return nullptr;
+    };
+    const auto put = [&](int key) {
+        const QString current = settings ? settings->Get(key) : QString();
+        QString text;
+        if (const QString* original = keptText(key, current))
+            text = *original;
+        else
+            text = key == kEthPassword ? util::ProtectText(current) : current;
+        ini.SetString(section, FileKeyName(key), text);
+    };
     for (const ViewKey& key : kCommonKeys)
-        ini.SetString(section, KeyName(key), value(key.key));
-    for (int key : KindKeys(document.ConnectionKind())) {
-        QString text = value(key);
-        if (key == kEthPassword)
-            text = util::ProtectText(text);
-        ini.SetString(section, QString::fromLatin1(ProjectFileName(key)), text);
-    }
+        put(key.key);
+    for (int key : KindKeys(document.ConnectionKind()))
+        put(key);
 }
 
-bool CProjectIniFile::SaveProject() {
-    const QFileInfo file(m_path);
-    if (m_path.isEmpty() || !file.isFile())
-        m_path = GetNewProjectFileName();
-    if (m_path.isEmpty())
-        return false;
+bool CProjectIniFile::Write(const QString& path) {
     // Built whole in memory and written in one go: a failed write leaves the
     // old file as it was.
     util::PrivateProfile ini;
-    ini.SetPath(m_path);
-    ini.SetString(kProjectSection, kTargetNum, util::FormatInt(int(m_targets.size())));
-    for (std::size_t n = 0; n < m_targets.size(); ++n)
-        SaveTargetSection(ini, TargetSection(n), *m_targets[n]);
-    return ini.Save();
+    ini.SetPath(path);
+    ini.SetString(kProjectSection, kTargetNum, u"0");
+    std::size_t n = 0;
+    for (const auto& document : m_targets) {
+        if (IsNeverWritten(*document))
+            continue;
+        const auto kept = m_keptValues.find(document.get());
+        SaveTargetSection(ini, TargetSection(n++), *document,
+                          kept == m_keptValues.end() ? nullptr : &kept->second);
+    }
+    for (const KeptSection& section : m_keptSections) {
+        const QString name = TargetSection(n++);
+        for (const auto& [key, value] : section)
+            ini.SetString(name, key, value);
+    }
+    ini.SetString(kProjectSection, kTargetNum, util::FormatInt(int(n)));
+    QString error;
+    if (ini.Save(&error)) {
+        m_saveError.clear();
+        return true;
+    }
+    m_saveError = tr("The project could not be saved to \"%1\".\n%2")
+                      .arg(QDir::toNativeSeparators(path), error);
+    return false;
+}
+
+bool CProjectIniFile::SaveProject() {
+    QString path = m_path;
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        path = GetNewProjectFileName();
+    if (!Write(path))
+        return false;
+    m_path = path;
+    return true;
+}
+
+bool CProjectIniFile::SaveProjectAs(const QString& path) {
+    if (!Write(path))
+        return false;
+    SetPath(path);
+    return true;
+}
+
+void ReportProjectLoad(QWidget* parent, const CProjectIniFile::LoadReport& report) {
+    const QString text = report.Text();
+    if (!text.isEmpty())
+        Message(parent, text, QMessageBox::Ok, QMessageBox::Warning);
+}
+
+void CProjectIniFile::ClearTargets() {
+    m_targets.clear();
+    m_keptValues.clear();
+    m_keptSections.clear();
 }
 
 void CProjectIniFile::AddTarget(const std::shared_ptr<core::IFTargetDoc>& document) {
@@ -179,6 +342,7 @@ void CProjectIniFile::RemoveTarget(const std::shared_ptr<core::IFTargetDoc>& doc
     const auto it = std::find(m_targets.begin(), m_targets.end(), document);
     if (it != m_targets.end())
         m_targets.erase(it);
+    m_keptValues.erase(document.get());
 }
 
 std::shared_ptr<core::IFTargetDoc> CProjectIniFile::FindTargetByFilePath(

@@ -26,7 +26,7 @@ QStringList Choices(int settingKey) {
 }
 
 QString Shown(int settingKey, const QString& stored) {
-    return settingKey == key::kSerialPort ? QStringLiteral("COM") + stored : stored;
+    return settingKey == key::kSerialPort ? core::conn::SerialPortDisplayName(stored) : stored;
 }
 
 // Edits a value in place: a list of options, or free text where allowed.
@@ -76,6 +76,7 @@ CProducerPropertyGridProperty::CProducerPropertyGridProperty(
     const QString& name, const QString& value, int key, std::weak_ptr<core::IFTargetDoc> document)
     : QTreeWidgetItem(QStringList{name, value}), m_key(key), m_document(std::move(document)) {
     setToolTip(0, name);  // the description equals the name
+    setToolTip(1, value);
 }
 
 CProducerPropertiesGridCtrl::CProducerPropertiesGridCtrl(CProducerPropertiesPanel* pane)
@@ -84,6 +85,8 @@ CProducerPropertiesGridCtrl::CProducerPropertiesGridCtrl(CProducerPropertiesPane
     setColumnCount(2);
     setHeaderLabels({tr("Property"), tr("Value")});
     setHeaderHidden(true);
+    // A long path keeps its file name in sight.
+    setTextElideMode(Qt::ElideMiddle);
     setItemDelegate(new PropertyDelegate(this));
     setEditTriggers(QAbstractItemView::AllEditTriggers);
     connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {

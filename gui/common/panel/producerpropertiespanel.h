@@ -33,7 +33,11 @@ public:
     int Key() const { return m_key; }
     std::shared_ptr<core::IFTargetDoc> Document() const { return m_document.lock(); }
     QString Value() const { return text(1); }
-    void SetValue(const QString& value) { setText(1, value); }
+    // A value too long for the pane shows whole in its tool tip.
+    void SetValue(const QString& value) {
+        setText(1, value);
+        setToolTip(1, value);
+    }
     // The choices a value is picked from; empty for free text.
     QStringList options;
     // A value may be typed; without options and without this it is fixed.

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QStyle>
 
@@ -368,17 +369,32 @@ void CProducerTreeCtrl::OpenProject() {
 }
 
 void CProducerTreeCtrl::OpenProjectFile(const QString& path) {
+    // A file that is no project is refused before anything changes, and is
+    // never written.
+    const auto check = file::CProjectIniFile::CheckFile(path);
+    if (check.Refused()) {
+        Message(this, check.Text(), QMessageBox::Ok, QMessageBox::Warning);
+        return;
+    }
     if (!CloseAllWindows())
         return;
-    m_project->SaveProject();
+    // A project that could not be written is dropped only when the user says so.
+    if (!SaveCurrentProject() &&
+        Message(this, tr("Open the other project without saving this one?"),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
+                QMessageBox::No) != QMessageBox::Yes)
+        return;
     m_project->SetPath(path);
-    m_project->LoadProject();
+    file::ReportProjectLoad(this, m_project->LoadProject());
     FillFromProject();
 }
 
-void CProducerTreeCtrl::SaveCurrentProject() {
+bool CProducerTreeCtrl::SaveCurrentProject() {
     m_model.StoreAllPlacements();
-    m_project->SaveProject();
+    if (m_project->SaveProject())
+        return true;
+    Message(this, m_project->SaveError(), QMessageBox::Ok, QMessageBox::Warning);
+    return false;
 }
 
 void CProducerTreeCtrl::SaveProjectAs() {
@@ -388,13 +404,16 @@ void CProducerTreeCtrl::SaveProjectAs() {
         return;
     if (!path.endsWith(QLatin1String(".prj"), Qt::CaseInsensitive))
         path += QStringLiteral(".prj");
-    SaveCurrentProject();
-    m_project->SetPath(path);
-    // The project file object saves only into a file that exists.
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.close();
-    m_project->SaveProject();
+    // The file the project came from is brought up to date first (its
+    // failure is told and does not stop the save elsewhere); a project
+    // without a file gets no default file it was never meant to have.
+    if (QFileInfo(m_project->Path()).isFile())
+        SaveCurrentProject();
+    else
+        m_model.StoreAllPlacements();
+    // Only into the chosen file: a failure leaves the project where it was.
+    if (!m_project->SaveProjectAs(path))
+        Message(this, m_project->SaveError(), QMessageBox::Ok, QMessageBox::Warning);
 }
 
 void CProducerTreeCtrl::CascadeTargetWindows() {

@@ -21,6 +21,7 @@ class QMenu;
 namespace gui::common::file {
 class CProjectIniFile;
 }
+
 namespace gui::common::panel {
 class CProducerPropertiesPanel;
 }
@@ -85,7 +86,9 @@ public:
     bool RemoveAllTargets();
     void OpenProject();
     void OpenProjectFile(const QString& path);
-    void SaveCurrentProject();
+    // False, after telling the user why, when the project file could not be
+    // written.
+    bool SaveCurrentProject();
     void SaveProjectAs();
     bool RemoveTarget(QvTreeItem* item);
     // False, after a warning naming the controller and bringing its window

@@ -135,6 +135,26 @@ TEST(ConnectionInfo, ProjectFileNamesMapBothWays) {
     EXPECT_EQ(key::KeyOfProjectFileName(u"conn_info_eth_addr"), 0);
 }
 
+TEST(SerialInfo, PortsShowAsTheDeviceTheyOpen) {
+    const struct {
+        const char* stored;
+        const char* shown;
+    } cases[] = {{"1", "/dev/ttyS0"},
+                 {"12", "/dev/ttyS11"},
+                 {"/dev/ttyUSB0", "/dev/ttyUSB0"},
+                 {"/dev/pts/4", "/dev/pts/4"},
+                 {"0", "0"},
+                 {"", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(core::conn::SerialPortDisplayName(QString::fromLatin1(c.stored)),
+                  QString::fromLatin1(c.shown))
+            << c.stored;
+    // What the dialog stores for a typed "COM3" shows as that device too.
+    core::conn::SerialInfo info;
+    ASSERT_EQ(info.Set(key::kSerialPort, QStringLiteral("COM3")), rc::kOk);
+    EXPECT_EQ(core::conn::SerialPortDisplayName(info.Get(key::kSerialPort)), "/dev/ttyS2");
+}
+
 TEST(DataFileKind, ParseDataKindIgnoresDotsAndCase) {
     const std::pair<const char*, int> cases[] = {
         {".all", 1}, {"ALL", 1},  {"All.", 1}, {"..pgm.", 2}, {"pst", 3},   {"PNT", 4},

@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 using namespace core;
 using testsupport::TempDir;
 
@@ -169,6 +171,21 @@ TYPED_TEST(FileDocTest, FileFailures) {
 
     ASSERT_TRUE(QDir(this->dir.path()).mkdir(QStringLiteral("folder.pnt")));
     EXPECT_EQ(this->FileDoc(QStringLiteral("folder.pnt"))->LoadFile(), rc::kDatafileMissing);
+
+    // A file that may be there but cannot be reached is no missing file.
+    ASSERT_TRUE(QFile::link(this->dir.file(QStringLiteral("loop.pnt")),
+                            this->dir.file(QStringLiteral("loop.pnt"))));
+    EXPECT_EQ(this->FileDoc(QStringLiteral("loop.pnt"))->LoadFile(), rc::kDatafileLoadFailed);
+    if (::geteuid() != 0) {  // root reads any folder
+        ASSERT_TRUE(QDir(this->dir.path()).mkdir(QStringLiteral("locked")));
+        QFile(this->dir.file(QStringLiteral("locked/in.pnt"))).open(QIODevice::WriteOnly);
+        QFile::setPermissions(this->dir.file(QStringLiteral("locked")), QFileDevice::WriteOwner);
+        EXPECT_EQ(this->FileDoc(QStringLiteral("locked/in.pnt"))->LoadFile(),
+                  rc::kDatafileLoadFailed);
+        QFile::setPermissions(
+            this->dir.file(QStringLiteral("locked")),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
 
     // A file that cannot be parsed: its failure is the result.
     QFile broken(this->dir.file(QStringLiteral("broken.pgm")));

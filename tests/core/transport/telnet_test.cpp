@@ -1,21 +1,14 @@
 #include "core/conn/telnetoptiontable.h"
 
+#include "tests/support/telnetbytes.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
 
-// Telnet bytes written readably: I = IAC, and the commands by name.
-QByteArray T(std::initializer_list<int> bytes) {
-    QByteArray out;
-    for (int b : bytes)
-        out.append(static_cast<char>(b));
-    return out;
-}
-
-constexpr int I = 255, WILL = 251, WONT = 252, DO = 253, DONT = 254, SB = 250, SE = 240;
-constexpr int GA = 249, SGA = 3, ECHO = 1;
+using namespace testsupport::telnetbytes;
 
 struct Block {
     QByteArray received;
@@ -56,6 +49,8 @@ TEST(TelnetNegotiation, AnswersOnlySuppressGoAheadAndKeepsTheData) {
          {{"a" + T({I, GA}) + "b" + T({I, SB, 24, 1, I, SE}) + "c", "", "abc"},
           {T({I, SB, 24}), "", ""},
           {"xyz" + T({I, SE}) + "d", "", "d"}}},
+        {"IAC WONT IAC SE inside a subnegotiation ends it",
+         {{T({I, SB, 24, 0, I, WONT, I, SE}) + "d", "", "d"}}},
     };
     for (const auto& c : cases) {
         core::conn::TelnetOptionTable table;
@@ -73,10 +68,10 @@ TEST(TelnetNegotiation, ResetStartsANewConnection) {
     core::conn::TelnetOptionTable table;
     QByteArray block = T({I, WILL, SGA, I});
     table.TelnetNegotiate(block);
-    ASSERT_EQ(table.Find(SGA)->remoteEnabled, 1);
+    ASSERT_EQ(table.Find(SGA)->remoteState, 1);
     table.Reset();
-    EXPECT_EQ(table.Find(SGA)->remoteEnabled, 0);
-    EXPECT_EQ(table.Find(SGA)->accepted, 1);
+    EXPECT_EQ(table.Find(SGA)->remoteState, 0);
+    EXPECT_EQ(table.Find(SGA)->accept, 1);
     EXPECT_EQ(table.Find(ECHO), nullptr);
     // The cut-off IAC of the old connection is gone too.
     block = T({WILL, SGA});

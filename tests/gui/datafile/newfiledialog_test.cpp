@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,22 @@ TEST_F(NewFileDialogOkTest, OffersTheTypesInTheirPlaces) {
         EXPECT_TRUE(dialog.FileTypeButton(type)->isHidden());
     }
     EXPECT_TRUE(dialog.FileTypeButton(D::kShiftFile)->text().contains(".sft"));
+}
+
+TEST_F(NewFileDialogOkTest, EnterPressesOkAndEscCancels) {
+    dialog.show();
+    dialog.NameEdit()->setText("cell");
+    QTest::keyClick(dialog.NameEdit(), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_NE(dialog.Document(), nullptr);
+
+    CNewFileDialog other;
+    other.show();
+    other.NameEdit()->setText("other");
+    QTest::keyClick(other.NameEdit(), Qt::Key_Escape);
+    EXPECT_EQ(other.result(), QDialog::Rejected);
+    EXPECT_FALSE(other.isVisible());
+    EXPECT_EQ(other.Document(), nullptr);
 }
 
 TEST_F(NewFileDialogOkTest, OkMakesTheNamedFileDocument) {

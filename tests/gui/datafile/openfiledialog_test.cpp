@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <utility>
 #include <vector>
 
@@ -113,6 +116,7 @@ TEST_F(OpenFileDialogTest, EmptyPathWarnsAndKeepsTheDialogOpen) {
 
 TEST_F(OpenFileDialogTest, FailedLoadShowsTheResultAndCancels) {
     ASSERT_TRUE(WriteFile(dir.file("broken.pgm"), "[PGM]\r\nthis is no program\r\n"));
+    ASSERT_TRUE(QFile::link(dir.file("loop.pgm"), dir.file("loop.pgm")));
     struct Case {
         const char* name;
         QString path;
@@ -123,6 +127,9 @@ TEST_F(OpenFileDialogTest, FailedLoadShowsTheResultAndCancels) {
         {"missing file", dir.file("missing.pgm"), "Datafile Does Not Exist.", true},
         {"broken file", dir.file("broken.pgm"), "", true},
         {"not a data file", dir.file("notes.txt"), "Datafile Illegal Ext.", false},
+        // There, but not to be reached: the system's reason follows.
+        {"unreachable file", dir.file("loop.pgm"),
+         "Datafile Load Failed.\n" + QString::fromLocal8Bit(std::strerror(ELOOP)), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -28,13 +29,25 @@ TEST(StartDialog, ChoicesAndTheirChecks) {
     testgui::ScopedUiServices ui;
     testsupport::TempDir dir;
     const QString existing = dir.path() + QStringLiteral("/cell.prj");
-    QFile(existing).open(QIODevice::WriteOnly);
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[PROJECT]\r\nTARGET_NUM=0\r\n");
+    }
     auto& recent = util::CAppIniFile::GetInstance().GetRecentList();
     const auto savedRecent = recent;
     recent = {existing, dir.path() + QStringLiteral("/deleted.prj")};
 
     CStartDlg dialog(nullptr);
     ASSERT_EQ(dialog.RecentList()->topLevelItemCount(), 2);
+    {
+        // Every column of the recent list is in sight.
+        CStartDlg shown(nullptr);
+        shown.show();
+        const QHeaderView* header = shown.RecentList()->header();
+        EXPECT_LE(header->sectionViewportPosition(2) + header->sectionSize(2),
+                  shown.RecentList()->viewport()->width());
+    }
     EXPECT_EQ(dialog.RecentList()->topLevelItem(0)->text(0), QStringLiteral("cell.prj"));
     EXPECT_EQ(dialog.RecentList()->topLevelItem(0)->text(1), dir.path());
     EXPECT_FALSE(dialog.RecentList()->topLevelItem(0)->text(2).isEmpty());
@@ -43,6 +56,21 @@ TEST(StartDialog, ChoicesAndTheirChecks) {
     dialog.SetChoice(CStartDlg::kOpenProject);
     dialog.OnOK();
     EXPECT_EQ(ui->Texts(), std::vector<QString>{QStringLiteral("Can not open project file.")});
+    EXPECT_EQ(dialog.result(), 0);
+
+    // A file that is no project is refused, and the dialog stays.
+    const QString notes = dir.path() + QStringLiteral("/notes.prj");
+    {
+        QFile file(notes);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("shopping list\n");
+    }
+    ui->QueueFile(notes);
+    dialog.OnBrowse();
+    ui->Clear();
+    dialog.OnOK();
+    ASSERT_EQ(ui->Texts().size(), 1u);
+    EXPECT_TRUE(ui->Texts()[0].contains(QStringLiteral("is not a project file")));
     EXPECT_EQ(dialog.result(), 0);
 
     ui->QueueFile(existing);

@@ -5,18 +5,23 @@
 #include "gui/common/commandtable.h"
 #include "gui/common/dlg/commandwaitdlg.h"
 #include "gui/common/file/projectinifile.h"
+#include "gui/common/panel/producerpropertiespanel.h"
 #include "gui/common/projectbusyguard.h"
 #include "gui/common/tree/producertreectrl.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakedocument.h"
+#include "tests/support/tempdir.h"
 #include "tests/support/waituntil.h"
 #include "util/appinifile.h"
 #include "util/language.h"
+#include "util/settingstable.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QToolBar>
 
 namespace {
@@ -249,6 +254,67 @@ TEST_F(ProducerFrameTest, ABusyControllerWindowKeepsTheProgramOpenAndPlacementsA
     EXPECT_EQ(stored->Get(key::kWndRight).toInt(), normal.left() + normal.width());
     EXPECT_EQ(stored->Get(key::kWndBottom).toInt(), normal.top() + normal.height());
     EXPECT_EQ(stored->Get(key::kWndShowCmd), "1");
+}
+
+TEST_F(ProducerFrameTest, TheWindowLayoutIsKeptInTheSettingsStore) {
+    auto* pane = frame->PropertiesPane();
+    frame->ToolBar()->hide();
+    frame->statusBar()->hide();
+    frame->addDockWidget(Qt::LeftDockWidgetArea, pane);
+    QSignalSpy closed(frame.get(), &CProducerFrame::destroyedProject);
+    frame->close();
+    ASSERT_EQ(closed.count(), 1);
+
+    // The next start reads "Settings.bin" afresh.
+    auto& table = util::SettingsTable::Process();
+    ASSERT_TRUE(QFileInfo(table.FilePath()).isFile());
+    table.entries().clear();
+    table.setChanged(false);
+    CProducerFrame next(false);
+    next.LoadFrame();
+    EXPECT_GE(next.width(), 400);  // wide enough for the toolbar and a path
+    EXPECT_TRUE(next.ToolBar()->isHidden());
+    EXPECT_TRUE(next.statusBar()->isHidden());
+    EXPECT_EQ(next.dockWidgetArea(next.PropertiesPane()), Qt::LeftDockWidgetArea);
+
+    // Shown again, and kept so.
+    next.ToolBar()->show();
+    next.statusBar()->show();
+    next.SaveWindowState();
+    CProducerFrame third(false);
+    third.RestoreWindowState();
+    EXPECT_FALSE(third.ToolBar()->isHidden());
+    EXPECT_FALSE(third.statusBar()->isHidden());
+}
+
+TEST_F(ProducerFrameTest, AProjectThatCannotBeSavedKeepsTheProgramOpenUnlessTheUserSaysSo) {
+    testsupport::TempDir dir;
+    const QString plain = dir.file("plain");
+    QFile(plain).open(QIODevice::WriteOnly);
+    const QByteArray home = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", (plain + QStringLiteral("/data")).toLocal8Bit());
+    auto& project = gui::common::file::CProjectIniFile::GetInstance();
+    project.SetPath(QString());
+    project.AddTarget(FakeDocument::Create(core::kZanController, core::kConnectionSerial));
+    QSignalSpy closed(frame.get(), &CProducerFrame::destroyedProject);
+    const auto recent = util::CAppIniFile::GetInstance().GetRecentList();
+
+    ui->QueueAnswer(QMessageBox::Ok);
+    ui->QueueAnswer(QMessageBox::No);
+    frame->close();
+    EXPECT_TRUE(frame->isVisible());
+    ASSERT_EQ(ui->Texts().size(), 2u);
+    EXPECT_TRUE(ui->Texts()[0].contains(plain)) << ui->Texts()[0].toStdString();
+    EXPECT_EQ(ui->Texts()[1], "Exit without saving the project?");
+    EXPECT_EQ(project.TargetCount(), 1u);
+
+    ui->QueueAnswer(QMessageBox::Ok);
+    ui->QueueAnswer(QMessageBox::Yes);
+    frame->close();
+    qputenv("XDG_DATA_HOME", home);
+    EXPECT_EQ(closed.count(), 1);
+    // A file that was never written is not listed as a recent project.
+    EXPECT_EQ(util::CAppIniFile::GetInstance().GetRecentList(), recent);
 }
 
 }  // namespace

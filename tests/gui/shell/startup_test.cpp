@@ -20,10 +20,15 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QStringDecoder>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QTranslator>
+#include <QtEndian>
 
 namespace {
 
@@ -165,6 +170,11 @@ TEST(Languages, EachLibraryTranslatesAfterARestart) {
             EXPECT_FALSE(menus.contains(QString::fromLatin1(c.file)));
             EXPECT_EQ(frame.Commands().Action(gui::app::cmd::kExit)->text(),
                       QString::fromUtf8(c.exitText));
+            // Toolbar labels carry no accelerator, "(&N)" or otherwise.
+            for (QAction* action : frame.ToolBar()->actions()) {
+                EXPECT_FALSE(action->iconText().contains(u'&')) << action->iconText().toStdString();
+                EXPECT_FALSE(action->iconText().contains(u'(')) << action->iconText().toStdString();
+            }
         }
         QString text;
         ASSERT_TRUE(util::ResultCodeToText(rc::kTimeout, text));
@@ -182,6 +192,97 @@ TEST(Languages, AMissingOrUnknownLibraryLeavesEnglish) {
               nullptr);
     EXPECT_EQ(gui::app::LoadLanguageLibrary(3, ProgramDir()), nullptr);
     EXPECT_EQ(gui::app::LoadLanguageLibrary(util::kLangEnglish, ProgramDir()), nullptr);
+}
+
+// Every translation text of a compiled translation (.qm): the translation
+// records of its message block.
+QStringList QmTranslations(const QByteArray& qm) {
+    static const char kMagic[16] = {'\x3C', '\xB8', '\x64', '\x18', '\xCA', '\xEF', '\x9C', '\x95',
+                                    '\xCD', '\x21', '\x1C', '\xBF', '\x60', '\xA1', '\xBD', '\xDD'};
+    enum : char { kMessages = 0x69, kEnd = 1, kTranslation = 3, kObsolete = 5 };
+    QStringList texts;
+    if (!qm.startsWith(QByteArray(kMagic, sizeof kMagic)))
+        return texts;
+    const auto read32 = [&qm](qsizetype at) {
+        return at + 4 <= qm.size() ? qFromBigEndian<quint32>(qm.constData() + at) : 0u;
+    };
+    for (qsizetype block = sizeof kMagic; block + 5 <= qm.size();) {
+        const char tag = qm[block];
+        const qsizetype end = block + 5 + qsizetype(read32(block + 1));
+        for (qsizetype at = block + 5; tag == kMessages && at < end;) {
+            const char record = qm[at++];
+            if (record == kEnd)
+                continue;
+            if (record == kObsolete) {
+                at += 4;
+                continue;
+            }
+            const quint32 length = read32(at);
+            at += 4;
+            if (length == 0xFFFFFFFF)
+                continue;
+            if (record == kTranslation) {
+                QStringDecoder utf16(QStringDecoder::Utf16BE);
+                texts << QString(utf16.decode(qm.mid(at, length)));
+            }
+            at += length;
+        }
+        block = end;
+    }
+    return texts;
+}
+
+// Accelerator marks: "&" before anything but another "&".
+int Accelerators(QString text) {
+    text.remove(QStringLiteral("&&"));
+    int count = 0;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i)
+        count += text[i] == u'&' ? 1 : 0;
+    return count;
+}
+
+TEST(Languages, NoTranslationHoldsAMangledAccelerator) {
+    const struct {
+        int language;
+        const char* resource;
+    } cases[] = {{util::kLangJapanese, ":/armdeck/lang/armdeck_ja.qm"},
+                 {util::kLangChinese, ":/armdeck/lang/armdeck_zh_CN.qm"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.resource);
+        QTranslator* translator = gui::app::LoadLanguageLibrary(c.language, ProgramDir());
+        ASSERT_NE(translator, nullptr);
+        QFile file(QString::fromLatin1(c.resource));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QStringList texts = QmTranslations(file.readAll());
+        EXPECT_GT(texts.size(), 100);
+        for (const QString& text : texts) {
+            EXPECT_FALSE(text.contains(QStringLiteral("amp;"))) << text.toStdString();
+            EXPECT_LE(Accelerators(text), 1) << text.toStdString();
+        }
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+TEST(Languages, QtsOwnButtonsFollowTheLanguage) {
+    const struct {
+        int language;
+        const char* cancel;
+        const char* yes;
+    } cases[] = {{util::kLangJapanese, "キャンセル", "はい(&Y)"},
+                 {util::kLangChinese, "取消", "是(&Y)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        QTranslator* translator = gui::app::LoadQtTranslation(c.language);
+        ASSERT_NE(translator, nullptr);
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Armdeck"), QStringLiteral("?"),
+                        QMessageBox::Yes | QMessageBox::Cancel);
+        EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QString::fromUtf8(c.cancel));
+        EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QString::fromUtf8(c.yes));
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    EXPECT_EQ(gui::app::LoadQtTranslation(util::kLangEnglish), nullptr);
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ protected:
     testsupport::TempDir dir;
     util::CAppIniFile settings{dir.file("Armdeck.ini")};
     testgui::ScopedUiServices ui;
-    const std::vector<SerialPortEntry> ports = {{"ttyS0", "1"}, {"ttyUSB0", "/dev/ttyUSB0"}};
+    const std::vector<SerialPortEntry> ports = {{"/dev/ttyS0", "1"},
+                                                {"/dev/ttyUSB0", "/dev/ttyUSB0"}};
 };
 
 TEST_F(ConnectDialogTest, SerialOkFillsTheDocumentAndTheNextDefaults) {
@@ -45,7 +46,7 @@ TEST_F(ConnectDialogTest, SerialOkFillsTheDocumentAndTheNextDefaults) {
     settings.GetLineFeed() = 0;
     CTargetPropertyDlg dialog(nullptr, MakeSetup(ports));
     EXPECT_EQ(dialog.NameEdit()->text(), "Controller1");
-    EXPECT_EQ(dialog.SerialPage()->PortCombo()->currentText(), "ttyUSB0");
+    EXPECT_EQ(dialog.SerialPage()->PortCombo()->currentText(), "/dev/ttyUSB0");
     EXPECT_EQ(dialog.SerialPage()->BaudRateCombo()->currentText(), "19200");
     EXPECT_TRUE(dialog.ConnectOnAddBox()->isChecked());
 
@@ -81,6 +82,7 @@ TEST_F(ConnectDialogTest, PortChoices) {
     const Case cases[] = {
         {"stored port gone: the first", ports, "9", "", "1"},
         {"typed device path", ports, "1", "/dev/pts/7", "/dev/pts/7"},
+        {"typed listed device: its setting", ports, "/dev/ttyUSB0", "/dev/ttyS0", "1"},
         {"typed path outside /dev", ports, "1", "/tmp/x", ""},
         {"no ports at all", {}, "1", "", ""},
     };

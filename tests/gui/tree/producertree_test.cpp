@@ -16,15 +16,17 @@
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakedocument.h"
 #include "tests/support/tempdir.h"
+#include "util/paths.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -238,7 +240,7 @@ TEST_F(ProducerTreeTest, PropertiesPaneFillsPerKindAndSnapsBackRefusedValues) {
     EXPECT_EQ(value("Name"), "S");
     EXPECT_EQ(value("Controller Type"), "TVL500");
     EXPECT_EQ(value("MAC Address"), "");
-    EXPECT_EQ(value("Port Number"), "COM3");
+    EXPECT_EQ(value("Port Number"), "/dev/ttyS2");  // the device port 3 opens
     EXPECT_EQ(value("Baud Rate"), "9600");
     EXPECT_FALSE(grid->FindProperty("Port Number")->flags() & Qt::ItemIsEditable);
     grid->FindProperty("Baud Rate")->SetValue("115200");
@@ -260,6 +262,9 @@ TEST_F(ProducerTreeTest, PropertiesPaneFillsPerKindAndSnapsBackRefusedValues) {
     tree.SelectItem(fileItem);
     EXPECT_EQ(value("Name"), "d");
     EXPECT_EQ(value("File Path"), dir.file("d.pnt"));
+    // A path cut short in a narrow pane shows whole in its tool tip.
+    EXPECT_EQ(grid->FindProperty("File Path")->toolTip(1), dir.file("d.pnt"));
+    EXPECT_EQ(grid->textElideMode(), Qt::ElideMiddle);
     grid->FindProperty("Name")->SetValue("e");
     EXPECT_EQ(fileItem->text, "e.pnt");
     EXPECT_TRUE(QFile::exists(dir.file("e.pnt")));
@@ -294,6 +299,102 @@ TEST_F(ProducerTreeTest, SavedProjectsOpenWithTheSameEntries) {
     EXPECT_EQ(ProjectTreeModel::GetItemDoc(items[1])->ConnectionInfo()->Get(key::kEthPort),
               "10001");
     EXPECT_EQ(other.TargetCount(), 2u);
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+TEST_F(ProducerTreeTest, SaveAsWhereNothingCanBeWrittenTellsAndSavesNowhereElse) {
+    Add(MakeDoc(core::kConnectionSerial, {{key::kName, "Serial"}, {key::kSerialPort, "2"}}));
+    const QString first = dir.file("first.prj");
+    ui->QueueFile(first);
+    tree.SaveProjectAs();
+    ASSERT_EQ(project.Path(), first);
+    ASSERT_TRUE(ui->Texts().empty());
+
+    QFile(dir.file("plain")).open(QIODevice::WriteOnly);
+    const QString blocked = dir.file("plain") + QStringLiteral("/elsewhere.prj");
+    const QStringList common = QDir(util::CommonFolder()).entryList(QDir::Files);
+    Add(MakeDoc(core::kConnectionSerial, {{key::kName, "Added"}, {key::kSerialPort, "3"}}));
+    ui->QueueFile(blocked);
+    tree.SaveProjectAs();
+    ASSERT_EQ(ui->Texts().size(), 1u);
+    EXPECT_TRUE(ui->Texts()[0].contains(blocked)) << ui->Texts()[0].toStdString();
+    EXPECT_EQ(ui->Boxes()[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(project.Path(), first);
+    EXPECT_EQ(QDir(util::CommonFolder()).entryList(QDir::Files), common);
+    // The project's own file was brought up to date first.
+    EXPECT_TRUE(FileBytes(first).contains("Added"));
+}
+
+TEST_F(ProducerTreeTest, OpeningAFileThatIsNoProjectLeavesItAndTheProjectUntouched) {
+    Add(MakeDoc(core::kConnectionSerial, {{key::kName, "Serial"}, {key::kSerialPort, "2"}}));
+    const QString current = dir.file("current.prj");
+    ui->QueueFile(current);
+    tree.SaveProjectAs();
+    const QString notes = dir.file("notes.prj");
+    {
+        QFile file(notes);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Milk\nEggs\n");
+    }
+
+    tree.OpenProjectFile(notes);
+    ASSERT_EQ(ui->Texts().size(), 1u);
+    EXPECT_TRUE(ui->Texts()[0].contains(QStringLiteral("is not a project file")));
+    EXPECT_EQ(project.Path(), current);
+    EXPECT_EQ(tree.Model().TargetItems().size(), 1u);
+    EXPECT_TRUE(tree.SaveCurrentProject());  // what closing the window does
+    EXPECT_EQ(FileBytes(notes), QByteArray("Milk\nEggs\n"));
+
+    // A project with a value the program refuses opens, telling it once.
+    const QString odd = dir.file("odd.prj");
+    {
+        QFile file(odd);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(
+            "[PROJECT]\r\nTARGET_NUM=1\r\n[TARGET0]\r\nCTRL_TYPE=1\r\nCONN_TYPE=2\r\n"
+            "CONN_INFO_ETH_ADDR=999.1.1.1\r\nCONN_INFO_ETH_PORT=23\r\n");
+    }
+    ui->Clear();
+    tree.OpenProjectFile(odd);
+    ASSERT_EQ(ui->Texts().size(), 1u);
+    EXPECT_TRUE(ui->Texts()[0].contains(QStringLiteral("CONN_INFO_ETH_ADDR=999.1.1.1")));
+    EXPECT_EQ(tree.Model().TargetItems().size(), 1u);
+    EXPECT_TRUE(tree.SaveCurrentProject());
+    EXPECT_TRUE(FileBytes(odd).contains("CONN_INFO_ETH_ADDR=999.1.1.1"));
+    EXPECT_EQ(ui->Texts().size(), 1u);
+}
+
+TEST_F(ProducerTreeTest, AProjectThatCannotBeSavedIsLeftOnlyWhenTheUserSaysSo) {
+    Add(MakeDoc(core::kConnectionSerial, {{key::kName, "Kept"}, {key::kSerialPort, "2"}}));
+    const QString other = dir.file("other.prj");
+    {
+        QFile file(other);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[PROJECT]\r\nTARGET_NUM=0\r\n");
+    }
+    // No project file yet, and a data folder where none can be made.
+    QFile(dir.file("plain")).open(QIODevice::WriteOnly);
+    const QByteArray home = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", (dir.file("plain") + QStringLiteral("/data")).toLocal8Bit());
+
+    ui->QueueAnswer(QMessageBox::Ok);
+    ui->QueueAnswer(QMessageBox::No);
+    tree.OpenProjectFile(other);
+    ASSERT_EQ(ui->Texts().size(), 2u);
+    EXPECT_EQ(ui->Texts()[1], "Open the other project without saving this one?");
+    EXPECT_EQ(tree.Model().TargetItems().size(), 1u);
+    EXPECT_TRUE(project.Path().isEmpty());
+
+    ui->QueueAnswer(QMessageBox::Ok);
+    ui->QueueAnswer(QMessageBox::Yes);
+    tree.OpenProjectFile(other);
+    qputenv("XDG_DATA_HOME", home);
+    EXPECT_TRUE(tree.Model().TargetItems().empty());
+    EXPECT_EQ(project.Path(), other);
 }
 
 TEST_F(ProducerTreeTest, ClosingAllWindowsStoresPlacementsAndStopsAtARefusal) {

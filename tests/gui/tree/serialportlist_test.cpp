@@ -33,7 +33,7 @@ TEST(SerialPortListTest, ListsOnlyDevicesWithADriverThatOpen) {
 
     const auto ports = ListSerialPorts(sys.path(), device.path());
     ASSERT_EQ(ports.size(), 1u);
-    EXPECT_EQ(ports[0].text, device.fileName());
+    EXPECT_EQ(ports[0].text, pty.devicePath());  // shown as the device it opens
     EXPECT_EQ(ports[0].setting, pty.devicePath());
 
     EXPECT_TRUE(ListSerialPorts(sys.path() + "/absent").empty());

@@ -2,14 +2,16 @@
 
 // The communication manager: a text channel over a serial port or a TCP
 // connection with Telnet option negotiation, for a client that lives on a Qt
-// thread. The client attaches a QObject and is told by platform::WindowMessage
-// events (message kCommNotify) when data arrived, when it may send, when the
-// channel became ready and when it closed.
+// thread. The client attaches a QObject and is told by CCommMessage events
+// (message kCommNotify, wirehub/commmessage.h) when data arrived, when it may
+// send, when the channel became ready and when it closed.
 //
 // Calling order: construct (reads "Communicate.ini"); Initialize; setters and
 // AttatchWnd; Open; wait for kNotifyConnect; SendData / InsertSendData /
 // ReplaceSendData while reading the buffers on each kNotifyRead; Close.
 // Every member is called on the thread the manager lives on.
+
+#include "wirehub/commmessage.h"
 
 #include <QByteArray>
 #include <QList>
@@ -22,8 +24,6 @@
 #include <memory>
 #include <mutex>
 #include <unordered_map>
-
-#define WIREHUB_EXPORT __attribute__((visibility("default")))
 
 enum PortType : std::int32_t {
     PortNone = 0,
@@ -70,7 +70,9 @@ struct commsettag {
     std::int32_t login = 0;                        // kept for the client
     QString user;                                  // kept for the client
     QString password;                              // kept for the client, in memory only
-    std::int32_t comPort = 1;                      // N opens /dev/ttyS<N-1>
+    // N opens /dev/ttyS<N-1>. While the host lookup of a TCP/IP open runs it
+    // holds 1 (lookup pending); the number comes back when the lookup ends.
+    std::int32_t comPort = 1;
     QString comPortPath;                // when set, the serial device to open instead of comPort
     std::int32_t baudRateIndex = 2;     // 9600, 19200, 38400, 57600, 115200
     std::int32_t dataBitsIndex = 1;     // 7, 8
