@@ -1,56 +1,84 @@
-// Project files: no input crashes the loader of a controller's section, and
-// a controller it loaded, saved and loaded again saves the same settings
-// (a protected password compared by what it protects).
+// Project files: no input crashes the loader, and a project it accepted,
+// saved, loaded and saved again gives the same file (a protected password
+// compared by what it protects): controllers, values the settings refused
+// and sections the program cannot load all come through unchanged.
 //
 // Input: the file's bytes.
 
 #include "fuzzcheck.h"
 
-#include "core/iftargetdoc.h"
 #include "gui/common/file/projectinifile.h"
 #include "util/privateprofile.h"
 #include "util/protectedtext.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <unistd.h>
 
 namespace {
 
 using gui::common::file::CProjectIniFile;
 
-// Sections looked at per input: enough for the seeds, few enough to be quick.
-constexpr int kMaxSections = 8;
-
-util::PrivateProfile Saved(const core::IFTargetDoc& document) {
-    util::PrivateProfile ini;
-    CProjectIniFile::SaveTargetSection(ini, QStringLiteral("TARGET0"), document);
-    return ini;
+// A folder of this process's own for the files, removed at exit.
+const QString& Folder() {
+    static const QString folder =
+        QDir::tempPath() + QStringLiteral("/armdeck-fuzz-project-") + QString::number(::getpid());
+    return folder;
 }
 
-void RequireSameSettings(const util::PrivateProfile& a, const util::PrivateProfile& b) {
-    const QString section = QStringLiteral("TARGET0");
-    const QStringList keys = a.KeyNames(section);
-    FUZZ_REQUIRE(keys == b.KeyNames(section));
-    for (const QString& key : keys) {
-        const QString first = a.GetString(section, key, u"");
-        const QString second = b.GetString(section, key, u"");
-        FUZZ_REQUIRE(first == second || util::UnprotectText(first) == util::UnprotectText(second));
+QString File(const char* name) {
+    static const bool made = [] {
+        // Made first, so that it outlives the removal at exit.
+        const bool exists = QDir().mkpath(Folder());
+        std::atexit([] { QDir(Folder()).removeRecursively(); });
+        return exists;
+    }();
+    FUZZ_REQUIRE(made);
+    return Folder() + u'/' + QLatin1String(name);
+}
+
+void RequireSameFile(const QString& a, const QString& b) {
+    util::PrivateProfile first;
+    util::PrivateProfile second;
+    FUZZ_REQUIRE(first.Load(a) && second.Load(b));
+    const QStringList sections = first.SectionNames();
+    FUZZ_REQUIRE(sections == second.SectionNames());
+    for (const QString& section : sections) {
+        const QStringList keys = first.KeyNames(section);
+        FUZZ_REQUIRE(keys == second.KeyNames(section));
+        for (const QString& key : keys) {
+            const QString before = first.GetString(section, key, u"");
+            const QString after = second.GetString(section, key, u"");
+            if (before != after && util::UnprotectText(before) != util::UnprotectText(after)) {
+                std::fprintf(stderr, "[%s] %s: \"%s\" became \"%s\"\n", qPrintable(section),
+                             qPrintable(key), qPrintable(before), qPrintable(after));
+                FUZZ_REQUIRE(false);
+            }
+        }
     }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    util::PrivateProfile ini;
-    ini.FromBytes(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-    int looked = 0;
-    for (const QString& section : ini.SectionNames()) {
-        if (!section.startsWith(u"TARGET", Qt::CaseInsensitive) || ++looked > kMaxSections)
-            continue;
-        const auto document = CProjectIniFile::LoadTargetSection(ini, section);
-        if (!document)
-            continue;
-        const util::PrivateProfile first = Saved(*document);
-        const auto again = CProjectIniFile::LoadTargetSection(first, QStringLiteral("TARGET0"));
-        FUZZ_REQUIRE(again != nullptr);
-        RequireSameSettings(first, Saved(*again));
+    const QString input = File("input.prj");
+    {
+        QFile file(input);
+        FUZZ_REQUIRE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(reinterpret_cast<const char*>(data), qint64(size));
     }
+    CProjectIniFile first;
+    first.SetPath(input);
+    if (first.LoadProject().status != CProjectIniFile::LoadReport::kLoaded)
+        return 0;
+    FUZZ_REQUIRE(first.SaveProjectAs(File("first.prj")));
+
+    CProjectIniFile second;
+    second.SetPath(File("first.prj"));
+    FUZZ_REQUIRE(second.LoadProject().status == CProjectIniFile::LoadReport::kLoaded);
+    FUZZ_REQUIRE(second.TargetCount() == first.TargetCount());
+    FUZZ_REQUIRE(second.SaveProjectAs(File("second.prj")));
+    RequireSameFile(File("first.prj"), File("second.prj"));
     return 0;
 }
