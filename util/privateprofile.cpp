@@ -107,21 +107,6 @@ QStringList PrivateProfile::SectionNames() const {
     return names;
 }
 
-QStringList PrivateProfile::KeyNames(QStringView section) const {
-    QStringList names;
-    const qsizetype sectionIndex = FindSection(section);
-    if (sectionIndex < 0)
-        return names;
-    for (qsizetype i = sectionIndex + 1; i < qsizetype(m_lines.size()); ++i) {
-        const Line& line = m_lines[i];
-        if (line.kind == Kind::Section)
-            break;
-        if (line.kind == Kind::Key && FindKey(sectionIndex, line.name) == i)
-            names.append(line.name);
-    }
-    return names;
-}
-
 qsizetype PrivateProfile::FindSection(QStringView section) const {
     for (qsizetype i = 0; i < qsizetype(m_lines.size()); ++i) {
         if (m_lines[i].kind == Kind::Section && SameName(m_lines[i].name, section))

@@ -44,17 +44,14 @@ public:
     // value without digits reads as 0, a missing or empty value as `def`.
     int GetInt(QStringView section, QStringView key, int def) const;
 
-    // The names of the sections, and of the keys of the first section of a
-    // name, in file order, each once (the first of a name wins).
-    QStringList SectionNames() const;
-    QStringList KeyNames(QStringView section) const;
-
     void SetString(QStringView section, QStringView key, QStringView value);
     void SetInt(QStringView section, QStringView key, int value);
     // Removes the first key of that name from the first section of that name.
     void RemoveKey(QStringView section, QStringView key);
 
     bool HasSection(QStringView section) const { return FindSection(section) >= 0; }
+    // The section names in file order, each once (the first of a name wins).
+    QStringList SectionNames() const;
     // The key names of the first section of that name, in file order, each
     // once (the first of a name wins, as for reading).
     QStringList Keys(QStringView section) const;

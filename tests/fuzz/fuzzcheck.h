@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
@@ -51,5 +52,26 @@ private:
     std::size_t m_size;
     std::size_t m_pos = 0;
 };
+
+// The same sections, keys and values in two INI files (util::PrivateProfile);
+// `same` compares two values, and a difference is printed before failing.
+template <class Profile, class Same>
+void RequireSameProfile(const Profile& a, const Profile& b, Same same) {
+    const QStringList sections = a.SectionNames();
+    FUZZ_REQUIRE(sections == b.SectionNames());
+    for (const QString& section : sections) {
+        const QStringList keys = a.Keys(section);
+        FUZZ_REQUIRE(keys == b.Keys(section));
+        for (const QString& key : keys) {
+            const QString before = a.GetString(section, key, u"\x01");
+            const QString after = b.GetString(section, key, u"\x01");
+            if (!same(before, after)) {
+                std::fprintf(stderr, "[%s] %s: \"%s\" became \"%s\"\n", qPrintable(section),
+                             qPrintable(key), qPrintable(before), qPrintable(after));
+                FUZZ_REQUIRE(false);
+            }
+        }
+    }
+}
 
 }  // namespace fuzz

@@ -14,20 +14,7 @@ namespace {
 using util::PrivateProfile;
 
 void RequireSameValues(const PrivateProfile& a, const PrivateProfile& b) {
-    const QStringList sections = a.SectionNames();
-    FUZZ_REQUIRE(sections == b.SectionNames());
-    for (const QString& section : sections) {
-        const QStringList keys = a.KeyNames(section);
-        FUZZ_REQUIRE(keys == b.KeyNames(section));
-        for (const QString& key : keys) {
-            const QString before = a.GetString(section, key, u"\x01");
-            const QString after = b.GetString(section, key, u"\x01");
-            if (before != after)
-                std::fprintf(stderr, "[%s] %s: \"%s\" became \"%s\"\n", qPrintable(section),
-                             qPrintable(key), qPrintable(before), qPrintable(after));
-            FUZZ_REQUIRE(before == after);
-        }
-    }
+    fuzz::RequireSameProfile(a, b, [](const QString& x, const QString& y) { return x == y; });
 }
 
 // A value that needs none of the reader's trimming or unquoting.

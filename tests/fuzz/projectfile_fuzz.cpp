@@ -42,21 +42,9 @@ void RequireSameFile(const QString& a, const QString& b) {
     util::PrivateProfile first;
     util::PrivateProfile second;
     FUZZ_REQUIRE(first.Load(a) && second.Load(b));
-    const QStringList sections = first.SectionNames();
-    FUZZ_REQUIRE(sections == second.SectionNames());
-    for (const QString& section : sections) {
-        const QStringList keys = first.KeyNames(section);
-        FUZZ_REQUIRE(keys == second.KeyNames(section));
-        for (const QString& key : keys) {
-            const QString before = first.GetString(section, key, u"");
-            const QString after = second.GetString(section, key, u"");
-            if (before != after && util::UnprotectText(before) != util::UnprotectText(after)) {
-                std::fprintf(stderr, "[%s] %s: \"%s\" became \"%s\"\n", qPrintable(section),
-                             qPrintable(key), qPrintable(before), qPrintable(after));
-                FUZZ_REQUIRE(false);
-            }
-        }
-    }
+    fuzz::RequireSameProfile(first, second, [](const QString& x, const QString& y) {
+        return x == y || util::UnprotectText(x) == util::UnprotectText(y);
+    });
 }
 
 }  // namespace
