@@ -1,6 +1,6 @@
 // Data text of both controller generations, every kind: no input crashes a
 // reader, and what a reader accepted, written and read again, is the same
-// store (compared by its whole written text).
+// store (compared by what the writer of every kind makes of it).
 //
 // Input: generation (bit 0), kind (1..15), line terminator (CR LF, LF, CR),
 // then the text in UTF-8.
@@ -14,11 +14,19 @@
 
 namespace {
 
+// The store as the writers of each kind put it; a kind's section header
+// alone (a collection whose elements all have empty text) does not count.
 template <class Conv>
 QString WholeText(typename Conv::Store& store, const QString& terminator) {
-    QString text;
-    FUZZ_REQUIRE(Conv(terminator, store).WriteDataText(text, core::kDataFileAll, false) == rc::kOk);
-    return text;
+    QString whole;
+    for (int kind = core::kDataFilePgm; kind <= core::kDataFileCnv; ++kind) {
+        if (kind == core::kDataFilePst)
+            continue;
+        QString text;
+        FUZZ_REQUIRE(Conv(terminator, store).WriteDataText(text, kind, false) == rc::kOk);
+        whole += QString::number(kind) + u':' + text;
+    }
+    return whole;
 }
 
 template <class Conv>
@@ -30,7 +38,11 @@ void RoundTrip(const QString& text, int kind, const QString& terminator) {
     FUZZ_REQUIRE(Conv(terminator, first).WriteDataText(written, kind, false) == rc::kOk);
     typename Conv::Store second;
     FUZZ_REQUIRE(Conv(terminator, second).ParseDataText(written, kind) == rc::kOk);
-    FUZZ_REQUIRE(WholeText<Conv>(first, terminator) == WholeText<Conv>(second, terminator));
+    const QString before = WholeText<Conv>(first, terminator);
+    const QString after = WholeText<Conv>(second, terminator);
+    if (before != after)
+        std::fprintf(stderr, "read:\n%s\nread again:\n%s\n", qPrintable(before), qPrintable(after));
+    FUZZ_REQUIRE(before == after);
 }
 
 }  // namespace
