@@ -31,3 +31,13 @@ function(armdeck_glob_sources out)
   endforeach()
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
+
+# Sources of a folder and every folder below it, so that a new folder cannot
+# be left out of the build.
+function(armdeck_glob_sources_recursive out dir)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp
+       ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
+  list(SORT files)
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()

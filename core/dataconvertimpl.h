@@ -81,7 +81,7 @@ rc::Result DataConvert<Gen>::ParseSections(const QString& text, bool pst) {
             continue;
         }
         int ending = -1;
-        for (const DataSection& section : kDataSections) {
+        for (const DataFileSection& section : kDataFileSections) {
             if ((!pst || section.inPst) &&
                 line.compare(QStringView(section.header), Qt::CaseInsensitive) == 0) {
                 ending = current;
@@ -159,10 +159,10 @@ rc::Result DataConvert<Gen>::WriteSections(QString& text, bool pst, bool option)
         Stored<8>().size(),  Stored<9>().size(), Stored<10>().size(), Stored<11>().size(),
         Stored<12>().size(),
     };
-    static_assert(std::size(counts) == std::size(kDataSections));
+    static_assert(std::size(counts) == std::size(kDataFileSections));
     rc::Result result = rc::kOk;
-    for (std::size_t i = 0; i < std::size(kDataSections); ++i) {
-        const DataSection& section = kDataSections[i];
+    for (std::size_t i = 0; i < std::size(kDataFileSections); ++i) {
+        const DataFileSection& section = kDataFileSections[i];
         if ((pst && !section.inPst) || counts[i] == 0)
             continue;
         text += QStringView(section.header);

@@ -14,22 +14,7 @@
 
 namespace core {
 
-struct DataSection {
-    const char16_t* header;  // the whole header line, e.g. u"[PGM]"
-    int kind;
-    bool inPst;
-};
-
-// The sections in writing order.
-inline constexpr DataSection kDataSections[] = {
-    {u"[PGM]", kDataFilePgm, false}, {u"[PNT]", kDataFilePnt, true},
-    {u"[PCM]", kDataFilePcm, true},  {u"[PNM]", kDataFilePnm, true},
-    {u"[PRM]", kDataFilePrm, false}, {u"[SFT]", kDataFileSft, false},
-    {u"[HND]", kDataFileHnd, false}, {u"[PLT]", kDataFilePlt, false},
-    {u"[GEP]", kDataFileGep, false}, {u"[ION]", kDataFileIon, false},
-    {u"[ACO]", kDataFileAco, false}, {u"[CLB]", kDataFileClb, false},
-    {u"[CNV]", kDataFileCnv, false},
-};
+// The sections, in writing order, are kDataFileSections.
 inline constexpr char16_t kEndLine[] = u"[END]";
 
 // Appends to `list` the maximal runs of `text` that hold none of the

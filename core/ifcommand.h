@@ -29,6 +29,14 @@ constexpr std::uint32_t kWrite = 0x5000;
 constexpr std::uint32_t kSpcode = 0x6000;
 }  // namespace family
 
+// Special codes: one control character, sent at once without the command
+// lock, even while another command waits for its reply.
+namespace spcode {
+constexpr std::uint32_t kStop = 0x6000;
+constexpr std::uint32_t kJogKeep = 0x6001;
+constexpr std::uint32_t kCancel = 0x6002;
+}  // namespace spcode
+
 constexpr std::uint32_t CommandFamily(std::uint32_t id) {
     return id & family::kMask;
 }

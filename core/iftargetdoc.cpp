@@ -1,5 +1,6 @@
 #include "core/iftargetdoc.h"
 
+#include "core/conn/ifconnection.h"
 #include "core/conn/ifconnectioninfo.h"
 #include "core/ifcommand.h"
 #include "core/targetregistry.h"
@@ -16,7 +17,7 @@ IFTargetDoc::~IFTargetDoc() {
     UnregisterTargetDoc(this);
 }
 
-std::shared_ptr<IFConnectionInfo> IFTargetDoc::ConnectionInfo() const {
+std::shared_ptr<const IFConnectionInfo> IFTargetDoc::ConnectionInfo() const {
     std::scoped_lock lock(m_infoMutex);
     return m_connectionInfo;
 }
@@ -34,6 +35,16 @@ int IFTargetDoc::ConnectionKind() const {
 std::shared_ptr<IFConnectionInfo> IFTargetDoc::GetConnectionInfo() const {
     auto info = ConnectionInfo();
     return info ? info->Clone() : nullptr;
+}
+
+void IFTargetDoc::CancelCommand() {
+    ExecuteCommand(CreateCommand(spcode::kCancel));
+    if (m_connection)
+        m_connection->CancelReply();
+}
+
+int IFTargetDoc::LastConnectError() const {
+    return m_connection ? m_connection->LastSystemError() : 0;
 }
 
 void IFTargetDoc::SetNotify(QObject* window, std::uint32_t message) {

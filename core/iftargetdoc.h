@@ -58,6 +58,10 @@ public:
     // special code goes out at once; every other command waits for the
     // document command lock while window messages keep flowing.
     virtual rc::Result ExecuteCommand(const std::shared_ptr<IFCommand>& command) = 0;
+    // Cancels the command in progress: the cancel code goes out at once and
+    // the connection drops the rest of the pending reply, so that the
+    // waiting command returns. Its result is not examined.
+    void CancelCommand();
 
     // The cyclic monitor: the wait between passes, subscriptions to the items
     // 0 to 39, the pause flag (set in a new document) and each item's options.
@@ -102,14 +106,19 @@ public:
 
     // kZanController or kRuz2Controller.
     int ControllerType() const { return m_controllerType; }
+    // errno of the connection's last failed open (ENOENT, EACCES, EBUSY),
+    // for the message of a failed Connect; 0 without a connection.
+    int LastConnectError() const;
     // The connection kind of the settings (1 serial, 2 Ethernet, 3 file); 0
     // without settings.
     int ConnectionKind() const;
     // A copy of the settings: changing it changes nothing until it is handed
     // back with SetConnectionInfo. Empty without settings.
     std::shared_ptr<IFConnectionInfo> GetConnectionInfo() const;
-    // The settings the document works with; not to be changed in place.
-    std::shared_ptr<IFConnectionInfo> ConnectionInfo() const;
+    // The settings the document works with, to read.
+    std::shared_ptr<const IFConnectionInfo> ConnectionInfo() const;
+    // The connection itself, for the core's own transfers; windows go
+    // through the operations above.
     const std::shared_ptr<IFConnection>& Connection() const { return m_connection; }
     const std::shared_ptr<IFDataManager>& DataManager() const { return m_dataManager; }
     TransferSet& Transfer() { return m_transfer; }

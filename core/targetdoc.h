@@ -72,6 +72,10 @@ private:
     bool IsFileDocument() const { return ConnectionKind() == kConnectionFileKind; }
     // The data file's kind from setting 0x403; 0 when it names none.
     int DataFileKindOfSettings() const;
+    // Writes a caller's collection as the text of its kind's write command;
+    // rc::kIllegalArgument for a kind that is not written whole.
+    rc::Result WriteGiven(Convert& convert, const DataMgrParam& collection, QString& text,
+                          bool saveAs);
     // Read steps of a data-file document, which has no controller to ask.
     void RebuildDirectory();
     void SelectParameter(const QString& name);

@@ -40,6 +40,55 @@ inline const QString kSaveAsArgument = QStringLiteral("common_saveas");
 inline const QString kNameArgument = QStringLiteral("name");
 inline const QString kDataArgument = QStringLiteral("data");
 
+// Kinds read or written whole besides the data-file sections (0: no such
+// command).
+struct WholeKind {
+    int storeKind;
+    std::uint32_t readId;
+    std::uint32_t writeId;
+};
+inline constexpr WholeKind kOtherWholeKinds[] = {
+    {16, 0, 0x5011},       // DO names
+    {18, 0, 0x5012},       // DI names
+    {20, 0, 0x5013},       // SO names
+    {22, 0, 0x5014},       // SI names
+    {26, 0, 0x5015},       // serial output words
+    {36, 0x4027, 0x500E},  // variables
+    {37, 0x4025, 0x500F},  // SGI values
+    {38, 0x4026, 0x5010},  // SGR values
+};
+
+inline const WholeKind* FindOtherWholeKind(int storeKind) {
+    for (const WholeKind& row : kOtherWholeKinds) {
+        if (row.storeKind == storeKind)
+            return &row;
+    }
+    return nullptr;
+}
+
+// A caller's collection handed to the writer of its kind as its own class; a
+// collection of another class (kind 4 differs between the generations) is
+// refused, never written from the store instead.
+template <class Coll, class Write>
+rc::Result WriteAs(const DataMgrParam& collection, Write write) {
+    const auto* given = dynamic_cast<const Coll*>(&collection);
+    return given ? write(given) : rc::kIllegalArgument;
+}
+
+// The command that reads or writes a stored kind whole; 0 when there is none.
+inline std::uint32_t ReadCommandOf(int storeKind) {
+    if (const DataFileSection* section = FindStoreSection(storeKind))
+        return section->readId;
+    const WholeKind* row = FindOtherWholeKind(storeKind);
+    return row ? row->readId : 0;
+}
+inline std::uint32_t WriteCommandOf(int storeKind) {
+    if (const DataFileSection* section = FindStoreSection(storeKind))
+        return section->writeId;
+    const WholeKind* row = FindOtherWholeKind(storeKind);
+    return row ? row->writeId : 0;
+}
+
 }  // namespace targetdoc
 
 template <class Gen>
@@ -282,15 +331,6 @@ rc::Result TargetDoc<Gen>::WriteData(const DataMgrParam& collection, QString* re
     const auto self = SharedFromThis();
     Convert convert(Terminator(), TheStore());
     QString text;
-    std::uint32_t id = 0;
-    rc::Result written = rc::kIllegalArgument;
-
-    // Each row: collection class, command id, the writer's call.
-#define ARMDECK_WRITE_KIND(Coll, commandId, call)                                            \
-    else if (const auto* given = dynamic_cast<const typename Convert::Coll*>(&collection)) { \
-        id = commandId;                                                                      \
-        written = convert.call;                                                              \
-    }
     if (const auto* programs = dynamic_cast<const typename Convert::CPgms*>(&collection)) {
         CDirs directory;
         TheStore().GetDirs(directory);
@@ -304,31 +344,11 @@ rc::Result TargetDoc<Gen>::WriteData(const DataMgrParam& collection, QString* re
         }
         if (directory.size() + added > targetdoc::kMaxPrograms)
             return rc::kTooManyPrograms;
-        id = 0x5001;
-        written = convert.WritePgm(programs, text, 0);
     }
-    ARMDECK_WRITE_KIND(CPnts, 0x5002, WritePnt(given, text))
-    ARMDECK_WRITE_KIND(CPnms, 0x5004, WritePnm(given, text))
-    ARMDECK_WRITE_KIND(CPcms, 0x5003, WritePcm(given, text))
-    ARMDECK_WRITE_KIND(CPrms, 0x5005, WritePrm(given, text, saveAs))
-    ARMDECK_WRITE_KIND(CSfts, 0x5006, WriteSft(given, text))
-    ARMDECK_WRITE_KIND(CHnds, 0x5007, WriteHnd(given, text))
-    ARMDECK_WRITE_KIND(CPlts, 0x5008, WritePlt(given, text, !IsFileDocument()))
-    ARMDECK_WRITE_KIND(CGeps, 0x5009, WriteGep(given, text))
-    ARMDECK_WRITE_KIND(CIons, 0x500A, WriteIon(given, text))
-    ARMDECK_WRITE_KIND(CAcos, 0x500B, WriteAco(given, text))
-    ARMDECK_WRITE_KIND(CClbs, 0x500C, WriteClb(given, text))
-    ARMDECK_WRITE_KIND(CCnvs, 0x500D, WriteCnv(given, text))
-    ARMDECK_WRITE_KIND(CDonms, 0x5011, WriteDonm(given, text))
-    ARMDECK_WRITE_KIND(CDinms, 0x5012, WriteDinm(given, text))
-    ARMDECK_WRITE_KIND(CSonms, 0x5013, WriteSonm(given, text))
-    ARMDECK_WRITE_KIND(CSinms, 0x5014, WriteSinm(given, text))
-    ARMDECK_WRITE_KIND(CSows, 0x5015, WriteSow(given, text))
-    ARMDECK_WRITE_KIND(CVars, 0x500E, WriteVar(given, text))
-    ARMDECK_WRITE_KIND(CSgis, 0x500F, WriteSgi(given, text))
-    ARMDECK_WRITE_KIND(CSgrs, 0x5010, WriteSgr(given, text))
-    else return rc::kIllegalArgument;
-#undef ARMDECK_WRITE_KIND
+    const std::uint32_t id = targetdoc::WriteCommandOf(collection.Kind());
+    if (id == 0)
+        return rc::kIllegalArgument;
+    const rc::Result written = WriteGiven(convert, collection, text, saveAs);
     if (written != rc::kOk)
         return written;
 
@@ -345,22 +365,83 @@ rc::Result TargetDoc<Gen>::WriteData(const DataMgrParam& collection, QString* re
 }
 
 template <class Gen>
+rc::Result TargetDoc<Gen>::WriteGiven(Convert& convert, const DataMgrParam& collection,
+                                      QString& text, bool saveAs) {
+    switch (collection.Kind()) {
+        case 0:
+            return targetdoc::WriteAs<typename Convert::CPgms>(
+                collection, [&](const auto* g) { return convert.WritePgm(g, text, 0); });
+        case 1:
+            return targetdoc::WriteAs<typename Convert::CPnts>(
+                collection, [&](const auto* g) { return convert.WritePnt(g, text); });
+        case 2:
+            return targetdoc::WriteAs<typename Convert::CPnms>(
+                collection, [&](const auto* g) { return convert.WritePnm(g, text); });
+        case 3:
+            return targetdoc::WriteAs<typename Convert::CPcms>(
+                collection, [&](const auto* g) { return convert.WritePcm(g, text); });
+        case 4:
+            return targetdoc::WriteAs<typename Convert::CPrms>(
+                collection, [&](const auto* g) { return convert.WritePrm(g, text, saveAs); });
+        case 5:
+            return targetdoc::WriteAs<typename Convert::CSfts>(
+                collection, [&](const auto* g) { return convert.WriteSft(g, text); });
+        case 6:
+            return targetdoc::WriteAs<typename Convert::CHnds>(
+                collection, [&](const auto* g) { return convert.WriteHnd(g, text); });
+        case 7:
+            return targetdoc::WriteAs<typename Convert::CPlts>(collection, [&](const auto* g) {
+                return convert.WritePlt(g, text, !IsFileDocument());
+            });
+        case 8:
+            return targetdoc::WriteAs<typename Convert::CGeps>(
+                collection, [&](const auto* g) { return convert.WriteGep(g, text); });
+        case 9:
+            return targetdoc::WriteAs<typename Convert::CIons>(
+                collection, [&](const auto* g) { return convert.WriteIon(g, text); });
+        case 10:
+            return targetdoc::WriteAs<typename Convert::CAcos>(
+                collection, [&](const auto* g) { return convert.WriteAco(g, text); });
+        case 11:
+            return targetdoc::WriteAs<typename Convert::CClbs>(
+                collection, [&](const auto* g) { return convert.WriteClb(g, text); });
+        case 12:
+            return targetdoc::WriteAs<typename Convert::CCnvs>(
+                collection, [&](const auto* g) { return convert.WriteCnv(g, text); });
+        case 16:
+            return targetdoc::WriteAs<typename Convert::CDonms>(
+                collection, [&](const auto* g) { return convert.WriteDonm(g, text); });
+        case 18:
+            return targetdoc::WriteAs<typename Convert::CDinms>(
+                collection, [&](const auto* g) { return convert.WriteDinm(g, text); });
+        case 20:
+            return targetdoc::WriteAs<typename Convert::CSonms>(
+                collection, [&](const auto* g) { return convert.WriteSonm(g, text); });
+        case 22:
+            return targetdoc::WriteAs<typename Convert::CSinms>(
+                collection, [&](const auto* g) { return convert.WriteSinm(g, text); });
+        case 26:
+            return targetdoc::WriteAs<typename Convert::CSows>(
+                collection, [&](const auto* g) { return convert.WriteSow(g, text); });
+        case 36:
+            return targetdoc::WriteAs<typename Convert::CVars>(
+                collection, [&](const auto* g) { return convert.WriteVar(g, text); });
+        case 37:
+            return targetdoc::WriteAs<typename Convert::CSgis>(
+                collection, [&](const auto* g) { return convert.WriteSgi(g, text); });
+        case 38:
+            return targetdoc::WriteAs<typename Convert::CSgrs>(
+                collection, [&](const auto* g) { return convert.WriteSgr(g, text); });
+        default:
+            return rc::kIllegalArgument;
+    }
+}
+
+template <class Gen>
 rc::Result TargetDoc<Gen>::ReadData(DataMgrParam& collection, QString* reply) {
     // The command's wait pumps messages, which may release the last owner.
     const auto self = SharedFromThis();
-    struct ReadRow {
-        int kind;
-        std::uint32_t id;
-    };
-    static constexpr ReadRow kReads[] = {
-        {0, 0x4000},  {1, 0x4001},  {2, 0x4003},  {3, 0x4002},  {4, 0x4004},  {5, 0x4005},
-        {6, 0x4006},  {7, 0x4007},  {8, 0x4008},  {9, 0x4009},  {10, 0x400A}, {11, 0x400B},
-        {12, 0x400C}, {36, 0x4027}, {37, 0x4025}, {38, 0x4026},
-    };
-    std::uint32_t id = 0;
-    for (const ReadRow& row : kReads)
-        if (row.kind == collection.Kind())
-            id = row.id;
+    const std::uint32_t id = targetdoc::ReadCommandOf(collection.Kind());
     // Kind 4 differs between the generations: only our own class will do.
     if (id == 0 || (collection.Kind() == 4 && !dynamic_cast<typename Convert::CPrms*>(&collection)))
         return rc::kIllegalArgument;

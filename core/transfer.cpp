@@ -27,50 +27,21 @@ using namespace Qt::StringLiterals;
 
 constexpr std::uint32_t kQueryProgramNumber = 0x000B;
 
-// One section of the transfer text, in the order sections are composed.
-struct SectionRow {
-    const char16_t* name;
-    const char16_t* header;
-    int storeKind;  // data kind of the stored collection
-    int fileKind;   // DataFileKind of a file holding only this section
-    std::uint32_t readId;
-    std::uint32_t writeId;
-};
-
-constexpr SectionRow kSections[] = {
-    {u"PGM", u"[PGM]", 0, kDataFilePgm, 0x4000, 0x5001},
-    {u"PNT", u"[PNT]", 1, kDataFilePnt, 0x4001, 0x5002},
-    {u"PCM", u"[PCM]", 3, kDataFilePcm, 0x4002, 0x5003},
-    {u"PNM", u"[PNM]", 2, kDataFilePnm, 0x4003, 0x5004},
-    {u"PRM", u"[PRM]", 4, kDataFilePrm, 0x4004, 0x5005},
-    {u"SFT", u"[SFT]", 5, kDataFileSft, 0x4005, 0x5006},
-    {u"HND", u"[HND]", 6, kDataFileHnd, 0x4006, 0x5007},
-    {u"PLT", u"[PLT]", 7, kDataFilePlt, 0x4007, 0x5008},
-    {u"GEP", u"[GEP]", 8, kDataFileGep, 0x4008, 0x5009},
-    {u"ION", u"[ION]", 9, kDataFileIon, 0x4009, 0x500A},
-    {u"ACO", u"[ACO]", 10, kDataFileAco, 0x400A, 0x500B},
-    {u"CLB", u"[CLB]", 11, kDataFileClb, 0x400B, 0x500C},
-    {u"CNV", u"[CNV]", 12, kDataFileCnv, 0x400C, 0x500D},
-};
 constexpr int kPgmKind = 0;
 constexpr int kPrmKind = 4;
 constexpr char16_t kEndHeader[] = u"[END]";
 
 // The sections a file's listing names, in listing order. CNV is never listed.
 constexpr int kListedKinds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-constexpr const char16_t* kListedHeaders[] = {u"[PNT]", u"[PNM]", u"[PCM]", u"[PRM]",
-                                              u"[SFT]", u"[HND]", u"[PLT]", u"[GEP]",
-                                              u"[ION]", u"[ACO]", u"[CLB]"};
-static_assert(std::size(kListedKinds) == std::size(kListedHeaders));
 
-bool Chosen(const Sections& sections, const SectionRow& row) {
-    const auto it = sections.find(QString::fromUtf16(row.name));
+bool Chosen(const Sections& sections, const DataFileSection& row) {
+    const auto it = sections.find(QLatin1String(row.name));
     return it != sections.end() && it->second == 1;
 }
 
 // The section whose header the whole line is, letter case ignored.
-const SectionRow* FindHeader(QStringView line) {
-    for (const SectionRow& row : kSections) {
+const DataFileSection* FindHeader(QStringView line) {
+    for (const DataFileSection& row : kDataFileSections) {
         if (line.compare(QStringView(row.header), Qt::CaseInsensitive) == 0)
             return &row;
     }
@@ -227,7 +198,7 @@ QString ComposeWith(Convert& convert, const Sections& sections, const Programs& 
                     IFDataManager& source, IFDataManager& destination) {
     const QString& t = convert.Terminator();
     QString text;
-    for (const SectionRow& row : kSections) {
+    for (const DataFileSection& row : kDataFileSections) {
         if (!Chosen(sections, row))
             continue;
         text.append(QStringView(row.header)).append(t);
@@ -260,7 +231,7 @@ QString ReadStoreWith(Convert& convert, const Sections& sections, const Programs
     const QString& t = convert.Terminator();
     auto& store = convert.DataStore();
     QString text;
-    for (const SectionRow& row : kSections) {
+    for (const DataFileSection& row : kDataFileSections) {
         if (!Chosen(sections, row))
             continue;
         text.append(QStringView(row.header)).append(t);
@@ -367,7 +338,7 @@ rc::Result LoadTransferList(const IFConnectionInfo& settings, IFDataManager& sto
     }
     for (std::size_t i = 0; i < std::size(kListedKinds); ++i) {
         if (counts[i] != 0)
-            add(QString::fromUtf16(kListedHeaders[i]));
+            add(QString::fromUtf16(FindStoreSection(kListedKinds[i])->header));
     }
     store.SetTags(tags);
     return rc::kOk;
@@ -403,7 +374,7 @@ rc::Result ReadFromController(const Sections& sections, const Programs& programs
             return std::nullopt;
         return command->replyText;
     };
-    for (const SectionRow& row : kSections) {
+    for (const DataFileSection& row : kDataFileSections) {
         if (!Chosen(sections, row))
             continue;
         text.append(QStringView(row.header)).append(t);
@@ -461,7 +432,7 @@ rc::Result WriteToController(QString& text, const QString& t, IFDataManager& sto
             continue;
         }
         const std::optional<std::uint32_t> previousId = currentId;
-        if (const SectionRow* row = FindHeader(line)) {
+        if (const DataFileSection* row = FindHeader(line)) {
             currentId = row->writeId;
             programs = programs || row->storeKind == kPgmKind;
         } else if (!IsEndLine(line)) {
@@ -490,18 +461,15 @@ rc::Result FileText(const QString& text, const QString& t, int fileKind, QString
     // A point set keeps its three sections with their headers, so that it
     // loads again; a file of one section keeps that section's body.
     const bool pointSet = fileKind == kDataFilePst;
-    auto takes = [&](const SectionRow& row) {
-        if (!pointSet)
-            return row.fileKind == fileKind;
-        return row.fileKind == kDataFilePnt || row.fileKind == kDataFilePcm ||
-               row.fileKind == kDataFilePnm;
+    auto takes = [&](const DataFileSection& row) {
+        return pointSet ? row.inPst : row.kind == fileKind;
     };
-    if (std::none_of(std::begin(kSections), std::end(kSections), takes))
+    if (std::none_of(std::begin(kDataFileSections), std::end(kDataFileSections), takes))
         return rc::kDatafileIllegalExt;
     bool found = false;
     bool inside = false;
     for (const QString& line : SplitLines(text, t)) {
-        if (const SectionRow* row = FindHeader(line)) {
+        if (const DataFileSection* row = FindHeader(line)) {
             inside = takes(*row);
             found = found || inside;
             if (inside && pointSet)

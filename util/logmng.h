@@ -34,6 +34,12 @@ private:
     static bool WriteEntry(char level, const char* format);
 };
 
+// The 'E' entry "unexpected.": a step that should not fail did, and the
+// caller goes on as well as it can.
+inline void LogUnexpected() {
+    CLogMng::Write('E', "unexpected.");
+}
+
 class CLogMng::CLogImpl : public CLogMng {
 public:
     // `programFolder` holds the switch file; the log folder is

@@ -75,4 +75,9 @@ PathParts SplitPath(const QString& fullPath) {
     return parts;
 }
 
+bool IsSafeFileName(const QString& name) {
+    return !name.contains(u'/') && !name.contains(QChar(u'\0')) &&
+           !name.contains(QStringLiteral(".."));
+}
+
 }  // namespace util

@@ -42,4 +42,8 @@ struct PathParts {
 };
 PathParts SplitPath(const QString& fullPath);
 
+// A name that stays one file in the folder it is put in: no "/", no NUL
+// character and no "..".
+bool IsSafeFileName(const QString& name);
+
 }  // namespace util

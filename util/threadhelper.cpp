@@ -114,7 +114,7 @@ int CThreadHelper::Stop(int /*unused*/, std::uint32_t timeoutMs) {
                 break;
             }
             if (waited > timeoutMs) {
-                CLogMng::Write('E', "unexpected.");
+                LogUnexpected();
                 return -1;
             }
             waited += kStopStepMs;

@@ -1,38 +1,62 @@
 #include "core/conn/datafilekind.h"
 
-#include <QString>
-
-#include <array>
-
 namespace core {
 
-namespace {
+const DataFileSection* FindDataFileSection(int kind) {
+    for (const DataFileSection& section : kDataFileSections) {
+        if (section.kind == kind)
+            return &section;
+    }
+    return nullptr;
+}
 
-// Index = kind code.
-constexpr std::array<const char*, 16> kKindNames = {
-    nullptr, "ALL", "PGM", "PST", "PNT", "PCM", "PNM", "PRM",
-    "SFT",   "HND", "PLT", "GEP", "ION", "ACO", "CLB", "CNV",
-};
+const DataFileSection* FindStoreSection(int storeKind) {
+    for (const DataFileSection& section : kDataFileSections) {
+        if (section.storeKind == storeKind)
+            return &section;
+    }
+    return nullptr;
+}
 
-}  // namespace
+std::vector<std::uint32_t> ReadCommandsOf(int kind) {
+    std::vector<std::uint32_t> ids;
+    for (const DataFileSection& section : kDataFileSections) {
+        if (kind == kDataFilePst ? section.inPst : section.kind == kind)
+            ids.push_back(section.readId);
+    }
+    if (ids.empty())
+        ids.push_back(kReadAllId);
+    return ids;
+}
 
 int ParseDataKind(QStringView text) {
     while (text.startsWith(u'.'))
         text = text.mid(1);
     while (text.endsWith(u'.'))
         text.chop(1);
-    const QString upper = text.toString().toUpper();
     for (int kind = kDataFileAll; kind <= kDataFileCnv; ++kind) {
-        if (upper == QLatin1String(kKindNames[kind]))
+        if (text.compare(QLatin1String(DataKindName(kind)), Qt::CaseInsensitive) == 0)
             return kind;
     }
     return kDataFileNone;
 }
 
 const char* DataKindName(int kind) {
-    if (kind < kDataFileAll || kind > kDataFileCnv)
-        return nullptr;
-    return kKindNames[kind];
+    switch (kind) {
+        case kDataFileAll:
+            return "ALL";
+        case kDataFilePst:
+            return "PST";
+        default: {
+            const DataFileSection* section = FindDataFileSection(kind);
+            return section ? section->name : nullptr;
+        }
+    }
+}
+
+QString DataFileExtension(int kind) {
+    const char* name = DataKindName(kind);
+    return name ? u'.' + QString::fromLatin1(name).toLower() : QString();
 }
 
 }  // namespace core

@@ -1,6 +1,7 @@
 #include "core/conn/fileinfo.h"
 
 #include "core/conn/datafilekind.h"
+#include "util/paths.h"
 
 namespace core::conn {
 
@@ -10,26 +11,12 @@ namespace {
 constexpr qsizetype kMaxPath = 4096;
 constexpr qsizetype kMaxFileName = 255;
 
-struct PathParts {
-    QString folder;  // with its trailing "/", empty when there is none
-    QString base;
-    QString extension;  // with its leading ".", empty when there is none
-};
-
-PathParts SplitPath(const QString& path) {
-    PathParts parts;
-    const qsizetype slash = path.lastIndexOf(u'/');
-    parts.folder = path.left(slash + 1);
-    const QString name = path.mid(slash + 1);
-    const qsizetype dot = name.lastIndexOf(u'.');
-    parts.base = dot < 0 ? name : name.left(dot);
-    parts.extension = dot < 0 ? QString() : name.mid(dot);
-    return parts;
-}
+using util::PathParts;
+using util::SplitPath;
 
 bool Fits(const PathParts& parts) {
     return parts.folder.size() < kMaxPath &&
-           parts.base.size() + parts.extension.size() <= kMaxFileName;
+           parts.name.size() + parts.extension.size() <= kMaxFileName;
 }
 
 }  // namespace
@@ -56,34 +43,35 @@ rc::Result FileInfo::SetPath(const QString& path) {
         parts.extension.isEmpty() ? Get(conninfo::kFileExtension) : parts.extension;
     if (ParseDataKind(extension) == kDataFileNone)
         return rc::kInvalidParameter;
-    const QString full = parts.folder + parts.base + extension;
+    const QString full = parts.folder + parts.name + extension;
     if (full.size() >= kMaxPath)
         return rc::kInvalidParameter;
-    Store(conninfo::kFileName, parts.base);
+    Store(conninfo::kFileName, parts.name);
     Store(conninfo::kFilePath, full);
     Store(conninfo::kFileExtension, extension);
-    Store(conninfo::kName, parts.base + extension);
+    Store(conninfo::kName, parts.name + extension);
     return rc::kOk;
 }
 
 rc::Result FileInfo::SetFileName(const QString& name) {
     const QString currentPath = Get(conninfo::kFilePath);
     const PathParts named = SplitPath(name);
-    const PathParts parts{SplitPath(currentPath).folder, named.base, named.extension};
+    PathParts parts = named;
+    parts.folder = SplitPath(currentPath).folder;
     if (!Fits(parts) || currentPath.size() + name.size() >= kMaxPath)
         return rc::kInvalidParameter;
     const QString extension =
         parts.extension.isEmpty() ? Get(conninfo::kFileExtension) : parts.extension;
     if (ParseDataKind(extension) == kDataFileNone)
         return rc::kInvalidParameter;
-    const QString full = parts.folder + parts.base + extension;
+    const QString full = parts.folder + parts.name + extension;
     if (full.size() >= kMaxPath)
         return rc::kInvalidParameter;
     if (!currentPath.isEmpty())
         Store(conninfo::kFilePath, full);
-    Store(conninfo::kFileName, parts.base);
+    Store(conninfo::kFileName, parts.name);
     Store(conninfo::kFileExtension, extension);
-    Store(conninfo::kName, parts.base + extension);
+    Store(conninfo::kName, parts.name + extension);
     return rc::kOk;
 }
 

@@ -41,14 +41,9 @@ constexpr int kEthPassword = 0x307;
 constexpr int kFilePath = 0x401;
 constexpr int kFileName = 0x402;
 constexpr int kFileExtension = 0x403;
+// The user interface's own view settings, stored as they come (the windows
+// name them).
 constexpr int kViewFirst = 0x500;
-// The controller window's normal rectangle (right and bottom exclusive) and
-// its show state when it was closed (3 maximised, 2 minimised, 1 normal).
-constexpr int kWndLeft = 0x500;
-constexpr int kWndTop = 0x501;
-constexpr int kWndRight = 0x502;
-constexpr int kWndBottom = 0x503;
-constexpr int kWndShowCmd = 0x504;
 constexpr int kViewLast = 0x51A;
 
 constexpr int kMaxNameLength = 25;

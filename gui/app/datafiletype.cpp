@@ -1,12 +1,17 @@
 #include "gui/app/datafiletype.h"
 
+#include "core/conn/datafilekind.h"
+
 #include <algorithm>
 
 namespace gui::app {
 namespace {
 
-constexpr const char16_t* kDataFileTypeName[kDataFileTypeCount] = {
-    u"prj", u"all", u"pgm", u"pst", u"pnt", u"pnm", u"pcm", u"prm", u"sft", u"hnd", u"plt"};
+// Index 0 is the project file; the others are these data files.
+constexpr int kDataFileTypeKinds[kDataFileTypeCount - 1] = {
+    core::kDataFileAll, core::kDataFilePgm, core::kDataFilePst, core::kDataFilePnt,
+    core::kDataFilePnm, core::kDataFilePcm, core::kDataFilePrm, core::kDataFileSft,
+    core::kDataFileHnd, core::kDataFilePlt};
 constexpr int kMaxExtensionChars = 256;
 
 }  // namespace
@@ -17,8 +22,10 @@ int FindDataFileType(QStringView extension) {
     const bool dotted = text.startsWith(u'.');
     if (dotted)
         text.remove(0, 1);
-    for (int i = 0; i < kDataFileTypeCount; ++i) {
-        if (text == QStringView(kDataFileTypeName[i]))
+    if (text == u"prj")
+        return kProjectFileType;
+    for (int i = 1; i < kDataFileTypeCount; ++i) {
+        if (u'.' + text == core::DataFileExtension(kDataFileTypeKinds[i - 1]))
             return i;
     }
     return -1;

@@ -6,6 +6,7 @@
 #include "gui/app/armdeckapp.h"
 #include "gui/app/datafiletype.h"
 #include "gui/app/producerview.h"
+#include "gui/app/targetframefactory.h"
 #include "gui/common/appicons.h"
 #include "gui/common/commandtable.h"
 #include "gui/common/dlg/commandwaitdlg.h"
@@ -13,11 +14,13 @@
 #include "gui/common/dlg/splashscreendlg.h"
 #include "gui/common/document/producerdoc.h"
 #include "gui/common/file/projectinifile.h"
+#include "gui/common/frame/dialogfactories.h"
 #include "gui/common/messageids.h"
 #include "gui/common/panel/producerpropertiespanel.h"
 #include "gui/common/projectbusyguard.h"
 #include "gui/common/tree/producertreectrl.h"
 #include "gui/common/uiservices.h"
+#include "gui/common/viewsettingkeys.h"
 #include "gui/common/wnd/tasktraywnd.h"
 #include "util/appinifile.h"
 #include "util/language.h"
@@ -47,8 +50,6 @@ namespace {
 CProducerFrame* g_projectFrame = nullptr;
 bool g_projectCloseRequested = false;
 
-constexpr std::uint32_t kCancelCode = 0x6002;
-
 // Where the settings store keeps the window's workspace state.
 const QString kWorkspaceKey = QStringLiteral("Workspace\\ProducerFrame");
 const QString kStateValue = QStringLiteral("State");
@@ -56,8 +57,6 @@ const QString kStatusBarValue = QStringLiteral("StatusBar");
 // Raised when the window's toolbars or panes change, so that an older state
 // is not applied to them.
 constexpr int kWindowStateVersion = 1;
-constexpr int kShowMaximized = 3;
-constexpr int kShowNormal = 1;
 // The narrowest placement the window opens with: enough for the toolbar and
 // a path in the properties pane (the first start's stored width is 256).
 constexpr int kMinOpenWidth = 400;
@@ -71,14 +70,9 @@ util::CAppIniFile& Settings() {
 constexpr struct {
     int command;
     int icon;
-} kCommandImages[] = {{cmd::kNewFile, common::icon::kNewFile},
-                      {cmd::kOpenFile, common::icon::kOpenFile},
-                      {cmd::kNewConnect, common::icon::kConnect}};
-
-bool IsOnline(const core::IFTargetDoc& document) {
-    const int kind = document.ConnectionKind();
-    return kind == core::kConnectionSerial || kind == core::kConnectionEthernet;
-}
+} kCommandImages[] = {{cmd::kConnectToggle, common::icon::kConnect},
+                      {cmd::kNewFile, common::icon::kNewFile},
+                      {cmd::kOpenFile, common::icon::kOpenFile}};
 
 }  // namespace
 
@@ -118,6 +112,10 @@ CProducerFrame::CProducerFrame(bool showSplash, QWidget* parent)
     m_treeOperations.openDataFile = [this](const QString& path) {
         m_view->ProjectTreeCtrl()->OpenDataFile(path);
     };
+    m_view->ProjectTreeCtrl()->SetFrameFactory(NewTargetFrame);
+    auto& dialogs = common::frame::DialogFactories();
+    dialogs.options = [this] { ShowOptions(); };
+    dialogs.about = [this] { m_commands->Execute(cmd::kAbout); };
 
     CreateCommands();
     CreateMenus();
@@ -180,6 +178,45 @@ void CProducerFrame::CreateCommands() {
 
     common::tree::CProducerTreeCtrl* tree = m_view->ProjectTreeCtrl();
     t.Add(cmd::kNewConnect, tr("&New Connect"), [tree] { tree->AddTarget(); });
+    t.Add(cmd::kConnectToggle, tr("Connect"), [tree] {
+        common::RunGuarded([tree] {
+            common::tree::TreeItem* item = tree->SelectedItem();
+            if (!common::tree::ProjectTreeModel::IsOnlineItem(item))
+                tree->AddTarget();
+            else if (common::tree::ProjectTreeModel::IsItemConnected(item))
+                tree->Disconnect();
+            else
+                tree->Connect();
+        });
+    });
+    // Connect and Disconnect name what they do to the selected item.
+    t.Add(
+        cmd::kConnect, tr("&Connect"), [tree] { common::RunGuarded([tree] { tree->Connect(); }); },
+        [tree](QAction& a) {
+            const common::tree::TreeItem* item = tree->SelectedItem();
+            const bool file = common::tree::ProjectTreeModel::IsDataFileItem(item);
+            a.setText(file ? tr("Op&en") : tr("&Connect"));
+            a.setEnabled(common::tree::ProjectTreeModel::CanConnect(item));
+        });
+    t.Add(
+        cmd::kDisconnect, tr("&Disconnect"),
+        [tree] { common::RunGuarded([tree] { tree->Disconnect(); }); },
+        [tree](QAction& a) {
+            const common::tree::TreeItem* item = tree->SelectedItem();
+            const bool file = common::tree::ProjectTreeModel::IsDataFileItem(item);
+            a.setText(file ? tr("&Close") : tr("&Disconnect"));
+            a.setEnabled(common::tree::ProjectTreeModel::IsItemConnected(item));
+        });
+    t.Add(cmd::kConnectAll, tr("Connect &All"),
+          [tree] { common::RunGuarded([tree] { tree->ConnectAll(); }); });
+    t.Add(cmd::kDisconnectAll, tr("Disconnect A&ll"),
+          [tree] { common::RunGuarded([tree] { tree->DisconnectAll(); }); });
+    // Guarded: dropped while another project operation runs. The item's
+    // operation takes the guard itself.
+    t.Add(cmd::kActivate, QString(), [tree] {
+        if (common::ProjectBusyCount() == 0)
+            tree->ActivateItem();
+    });
     t.Add(cmd::kNewFile, tr("&New File..."),
           [tree] { common::RunGuarded([tree] { tree->NewDataFile(); }); });
     t.Add(cmd::kOpenFile, tr("&Open File..."),
@@ -225,6 +262,10 @@ void CProducerFrame::CreateMenus() {
 
     QMenu* file = bar->addMenu(tr("&File"));
     file->addAction(t.Action(cmd::kNewConnect));
+    file->addAction(t.Action(cmd::kConnect));
+    file->addAction(t.Action(cmd::kDisconnect));
+    file->addAction(t.Action(cmd::kConnectAll));
+    file->addAction(t.Action(cmd::kDisconnectAll));
     file->addSeparator();
     file->addAction(t.Action(cmd::kNewFile));
     file->addAction(t.Action(cmd::kOpenFile));
@@ -279,10 +320,7 @@ void CProducerFrame::OnPrepareForSleep(bool sleeping) {
 }
 
 void CProducerFrame::DisconnectAllOnSuspend() {
-    for (const auto& document : common::file::CProjectIniFile::GetInstance().Targets()) {
-        if (document && document->IsConnected())
-            document->Disconnect();
-    }
+    m_view->ProjectTreeCtrl()->DisconnectAllOnSuspend();
 }
 
 void CProducerFrame::LoadFrame() {
@@ -302,7 +340,7 @@ void CProducerFrame::LoadFrame() {
         common::dlg::CSplashScreenDlg splash(common::dlg::CSplashScreenDlg::kSplash, nullptr);
         splash.exec();
     }
-    if (placement.showCmd == kShowMaximized)
+    if (placement.showCmd == common::kShowMaximized)
         showMaximized();
     else
         showNormal();
@@ -386,8 +424,8 @@ bool CProducerFrame::OnWindowMessage(platform::WindowMessage& message) {
         case kTargetFrameClosed: {
             common::ProjectBusyGuard guard;
             auto* window = reinterpret_cast<QObject*>(message.wParam());
-            if (!m_view || !m_view->OnTargetWindowClosed(window)) {
-                util::CLogMng::Write('E', "unexpected.");
+            if (!m_view || !m_view->ProjectTreeCtrl()->OnTargetWindowClosed(window)) {
+                util::LogUnexpected();
                 message.setResult(-1);
                 return true;
             }
@@ -443,7 +481,7 @@ void CProducerFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     if (common::dlg::CommandWaitDlg::OpenCount() > 0) {
-        CancelAllCommands();
+        m_view->ProjectTreeCtrl()->CancelAllCommands();
         g_projectCloseRequested = true;
         m_closeTimer.start();
         event->ignore();
@@ -469,13 +507,6 @@ void CProducerFrame::OnCloseTimer() {
     close();
 }
 
-void CProducerFrame::CancelAllCommands() {
-    for (const auto& document : common::file::CProjectIniFile::GetInstance().Targets()) {
-        if (document && IsOnline(*document) && document->IsConnected())
-            document->ExecuteCommand(core::CreateCommand(kCancelCode));
-    }
-}
-
 bool CProducerFrame::RunCloseSequence() {
     auto& placement = Settings().GetProducerPlacement();
     const QRect normal = normalGeometry();
@@ -483,7 +514,7 @@ bool CProducerFrame::RunCloseSequence() {
     placement.top = normal.top();
     placement.right = normal.left() + normal.width();
     placement.bottom = normal.top() + normal.height();
-    placement.showCmd = isMaximized() ? kShowMaximized : kShowNormal;
+    placement.showCmd = isMaximized() ? common::kShowMaximized : common::kShowNormal;
 
     common::tree::CProducerTreeCtrl* tree = m_view ? m_view->ProjectTreeCtrl() : nullptr;
     if (!tree)

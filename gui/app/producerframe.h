@@ -54,6 +54,12 @@ constexpr int kTileWindows = 32906;
 constexpr int kNewFile = 32786;
 constexpr int kOpenFile = 32787;
 constexpr int kProperties = 32940;
+constexpr int kConnectToggle = 32785;
+constexpr int kConnect = 32900;
+constexpr int kDisconnect = 32897;
+constexpr int kConnectAll = 32898;
+constexpr int kDisconnectAll = 32899;
+constexpr int kActivate = 32917;
 }  // namespace cmd
 
 class CProducerFrame : public common::MessageWindow<QMainWindow> {
@@ -123,8 +129,6 @@ private:
     void ChooseLanguage(int languageId);
     void ShowOptions();
     void OnCloseTimer();
-    // Sends the cancel code to every online controller.
-    void CancelAllCommands();
     bool RunCloseSequence();
     // Recent list, project file and application settings.
     void SaveOnDestroy();

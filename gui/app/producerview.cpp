@@ -5,7 +5,7 @@
 #include "util/logmng.h"
 
 #include <QScreen>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace gui::app {
@@ -20,7 +20,7 @@ CProducerView::CProducerView(QWidget* parent) : QWidget(parent) {
     setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
-QTreeWidget* CProducerView::Tree() const {
+QTreeView* CProducerView::Tree() const {
     return m_tree;
 }
 
@@ -53,17 +53,6 @@ platform::LRESULT CProducerView::OnTargetMessage(std::uint32_t message,
             break;
     }
     return 0;
-}
-
-bool CProducerView::OnTargetWindowClosed(QObject* window) {
-    auto& model = m_tree->Model();
-    common::tree::QvTreeItem* item = model.FindItemByWindow(qobject_cast<QWidget*>(window));
-    if (!item)
-        return false;
-    common::tree::ProjectTreeModel::TargetOf(item)->window = nullptr;
-    model.UpdateItemImage(item);
-    m_tree->UpdatePropertiesPane();
-    return true;
 }
 
 void CProducerView::TileTargetWindows() {

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-class QTreeWidget;
+class QTreeView;
 
 namespace core {
 class IFTargetDoc;
@@ -27,7 +27,7 @@ class CProducerView : public QWidget {
 public:
     explicit CProducerView(QWidget* parent = nullptr);
 
-    QTreeWidget* Tree() const;
+    QTreeView* Tree() const;
     common::tree::CProducerTreeCtrl* ProjectTreeCtrl() const { return m_tree; }
 
     // A document notice forwarded by the project window (0x9002 to 0x9008);
@@ -35,8 +35,6 @@ public:
     platform::LRESULT OnTargetMessage(std::uint32_t message,
                                       const std::shared_ptr<core::IFTargetDoc>& document,
                                       platform::LPARAM lParam);
-    // A controller window is going away; false when the tree does not know it.
-    bool OnTargetWindowClosed(QObject* window);
     // Arranges the enabled controller windows side by side over the screen's
     // available area, in tree order.
     void TileTargetWindows();

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPointer>
 #include <QWidget>
 
 namespace gui::common {
@@ -52,6 +53,21 @@ bool CommandTable::Execute(int id) {
 
 void CommandTable::Watch(QMenu* menu) {
     connect(menu, &QMenu::aboutToShow, this, &CommandTable::UpdateAll);
+}
+
+bool PostCommand(QWidget* window, int id) {
+    CommandTable* table =
+        window ? window->findChild<CommandTable*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!table || !table->Has(id))
+        return false;
+    QMetaObject::invokeMethod(
+        table,
+        [table = QPointer<CommandTable>(table), id] {
+            if (table)
+                table->Execute(id);
+        },
+        Qt::QueuedConnection);
+    return true;
 }
 
 }  // namespace gui::common

@@ -57,4 +57,9 @@ private:
     QTimer m_idleTimer;
 };
 
+// Queues the command `id` to the command table of `window`, as a posted
+// command message: it runs from the event loop, only when enabled then.
+// False when the window has no table holding the command.
+bool PostCommand(QWidget* window, int id);
+
 }  // namespace gui::common

@@ -2,6 +2,648 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>CCustomListCtrl</name>
+    <message>
+        <source>PGM No.</source>
+        <translation>PGM番号</translation>
+    </message>
+    <message>
+        <source>PGM Name</source>
+        <translation>PGM名</translation>
+    </message>
+    <message>
+        <source>PGM Line</source>
+        <translation>PGM行</translation>
+    </message>
+    <message>
+        <source>Task No.</source>
+        <translation>タスク番号</translation>
+    </message>
+    <message>
+        <source>Task State</source>
+        <translation>タスク状態</translation>
+    </message>
+    <message>
+        <source>Task Priority</source>
+        <translation>タスク優先度</translation>
+    </message>
+    <message>
+        <source>Task ECD</source>
+        <translation>タスクエラー</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>Place of occurrence</source>
+        <translation>発生箇所</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+</context>
+<context>
+    <name>CQvnDockablePane</name>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>DeleteALL</source>
+        <translation>全削除</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>置換</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Alphabetical</source>
+        <translation>アルファベット順</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>StartALL</source>
+        <translation>全開始</translation>
+    </message>
+    <message>
+        <source>StopALL</source>
+        <translation>全停止</translation>
+    </message>
+    <message>
+        <source>ResetALL</source>
+        <translation>全リセット</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>ロード</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>カット</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>優先度</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>再読込</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Auto Update</source>
+        <translation>自動更新</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>使用可能変数</translation>
+    </message>
+</context>
+<context>
+    <name>CTargetFrame</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>印刷(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>印刷プレビュー(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Print &amp;Setup...</source>
+        <translation>プリンターの設定(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;File Export...</source>
+        <translation>ファイル エクスポート(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>再読み込み(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>ツールバー(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Controller &amp;Toolbar</source>
+        <translation>コントローラ ツールバー(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Connect&amp;ion Toolbar</source>
+        <translation>接続ツールバー(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Operation Toolbar</source>
+        <translation>操作ツールバー(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Program Toolbar</source>
+        <translation>プログラム ツールバー(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Coordinate System Toolbar</source>
+        <translation>座標系ツールバー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>P&amp;arameter Toolbar</source>
+        <translation>パラメータ ツールバー(&amp;A)</translation>
+    </message>
+    <message>
+        <source>S&amp;ystem Toolbar</source>
+        <translation>システム ツールバー(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>Data T&amp;ransfer Toolbar</source>
+        <translation>データ転送ツールバー(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Mo&amp;nitor Toolbar</source>
+        <translation>モニタ ツールバー(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Toolbar</source>
+        <translation>編集ツールバー(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Small Size Icons</source>
+        <translation>小さいアイコン(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Medium Size Icons</source>
+        <translation>中くらいのアイコン(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Large Size Icons</source>
+        <translation>大きいアイコン(&amp;L)</translation>
+    </message>
+    <message>
+        <source>S&amp;how Text Labels</source>
+        <translation>テキスト ラベルを表示(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Window Tree</source>
+        <translation>ウィンドウ ツリー(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>ステータス バー(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Controller Monitor</source>
+        <translation>コントローラ モニタ(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Current &amp;Position</source>
+        <translation>現在位置(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Variable</source>
+        <translation>変数(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Operation</source>
+        <translation>操作(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Servo...</source>
+        <translation>サーボ(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Origin(&amp;All)...</source>
+        <translation>原点復帰(全軸)(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Origin(Selected Robot)...</source>
+        <translation>原点復帰(選択ロボット)(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Jog</source>
+        <translation>ジョグ(&amp;J)</translation>
+    </message>
+    <message>
+        <source>&amp;Point Trace...</source>
+        <translation>ポイント トレース(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>&amp;Program</source>
+        <translation>プログラム(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;New Program</source>
+        <translation>新規プログラム(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Open Program</source>
+        <translation>プログラムを開く(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Syntax Check</source>
+        <translation>文法チェック(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Directory...</source>
+        <translation>ディレクトリ(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>&amp;Task</source>
+        <translation>タスク(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Break Point</source>
+        <translation>ブレークポイント(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Input/Output</source>
+        <translation>入出力(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Find &amp;Result</source>
+        <translation>検索結果(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Sequence Execution &amp;Flag...</source>
+        <translation>シーケンス実行フラグ(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>&amp;Coordinate System</source>
+        <translation>座標系(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Point</source>
+        <translation>ポイント(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Standard &amp;Coordinate...</source>
+        <translation>標準座標(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>&amp;Shift</source>
+        <translation>シフト(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Hand</source>
+        <translation>ハンド(&amp;H)</translation>
+    </message>
+    <message>
+        <source>P&amp;allet</source>
+        <translation>パレット(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Area Check &amp;Output</source>
+        <translation>エリアチェック出力(&amp;O)</translation>
+    </message>
+    <message>
+        <source>P&amp;arameter</source>
+        <translation>パラメータ(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Controller</source>
+        <translation>コントローラ(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Robot</source>
+        <translation>ロボット(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Axis</source>
+        <translation>軸(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Driver</source>
+        <translation>ドライバ(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;IO</source>
+        <translation>入出力(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Option Board &amp;Enable</source>
+        <translation>オプションボード有効(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Option Board &amp;Parameter</source>
+        <translation>オプションボード パラメータ(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Ge&amp;neral Ethernet Port</source>
+        <translation>汎用イーサネットポート(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <translation>システム(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Property...</source>
+        <translation>プロパティ(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>&amp;Check...</source>
+        <translation>チェック(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>&amp;Alarm History...</source>
+        <translation>アラーム履歴(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Generation</source>
+        <translation>生成(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Robot...</source>
+        <translation>ロボット(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>&amp;Gripper...</source>
+        <translation>グリッパ(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>&amp;Initialize...</source>
+        <translation>初期化(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Communication &amp;Setting...</source>
+        <translation>通信設定(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Access &amp;Level...</source>
+        <translation>アクセスレベル(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>&amp;Tool</source>
+        <translation>ツール(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Controller &amp;Backup...</source>
+        <translation>コントローラ バックアップ(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>Controller &amp;Restore...</source>
+        <translation>コントローラ リストア(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>&amp;Option...</source>
+        <translation>オプション(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>ウィンドウ(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>重ねて表示(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Horizontally</source>
+        <translation>上下に並べて表示(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Vertically</source>
+        <translation>左右に並べて表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Dock All Pane</source>
+        <translation>すべてのペインをドッキング(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About Armdeck...</source>
+        <translation>Armdeck のバージョン情報(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>お待ちください...</translation>
+    </message>
+</context>
+<context>
+    <name>ControllerError</name>
+    <message>
+        <source>Undefined Error</source>
+        <translation>未定義のエラー</translation>
+    </message>
+</context>
+<context>
+    <name>DataFileFilter</name>
+    <message>
+        <source>All File</source>
+        <translation>全データファイル</translation>
+    </message>
+    <message>
+        <source>Program File</source>
+        <translation>プログラムファイル</translation>
+    </message>
+    <message>
+        <source>Point Set File</source>
+        <translation>ポイントセットファイル</translation>
+    </message>
+    <message>
+        <source>Point File</source>
+        <translation>ポイントファイル</translation>
+    </message>
+    <message>
+        <source>Point Name File</source>
+        <translation>ポイント名ファイル</translation>
+    </message>
+    <message>
+        <source>Point Comment File</source>
+        <translation>ポイントコメントファイル</translation>
+    </message>
+    <message>
+        <source>Parameter File</source>
+        <translation>パラメータファイル</translation>
+    </message>
+    <message>
+        <source>Shift File</source>
+        <translation>シフトファイル</translation>
+    </message>
+    <message>
+        <source>Hand File</source>
+        <translation>ハンドファイル</translation>
+    </message>
+    <message>
+        <source>Pallet File</source>
+        <translation>パレットファイル</translation>
+    </message>
+</context>
+<context>
+    <name>DataWindow</name>
+    <message>
+        <source>Hand Wizard</source>
+        <translation>ハンド ウィザード</translation>
+    </message>
+    <message>
+        <source>Edit Point</source>
+        <translation>ポイント編集</translation>
+    </message>
+    <message>
+        <source>Pallet Wizard</source>
+        <translation>パレット ウィザード</translation>
+    </message>
+    <message>
+        <source>Shift Wizard</source>
+        <translation>シフト ウィザード</translation>
+    </message>
+    <message>
+        <source>Teach(mm)</source>
+        <translation>ティーチ(mm)</translation>
+    </message>
+    <message>
+        <source>Teach(pls)</source>
+        <translation>ティーチ(pls)</translation>
+    </message>
+    <message>
+        <source>Gripper Teach(mm)</source>
+        <translation>グリッパ ティーチ(mm)</translation>
+    </message>
+    <message>
+        <source>Gripper Teach(pls)</source>
+        <translation>グリッパ ティーチ(pls)</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>トレース</translation>
+    </message>
+    <message>
+        <source>Name Check</source>
+        <translation>名前チェック</translation>
+    </message>
+    <message>
+        <source>Function Selector</source>
+        <translation>関数セレクタ</translation>
+    </message>
+    <message>
+        <source>SyntaxCheck</source>
+        <translation>文法チェック</translation>
+    </message>
+    <message>
+        <source>SEQ CMPL</source>
+        <translation>SEQ コンパイル</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>ステップ</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>ネクスト</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>RunTo</source>
+        <translation>指定行まで実行</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Breakpoint</source>
+        <translation>ブレークポイント</translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation>ブックマーク</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>共通</translation>
+    </message>
+    <message>
+        <source>Exec Line</source>
+        <translation>実行行</translation>
+    </message>
+</context>
+<context>
     <name>EditMenu</name>
     <message>
         <source>Cu&amp;t</source>
@@ -252,6 +894,77 @@
     </message>
 </context>
 <context>
+    <name>WindowTree</name>
+    <message>
+        <source>Point</source>
+        <translation>ポイント</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>シフト</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>ハンド</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>パレット</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>ロボット</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>軸</translation>
+    </message>
+    <message>
+        <source>New Program</source>
+        <translation>新規プログラム</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>コントローラ</translation>
+    </message>
+    <message>
+        <source>IO</source>
+        <translation>入出力</translation>
+    </message>
+    <message>
+        <source>Board Enable</source>
+        <translation>ボード有効</translation>
+    </message>
+    <message>
+        <source>Board Parameter</source>
+        <translation>ボード パラメータ</translation>
+    </message>
+    <message>
+        <source>Area Check Output</source>
+        <translation>エリアチェック出力</translation>
+    </message>
+    <message>
+        <source>General Ethernet Port</source>
+        <translation>汎用イーサネットポート</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>カメラ</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>照明</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>キャリブレーション</translation>
+    </message>
+    <message>
+        <source>Calibration Wizard</source>
+        <translation>キャリブレーション ウィザード</translation>
+    </message>
+</context>
+<context>
     <name>gui::app::CArmdeckApp</name>
     <message>
         <source>Cannot open the file %1.</source>
@@ -367,6 +1080,34 @@
     <message>
         <source>Exit without saving the project?</source>
         <translation>プロジェクトを保存せずに終了しますか？</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>接続(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Disconnect</source>
+        <translation>切断(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Connect &amp;All</source>
+        <translation>すべて接続(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Disconnect A&amp;ll</source>
+        <translation>すべて切断(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Op&amp;en</source>
+        <translation>開く(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -785,6 +1526,21 @@ NOTE: the actual file will be moved to the Recycle Bin when [Delete] is selected
     </message>
 </context>
 <context>
+    <name>gui::common::edit::CQvnPgmEditCtrl</name>
+    <message>
+        <source>Please wait...</source>
+        <translation>お待ちください...</translation>
+    </message>
+    <message>
+        <source>You can&apos;t set a breakpoint any more.</source>
+        <translation>これ以上ブレークポイントを設定できません。</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>プログラム</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::file::CProjectIniFile</name>
     <message>
         <source>&quot;%1&quot; is not a project file.</source>
@@ -813,6 +1569,122 @@ They are kept in the file as they are.</source>
 %2</source>
         <translation>プロジェクトを「%1」に保存できませんでした。
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::frame::CTargetFrame</name>
+    <message>
+        <source>Communication Log</source>
+        <translation>通信ログ</translation>
+    </message>
+    <message>
+        <source>Current Position</source>
+        <translation>現在位置</translation>
+    </message>
+    <message>
+        <source>DIO</source>
+        <translation>ディジタル入出力</translation>
+    </message>
+    <message>
+        <source>Jog</source>
+        <translation>ジョグ</translation>
+    </message>
+    <message>
+        <source>Syntax Check</source>
+        <translation>文法チェック</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>タスク</translation>
+    </message>
+    <message>
+        <source>Breakpoint</source>
+        <translation>ブレークポイント</translation>
+    </message>
+    <message>
+        <source>Find Result</source>
+        <translation>検索結果</translation>
+    </message>
+    <message>
+        <source>Find and Replace</source>
+        <translation>検索と置換</translation>
+    </message>
+    <message>
+        <source>Function Selector</source>
+        <translation>関数セレクタ</translation>
+    </message>
+    <message>
+        <source>The loaded data only will be exported. Continue?</source>
+        <translation>読み込み済みのデータだけをエクスポートします。続行しますか?</translation>
+    </message>
+    <message>
+        <source>Failed.</source>
+        <translation>失敗しました。</translation>
+    </message>
+    <message>
+        <source>Completed.</source>
+        <translation>完了しました。</translation>
+    </message>
+    <message>
+        <source>Data has been changed.
+Changes will be discarded but Are you sure?</source>
+        <translation>データが変更されています。
+変更は破棄されますがよろしいですか?</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::frame::CTargetPgmEditFrame</name>
+    <message>
+        <source>Task ECD: %1</source>
+        <translation>タスク ECD: %1</translation>
+    </message>
+    <message>
+        <source>Ln: %1, Col: %2</source>
+        <translation>行: %1, 列: %2</translation>
+    </message>
+    <message>
+        <source>SEQ CMPL</source>
+        <translation>SEQ コンパイル</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::list::CVariableListCtrl</name>
+    <message>
+        <source> (Invalid)</source>
+        <translation> (無効)</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::panel::CBreakpointPane</name>
+    <message>
+        <source>Breakpoint</source>
+        <translation>ブレークポイント</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::panel::CCommLogPanel</name>
+    <message>
+        <source>Communication Log ASCII</source>
+        <translation>通信ログ ASCII</translation>
+    </message>
+    <message>
+        <source>Communication Log HEX</source>
+        <translation>通信ログ HEX</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::panel::CFindResultPane</name>
+    <message>
+        <source>Find Text:%1, Total:%2</source>
+        <translation>検索文字列:%1, 合計:%2</translation>
+    </message>
+    <message>
+        <source>Find and Replace</source>
+        <translation>検索と置換</translation>
+    </message>
+    <message>
+        <source>Not Found: %1</source>
+        <translation>見つかりません: %1</translation>
     </message>
 </context>
 <context>
@@ -894,6 +1766,27 @@ They are kept in the file as they are.</source>
     </message>
 </context>
 <context>
+    <name>gui::common::panel::CSyntaxCheckPane</name>
+    <message>
+        <source>Total Error : %1</source>
+        <translation>エラー合計 : %1</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::panel::CTaskPane</name>
+    <message>
+        <source>Task</source>
+        <translation>タスク</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::panel::CVariablePane</name>
+    <message>
+        <source>Variable</source>
+        <translation>変数</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::tree::CProducerTreeCtrl</name>
     <message>
         <source>Same setting already exists.</source>
@@ -951,6 +1844,20 @@ They are kept in the file as they are.</source>
         <source>Open the other project without saving this one?</source>
         <translation>このプロジェクトを保存せずに、別のプロジェクトを開きますか？</translation>
     </message>
+    <message>
+        <source>COM port can not be found.</source>
+        <translation>COM ポートが見つかりません。</translation>
+    </message>
+    <message>
+        <source>Access denied.
+There is a possibility COM port is in use.</source>
+        <translation>アクセスが拒否されました。
+COM ポートが使用中の可能性があります。</translation>
+    </message>
+    <message>
+        <source>Connection Error.</source>
+        <translation>接続エラー。</translation>
+    </message>
 </context>
 <context>
     <name>gui::common::tree::ProjectTreeModel</name>
@@ -997,6 +1904,25 @@ They are kept in the file as they are.</source>
     <message>
         <source>Connect</source>
         <translation>接続</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::frame::CZanTargetFrame</name>
+    <message>
+        <source>Online</source>
+        <translation>オンライン</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>オフライン</translation>
+    </message>
+    <message>
+        <source>Window Tree</source>
+        <translation>ウィンドウ ツリー</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>お待ちください...</translation>
     </message>
 </context>
 </TS>

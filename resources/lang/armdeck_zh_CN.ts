@@ -2,6 +2,648 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CCustomListCtrl</name>
+    <message>
+        <source>PGM No.</source>
+        <translation>PGM编号</translation>
+    </message>
+    <message>
+        <source>PGM Name</source>
+        <translation>PGM名称</translation>
+    </message>
+    <message>
+        <source>PGM Line</source>
+        <translation>PGM行</translation>
+    </message>
+    <message>
+        <source>Task No.</source>
+        <translation>任务编号</translation>
+    </message>
+    <message>
+        <source>Task State</source>
+        <translation>任务状态</translation>
+    </message>
+    <message>
+        <source>Task Priority</source>
+        <translation>任务优先级</translation>
+    </message>
+    <message>
+        <source>Task ECD</source>
+        <translation>任务错误</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Place of occurrence</source>
+        <translation>发生位置</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+</context>
+<context>
+    <name>CQvnDockablePane</name>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>DeleteALL</source>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>Alphabetical</source>
+        <translation>按字母顺序</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>StartALL</source>
+        <translation>全部启动</translation>
+    </message>
+    <message>
+        <source>StopALL</source>
+        <translation>全部停止</translation>
+    </message>
+    <message>
+        <source>ResetALL</source>
+        <translation>全部复位</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>加载</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>删除任务</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>优先级</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>重新读取</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Auto Update</source>
+        <translation>自动更新</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>可用变量</translation>
+    </message>
+</context>
+<context>
+    <name>CTargetFrame</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>打印(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>打印预览(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Print &amp;Setup...</source>
+        <translation>打印设置(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;File Export...</source>
+        <translation>文件导出(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>重新读取(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>工具栏(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Controller &amp;Toolbar</source>
+        <translation>控制器工具栏(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Connect&amp;ion Toolbar</source>
+        <translation>连接工具栏(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Operation Toolbar</source>
+        <translation>操作工具栏(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Program Toolbar</source>
+        <translation>程序工具栏(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Coordinate System Toolbar</source>
+        <translation>坐标系工具栏(&amp;C)</translation>
+    </message>
+    <message>
+        <source>P&amp;arameter Toolbar</source>
+        <translation>参数工具栏(&amp;A)</translation>
+    </message>
+    <message>
+        <source>S&amp;ystem Toolbar</source>
+        <translation>系统工具栏(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>Data T&amp;ransfer Toolbar</source>
+        <translation>数据传输工具栏(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Mo&amp;nitor Toolbar</source>
+        <translation>监视工具栏(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Toolbar</source>
+        <translation>编辑工具栏(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Small Size Icons</source>
+        <translation>小图标(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Medium Size Icons</source>
+        <translation>中图标(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Large Size Icons</source>
+        <translation>大图标(&amp;L)</translation>
+    </message>
+    <message>
+        <source>S&amp;how Text Labels</source>
+        <translation>显示文本标签(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Window Tree</source>
+        <translation>窗口树(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>状态栏(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Controller Monitor</source>
+        <translation>控制器监视(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Current &amp;Position</source>
+        <translation>当前位置(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Variable</source>
+        <translation>变量(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Operation</source>
+        <translation>操作(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Servo...</source>
+        <translation>伺服(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Origin(&amp;All)...</source>
+        <translation>原点复位(全部)(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Origin(Selected Robot)...</source>
+        <translation>原点复位(所选机器人)(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Jog</source>
+        <translation>点动(&amp;J)</translation>
+    </message>
+    <message>
+        <source>&amp;Point Trace...</source>
+        <translation>点跟踪(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>&amp;Program</source>
+        <translation>程序(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;New Program</source>
+        <translation>新建程序(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Open Program</source>
+        <translation>打开程序(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Syntax Check</source>
+        <translation>语法检查(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Directory...</source>
+        <translation>目录(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>&amp;Task</source>
+        <translation>任务(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Break Point</source>
+        <translation>断点(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Input/Output</source>
+        <translation>输入/输出(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Find &amp;Result</source>
+        <translation>查找结果(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Sequence Execution &amp;Flag...</source>
+        <translation>顺序执行标志(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>&amp;Coordinate System</source>
+        <translation>坐标系(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Point</source>
+        <translation>点(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Standard &amp;Coordinate...</source>
+        <translation>标准坐标(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>&amp;Shift</source>
+        <translation>偏移(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Hand</source>
+        <translation>手爪(&amp;H)</translation>
+    </message>
+    <message>
+        <source>P&amp;allet</source>
+        <translation>托盘(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Area Check &amp;Output</source>
+        <translation>区域检查输出(&amp;O)</translation>
+    </message>
+    <message>
+        <source>P&amp;arameter</source>
+        <translation>参数(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Controller</source>
+        <translation>控制器(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Robot</source>
+        <translation>机器人(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Axis</source>
+        <translation>轴(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Driver</source>
+        <translation>驱动器(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;IO</source>
+        <translation>输入输出(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Option Board &amp;Enable</source>
+        <translation>选件板启用(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Option Board &amp;Parameter</source>
+        <translation>选件板参数(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Ge&amp;neral Ethernet Port</source>
+        <translation>通用以太网端口(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <translation>系统(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Property...</source>
+        <translation>属性(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>&amp;Check...</source>
+        <translation>检查(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>&amp;Alarm History...</source>
+        <translation>报警履历(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Generation</source>
+        <translation>生成(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Robot...</source>
+        <translation>机器人(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>&amp;Gripper...</source>
+        <translation>夹爪(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>&amp;Initialize...</source>
+        <translation>初始化(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Communication &amp;Setting...</source>
+        <translation>通信设置(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Access &amp;Level...</source>
+        <translation>访问级别(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>&amp;Tool</source>
+        <translation>工具(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Controller &amp;Backup...</source>
+        <translation>控制器备份(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>Controller &amp;Restore...</source>
+        <translation>控制器恢复(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>&amp;Option...</source>
+        <translation>选项(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>窗口(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>层叠(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Horizontally</source>
+        <translation>水平平铺(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Vertically</source>
+        <translation>垂直平铺(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Dock All Pane</source>
+        <translation>停靠所有窗格(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About Armdeck...</source>
+        <translation>关于 Armdeck(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>请稍候...</translation>
+    </message>
+</context>
+<context>
+    <name>ControllerError</name>
+    <message>
+        <source>Undefined Error</source>
+        <translation>未定义的错误</translation>
+    </message>
+</context>
+<context>
+    <name>DataFileFilter</name>
+    <message>
+        <source>All File</source>
+        <translation>全部数据文件</translation>
+    </message>
+    <message>
+        <source>Program File</source>
+        <translation>程序文件</translation>
+    </message>
+    <message>
+        <source>Point Set File</source>
+        <translation>点集文件</translation>
+    </message>
+    <message>
+        <source>Point File</source>
+        <translation>点文件</translation>
+    </message>
+    <message>
+        <source>Point Name File</source>
+        <translation>点名称文件</translation>
+    </message>
+    <message>
+        <source>Point Comment File</source>
+        <translation>点注释文件</translation>
+    </message>
+    <message>
+        <source>Parameter File</source>
+        <translation>参数文件</translation>
+    </message>
+    <message>
+        <source>Shift File</source>
+        <translation>偏移文件</translation>
+    </message>
+    <message>
+        <source>Hand File</source>
+        <translation>手爪文件</translation>
+    </message>
+    <message>
+        <source>Pallet File</source>
+        <translation>托盘文件</translation>
+    </message>
+</context>
+<context>
+    <name>DataWindow</name>
+    <message>
+        <source>Hand Wizard</source>
+        <translation>手爪向导</translation>
+    </message>
+    <message>
+        <source>Edit Point</source>
+        <translation>编辑点</translation>
+    </message>
+    <message>
+        <source>Pallet Wizard</source>
+        <translation>托盘向导</translation>
+    </message>
+    <message>
+        <source>Shift Wizard</source>
+        <translation>偏移向导</translation>
+    </message>
+    <message>
+        <source>Teach(mm)</source>
+        <translation>示教(mm)</translation>
+    </message>
+    <message>
+        <source>Teach(pls)</source>
+        <translation>示教(pls)</translation>
+    </message>
+    <message>
+        <source>Gripper Teach(mm)</source>
+        <translation>夹爪示教(mm)</translation>
+    </message>
+    <message>
+        <source>Gripper Teach(pls)</source>
+        <translation>夹爪示教(pls)</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>跟踪</translation>
+    </message>
+    <message>
+        <source>Name Check</source>
+        <translation>名称检查</translation>
+    </message>
+    <message>
+        <source>Function Selector</source>
+        <translation>函数选择器</translation>
+    </message>
+    <message>
+        <source>SyntaxCheck</source>
+        <translation>语法检查</translation>
+    </message>
+    <message>
+        <source>SEQ CMPL</source>
+        <translation>SEQ 编译</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>单步</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>RunTo</source>
+        <translation>运行到</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>Breakpoint</source>
+        <translation>断点</translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation>书签</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>公共</translation>
+    </message>
+    <message>
+        <source>Exec Line</source>
+        <translation>执行行</translation>
+    </message>
+</context>
+<context>
     <name>EditMenu</name>
     <message>
         <source>Cu&amp;t</source>
@@ -252,6 +894,77 @@
     </message>
 </context>
 <context>
+    <name>WindowTree</name>
+    <message>
+        <source>Point</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>偏移</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>手爪</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>托盘</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>机器人</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>轴</translation>
+    </message>
+    <message>
+        <source>New Program</source>
+        <translation>新建程序</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>控制器</translation>
+    </message>
+    <message>
+        <source>IO</source>
+        <translation>输入输出</translation>
+    </message>
+    <message>
+        <source>Board Enable</source>
+        <translation>板卡启用</translation>
+    </message>
+    <message>
+        <source>Board Parameter</source>
+        <translation>板卡参数</translation>
+    </message>
+    <message>
+        <source>Area Check Output</source>
+        <translation>区域检查输出</translation>
+    </message>
+    <message>
+        <source>General Ethernet Port</source>
+        <translation>通用以太网端口</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>相机</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>光源</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>Calibration Wizard</source>
+        <translation>校准向导</translation>
+    </message>
+</context>
+<context>
     <name>gui::app::CArmdeckApp</name>
     <message>
         <source>Cannot open the file %1.</source>
@@ -367,6 +1080,34 @@
     <message>
         <source>Exit without saving the project?</source>
         <translation>不保存项目就退出吗？</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>连接(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Disconnect</source>
+        <translation>断开(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Connect &amp;All</source>
+        <translation>全部连接(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Disconnect A&amp;ll</source>
+        <translation>全部断开(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Op&amp;en</source>
+        <translation>打开(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -785,6 +1526,21 @@ NOTE: the actual file will be moved to the Recycle Bin when [Delete] is selected
     </message>
 </context>
 <context>
+    <name>gui::common::edit::CQvnPgmEditCtrl</name>
+    <message>
+        <source>Please wait...</source>
+        <translation>请稍候...</translation>
+    </message>
+    <message>
+        <source>You can&apos;t set a breakpoint any more.</source>
+        <translation>无法再设置更多断点。</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>程序</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::file::CProjectIniFile</name>
     <message>
         <source>&quot;%1&quot; is not a project file.</source>
@@ -813,6 +1569,122 @@ They are kept in the file as they are.</source>
 %2</source>
         <translation>无法将项目保存到“%1”。
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::frame::CTargetFrame</name>
+    <message>
+        <source>Communication Log</source>
+        <translation>通信日志</translation>
+    </message>
+    <message>
+        <source>Current Position</source>
+        <translation>当前位置</translation>
+    </message>
+    <message>
+        <source>DIO</source>
+        <translation>数字输入输出</translation>
+    </message>
+    <message>
+        <source>Jog</source>
+        <translation>点动</translation>
+    </message>
+    <message>
+        <source>Syntax Check</source>
+        <translation>语法检查</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>任务</translation>
+    </message>
+    <message>
+        <source>Breakpoint</source>
+        <translation>断点</translation>
+    </message>
+    <message>
+        <source>Find Result</source>
+        <translation>查找结果</translation>
+    </message>
+    <message>
+        <source>Find and Replace</source>
+        <translation>查找和替换</translation>
+    </message>
+    <message>
+        <source>Function Selector</source>
+        <translation>函数选择器</translation>
+    </message>
+    <message>
+        <source>The loaded data only will be exported. Continue?</source>
+        <translation>只导出已读取的数据。是否继续?</translation>
+    </message>
+    <message>
+        <source>Failed.</source>
+        <translation>失败。</translation>
+    </message>
+    <message>
+        <source>Completed.</source>
+        <translation>已完成。</translation>
+    </message>
+    <message>
+        <source>Data has been changed.
+Changes will be discarded but Are you sure?</source>
+        <translation>数据已更改。
+更改将被放弃，确定吗?</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::frame::CTargetPgmEditFrame</name>
+    <message>
+        <source>Task ECD: %1</source>
+        <translation>任务 ECD: %1</translation>
+    </message>
+    <message>
+        <source>Ln: %1, Col: %2</source>
+        <translation>行: %1, 列: %2</translation>
+    </message>
+    <message>
+        <source>SEQ CMPL</source>
+        <translation>SEQ 编译</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::list::CVariableListCtrl</name>
+    <message>
+        <source> (Invalid)</source>
+        <translation> (无效)</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::panel::CBreakpointPane</name>
+    <message>
+        <source>Breakpoint</source>
+        <translation>断点</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::panel::CCommLogPanel</name>
+    <message>
+        <source>Communication Log ASCII</source>
+        <translation>通信日志 ASCII</translation>
+    </message>
+    <message>
+        <source>Communication Log HEX</source>
+        <translation>通信日志 HEX</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::panel::CFindResultPane</name>
+    <message>
+        <source>Find Text:%1, Total:%2</source>
+        <translation>查找文本:%1, 合计:%2</translation>
+    </message>
+    <message>
+        <source>Find and Replace</source>
+        <translation>查找和替换</translation>
+    </message>
+    <message>
+        <source>Not Found: %1</source>
+        <translation>未找到: %1</translation>
     </message>
 </context>
 <context>
@@ -894,6 +1766,27 @@ They are kept in the file as they are.</source>
     </message>
 </context>
 <context>
+    <name>gui::common::panel::CSyntaxCheckPane</name>
+    <message>
+        <source>Total Error : %1</source>
+        <translation>错误合计 : %1</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::panel::CTaskPane</name>
+    <message>
+        <source>Task</source>
+        <translation>任务</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::panel::CVariablePane</name>
+    <message>
+        <source>Variable</source>
+        <translation>变量</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::tree::CProducerTreeCtrl</name>
     <message>
         <source>Same setting already exists.</source>
@@ -951,6 +1844,20 @@ They are kept in the file as they are.</source>
         <source>Open the other project without saving this one?</source>
         <translation>不保存此项目就打开另一个项目吗？</translation>
     </message>
+    <message>
+        <source>COM port can not be found.</source>
+        <translation>找不到 COM 端口。</translation>
+    </message>
+    <message>
+        <source>Access denied.
+There is a possibility COM port is in use.</source>
+        <translation>访问被拒绝。
+COM 端口可能正在使用中。</translation>
+    </message>
+    <message>
+        <source>Connection Error.</source>
+        <translation>连接错误。</translation>
+    </message>
 </context>
 <context>
     <name>gui::common::tree::ProjectTreeModel</name>
@@ -997,6 +1904,25 @@ They are kept in the file as they are.</source>
     <message>
         <source>Connect</source>
         <translation>连接</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::frame::CZanTargetFrame</name>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Window Tree</source>
+        <translation>窗口树</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>请稍候...</translation>
     </message>
 </context>
 </TS>

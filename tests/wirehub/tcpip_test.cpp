@@ -84,33 +84,6 @@ TEST_F(TcpChannel, HostNameIsLookedUp) {
     ASSERT_TRUE(server.WaitReceived(2));
 }
 
-TEST_F(TcpChannel, CloseDuringTheHostLookupCancelsTheOpen) {
-    const struct {
-        const char* name;
-        std::function<void()> close;
-    } ways[] = {
-        {"Close", [&] { manager.Close(); }},
-        {"system close command",
-         [&] {
-             QCoreApplication::postEvent(&manager, new CCommMessage(kWmSysCommand, kScClose, 0));
-         }},
-    };
-    for (const auto& way : ways) {
-        SCOPED_TRACE(way.name);
-        manager.SetPortType(PortTcpIp);
-        manager.SetHostName(QStringLiteral("localhost"));
-        // Handled by the open's own wait, before the lookup's answer.
-        QMetaObject::invokeMethod(&manager, way.close, Qt::QueuedConnection);
-        EXPECT_FALSE(manager.Open());
-        EXPECT_FALSE(manager.IsOpen());
-        EXPECT_EQ(manager.GetPortType(), PortNone);
-        for (int i = 0; i < 20; ++i)
-            QCoreApplication::processEvents();
-        EXPECT_TRUE(client.notices.empty());
-        EXPECT_TRUE(client.boxes.empty());
-    }
-}
-
 // Holds every host lookup until the test answers it.
 class HeldResolver {
 public:
@@ -145,6 +118,35 @@ private:
     };
     std::shared_ptr<State> m_state = std::make_shared<State>();
 };
+
+TEST_F(TcpChannel, CloseDuringTheHostLookupCancelsTheOpen) {
+    const struct {
+        const char* name;
+        std::function<void()> close;
+    } ways[] = {
+        {"Close", [&] { manager.Close(); }},
+        {"system close command",
+         [&] {
+             QCoreApplication::postEvent(&manager, new CCommMessage(kWmSysCommand, kScClose, 0));
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        // The lookup is held, so the close always comes first.
+        HeldResolver resolver;
+        manager.SetPortType(PortTcpIp);
+        manager.SetHostName(QStringLiteral("controller.test"));
+        // Handled by the open's own wait, while the lookup is held.
+        QMetaObject::invokeMethod(&manager, way.close, Qt::QueuedConnection);
+        EXPECT_FALSE(manager.Open());
+        EXPECT_FALSE(manager.IsOpen());
+        EXPECT_EQ(manager.GetPortType(), PortNone);
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_TRUE(client.notices.empty());
+        EXPECT_TRUE(client.boxes.empty());
+    }
+}
 
 TEST_F(TcpChannel, PendingLookupShowsInTheComPortFieldAndThePortComesBack) {
     const struct {

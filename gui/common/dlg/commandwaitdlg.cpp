@@ -1,7 +1,5 @@
 #include "gui/common/dlg/commandwaitdlg.h"
 
-#include "core/conn/ifconnection.h"
-#include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
 #include "gui/common/messageids.h"
 #include "platform/message.h"
@@ -13,7 +11,6 @@
 namespace gui::common::dlg {
 namespace {
 
-constexpr std::uint32_t kCancelCode = 0x6002;
 int g_openCount = 0;
 
 }  // namespace
@@ -71,13 +68,8 @@ QString CommandWaitDlg::Message() const {
 }
 
 void CommandWaitDlg::OnCancel() {
-    if (m_document) {
-        // The special code goes out at once, even while another command
-        // waits for its reply; then that command stops waiting.
-        m_document->ExecuteCommand(core::CreateCommand(kCancelCode));
-        if (const auto& connection = m_document->Connection())
-            connection->CancelReply();
-    }
+    if (m_document)
+        m_document->CancelCommand();
     if (m_holder)
         *m_holder = kHolderCancelled;
     if (m_notifyOwner && m_owner)
@@ -89,23 +81,6 @@ void CommandWaitDlg::CloseWait() {
         m_owner->setEnabled(true);
     m_ownerDisabled = false;
     hide();
-}
-
-std::unique_ptr<CommandWaitDlg> ShowCommandWait(int* holder, QWidget* owner, const QString& message,
-                                                const QString& title, bool showCancel,
-                                                bool notifyOwner,
-                                                std::shared_ptr<core::IFTargetDoc> document) {
-    auto dialog = std::make_unique<CommandWaitDlg>(owner, std::move(document));
-    dialog->Open(holder, message, title, notifyOwner);
-    dialog->SetCancelVisible(showCancel);
-    return dialog;
-}
-
-void CloseCommandWait(std::unique_ptr<CommandWaitDlg>& dialog) {
-    if (!dialog)
-        return;
-    dialog->CloseWait();
-    dialog.reset();
 }
 
 }  // namespace gui::common::dlg

@@ -5,9 +5,7 @@
 // the cancel code and drops the rest of the pending reply, so that the
 // waiting call returns. The owner is disabled while it is up.
 //
-// Pattern: ShowCommandWait, run the command through the document (which
-// keeps window messages flowing), CloseCommandWait, then treat a holder
-// value of 2 as cancelled.
+// Windows show it through CommandWaitScope (gui/common/commandwaitscope.h).
 
 #include "gui/common/dlg/qvdialog.h"
 
@@ -59,13 +57,5 @@ private:
     QLabel* m_text;
     QPushButton* m_cancel;
 };
-
-// Makes and opens a wait dialog over `owner`.
-std::unique_ptr<CommandWaitDlg> ShowCommandWait(int* holder, QWidget* owner, const QString& message,
-                                                const QString& title, bool showCancel,
-                                                bool notifyOwner,
-                                                std::shared_ptr<core::IFTargetDoc> document);
-// Closes and destroys the dialog; the holder keeps 1 or 2.
-void CloseCommandWait(std::unique_ptr<CommandWaitDlg>& dialog);
 
 }  // namespace gui::common::dlg

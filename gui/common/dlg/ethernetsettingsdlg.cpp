@@ -1,7 +1,7 @@
 #include "gui/common/dlg/ethernetsettingsdlg.h"
 
 #include "core/conn/ifconnectioninfo.h"
-#include "gui/common/dlg/ipaddressedit.h"
+#include "gui/common/widget/ipaddressedit.h"
 #include "util/appinifile.h"
 
 #include <QCheckBox>
@@ -24,7 +24,7 @@ QString Flag(bool on) {
 CEthernetSettingsDlg::CEthernetSettingsDlg(util::CAppIniFile& settings, QWidget* parent)
     : QWidget(parent),
       m_settings(settings),
-      m_address(new CIpAddressEdit(this)),
+      m_address(new widget::CIpAddressEdit(this)),
       m_port(new QSpinBox(this)),
       m_echo(new QCheckBox(tr("Enable Echo"), this)),
       m_login(new QCheckBox(tr("Enable Login"), this)),

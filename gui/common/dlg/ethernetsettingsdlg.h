@@ -17,9 +17,11 @@ namespace util {
 class CAppIniFile;
 }
 
-namespace gui::common::dlg {
-
+namespace gui::common::widget {
 class CIpAddressEdit;
+}
+
+namespace gui::common::dlg {
 
 class CEthernetSettingsDlg : public QWidget {
     Q_OBJECT
@@ -32,7 +34,7 @@ public:
     // defaults. User and password are kept only while Remember is ticked.
     void Store(core::IFConnectionInfo& info);
 
-    CIpAddressEdit* AddressEdit() const { return m_address; }
+    widget::CIpAddressEdit* AddressEdit() const { return m_address; }
     QSpinBox* PortEdit() const { return m_port; }
     QCheckBox* LoginBox() const { return m_login; }
     QLineEdit* UserEdit() const { return m_user; }
@@ -43,7 +45,7 @@ private:
     void ApplyLoginState();
 
     util::CAppIniFile& m_settings;
-    CIpAddressEdit* m_address;
+    widget::CIpAddressEdit* m_address;
     QSpinBox* m_port;
     QCheckBox* m_echo;
     QCheckBox* m_login;

@@ -1,13 +1,14 @@
 #include "gui/common/dlg/inputipdlg.h"
 
-#include "gui/common/dlg/ipaddressedit.h"
+#include "gui/common/widget/ipaddressedit.h"
 
 #include <QDialogButtonBox>
 #include <QVBoxLayout>
 
 namespace gui::common::dlg {
 
-CInputIPDlg::CInputIPDlg(QWidget* parent) : QDialog(parent), m_edit(new CIpAddressEdit(this)) {
+CInputIPDlg::CInputIPDlg(QWidget* parent)
+    : QDialog(parent), m_edit(new widget::CIpAddressEdit(this)) {
     setWindowTitle(tr("Input IP Address"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

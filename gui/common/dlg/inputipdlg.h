@@ -8,9 +8,11 @@
 
 #include <cstdint>
 
-namespace gui::common::dlg {
-
+namespace gui::common::widget {
 class CIpAddressEdit;
+}
+
+namespace gui::common::dlg {
 
 class CInputIPDlg : public QDialog {
     Q_OBJECT
@@ -19,12 +21,12 @@ public:
 
     void SetAddress(std::uint32_t address);
     std::uint32_t Address() const { return m_address; }
-    CIpAddressEdit* AddressEdit() const { return m_edit; }
+    widget::CIpAddressEdit* AddressEdit() const { return m_edit; }
 
     void accept() override;
 
 private:
-    CIpAddressEdit* m_edit;
+    widget::CIpAddressEdit* m_edit;
     std::uint32_t m_address = 0;
 };
 

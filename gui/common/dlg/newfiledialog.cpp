@@ -3,9 +3,9 @@
 #include "core/conn/datafilekind.h"
 #include "core/conn/ifconnectioninfo.h"
 #include "core/iftargetdoc.h"
-#include "gui/common/tree/projecttreemodel.h"
 #include "gui/common/uiservices.h"
 #include "util/logmng.h"
+#include "util/paths.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -23,23 +23,30 @@ namespace {
 
 struct FileTypeChoice {
     const char* label;
-    const char* extension;
+    int kind;  // core::DataFileKind
     bool offered;
 };
 
 // In the order of the file-type indexes.
 constexpr FileTypeChoice kFileTypeChoices[CNewFileDialog::kFileTypeCount] = {
-    {QT_TRANSLATE_NOOP("gui::common::dlg::CNewFileDialog", "All File (*.all)"), ".all", true},
-    {QT_TRANSLATE_NOOP("gui::common::dlg::CNewFileDialog", "Program File (*.pgm)"), ".pgm", true},
-    {QT_TRANSLATE_NOOP("gui::common::dlg::CNewFileDialog", "Point Set File (*.pst)"), ".pst", true},
-    {QT_TRANSLATE_NOOP("gui::common::dlg::CNewFileDialog", "Point File (*.pnt)"), ".pnt", false},
-    {QT_TRANSLATE_NOOP("gui::common::dlg::CNewFileDialog", "Point Name File (*.pnm)"), ".pnm",
-     false},
-    {QT_TRANSLATE_NOOP("gui::common::dlg::CNewFileDialog", "Point Comment File (*.pcm)"), ".pcm",
-     false},
-    {QT_TRANSLATE_NOOP("gui::common::dlg::CNewFileDialog", "Shift File (*.sft)"), ".sft", true},
-    {QT_TRANSLATE_NOOP("gui::common::dlg::CNewFileDialog", "Hand File (*.hnd)"), ".hnd", true},
-    {QT_TRANSLATE_NOOP("gui::common::dlg::CNewFileDialog", "Pallet File (*.plt)"), ".plt", true},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::CNewFileDialog", "All File (*.all)"), core::kDataFileAll,
+     true},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::CNewFileDialog", "Program File (*.pgm)"),
+     core::kDataFilePgm, true},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::CNewFileDialog", "Point Set File (*.pst)"),
+     core::kDataFilePst, true},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::CNewFileDialog", "Point File (*.pnt)"),
+     core::kDataFilePnt, false},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::CNewFileDialog", "Point Name File (*.pnm)"),
+     core::kDataFilePnm, false},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::CNewFileDialog", "Point Comment File (*.pcm)"),
+     core::kDataFilePcm, false},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::CNewFileDialog", "Shift File (*.sft)"),
+     core::kDataFileSft, true},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::CNewFileDialog", "Hand File (*.hnd)"),
+     core::kDataFileHnd, true},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::CNewFileDialog", "Pallet File (*.plt)"),
+     core::kDataFilePlt, true},
 };
 
 // The extension of a file name with its dot; empty when it has none.
@@ -120,7 +127,7 @@ QString CNewFileDialog::BuildFileName(const QString& name, int fileType) {
     if (!extension.isEmpty())
         base.chop(extension.size());
     else if (fileType >= 0 && fileType < kFileTypeCount)
-        extension = QLatin1String(kFileTypeChoices[fileType].extension);
+        extension = core::DataFileExtension(kFileTypeChoices[fileType].kind);
 
     base = ChopToFit(base, extension, kMaxFileNameBytes);
     if (base.isEmpty())
@@ -152,7 +159,7 @@ void CNewFileDialog::accept() {
     }
     const QString fileName = BuildFileName(name, SelectedFileType());
     // The name becomes a file beside the project's other files.
-    if (!tree::ProjectTreeModel::IsSafeFileName(fileName)) {
+    if (!util::IsSafeFileName(fileName)) {
         Message(this, tr("A file name must not contain \"/\" or \"..\"."), QMessageBox::Ok,
                 QMessageBox::Warning);
         return;
@@ -162,7 +169,7 @@ void CNewFileDialog::accept() {
         return;
     }
     if (!CreateDocument(fileName)) {
-        util::CLogMng::Write('E', "unexpected.");
+        util::LogUnexpected();
         reject();
         return;
     }

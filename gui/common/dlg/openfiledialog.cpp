@@ -5,10 +5,10 @@
 #include "core/iftargetdoc.h"
 #include "gui/common/dlg/newfiledialog.h"
 #include "gui/common/messageids.h"
+#include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
 #include "platform/message.h"
 #include "util/logmng.h"
-#include "util/resulttext.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -26,20 +26,21 @@ namespace {
 
 struct DataFileType {
     const char* name;
-    const char* extension;
+    int kind;  // core::DataFileKind
 };
 
 constexpr DataFileType kDataFileTypes[] = {
-    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "All File"), ".all"},
-    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Program File"), ".pgm"},
-    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Point Set File"), ".pst"},
-    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Point File"), ".pnt"},
-    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Point Name File"), ".pnm"},
-    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Point Comment File"), ".pcm"},
-    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Parameter File"), ".prm"},
-    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Shift File"), ".sft"},
-    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Hand File"), ".hnd"},
-    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Pallet File"), ".plt"},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "All File"), core::kDataFileAll},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Program File"), core::kDataFilePgm},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Point Set File"), core::kDataFilePst},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Point File"), core::kDataFilePnt},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Point Name File"), core::kDataFilePnm},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Point Comment File"),
+     core::kDataFilePcm},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Parameter File"), core::kDataFilePrm},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Shift File"), core::kDataFileSft},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Hand File"), core::kDataFileHnd},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Pallet File"), core::kDataFilePlt},
 };
 
 // Pauses the cyclic monitoring of every controller for its lifetime.
@@ -99,8 +100,8 @@ void COpenFileDialog::SetInitialPath(const QString& path) {
 QString COpenFileDialog::DataFileFilter() {
     QStringList entries;
     for (const DataFileType& type : kDataFileTypes) {
-        const QString extension = QLatin1String(type.extension);
-        entries << QStringLiteral("%1(*%2)").arg(tr(type.name), extension);
+        entries << QStringLiteral("%1(*%2)").arg(tr(type.name),
+                                                 core::DataFileExtension(type.kind));
     }
     return entries.join(QStringLiteral(";;"));
 }
@@ -114,7 +115,7 @@ void COpenFileDialog::OnBrowse() {
 bool COpenFileDialog::LoadFile() {
     auto document = core::CreateTargetDoc(m_type->currentData().toInt(), core::kConnectionFile);
     if (!document) {
-        util::CLogMng::Write('E', "unexpected.");
+        util::LogUnexpected();
         return false;
     }
     const QString path = m_location->text();
@@ -129,13 +130,11 @@ bool COpenFileDialog::LoadFile() {
         result = document->LoadFile();
     }
     if (result != rc::kOk) {
-        QString text;
-        if (!util::ResultCodeToText(result, text))
-            text = QStringLiteral("0x%1").arg(result, 8, 16, QLatin1Char('0'));
+        QString text = ResultMessageText(result);
         // The system's reason, as for a port that does not open.
         if (QFile file(path); result == rc::kDatafileLoadFailed && !file.open(QIODevice::ReadOnly))
             text += u'\n' + file.errorString();
-        Message(this, text, QMessageBox::Ok, QMessageBox::Warning);
+        ShowReplyMessage(this, text, AppCaption(), QMessageBox::Warning);
         return false;
     }
     m_document = std::move(document);

@@ -27,10 +27,6 @@ namespace key = core::conninfo;
 constexpr int kTerminationCr = 13;
 constexpr int kTerminationCrLf = 23;
 
-void LogUnexpected() {
-    util::CLogMng::Write('E', "unexpected.");
-}
-
 }  // namespace
 
 CTargetPropertyDlg::CTargetPropertyDlg(QWidget* parent) : CTargetPropertyDlg(parent, Setup{}) {}
@@ -87,20 +83,20 @@ void CTargetPropertyDlg::accept() {
     if (Apply())
         QDialog::accept();
     else
-        LogUnexpected();
+        util::LogUnexpected();
 }
 
 bool CTargetPropertyDlg::Apply() {
     const QString name = m_name->text();
     if (name.isEmpty()) {
-        LogUnexpected();
+        util::LogUnexpected();
         Message(this, tr("Please enter a name."), QMessageBox::Ok, QMessageBox::Warning);
         return false;
     }
     const int type = m_type->currentData().toInt();
     const int tab = m_tabs->currentIndex();
     if (tab != kSerialTab && tab != kEthernetTab) {
-        LogUnexpected();
+        util::LogUnexpected();
         return false;
     }
     if (type != core::kZanController)

@@ -4,6 +4,7 @@
 #include "core/iftargetdoc.h"
 #include "gui/common/file/newprojectfile.h"
 #include "gui/common/uiservices.h"
+#include "gui/common/viewsettingkeys.h"
 #include "util/numbers.h"
 #include "util/privateprofile.h"
 #include "util/protectedtext.h"
@@ -26,51 +27,15 @@ const QString kTargetNum = QStringLiteral("TARGET_NUM");
 const QString kCtrlType = QStringLiteral("CTRL_TYPE");
 const QString kConnType = QStringLiteral("CONN_TYPE");
 
-// The keys every controller's section holds, in the file's order, with the
-// value a missing key reads as. 0x505 is not stored.
-struct ViewKey {
-    int key;
-    const char* name;
-    const char* def;
-};
-constexpr ViewKey kCommonKeys[] = {
-    {kName, nullptr, ""},
-    {0x500, "KEY_WND_LEFT", "0"},
-    {0x501, "KEY_WND_TOP", "0"},
-    {0x502, "KEY_WND_RIGHT", "1024"},
-    {0x503, "KEY_WND_BOTTOM", "768"},
-    {0x504, "KEY_WND_SHOWCMD", "1"},
-    {0x506, "KEY_GUI_DI_ION_ENABLED", "1"},
-    {0x507, "KEY_GUI_DO_ION_ENABLED", "1"},
-    {0x508, "KEY_GUI_SI_ION_ENABLED", "1"},
-    {0x509, "KEY_GUI_SO_ION_ENABLED", "1"},
-    {0x50A, "KEY_GUI_POINT_TRACE_TRACE_TYPE", "0"},
-    {0x50B, "KEY_GUI_POINT_TRACE_MOTION_TYPE", "0"},
-    {0x50C, "KEY_GUI_POINT_TRACE_CHECK_AXIS", "-1"},
-    {0x50D, "KEY_GUI_POINT_TRACE_ENABLE_MULTISEL", "0"},
-    {0x50E, "KEY_GUI_POINT_TRACE_MULTISEL_LIST", "-1"},
-    {0x50F, "KEY_GUI_POINT_TRACE_MOVEJ", "0"},
-    {0x510, "KEY_GUI_POINT_TRACE_CONT", "0"},
-    {0x511, "KEY_GUI_POINT_TRACE_ENABLE_ARCH", "0"},
-    {0x512, "KEY_GUI_POINT_TRACE_ARCH_POSITION", "-1"},
-    {0x513, "KEY_GUI_POINT_TRACE_1ST_DISTANCE", "-1"},
-    {0x514, "KEY_GUI_POINT_TRACE_3RD_DISTANCE", "-1"},
-    {0x515, "KEY_GUI_POINT_TRACE_CHECK_ARCH_POSITION", "-1"},
-    {0x516, "KEY_GUI_POINT_TRACE_CHECK_DISTANCE", "-1"},
-    {0x517, "KEY_GUI_POINT_TRACE_ENABLE_OPT_SPEED", "0"},
-    {0x518, "KEY_GUI_POINT_TRACE_OPT_SPEED_VALUE", "20"},
-    {0x519, "KEY_GUI_JOG_UNIT", "0"},
-    {0x51A, "KEY_GUI_POINT_VIEW_SHOW_ONLY_POINT_IN_USE", "0"},
-};
-
 constexpr int kSerialKeys[] = {kSerialPort,   kSerialBaudRate, kSerialDataBits,
                                kSerialParity, kSerialStopBits, kSerialFlowControl};
 constexpr int kEthernetKeys[] = {kEthAddress,       kEthPort, kEthEcho,    kEthLogin,
                                  kEthLoginRemember, kEthUser, kEthPassword};
 constexpr int kFileKeys[] = {kFilePath};
 
-QString KeyName(const ViewKey& key) {
-    return QString::fromLatin1(key.name ? key.name : ProjectFileName(key.key));
+// Every section holds the controller's name, then its view settings.
+QString NameKey() {
+    return QString::fromLatin1(ProjectFileName(kName));
 }
 
 // The connection keys a kind stores.
@@ -93,9 +58,9 @@ QString TargetSection(std::size_t n) {
 
 // The name a key is stored under in a controller's section.
 QString FileKeyName(int key) {
-    for (const ViewKey& common : kCommonKeys) {
-        if (common.key == key)
-            return KeyName(common);
+    for (const ViewSettingKey& view : ViewSettingKeys()) {
+        if (view.key == key)
+            return QString::fromLatin1(view.iniName);
     }
     return QString::fromLatin1(ProjectFileName(key));
 }
@@ -229,8 +194,9 @@ std::shared_ptr<core::IFTargetDoc> CProjectIniFile::LoadTargetSection(
         if (!accepted && (present.contains(name, Qt::CaseInsensitive) || key == kEthPort))
             kept.push_back({key, text, QString()});
     };
-    for (const ViewKey& key : kCommonKeys)
-        take(key.key, KeyName(key), QString::fromLatin1(key.def));
+    take(kName, NameKey(), QString());
+    for (const ViewSettingKey& key : ViewSettingKeys())
+        take(key.key, QString::fromLatin1(key.iniName), QString::fromLatin1(key.defaultValue));
     for (int key : KindKeys(kind))
         take(key, QString::fromLatin1(ProjectFileName(key)), QString());
     document->SetConnectionInfo(settings);
@@ -267,7 +233,8 @@ void CProjectIniFile::SaveTargetSection(util::PrivateProfile& ini, const QString
             text = key == kEthPassword ? util::ProtectText(current) : current;
         ini.SetString(section, FileKeyName(key), text);
     };
-    for (const ViewKey& key : kCommonKeys)
+    put(kName);
+    for (const ViewSettingKey& key : ViewSettingKeys())
         put(key.key);
     for (int key : KindKeys(document.ConnectionKind()))
         put(key);

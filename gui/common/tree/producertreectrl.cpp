@@ -3,6 +3,7 @@
 #include "core/conn/ifconnectioninfo.h"
 #include "core/iftargetdoc.h"
 #include "gui/common/appicons.h"
+#include "gui/common/commandtable.h"
 #include "gui/common/dlg/checkdeletefiledialog.h"
 #include "gui/common/dlg/newfiledialog.h"
 #include "gui/common/dlg/openfiledialog.h"
@@ -34,10 +35,6 @@ static_assert(int(CProducerTreeCtrl::kClearEntry) == int(dlg::CCheckDeleteFileDi
 
 // Offset of each window from the one before when cascading.
 constexpr int kCascadeStep = 30;
-
-void LogUnexpected() {
-    util::CLogMng::Write('E', "unexpected.");
-}
 
 std::vector<QIcon> ProjectImages(const QStyle& style) {
     struct Image {
@@ -80,8 +77,9 @@ CProducerTreeCtrl::CProducerTreeCtrl(QWidget* parent, file::CProjectIniFile* pro
     m_model.SetBusyProbe([] { return ProjectBusyCount() != 0; });
     m_model.BuildFixedItems(
         {[this] { AddTarget(); }, [this] { NewDataFile(); }, [this] { OpenDataFile(); }});
-    connect(this, &QTreeWidget::itemChanged, this, &CProducerTreeCtrl::OnLabelEdited);
-    connect(this, &QTreeWidget::currentItemChanged, this, [this] { UpdatePropertiesPane(); });
+    connect(&m_model, &TreeItemModel::labelEdited, this, &CProducerTreeCtrl::OnLabelEdited);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { UpdatePropertiesPane(); });
 }
 
 CProducerTreeCtrl::~CProducerTreeCtrl() {
@@ -105,12 +103,12 @@ void CProducerTreeCtrl::SetPropertiesPanel(panel::CProducerPropertiesPanel* pane
     UpdatePropertiesPane();
 }
 
-bool CProducerTreeCtrl::CanConnect(const QvTreeItem* item) const {
+bool CProducerTreeCtrl::CanConnect(const TreeItem* item) const {
     return ProjectTreeModel::CanConnect(item ? item : SelectedItem());
 }
 
 bool CProducerTreeCtrl::IsSelectedWindowOpen() const {
-    const QvTreeItem* item = SelectedItem();
+    const TreeItem* item = SelectedItem();
     return ProjectTreeModel::IsOnlineItem(item) && ProjectTreeModel::GetItemWindow(item);
 }
 
@@ -123,16 +121,16 @@ void CProducerTreeCtrl::UpdatePropertiesPane() {
 }
 
 void CProducerTreeCtrl::UpdateItemName() {
-    QvTreeItem* item = SelectedItem();
+    TreeItem* item = SelectedItem();
     if (ProjectTreeModel::TargetOf(item))
         m_model.UpdateItemName(item);
 }
 
-bool CProducerTreeCtrl::AddToProject(QvTreeItem* group, bool openWindow,
+bool CProducerTreeCtrl::AddToProject(TreeItem* group, bool openWindow,
                                      const std::shared_ptr<core::IFTargetDoc>& document) {
-    QvTreeItem* item = m_model.InsertTargetItem(group, openWindow, document);
+    TreeItem* item = m_model.InsertTargetItem(group, openWindow, document);
     if (!item) {
-        LogUnexpected();
+        util::LogUnexpected();
         return false;
     }
     m_project->AddTarget(document);
@@ -198,9 +196,9 @@ void CProducerTreeCtrl::AddDataFile(const std::shared_ptr<core::IFTargetDoc>& do
 void CProducerTreeCtrl::FillFromProject() {
     RemoveAllTargets();
     for (const auto& document : m_project->Targets()) {
-        QvTreeItem* group = document->ConnectionKind() == core::kConnectionFile
-                                ? m_model.FileGroup()
-                                : m_model.ControllerGroup();
+        TreeItem* group = document->ConnectionKind() == core::kConnectionFile
+                              ? m_model.FileGroup()
+                              : m_model.ControllerGroup();
         m_model.InsertTargetItem(group, false, document);
     }
     UpdatePropertiesPane();
@@ -213,16 +211,23 @@ bool CProducerTreeCtrl::RemoveAllTargets() {
             removed = false;
             return;
         }
-        for (QvTreeItem* item : m_model.TargetItems())
-            removed = RemoveTarget(item) && removed;
+        for (const auto& document : m_model.TargetDocuments())
+            removed = RemoveTarget(m_model.FindTargetItem(document.get())) && removed;
     });
     return ran && removed;
 }
 
-bool CProducerTreeCtrl::CheckNotBusy(QvTreeItem* item, bool onlineOnly) {
-    QvTreeItem* busy = item ? item : m_model.FindBusyWindowItem(onlineOnly);
+bool CProducerTreeCtrl::CheckNotBusy(TreeItem* item, bool onlineOnly) {
+    TreeItem* busy = item;
+    if (!busy) {
+        busy = m_model.FindItem([onlineOnly](TreeItem* candidate) {
+            if (onlineOnly && !ProjectTreeModel::IsOnlineItem(candidate))
+                return false;
+            return IsWindowBusy(ProjectTreeModel::GetItemWindow(candidate));
+        });
+    }
     QWidget* window = ProjectTreeModel::GetItemWindow(busy);
-    if (!window || window->isEnabled())
+    if (!window || !IsWindowBusy(window))
         return true;
     const QString name = ProjectTreeModel::GetItemDoc(busy)->ConnectionInfo()->Get(key::kName);
     Message(this,
@@ -236,43 +241,53 @@ bool CProducerTreeCtrl::CheckNotBusy(QvTreeItem* item, bool onlineOnly) {
     return false;
 }
 
-bool CProducerTreeCtrl::CloseItemWindow(QvTreeItem* item, int closedImage) {
-    CPLPTarget* target = ProjectTreeModel::TargetOf(item);
-    if (target->window) {
+bool CProducerTreeCtrl::CloseItemWindow(TreeItem* item, int closedImage) {
+    const auto document = ProjectTreeModel::GetItemDoc(item);
+    QPointer<QWidget> window = ProjectTreeModel::GetItemWindow(item);
+    if (window) {
         ProjectTreeModel::StorePlacement(item);
-        if (!target->window->close())
+        // Closing tells the project window, which may drop the item.
+        if (!window->close())
             return false;
-        target->window = nullptr;
+        item = m_model.FindTargetItem(document.get());
+        if (!item)
+            return true;
+        if (ProjectTreeModel::GetItemWindow(item) == window)
+            ProjectTreeModel::TargetOf(item)->window = nullptr;
     }
     m_model.SetImage(item, closedImage, closedImage);
     return true;
 }
 
-bool CProducerTreeCtrl::CloseOnlineWindow(QvTreeItem* item) {
+bool CProducerTreeCtrl::CloseOnlineWindow(TreeItem* item) {
     return !ProjectTreeModel::IsOnlineItem(item) || CloseItemWindow(item, kImageDisconnected);
 }
 
-bool CProducerTreeCtrl::CloseFileWindow(QvTreeItem* item) {
+bool CProducerTreeCtrl::CloseFileWindow(TreeItem* item) {
     return !ProjectTreeModel::IsDataFileItem(item) || CloseItemWindow(item, kImageFileClosed);
 }
 
 bool CProducerTreeCtrl::CloseAllWindows() {
     ProjectBusyGuard busy;
-    for (QvTreeItem* item : m_model.TargetItems()) {
-        if (!CloseOnlineWindow(item) || !CloseFileWindow(item))
+    for (const auto& document : m_model.TargetDocuments()) {
+        if (!CloseOnlineWindow(m_model.FindTargetItem(document.get())))
+            return false;
+        if (!CloseFileWindow(m_model.FindTargetItem(document.get())))
             return false;
     }
     return true;
 }
 
-bool CProducerTreeCtrl::RemoveTarget(QvTreeItem* item) {
+bool CProducerTreeCtrl::RemoveTarget(TreeItem* item) {
     const auto document = ProjectTreeModel::GetItemDoc(item);
     if (!document)
         return false;
     // A window that refuses to close keeps unsaved edits: its item stays.
-    if (!CloseOnlineWindow(item) || !CloseFileWindow(item))
+    if (!CloseOnlineWindow(item) || !CloseFileWindow(m_model.FindTargetItem(document.get())))
         return false;
-    const bool deleted = m_model.DeleteItemTree(m_model.FindTargetItem(document.get()));
+    // Closing a never-saved data file's window may have removed it already.
+    TreeItem* current = m_model.FindTargetItem(document.get());
+    const bool deleted = !current || m_model.DeleteItemTree(current);
     m_project->RemoveTarget(document);
     UpdatePropertiesPane();
     return deleted;
@@ -280,7 +295,7 @@ bool CProducerTreeCtrl::RemoveTarget(QvTreeItem* item) {
 
 void CProducerTreeCtrl::DeleteTarget() {
     RunGuarded([this] {
-        QvTreeItem* item = SelectedItem();
+        TreeItem* item = SelectedItem();
         if (!ProjectTreeModel::CanConnect(item))
             return;
         if (ProjectTreeModel::IsOnlineItem(item)) {
@@ -317,7 +332,7 @@ void CProducerTreeCtrl::ReportRename(ProjectTreeModel::RenameResult result) {
         Message(this, tr("The file could not be renamed."), QMessageBox::Ok, QMessageBox::Warning);
 }
 
-bool CProducerTreeCtrl::RenameItem(QvTreeItem* item, const QString& text) {
+bool CProducerTreeCtrl::RenameItem(TreeItem* item, const QString& text) {
     const auto result = m_model.RenameItem(item ? item : SelectedItem(), text);
     ReportRename(result);
     if (result != ProjectTreeModel::RenameResult::kRenamed)
@@ -335,7 +350,7 @@ bool CProducerTreeCtrl::RenameDataFile(const QString& name) {
 
 void CProducerTreeCtrl::CopyDataFile() {
     RunGuarded([this] {
-        QvTreeItem* item = SelectedItem();
+        TreeItem* item = SelectedItem();
         if (!ProjectTreeModel::IsDataFileItem(item) || !CanConnect(item) || !m_hooks.copyDataFile)
             return;
         const auto copy = m_hooks.copyDataFile(ProjectTreeModel::GetItemDoc(item));
@@ -430,17 +445,25 @@ void CProducerTreeCtrl::CascadeTargetWindows() {
 }
 
 void CProducerTreeCtrl::ActivateSelected() {
-    if (CPLPAction* action = ProjectTreeModel::ActionOf(SelectedItem()))
-        action->Run();
+    // Queued, so that the key or click that asked has ended first.
+    if (PostCommand(window(), cmd::kActivate))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (ProjectBusyCount() == 0)
+                ActivateItem();
+        },
+        Qt::QueuedConnection);
 }
 
 void CProducerTreeCtrl::BeginRename() {
-    QvTreeItem* item = SelectedItem();
+    TreeItem* item = SelectedItem();
     if (!m_model.IsBusy() && CanConnect(item))
         EditLabel(item);
 }
 
-QMenu* CProducerTreeCtrl::CreateTargetMenu(QvTreeItem* item) {
+QMenu* CProducerTreeCtrl::CreateTargetMenu(TreeItem* item) {
     const auto shape = m_model.MenuFor(item);
     if (!shape)
         return nullptr;
@@ -450,6 +473,9 @@ QMenu* CProducerTreeCtrl::CreateTargetMenu(QvTreeItem* item) {
         action->setData(id);
         action->setEnabled(shape->editable);
     };
+    // Connect/Disconnect or Open/Close, whatever the item's state.
+    menu->addAction(shape->toggleText, this, &CProducerTreeCtrl::ToggleSelected)
+        ->setData(cmd::kConnectToggle);
     if (shape->dataFile)
         add(cmd::kCopy, tr("&Copy"), &CProducerTreeCtrl::CopyDataFile);
     add(cmd::kDelete, tr("Delete"), &CProducerTreeCtrl::DeleteTarget);
@@ -457,7 +483,7 @@ QMenu* CProducerTreeCtrl::CreateTargetMenu(QvTreeItem* item) {
     return menu;
 }
 
-void CProducerTreeCtrl::ShowTargetMenu(QvTreeItem* item, const QPoint& globalPos) {
+void CProducerTreeCtrl::ShowTargetMenu(TreeItem* item, const QPoint& globalPos) {
     std::unique_ptr<QMenu> menu(CreateTargetMenu(item ? item : SelectedItem()));
     if (menu)
         menu->exec(globalPos);
@@ -478,16 +504,10 @@ void CProducerTreeCtrl::OnTargetReconnected(const core::IFTargetDoc* document) {
         UpdatePropertiesPane();
 }
 
-void CProducerTreeCtrl::OnLabelEdited(QTreeWidgetItem* row, int /*column*/) {
-    QvTreeItem* item = ItemOf(row);
-    if (!item)
-        return;
-    const QString text = row->text(0);
-    if (text == item->text)
-        return;
-    // The row shows the model's text; a successful rename changes it.
-    RefreshRow(item);
-    RenameItem(item, text);
+void CProducerTreeCtrl::OnLabelEdited(TreeItem* item, const QString& text) {
+    // The row keeps showing the model's text; a successful rename changes it.
+    if (text != item->text)
+        RenameItem(item, text);
 }
 
 void CProducerTreeCtrl::keyPressEvent(QKeyEvent* event) {
@@ -504,9 +524,9 @@ void CProducerTreeCtrl::keyPressEvent(QKeyEvent* event) {
             DeleteTarget();
             return;
         case Qt::Key_Menu:
-            if (QTreeWidgetItem* row = currentItem())
+            if (currentIndex().isValid())
                 ShowTargetMenu(SelectedItem(),
-                               viewport()->mapToGlobal(visualItemRect(row).center()));
+                               viewport()->mapToGlobal(visualRect(currentIndex()).center()));
             return;
         case Qt::Key_F2:
             BeginRename();
@@ -517,7 +537,7 @@ void CProducerTreeCtrl::keyPressEvent(QKeyEvent* event) {
 }
 
 void CProducerTreeCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
-    QvTreeItem* item = ItemOf(itemAt(event->position().toPoint()));
+    TreeItem* item = ItemAt(event->position().toPoint());
     if (item && item == SelectedItem() && event->button() == Qt::LeftButton) {
         ActivateSelected();
         return;
@@ -526,7 +546,7 @@ void CProducerTreeCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void CProducerTreeCtrl::contextMenuEvent(QContextMenuEvent* event) {
-    QvTreeItem* item = ItemOf(itemAt(event->pos()));
+    TreeItem* item = ItemAt(event->pos());
     if (event->reason() == QContextMenuEvent::Mouse && !item)
         return;  // empty space: no menu, the selection stays
     if (item)
@@ -535,60 +555,54 @@ void CProducerTreeCtrl::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void CProducerTreeCtrl::mousePressEvent(QMouseEvent* event) {
-    m_pressItem =
-        event->button() == Qt::LeftButton ? ItemOf(itemAt(event->position().toPoint())) : nullptr;
+    m_pressIndex = event->button() == Qt::LeftButton
+                       ? QPersistentModelIndex(indexAt(event->position().toPoint()))
+                       : QPersistentModelIndex();
     m_pressPos = event->position().toPoint();
     CQvTreeCtrl::mousePressEvent(event);
 }
 
 void CProducerTreeCtrl::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
-    if (!m_dragItem && m_pressItem && (event->buttons() & Qt::LeftButton) &&
+    TreeItem* pressed = ItemOf(m_pressIndex);
+    if (!m_dragIndex.isValid() && pressed && (event->buttons() & Qt::LeftButton) &&
         (pos - m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
         // A drop opens a transfer dialog: never while another operation runs.
-        if (!m_model.IsBusy() && ProjectTreeModel::CanDrag(m_pressItem)) {
-            SelectItem(m_pressItem);
-            m_dragItem = m_pressItem;
+        if (!m_model.IsBusy() && ProjectTreeModel::CanDrag(pressed)) {
+            SelectItem(pressed);
+            m_dragIndex = m_pressIndex;
             setCursor(Qt::DragMoveCursor);
         }
-        m_pressItem = nullptr;
+        m_pressIndex = QPersistentModelIndex();
     }
-    if (!m_dragItem) {
+    TreeItem* dragged = ItemOf(m_dragIndex);
+    if (!dragged) {
         CQvTreeCtrl::mouseMoveEvent(event);
         return;
     }
-    QTreeWidgetItem* row = itemAt(pos);
-    SetDropHighlight(ProjectTreeModel::CanDrop(m_dragItem, ItemOf(row)) ? row : nullptr);
+    TreeItem* target = ItemAt(pos);
+    m_model.SetDropHighlight(ProjectTreeModel::CanDrop(dragged, target) ? target : nullptr);
 }
 
 void CProducerTreeCtrl::mouseReleaseEvent(QMouseEvent* event) {
     CQvTreeCtrl::mouseReleaseEvent(event);
-    m_pressItem = nullptr;
-    if (!m_dragItem)
+    m_pressIndex = QPersistentModelIndex();
+    if (!m_dragIndex.isValid())
         return;
-    QvTreeItem* dragged = m_dragItem;
-    QvTreeItem* target = ItemOf(itemAt(event->position().toPoint()));
+    TreeItem* dragged = ItemOf(m_dragIndex);
+    TreeItem* target = ItemAt(event->position().toPoint());
     EndDrag();
+    if (!dragged)
+        return;
     if (m_model.IsBusy() || !ProjectTreeModel::CanDrop(dragged, target) || !m_hooks.dragTransfer)
         return;
     m_hooks.dragTransfer(ProjectTreeModel::GetItemDoc(dragged),
                          ProjectTreeModel::GetItemDoc(target));
 }
 
-void CProducerTreeCtrl::SetDropHighlight(QTreeWidgetItem* row) {
-    if (row == m_dropRow)
-        return;
-    const QSignalBlocker blocker(this);
-    if (m_dropRow)
-        m_dropRow->setBackground(0, QBrush());
-    m_dropRow = row;
-    if (m_dropRow)
-        m_dropRow->setBackground(0, palette().highlight().color().lighter(160));
-}
-
 void CProducerTreeCtrl::EndDrag() {
-    SetDropHighlight(nullptr);
-    m_dragItem = nullptr;
+    m_model.SetDropHighlight(nullptr);
+    m_dragIndex = QPersistentModelIndex();
     unsetCursor();
 }
 

@@ -25,6 +25,9 @@ class CProjectIniFile;
 namespace gui::common::panel {
 class CProducerPropertiesPanel;
 }
+namespace gui::common::frame {
+class CTargetFrame;
+}
 
 namespace gui::common::tree {
 
@@ -65,12 +68,14 @@ public:
     Hooks& GetHooks() { return m_hooks; }
     file::CProjectIniFile& Project() { return *m_project; }
     void SetPropertiesPanel(panel::CProducerPropertiesPanel* panel);
-    // Opens the controller window of a document. Without one, controllers
-    // and data files are listed without windows and "Connect On Add" is not
-    // offered.
-    void SetWindowOpener(ProjectTreeModel::WindowOpener opener) {
-        m_model.SetWindowOpener(std::move(opener));
-    }
+    // Makes the (not yet created) controller window of a document's
+    // generation; null for a generation without one. With a factory the
+    // tree opens controller windows itself (OpenTargetWindow); without one,
+    // controllers and data files are listed without windows and "Connect On
+    // Add" is not offered.
+    using FrameFactory =
+        std::function<frame::CTargetFrame*(const std::shared_ptr<core::IFTargetDoc>&)>;
+    void SetFrameFactory(FrameFactory factory);
     // The question before deleting a data file; by default the clear-or-
     // delete dialog.
     void SetDeleteFileQuestion(std::function<int(QWidget*)> question) {
@@ -90,37 +95,72 @@ public:
     // written.
     bool SaveCurrentProject();
     void SaveProjectAs();
-    bool RemoveTarget(QvTreeItem* item);
+    bool RemoveTarget(TreeItem* item);
     // False, after a warning naming the controller and bringing its window
     // to the front, when the item's window (or, for null, any target's
     // window; only online controllers' when asked) is disabled by a modal
     // operation.
-    bool CheckNotBusy(QvTreeItem* item, bool onlineOnly = false);
+    bool CheckNotBusy(TreeItem* item, bool onlineOnly = false);
     // Store the placement and close the window of an online controller or a
     // data file; false when the window refused. Other items: true.
-    bool CloseOnlineWindow(QvTreeItem* item);
-    bool CloseFileWindow(QvTreeItem* item);
+    bool CloseOnlineWindow(TreeItem* item);
+    bool CloseFileWindow(TreeItem* item);
     // Closes every window, stopping at the first refusal.
     bool CloseAllWindows();
     void DeleteTarget();
-    bool RenameItem(QvTreeItem* item, const QString& text);
+    bool RenameItem(TreeItem* item, const QString& text);
     bool RenameDataFile(const QString& name);
     void CopyDataFile();
     void CascadeTargetWindows();
     void OpenDataTransfer();
 
-    // Runs the action of the selected item ("Connect New Controller", ...).
+    // Connecting, opening and closing controller windows. The operations on
+    // the selected item and the whole-project ones count as project
+    // operations while they run; an item is looked up again by its document
+    // after every call that pumps messages.
+    //
+    // Connects an online controller that is not connected and opens its
+    // window (or tells its open window to reconnect).
+    void ConnectItem(TreeItem* item);
+    // Loads a data file that is not open and opens its window.
+    void OpenDataFileItem(TreeItem* item);
+    // Creates, places and shows the window of the document's generation
+    // behind the "Connecting..." dialog; null when it cannot be made.
+    frame::CTargetFrame* OpenTargetWindow(const std::shared_ptr<core::IFTargetDoc>& document);
+    void BringToFront(TreeItem* item);
+    // Disconnects a connected online controller; its window stays.
+    void DisconnectItem(TreeItem* item);
+    // Sends the cancel code to an online controller.
+    void SendCancel(TreeItem* item);
+    // Enter, double click, context-menu Connect/Open: brings an open
+    // window to the front, else connects or opens; runs an action item
+    // (which guards itself).
+    void ActivateItem();
+    void Connect();
+    void Disconnect();
+    void ConnectAll();
+    void DisconnectAll();
+    void DisconnectAllOnSuspend();
+    void CancelAllCommands();
+    // A controller window has closed; false when no item held it.
+    bool OnTargetWindowClosed(QObject* window);
+    // The context menu's Connect/Disconnect (Open/Close) of the selected
+    // item.
+    void ToggleSelected();
+
+    // Runs the action of the selected item ("Connect New Controller", ...)
+    // through the project window's activate command.
     void ActivateSelected();
     // Starts the label edit of the selected item when it may be renamed.
     void BeginRename();
     // The context menu of a target item (null for other items); the caller
     // owns it.
-    QMenu* CreateTargetMenu(QvTreeItem* item);
-    void ShowTargetMenu(QvTreeItem* item, const QPoint& globalPos);
+    QMenu* CreateTargetMenu(TreeItem* item);
+    void ShowTargetMenu(TreeItem* item, const QPoint& globalPos);
 
     void UpdatePropertiesPane();
     void UpdateItemName();
-    bool CanConnect(const QvTreeItem* item = nullptr) const;
+    bool CanConnect(const TreeItem* item = nullptr) const;
     bool IsSelectedWindowOpen() const;
 
     // Notices from documents, forwarded by the project view.
@@ -135,16 +175,23 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
-    void OnLabelEdited(QTreeWidgetItem* row, int column);
+    void OnLabelEdited(TreeItem* item, const QString& text);
     // Inserts and lists the document; false, with nothing added, on failure.
-    bool AddToProject(QvTreeItem* group, bool openWindow,
+    bool AddToProject(TreeItem* group, bool openWindow,
                       const std::shared_ptr<core::IFTargetDoc>& document);
-    bool CloseItemWindow(QvTreeItem* item, int closedImage);
+    bool CloseItemWindow(TreeItem* item, int closedImage);
+    // The document's item keeps its new window with the image; a window
+    // whose item has gone closes.
+    void KeepWindow(const std::shared_ptr<core::IFTargetDoc>& document, QWidget* window, int image);
+    // The window is disabled or a modal dialog runs over it.
+    static bool IsWindowBusy(QWidget* window);
+    // The receiver of the controller windows' close notice.
+    QObject* ProjectWindow();
     // Adds a new or opened data file, refusing one the project holds.
     void AddDataFile(const std::shared_ptr<core::IFTargetDoc>& document);
-    void SetDropHighlight(QTreeWidgetItem* row);
     void EndDrag();
     QString ProjectFolder() const;
     void ReportRename(ProjectTreeModel::RenameResult result);
@@ -153,11 +200,12 @@ private:
     file::CProjectIniFile* m_project;
     QPointer<panel::CProducerPropertiesPanel> m_panel;
     Hooks m_hooks;
+    FrameFactory m_frameFactory;
     std::function<int(QWidget*)> m_deleteFileQuestion;
-    QvTreeItem* m_pressItem = nullptr;
+    // Rows, not items: either may be deleted while the mouse is down.
+    QPersistentModelIndex m_pressIndex;
     QPoint m_pressPos;
-    QvTreeItem* m_dragItem = nullptr;
-    QTreeWidgetItem* m_dropRow = nullptr;
+    QPersistentModelIndex m_dragIndex;
 };
 
 // The one project tree; nullptr when none exists.

@@ -2,7 +2,10 @@
 
 #include "core/conn/ifconnectioninfo.h"
 #include "core/iftargetdoc.h"
+#include "gui/common/messageids.h"
+#include "gui/common/viewsettingkeys.h"
 #include "util/logmng.h"
+#include "util/paths.h"
 
 #include <QFile>
 
@@ -15,28 +18,13 @@ namespace {
 
 namespace key = core::conninfo;
 
-struct ViewDefault {
-    int key;
-    const char* value;
-};
-
-// Keys 0x500 to 0x503 (the window rectangle) go together, only when 0x500
-// is missing; 0x504 (show state) has no default.
-constexpr ViewDefault kRectangleDefaults[] = {
-    {key::kWndLeft, "0"}, {key::kWndTop, "0"}, {key::kWndRight, "1024"}, {key::kWndBottom, "768"}};
-constexpr ViewDefault kViewDefaults[] = {
-    {0x506, "1"},  {0x507, "1"},  {0x508, "1"},  {0x509, "1"},  {0x50A, "0"},  {0x50B, "0"},
-    {0x50C, "-1"}, {0x50D, "0"},  {0x50E, "-1"}, {0x50F, "0"},  {0x510, "0"},  {0x511, "0"},
-    {0x512, "-1"}, {0x513, "-1"}, {0x514, "-1"}, {0x515, "-1"}, {0x516, "-1"}, {0x517, "0"},
-    {0x518, "20"}, {0x519, "0"},  {0x51A, "0"}};
-
 // Keys whose texts must all match for two controllers of a kind to be the
 // same; the stop bits of a serial line do not count.
 constexpr int kSameSerialKeys[] = {key::kSerialPort, key::kSerialBaudRate, key::kSerialDataBits,
                                    key::kSerialParity, key::kSerialFlowControl};
 constexpr int kSameEthernetKeys[] = {key::kEthAddress, key::kEthPort};
 
-int KindOf(const QvTreeItem* item) {
+int KindOf(const TreeItem* item) {
     const auto document = ProjectTreeModel::GetItemDoc(item);
     return document ? document->ConnectionKind() : 0;
 }
@@ -48,7 +36,7 @@ QString NameOf(const core::IFTargetDoc& document) {
 
 }  // namespace
 
-ProjectTreeModel::ProjectTreeModel(QObject* parent) : QvTreeModel(parent) {}
+ProjectTreeModel::ProjectTreeModel(QObject* parent) : TreeItemModel(parent) {}
 
 ProjectTreeModel::~ProjectTreeModel() = default;
 
@@ -72,67 +60,67 @@ QString ProjectTreeModel::OpenFileText() {
 }
 
 void ProjectTreeModel::BuildFixedItems(const Actions& actions) {
-    QvTreeItem* root = InsertRoot(RootText(), kImageRoot, kImageRoot, nullptr);
-    QvTreeItem* controllers =
+    TreeItem* root = InsertRoot(RootText(), kImageRoot, kImageRoot, nullptr);
+    TreeItem* controllers =
         InsertChild(ControllerGroupText(), root, kImageFolder, kImageFolder, nullptr);
     InsertAction(controllers, ConnectNewText(), kImageConnect, actions.addTarget);
-    QvTreeItem* files = InsertChild(FileGroupText(), root, kImageFolder, kImageFolder, nullptr);
+    TreeItem* files = InsertChild(FileGroupText(), root, kImageFolder, kImageFolder, nullptr);
     InsertAction(files, NewFileText(), kImageNewFile, actions.newDataFile);
     InsertAction(files, OpenFileText(), kImageFolder, actions.openDataFile);
 }
 
-QvTreeItem* ProjectTreeModel::InsertAction(QvTreeItem* group, const QString& text, int image,
-                                           const std::function<void()>& action) {
+TreeItem* ProjectTreeModel::InsertAction(TreeItem* group, const QString& text, int image,
+                                         const std::function<void()>& action) {
     auto data = std::make_unique<CPLPAction>();
     if (action)
         data->SetAction(action);
     return InsertChild(text, group, image, image, std::move(data));
 }
 
-QvTreeItem* ProjectTreeModel::ControllerGroup() const {
+TreeItem* ProjectTreeModel::ControllerGroup() const {
     return FindTreeItemByText(*this, ControllerGroupText());
 }
 
-QvTreeItem* ProjectTreeModel::FileGroup() const {
+TreeItem* ProjectTreeModel::FileGroup() const {
     return FindTreeItemByText(*this, FileGroupText());
 }
 
-CPLPTarget* ProjectTreeModel::TargetOf(const QvTreeItem* item) {
+CPLPTarget* ProjectTreeModel::TargetOf(const TreeItem* item) {
     CLParamObj* data = item ? item->Data() : nullptr;
     return data && data->kind == CPLPTarget::kKind ? static_cast<CPLPTarget*>(data) : nullptr;
 }
 
-CPLPAction* ProjectTreeModel::ActionOf(const QvTreeItem* item) {
+CPLPAction* ProjectTreeModel::ActionOf(const TreeItem* item) {
     CLParamObj* data = item ? item->Data() : nullptr;
     return data && data->kind == CPLPAction::kKind ? static_cast<CPLPAction*>(data) : nullptr;
 }
 
-std::shared_ptr<core::IFTargetDoc> ProjectTreeModel::GetItemDoc(const QvTreeItem* item) {
+std::shared_ptr<core::IFTargetDoc> ProjectTreeModel::GetItemDoc(const TreeItem* item) {
     CPLPTarget* target = TargetOf(item);
     return target ? target->doc : nullptr;
 }
 
-QWidget* ProjectTreeModel::GetItemWindow(const QvTreeItem* item) {
+QWidget* ProjectTreeModel::GetItemWindow(const TreeItem* item) {
     CPLPTarget* target = TargetOf(item);
     return target ? target->window.data() : nullptr;
 }
 
 std::shared_ptr<core::IFConnectionInfo> ProjectTreeModel::GetItemConnectionInfo(
-    const QvTreeItem* item) {
+    const TreeItem* item) {
     const auto document = GetItemDoc(item);
     return document ? document->GetConnectionInfo() : nullptr;
 }
 
-bool ProjectTreeModel::IsOnlineItem(const QvTreeItem* item) {
+bool ProjectTreeModel::IsOnlineItem(const TreeItem* item) {
     const int kind = KindOf(item);
     return kind == core::kConnectionSerial || kind == core::kConnectionEthernet;
 }
 
-bool ProjectTreeModel::IsDataFileItem(const QvTreeItem* item) {
+bool ProjectTreeModel::IsDataFileItem(const TreeItem* item) {
     return KindOf(item) == core::kConnectionFile;
 }
 
-bool ProjectTreeModel::IsItemConnected(const QvTreeItem* item) {
+bool ProjectTreeModel::IsItemConnected(const TreeItem* item) {
     if (IsOnlineItem(item))
         return GetItemDoc(item)->IsConnected();
     if (IsDataFileItem(item))
@@ -140,11 +128,11 @@ bool ProjectTreeModel::IsItemConnected(const QvTreeItem* item) {
     return false;
 }
 
-bool ProjectTreeModel::CanConnect(const QvTreeItem* item) {
+bool ProjectTreeModel::CanConnect(const TreeItem* item) {
     return (IsOnlineItem(item) || IsDataFileItem(item)) && !IsItemConnected(item);
 }
 
-bool ProjectTreeModel::CanDrop(const QvTreeItem* dragged, const QvTreeItem* target) {
+bool ProjectTreeModel::CanDrop(const TreeItem* dragged, const TreeItem* target) {
     if (!dragged || !target || dragged == target || !CanDrag(dragged) || !CanDrag(target))
         return false;
     if (!IsDataFileItem(dragged) || !IsDataFileItem(target))
@@ -153,7 +141,7 @@ bool ProjectTreeModel::CanDrop(const QvTreeItem* dragged, const QvTreeItem* targ
            GetItemDoc(target)->ConnectionInfo()->Get(key::kFileExtension);
 }
 
-int ProjectTreeModel::StateImage(const QvTreeItem* item) {
+int ProjectTreeModel::StateImage(const TreeItem* item) {
     if (IsDataFileItem(item))
         return GetItemWindow(item) ? kImageFileOpen : kImageFileClosed;
     if (!IsOnlineItem(item))
@@ -163,16 +151,16 @@ int ProjectTreeModel::StateImage(const QvTreeItem* item) {
     return GetItemWindow(item) ? kImageWindowDown : kImageDisconnected;
 }
 
-QvTreeItem* ProjectTreeModel::FindTargetItem(const core::IFTargetDoc* document) const {
+TreeItem* ProjectTreeModel::FindTargetItem(const core::IFTargetDoc* document) const {
     if (!document)
         return nullptr;
-    return FindItem([document](QvTreeItem* item) { return GetItemDoc(item).get() == document; });
+    return FindItem([document](TreeItem* item) { return GetItemDoc(item).get() == document; });
 }
 
-QvTreeItem* ProjectTreeModel::FindItemByWindow(const QWidget* window) const {
+TreeItem* ProjectTreeModel::FindItemByWindow(const QWidget* window) const {
     if (!window)
         return nullptr;
-    return FindItem([window](QvTreeItem* item) { return GetItemWindow(item) == window; });
+    return FindItem([window](TreeItem* item) { return GetItemWindow(item) == window; });
 }
 
 QWidget* ProjectTreeModel::GetTargetFrame(const core::IFTargetDoc* document) const {
@@ -180,12 +168,12 @@ QWidget* ProjectTreeModel::GetTargetFrame(const core::IFTargetDoc* document) con
 }
 
 bool ProjectTreeModel::IsAnyWindowOpen() const {
-    return FindItem([](QvTreeItem* item) { return GetItemWindow(item) != nullptr; }) != nullptr;
+    return FindItem([](TreeItem* item) { return GetItemWindow(item) != nullptr; }) != nullptr;
 }
 
-std::vector<QvTreeItem*> ProjectTreeModel::TargetItems() const {
-    std::vector<QvTreeItem*> items;
-    Walk([&items](QvTreeItem* item) {
+std::vector<TreeItem*> ProjectTreeModel::TargetItems() const {
+    std::vector<TreeItem*> items;
+    Walk([&items](TreeItem* item) {
         if (TargetOf(item))
             items.push_back(item);
         return true;
@@ -193,9 +181,16 @@ std::vector<QvTreeItem*> ProjectTreeModel::TargetItems() const {
     return items;
 }
 
+std::vector<std::shared_ptr<core::IFTargetDoc>> ProjectTreeModel::TargetDocuments() const {
+    std::vector<std::shared_ptr<core::IFTargetDoc>> documents;
+    for (TreeItem* item : TargetItems())
+        documents.push_back(GetItemDoc(item));
+    return documents;
+}
+
 std::vector<std::shared_ptr<core::IFTargetDoc>> ProjectTreeModel::OnlineDocuments() const {
     std::vector<std::shared_ptr<core::IFTargetDoc>> documents;
-    for (QvTreeItem* item : TargetItems()) {
+    for (TreeItem* item : TargetItems()) {
         if (IsOnlineItem(item))
             documents.push_back(GetItemDoc(item));
     }
@@ -204,15 +199,15 @@ std::vector<std::shared_ptr<core::IFTargetDoc>> ProjectTreeModel::OnlineDocument
 
 std::vector<QWidget*> ProjectTreeModel::CollectTargetWindows() const {
     std::vector<QWidget*> windows;
-    for (QvTreeItem* item : TargetItems()) {
+    for (TreeItem* item : TargetItems()) {
         if (QWidget* window = GetItemWindow(item))
             windows.push_back(window);
     }
     return windows;
 }
 
-QvTreeItem* ProjectTreeModel::FindBusyWindowItem(bool onlineOnly) const {
-    return FindItem([onlineOnly](QvTreeItem* item) {
+TreeItem* ProjectTreeModel::FindBusyWindowItem(bool onlineOnly) const {
+    return FindItem([onlineOnly](TreeItem* item) {
         if (onlineOnly && !IsOnlineItem(item))
             return false;
         const QWidget* window = GetItemWindow(item);
@@ -220,7 +215,7 @@ QvTreeItem* ProjectTreeModel::FindBusyWindowItem(bool onlineOnly) const {
     });
 }
 
-void ProjectTreeModel::StorePlacement(const QvTreeItem* item) {
+void ProjectTreeModel::StorePlacement(const TreeItem* item) {
     const QWidget* window = GetItemWindow(item);
     if (!window)
         return;
@@ -231,26 +226,26 @@ void ProjectTreeModel::StorePlacement(const QvTreeItem* item) {
                                                 : kShowNormal;
     const auto document = GetItemDoc(item);
     auto info = document->GetConnectionInfo();
-    info->SetInt(key::kWndLeft, normal.left());
-    info->SetInt(key::kWndTop, normal.top());
-    info->SetInt(key::kWndRight, normal.left() + normal.width());
-    info->SetInt(key::kWndBottom, normal.top() + normal.height());
-    info->SetInt(key::kWndShowCmd, showCmd);
+    info->SetInt(viewkey::kWndLeft, normal.left());
+    info->SetInt(viewkey::kWndTop, normal.top());
+    info->SetInt(viewkey::kWndRight, normal.left() + normal.width());
+    info->SetInt(viewkey::kWndBottom, normal.top() + normal.height());
+    info->SetInt(viewkey::kWndShowCmd, showCmd);
     document->SetConnectionInfo(info);
 }
 
 void ProjectTreeModel::StoreAllPlacements() const {
-    for (QvTreeItem* item : TargetItems())
+    for (TreeItem* item : TargetItems())
         StorePlacement(item);
 }
 
-void ProjectTreeModel::UpdateItemImage(QvTreeItem* item) {
+void ProjectTreeModel::UpdateItemImage(TreeItem* item) {
     const int image = StateImage(item);
     if (image >= 0)
         SetImage(item, image, image);
 }
 
-void ProjectTreeModel::UpdateItemName(QvTreeItem* item) {
+void ProjectTreeModel::UpdateItemName(TreeItem* item) {
     const auto document = GetItemDoc(item);
     if (!document)
         return;
@@ -269,25 +264,27 @@ QString ProjectTreeModel::MakeDefaultName() const {
 }
 
 void ProjectTreeModel::ApplyDefaultViewSettings(core::IFConnectionInfo& info) {
-    if (!info.Has(kRectangleDefaults[0].key)) {
-        for (const ViewDefault& entry : kRectangleDefaults)
-            info.Set(entry.key, QString::fromLatin1(entry.value));
-    }
-    for (const ViewDefault& entry : kViewDefaults) {
-        if (!info.Has(entry.key))
-            info.Set(entry.key, QString::fromLatin1(entry.value));
+    // The window rectangle goes together, only when its first key is
+    // missing; the show state has no default here.
+    const bool placeRectangle = !info.Has(viewkey::kWndLeft);
+    for (const ViewSettingKey& entry : ViewSettingKeys()) {
+        if (entry.key == viewkey::kWndShowCmd)
+            continue;
+        const bool rectangle = entry.key <= viewkey::kWndBottom;
+        if (rectangle ? placeRectangle : !info.Has(entry.key))
+            info.Set(entry.key, QString::fromLatin1(entry.defaultValue));
     }
 }
 
-QvTreeItem* ProjectTreeModel::InsertTargetItem(QvTreeItem* group, bool openWindow,
-                                               const std::shared_ptr<core::IFTargetDoc>& document) {
+TreeItem* ProjectTreeModel::InsertTargetItem(TreeItem* group, bool openWindow,
+                                             const std::shared_ptr<core::IFTargetDoc>& document) {
     if (!document || !document->ConnectionInfo())
         return nullptr;
     auto info = document->GetConnectionInfo();
     ApplyDefaultViewSettings(*info);
     document->SetConnectionInfo(info);
     if (m_notifyWindow)
-        document->SetNotify(m_notifyWindow, kTargetNotifyMessage);
+        document->SetNotify(m_notifyWindow, msg::kTargetNotify);
 
     QWidget* window = nullptr;
     if (openWindow && m_opener) {
@@ -297,16 +294,14 @@ QvTreeItem* ProjectTreeModel::InsertTargetItem(QvTreeItem* group, bool openWindo
     }
     // Destroyed with the window it holds when the insertion fails.
     auto data = std::make_unique<CPLPTarget>(document, window);
-    QvTreeItem* item =
-        InsertChild(NameOf(*document), group, kImageRoot, kImageRoot, std::move(data));
+    TreeItem* item = InsertChild(NameOf(*document), group, kImageRoot, kImageRoot, std::move(data));
     if (!item)
         return nullptr;
     UpdateItemImage(item);
     return item;
 }
 
-bool ProjectTreeModel::IsSameTarget(const QvTreeItem* item,
-                                    const core::IFTargetDoc& document) const {
+bool ProjectTreeModel::IsSameTarget(const TreeItem* item, const core::IFTargetDoc& document) const {
     const auto mine = GetItemDoc(item);
     const auto theirs = document.ConnectionInfo();
     if (!mine || !theirs || mine->ConnectionKind() != theirs->Kind())
@@ -326,11 +321,11 @@ bool ProjectTreeModel::IsSameTarget(const QvTreeItem* item,
 }
 
 bool ProjectTreeModel::HasSameTarget(const core::IFTargetDoc& document) const {
-    return FindItem([&](QvTreeItem* item) { return IsSameTarget(item, document); }) != nullptr;
+    return FindItem([&](TreeItem* item) { return IsSameTarget(item, document); }) != nullptr;
 }
 
 void ProjectTreeModel::PauseCyclic(bool pause, const core::IFTargetDoc* document) {
-    for (QvTreeItem* item : TargetItems()) {
+    for (TreeItem* item : TargetItems()) {
         if (document && GetItemDoc(item).get() != document)
             continue;
         if (GetItemWindow(item))
@@ -338,12 +333,7 @@ void ProjectTreeModel::PauseCyclic(bool pause, const core::IFTargetDoc* document
     }
 }
 
-bool ProjectTreeModel::IsSafeFileName(const QString& name) {
-    return !name.contains(u'/') && !name.contains(QChar(u'\0')) &&
-           !name.contains(QStringLiteral(".."));
-}
-
-ProjectTreeModel::RenameResult ProjectTreeModel::RenameItem(QvTreeItem* item, const QString& text) {
+ProjectTreeModel::RenameResult ProjectTreeModel::RenameItem(TreeItem* item, const QString& text) {
     if (IsBusy() || text.isEmpty() || !CanConnect(item))
         return RenameResult::kRefused;
     if (IsOnlineItem(item) && text.size() > key::kMaxNameLength)
@@ -351,7 +341,7 @@ ProjectTreeModel::RenameResult ProjectTreeModel::RenameItem(QvTreeItem* item, co
     return ApplyName(item, text);
 }
 
-ProjectTreeModel::RenameResult ProjectTreeModel::RenameDataFile(QvTreeItem* item,
+ProjectTreeModel::RenameResult ProjectTreeModel::RenameDataFile(TreeItem* item,
                                                                 const QString& name) {
     if (!IsDataFileItem(item))
         return RenameResult::kRefused;
@@ -361,9 +351,9 @@ ProjectTreeModel::RenameResult ProjectTreeModel::RenameDataFile(QvTreeItem* item
     return result;
 }
 
-ProjectTreeModel::RenameResult ProjectTreeModel::ApplyName(QvTreeItem* item, const QString& name) {
+ProjectTreeModel::RenameResult ProjectTreeModel::ApplyName(TreeItem* item, const QString& name) {
     const bool dataFile = IsDataFileItem(item);
-    if (dataFile && !IsSafeFileName(name))
+    if (dataFile && !util::IsSafeFileName(name))
         return RenameResult::kBadName;
     const auto document = GetItemDoc(item);
     const auto before = document->GetConnectionInfo();
@@ -387,8 +377,7 @@ ProjectTreeModel::RenameResult ProjectTreeModel::ApplyName(QvTreeItem* item, con
     return RenameResult::kRenamed;
 }
 
-std::optional<ProjectTreeModel::TargetMenu> ProjectTreeModel::MenuFor(
-    const QvTreeItem* item) const {
+std::optional<ProjectTreeModel::TargetMenu> ProjectTreeModel::MenuFor(const TreeItem* item) const {
     if (!TargetOf(item))
         return std::nullopt;
     TargetMenu menu;
@@ -402,21 +391,21 @@ std::optional<ProjectTreeModel::TargetMenu> ProjectTreeModel::MenuFor(
     return menu;
 }
 
-QvTreeItem* ProjectTreeModel::OnTargetStateChanged(const core::IFTargetDoc* document) {
-    QvTreeItem* item = FindTargetItem(document);
+TreeItem* ProjectTreeModel::OnTargetStateChanged(const core::IFTargetDoc* document) {
+    TreeItem* item = FindTargetItem(document);
     if (item)
         SetImage(item, kImageWindowDown, kImageWindowDown);
     return item;
 }
 
-QvTreeItem* ProjectTreeModel::OnTargetRenamed(const core::IFTargetDoc* document) {
-    QvTreeItem* item = FindTargetItem(document);
+TreeItem* ProjectTreeModel::OnTargetRenamed(const core::IFTargetDoc* document) {
+    TreeItem* item = FindTargetItem(document);
     UpdateItemName(item);
     return item;
 }
 
-QvTreeItem* ProjectTreeModel::OnTargetReconnected(const core::IFTargetDoc* document) {
-    QvTreeItem* item = FindTargetItem(document);
+TreeItem* ProjectTreeModel::OnTargetReconnected(const core::IFTargetDoc* document) {
+    TreeItem* item = FindTargetItem(document);
     if (item)
         SetImage(item, kImageConnected, kImageConnected);
     return item;

@@ -8,7 +8,7 @@
 // whole-tree walks. CProducerTreeCtrl shows it and runs the project
 // operations on it.
 
-#include "gui/common/tree/qvtreemodel.h"
+#include "gui/common/tree/treeitemmodel.h"
 
 #include <QString>
 
@@ -42,7 +42,7 @@ enum ProjectImage : int {
     kProjectImageCount = 10,
 };
 
-class ProjectTreeModel : public QvTreeModel {
+class ProjectTreeModel : public TreeItemModel {
     Q_OBJECT
 public:
     struct Actions {
@@ -67,15 +67,6 @@ public:
 
     using WindowOpener = std::function<QWidget*(const std::shared_ptr<core::IFTargetDoc>&)>;
 
-    // Show states of a stored window placement.
-    static constexpr int kShowNormal = 1;
-    static constexpr int kShowMinimized = 2;
-    static constexpr int kShowMaximized = 3;
-
-    // The message a document posts to the project window after three command
-    // time-outs in a row.
-    static constexpr std::uint32_t kTargetNotifyMessage = 0x9002;
-
     explicit ProjectTreeModel(QObject* parent = nullptr);
     ~ProjectTreeModel() override;
 
@@ -88,8 +79,8 @@ public:
 
     // Root, the two groups and their action items.
     void BuildFixedItems(const Actions& actions);
-    QvTreeItem* ControllerGroup() const;
-    QvTreeItem* FileGroup() const;
+    TreeItem* ControllerGroup() const;
+    TreeItem* FileGroup() const;
 
     // Opens the controller window of a document being inserted with its
     // window. Without an opener, items are inserted without a window.
@@ -102,41 +93,44 @@ public:
     void SetBusyProbe(std::function<bool()> probe) { m_busy = std::move(probe); }
     bool IsBusy() const { return m_busy && m_busy(); }
 
-    static CPLPTarget* TargetOf(const QvTreeItem* item);
-    static CPLPAction* ActionOf(const QvTreeItem* item);
-    static std::shared_ptr<core::IFTargetDoc> GetItemDoc(const QvTreeItem* item);
-    static QWidget* GetItemWindow(const QvTreeItem* item);
-    static std::shared_ptr<core::IFConnectionInfo> GetItemConnectionInfo(const QvTreeItem* item);
-    static bool IsOnlineItem(const QvTreeItem* item);
-    static bool IsDataFileItem(const QvTreeItem* item);
+    static CPLPTarget* TargetOf(const TreeItem* item);
+    static CPLPAction* ActionOf(const TreeItem* item);
+    static std::shared_ptr<core::IFTargetDoc> GetItemDoc(const TreeItem* item);
+    static QWidget* GetItemWindow(const TreeItem* item);
+    static std::shared_ptr<core::IFConnectionInfo> GetItemConnectionInfo(const TreeItem* item);
+    static bool IsOnlineItem(const TreeItem* item);
+    static bool IsDataFileItem(const TreeItem* item);
     // Online: the document is connected; data file: its window is open.
-    static bool IsItemConnected(const QvTreeItem* item);
+    static bool IsItemConnected(const TreeItem* item);
     // A target item whose settings may change: not connected, not open.
-    static bool CanConnect(const QvTreeItem* item);
-    static bool CanDrag(const QvTreeItem* item) { return CanConnect(item); }
+    static bool CanConnect(const TreeItem* item);
+    static bool CanDrag(const TreeItem* item) { return CanConnect(item); }
     // `target` may take a drop of `dragged`: another closed target, and for
     // two data files one of the same extension.
-    static bool CanDrop(const QvTreeItem* dragged, const QvTreeItem* target);
-    static int StateImage(const QvTreeItem* item);
+    static bool CanDrop(const TreeItem* dragged, const TreeItem* target);
+    static int StateImage(const TreeItem* item);
 
-    QvTreeItem* FindTargetItem(const core::IFTargetDoc* document) const;
-    QvTreeItem* FindItemByWindow(const QWidget* window) const;
+    TreeItem* FindTargetItem(const core::IFTargetDoc* document) const;
+    TreeItem* FindItemByWindow(const QWidget* window) const;
     QWidget* GetTargetFrame(const core::IFTargetDoc* document) const;
     bool IsAnyWindowOpen() const;
-    std::vector<QvTreeItem*> TargetItems() const;
+    std::vector<TreeItem*> TargetItems() const;
+    // The documents of the target items in tree order: a walk that pumps
+    // messages finds each item again by its document.
+    std::vector<std::shared_ptr<core::IFTargetDoc>> TargetDocuments() const;
     std::vector<std::shared_ptr<core::IFTargetDoc>> OnlineDocuments() const;
     std::vector<QWidget*> CollectTargetWindows() const;
     // The first target item (online controllers only, when asked) whose
     // window is disabled: it runs a modal operation and must not be closed.
-    QvTreeItem* FindBusyWindowItem(bool onlineOnly) const;
+    TreeItem* FindBusyWindowItem(bool onlineOnly) const;
     // Writes the window's normal rectangle and show state into the item's
     // settings; nothing for an item without a window.
-    static void StorePlacement(const QvTreeItem* item);
+    static void StorePlacement(const TreeItem* item);
     void StoreAllPlacements() const;
 
-    void UpdateItemImage(QvTreeItem* item);
+    void UpdateItemImage(TreeItem* item);
     // The item's text, and its window's title, become the document's name.
-    void UpdateItemName(QvTreeItem* item);
+    void UpdateItemName(TreeItem* item);
     // "Controller<n>" with the smallest n >= 1 that no item carries.
     QString MakeDefaultName() const;
 
@@ -145,9 +139,9 @@ public:
     // Completes the settings, makes the notify window the document's
     // receiver, opens its window when asked, and adds the item last under
     // `group`. Null, with nothing added, when the window cannot be opened.
-    QvTreeItem* InsertTargetItem(QvTreeItem* group, bool openWindow,
-                                 const std::shared_ptr<core::IFTargetDoc>& document);
-    bool IsSameTarget(const QvTreeItem* item, const core::IFTargetDoc& document) const;
+    TreeItem* InsertTargetItem(TreeItem* group, bool openWindow,
+                               const std::shared_ptr<core::IFTargetDoc>& document);
+    bool IsSameTarget(const TreeItem* item, const core::IFTargetDoc& document) const;
     bool HasSameTarget(const core::IFTargetDoc& document) const;
 
     // Pauses or resumes the cyclic monitoring of the document, or of every
@@ -157,24 +151,22 @@ public:
     // Rename by label edit: refused while busy, for items that are not
     // closed targets, for an empty text and for online names over 25
     // characters. A data file's file moves with it in its folder.
-    RenameResult RenameItem(QvTreeItem* item, const QString& text);
+    RenameResult RenameItem(TreeItem* item, const QString& text);
     // The data-file part of a rename, without the label-edit checks.
-    RenameResult RenameDataFile(QvTreeItem* item, const QString& name);
-    // A name that keeps a file in its folder.
-    static bool IsSafeFileName(const QString& name);
+    RenameResult RenameDataFile(TreeItem* item, const QString& name);
 
-    std::optional<TargetMenu> MenuFor(const QvTreeItem* item) const;
+    std::optional<TargetMenu> MenuFor(const TreeItem* item) const;
 
     // Notices from documents. Each returns the document's item (null when it
     // has none); the widget refreshes the properties pane for it.
-    QvTreeItem* OnTargetStateChanged(const core::IFTargetDoc* document);
-    QvTreeItem* OnTargetRenamed(const core::IFTargetDoc* document);
-    QvTreeItem* OnTargetReconnected(const core::IFTargetDoc* document);
+    TreeItem* OnTargetStateChanged(const core::IFTargetDoc* document);
+    TreeItem* OnTargetRenamed(const core::IFTargetDoc* document);
+    TreeItem* OnTargetReconnected(const core::IFTargetDoc* document);
 
 private:
-    QvTreeItem* InsertAction(QvTreeItem* group, const QString& text, int image,
-                             const std::function<void()>& action);
-    RenameResult ApplyName(QvTreeItem* item, const QString& name);
+    TreeItem* InsertAction(TreeItem* group, const QString& text, int image,
+                           const std::function<void()>& action);
+    RenameResult ApplyName(TreeItem* item, const QString& name);
 
     WindowOpener m_opener;
     QObject* m_notifyWindow = nullptr;

@@ -1,99 +1,112 @@
 #include "gui/common/tree/qvtreectrl.h"
 
-#include <QSet>
+#include <QStyledItemDelegate>
 
 namespace gui::common::tree {
 
 namespace {
-constexpr int kItemRole = Qt::UserRole + 1;
-}
 
-CQvTreeCtrl::CQvTreeCtrl(QWidget* parent) : QTreeWidget(parent) {
+// Draws each row with the image its item names, and the drop highlight.
+class TreeItemDelegate : public QStyledItemDelegate {
+public:
+    explicit TreeItemDelegate(CQvTreeCtrl* tree) : QStyledItemDelegate(tree), m_tree(tree) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const bool selected = option->state & QStyle::State_Selected;
+        const QIcon icon = m_tree->Image(
+            index.data(selected ? TreeItemModel::SelectedImageRole : TreeItemModel::ImageRole)
+                .toInt());
+        if (!icon.isNull()) {
+            option->features |= QStyleOptionViewItem::HasDecoration;
+            option->icon = icon;
+            option->decorationSize = icon.actualSize(option->decorationSize);
+        }
+        if (index.data(TreeItemModel::DropHighlightRole).toBool())
+            option->backgroundBrush = m_tree->palette().highlight().color().lighter(160);
+    }
+
+private:
+    CQvTreeCtrl* m_tree;
+};
+
+}  // namespace
+
+CQvTreeCtrl::CQvTreeCtrl(QWidget* parent) : QTreeView(parent) {
     setHeaderHidden(true);
-    setColumnCount(1);
+    setUniformRowHeights(true);
+    setItemDelegate(new TreeItemDelegate(this));
 }
 
-void CQvTreeCtrl::SetModel(QvTreeModel* model) {
+CQvTreeCtrl::~CQvTreeCtrl() = default;
+
+void CQvTreeCtrl::SetModel(TreeItemModel* model) {
     if (m_model)
         disconnect(m_model, nullptr, this, nullptr);
     m_model = model;
+    setModel(model);
     if (m_model) {
-        connect(m_model, &QvTreeModel::structureChanged, this, &CQvTreeCtrl::Rebuild);
-        connect(m_model, &QvTreeModel::itemChanged, this, &CQvTreeCtrl::RefreshRow);
+        connect(m_model, &QAbstractItemModel::rowsInserted, this, &CQvTreeCtrl::OnRowsInserted);
+        expandAll();
     }
-    Rebuild();
 }
 
 void CQvTreeCtrl::SetImageList(std::vector<QIcon> images) {
     m_images = std::move(images);
-    for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it)
-        RefreshRow(const_cast<QvTreeItem*>(it.key()));
+    viewport()->update();
 }
 
-QvTreeItem* CQvTreeCtrl::ItemOf(const QTreeWidgetItem* row) const {
-    if (!row)
-        return nullptr;
-    auto* item = static_cast<QvTreeItem*>(row->data(0, kItemRole).value<void*>());
-    return m_model && m_model->Contains(item) ? item : nullptr;
+QIcon CQvTreeCtrl::Image(int index) const {
+    return index >= 0 && index < static_cast<int>(m_images.size()) ? m_images[std::size_t(index)]
+                                                                   : QIcon();
 }
 
-QvTreeItem* CQvTreeCtrl::SelectedItem() const {
-    return ItemOf(currentItem());
+QIcon CQvTreeCtrl::ItemImage(const TreeItem* item, bool selected) const {
+    if (!m_model || !m_model->Contains(item))
+        return {};
+    return Image(selected ? item->selectedImage : item->image);
 }
 
-void CQvTreeCtrl::SelectItem(QvTreeItem* item) {
-    if (QTreeWidgetItem* row = RowOf(item))
-        setCurrentItem(row);
+TreeItem* CQvTreeCtrl::ItemOf(const QModelIndex& index) const {
+    return m_model ? m_model->ItemOf(index) : nullptr;
 }
 
-void CQvTreeCtrl::EditLabel(QvTreeItem* item) {
-    if (QTreeWidgetItem* row = RowOf(item))
-        editItem(row);
+TreeItem* CQvTreeCtrl::SelectedItem() const {
+    return ItemOf(currentIndex());
 }
 
-void CQvTreeCtrl::Rebuild() {
-    if (m_rebuilding)
+void CQvTreeCtrl::SelectItem(TreeItem* item) {
+    if (!m_model)
         return;
-    m_rebuilding = true;
-    const QvTreeItem* selected = SelectedItem();
-    QSet<const QvTreeItem*> collapsed;
-    for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it) {
-        if (m_model && m_model->Contains(it.key()) && !it.value()->isExpanded() &&
-            it.value()->childCount())
-            collapsed.insert(it.key());
-    }
-    const QSignalBlocker blocker(this);
-    clear();
-    m_rows.clear();
-    if (m_model && m_model->Root())
-        AddRows(m_model->Root(), nullptr);
-    for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it)
-        it.value()->setExpanded(!collapsed.contains(it.key()));
-    if (QTreeWidgetItem* row = m_rows.value(selected))
-        setCurrentItem(row);
-    m_rebuilding = false;
+    const QModelIndex index = m_model->IndexOf(item);
+    if (index.isValid())
+        setCurrentIndex(index);
 }
 
-void CQvTreeCtrl::AddRows(QvTreeItem* item, QTreeWidgetItem* parentRow) {
-    auto* row = parentRow ? new QTreeWidgetItem(parentRow) : new QTreeWidgetItem(this);
-    row->setData(0, kItemRole, QVariant::fromValue(static_cast<void*>(item)));
-    row->setFlags(row->flags() | Qt::ItemIsEditable);
-    m_rows.insert(item, row);
-    RefreshRow(item);
-    for (const auto& child : item->Children())
-        AddRows(child.get(), row);
-}
-
-void CQvTreeCtrl::RefreshRow(QvTreeItem* item) {
-    QTreeWidgetItem* row = m_rows.value(item);
-    if (!row)
+void CQvTreeCtrl::EditLabel(TreeItem* item) {
+    if (!m_model)
         return;
-    const QSignalBlocker blocker(this);
-    row->setText(0, item->text);
-    const bool selected = row->isSelected();
-    const int image = selected ? item->selectedImage : item->image;
-    row->setIcon(
-        0, image >= 0 && image < static_cast<int>(m_images.size()) ? m_images[image] : QIcon());
+    const QModelIndex index = m_model->IndexOf(item);
+    if (index.isValid())
+        edit(index);
+}
+
+bool CQvTreeCtrl::IsItemValid(TreeItem*) {
+    return true;
+}
+
+bool CQvTreeCtrl::OpenItem(TreeItem*) {
+    return true;
+}
+
+bool CQvTreeCtrl::ShowContextMenu(const QPoint&) {
+    return true;
+}
+
+void CQvTreeCtrl::OnRowsInserted(const QModelIndex& parent, int first, int last) {
+    for (int row = first; row <= last; ++row)
+        expand(m_model->index(row, 0, parent));
 }
 
 }  // namespace gui::common::tree

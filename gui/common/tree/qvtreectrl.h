@@ -1,47 +1,53 @@
 #pragma once
 
-// The base of the program's tree widgets: shows a QvTreeModel, one row per
-// item with the item's text and the image of its index in the tree's image
-// list, and keeps the rows in step with the model.
+// The base of the program's tree controls: a QTreeView over a TreeItemModel,
+// one row per item with the item's text and, from the control's image list,
+// the image of its index (the selected image while the row is selected). An
+// item a drag would drop on is shown highlighted. New rows come expanded.
 
-#include "gui/common/tree/qvtreemodel.h"
+#include "gui/common/tree/treeitemmodel.h"
 
-#include <QHash>
 #include <QIcon>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <vector>
 
 namespace gui::common::tree {
 
-class CQvTreeCtrl : public QTreeWidget {
+class CQvTreeCtrl : public QTreeView {
     Q_OBJECT
 public:
     explicit CQvTreeCtrl(QWidget* parent = nullptr);
+    ~CQvTreeCtrl() override;
 
     // Shows `model` from now on (not owned).
-    void SetModel(QvTreeModel* model);
+    void SetModel(TreeItemModel* model);
+    TreeItemModel* ItemModel() const { return m_model; }
 
     void SetImageList(std::vector<QIcon> images);
-    QTreeWidgetItem* RowOf(const QvTreeItem* item) const { return m_rows.value(item); }
-    QvTreeItem* ItemOf(const QTreeWidgetItem* row) const;
-    QvTreeItem* SelectedItem() const;
-    void SelectItem(QvTreeItem* item);
-    // Starts editing the item's label.
-    void EditLabel(QvTreeItem* item);
+    // The image of an index in the image list; null outside it.
+    QIcon Image(int index) const;
+    // The image the item's row shows.
+    QIcon ItemImage(const TreeItem* item, bool selected = false) const;
 
-protected:
-    // Rebuilds every row from the model, keeping selection and expansion.
-    void Rebuild();
-    void RefreshRow(QvTreeItem* item);
+    TreeItem* ItemOf(const QModelIndex& index) const;
+    // The item of the row at a point of the viewport, or null.
+    TreeItem* ItemAt(const QPoint& pos) const { return ItemOf(indexAt(pos)); }
+    TreeItem* SelectedItem() const;
+    void SelectItem(TreeItem* item);
+    // Starts editing the item's label.
+    void EditLabel(TreeItem* item);
+
+    // What a derived tree decides for its own items; the base accepts.
+    virtual bool IsItemValid(TreeItem* item);
+    virtual bool OpenItem(TreeItem* item);
+    virtual bool ShowContextMenu(const QPoint& globalPos);
 
 private:
-    void AddRows(QvTreeItem* item, QTreeWidgetItem* parentRow);
+    void OnRowsInserted(const QModelIndex& parent, int first, int last);
 
-    QvTreeModel* m_model = nullptr;
+    TreeItemModel* m_model = nullptr;
     std::vector<QIcon> m_images;
-    QHash<const QvTreeItem*, QTreeWidgetItem*> m_rows;
-    bool m_rebuilding = false;
 };
 
 }  // namespace gui::common::tree

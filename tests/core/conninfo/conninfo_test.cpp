@@ -169,6 +169,29 @@ TEST(DataFileKind, ParseDataKindIgnoresDotsAndCase) {
     EXPECT_EQ(core::DataKindName(16), nullptr);
 }
 
+TEST(DataFileKind, EachSectionIsFoundByItsFileKindStoreKindAndExtension) {
+    for (const core::DataFileSection& section : core::kDataFileSections) {
+        SCOPED_TRACE(section.name);
+        EXPECT_EQ(core::FindDataFileSection(section.kind), &section);
+        EXPECT_EQ(core::FindStoreSection(section.storeKind), &section);
+        EXPECT_EQ(core::ParseDataKind(core::DataFileExtension(section.kind)), section.kind);
+        EXPECT_EQ(QString::fromUtf16(section.header), u'[' + QLatin1String(section.name) + u']');
+        EXPECT_EQ(section.writeId, section.readId + 0x1001);
+    }
+    EXPECT_EQ(core::DataFileExtension(core::kDataFilePst), ".pst");
+    EXPECT_EQ(core::FindDataFileSection(core::kDataFileAll), nullptr);
+    EXPECT_EQ(core::DataFileExtension(0), "");
+}
+
+TEST(DataFileKind, ReadingAKindWhole) {
+    using Ids = std::vector<std::uint32_t>;
+    EXPECT_EQ(core::ReadCommandsOf(core::kDataFilePgm), Ids{0x4000});
+    EXPECT_EQ(core::ReadCommandsOf(core::kDataFilePst), (Ids{0x4001, 0x4002, 0x4003}));
+    EXPECT_EQ(core::ReadCommandsOf(core::kDataFileCnv), Ids{0x400C});
+    EXPECT_EQ(core::ReadCommandsOf(core::kDataFileAll), Ids{0x402A});
+    EXPECT_EQ(core::ReadCommandsOf(99), Ids{0x402A});
+}
+
 // One step of a file-settings story: set `key` to `value`, then expect the
 // result and the four linked settings.
 struct FileStep {

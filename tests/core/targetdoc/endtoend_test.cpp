@@ -254,6 +254,40 @@ TEST_P(EndToEnd, RefusalsAndUnreadableReplies) {
     EXPECT_FALSE(Wheres(*document->DataManager()).contains(2));
 }
 
+// Whole collections go out and come in by the command of their kind; a kind
+// not read or written whole, or the other generation's parameters, sends
+// nothing.
+TEST_P(EndToEnd, WholeCollectionsUseTheCommandOfTheirKind) {
+    ConnectAnswered();
+    fake.Expect("@WRITE PNT", "READY\r");
+    fake.SetFallbackReply("OK\r");  // the written data
+    fake.Expect("@!READ SGR", "NG=1.2\r");
+    fake.Expect("@!READ PNT", "NG=1.2\r");
+    CPnts points;
+    points.Add({1, false, false, {}, 0, 0, 0});
+    CDonms doNames;
+    CSgrs sgr;
+    EXPECT_EQ(document->WriteData(points, nullptr, false), rc::kOk);
+    EXPECT_EQ(document->ReadData(sgr, nullptr), rc::MakeRefusal(1, 2));
+    EXPECT_EQ(document->ReadData(points, nullptr), rc::MakeRefusal(1, 2));
+
+    CDirs directory;
+    zan::CPrms zanParameters;
+    ruz2::CPrms ruz2Parameters;
+    EXPECT_EQ(document->WriteData(directory, nullptr, false), rc::kIllegalArgument);
+    EXPECT_EQ(document->ReadData(doNames, nullptr), rc::kIllegalArgument);
+    if (IsZan())
+        EXPECT_EQ(document->WriteData(ruz2Parameters, nullptr, false), rc::kIllegalArgument);
+    else
+        EXPECT_EQ(document->ReadData(zanParameters, nullptr), rc::kIllegalArgument);
+
+    QList<QByteArray> commands;
+    for (const QByteArray& line : fake.lines())
+        if (line.startsWith('@'))
+            commands << line;
+    EXPECT_EQ(commands, (QList<QByteArray>{"@WRITE PNT", "@!READ SGR", "@!READ PNT"}));
+}
+
 TEST_P(EndToEnd, SpecialCodeGoesOutWhileAReadWaits) {
     ConnectAnswered();
     fake.Expect("@!READ PNT", "BEGIN\r");

@@ -44,7 +44,8 @@ TEST(FakeControllerScript, AnswersRepeatsWritesAndFallsBack) {
     EXPECT_EQ(exchange("P1=1 2 3\r\nP2=4 5 6\r\n", "OK\r"), "OK\r");
 
     fake.SetFallbackReply("NG=1.1\r");
-    EXPECT_EQ(exchange("\x03WHAT\r\n", "NG=1.1\r"), "NG=1.1\rNG=1.1\r");
+    // One refusal for each of the two unexpected lines, which may arrive apart.
+    EXPECT_EQ(exchange("\x03WHAT\r\n", "NG=1.1\rNG=1.1\r"), "NG=1.1\rNG=1.1\r");
 
     EXPECT_EQ(fake.lines(), (QList<QByteArray>{"?DO(0)", "?DO(0)", "WRITE PNT", "P1=1 2 3",
                                                "P2=4 5 6", "\x03", "WHAT"}));

@@ -16,7 +16,6 @@
 #include <QImage>
 #include <QPixmap>
 #include <QToolBar>
-#include <QTreeWidgetItemIterator>
 
 namespace gui::common {
 namespace {
@@ -106,10 +105,13 @@ TEST(AppIcons, ProjectTreeRowsShowTheirImages) {
         model.FileGroup(), false,
         testsupport::FakeDocument::Create(core::kZanController, core::kConnectionFile));
     int rows = 0;
-    for (QTreeWidgetItemIterator it(&tree); *it; ++it, ++rows) {
-        SCOPED_TRACE((*it)->text(0).toStdString());
-        EXPECT_TRUE(Draws((*it)->icon(0), 16));
-    }
+    model.Walk([&](tree::TreeItem* item) {
+        SCOPED_TRACE(item->text.toStdString());
+        EXPECT_TRUE(Draws(tree.ItemImage(item), 16));
+        EXPECT_TRUE(Draws(tree.ItemImage(item, true), 16));
+        ++rows;
+        return true;
+    });
     EXPECT_GE(rows, 8);  // root, two groups, three fixed items, two targets
 }
 
@@ -133,9 +135,9 @@ TEST_F(ToolBarTest, RebuildSetsTheButtonImagesFromTheIconTable) {
     const struct {
         int command;
         int icon;
-    } buttons[] = {{app::cmd::kNewFile, icon::kNewFile},
-                   {app::cmd::kOpenFile, icon::kOpenFile},
-                   {app::cmd::kNewConnect, icon::kConnect}};
+    } buttons[] = {{app::cmd::kConnectToggle, icon::kConnect},
+                   {app::cmd::kNewFile, icon::kNewFile},
+                   {app::cmd::kOpenFile, icon::kOpenFile}};
     const QList<QAction*> actions = frame->ToolBar()->actions();
     ASSERT_EQ(actions.size(), std::size(buttons));
     for (size_t i = 0; i < std::size(buttons); ++i) {

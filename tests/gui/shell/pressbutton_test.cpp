@@ -1,4 +1,4 @@
-#include "gui/common/widget/pressbutton.h"
+#include "gui/common/widget/button/pressbutton.h"
 #include "gui/common/messagewindow.h"
 
 #include <gtest/gtest.h>

@@ -3,11 +3,12 @@
 #include "gui/app/datafiletype.h"
 #include "gui/app/producerview.h"
 #include "gui/common/commandtable.h"
-#include "gui/common/dlg/commandwaitdlg.h"
+#include "gui/common/commandwaitscope.h"
 #include "gui/common/file/projectinifile.h"
 #include "gui/common/panel/producerpropertiespanel.h"
 #include "gui/common/projectbusyguard.h"
 #include "gui/common/tree/producertreectrl.h"
+#include "gui/common/viewsettingkeys.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakedocument.h"
 #include "tests/support/tempdir.h"
@@ -36,6 +37,15 @@ protected:
         gui::common::file::CProjectIniFile::GetInstance().ClearTargets();
         frame = std::make_unique<CProducerFrame>(false);
         frame->show();
+    }
+    // A controller of the project, listed in the project tree.
+    void AddToProject(const std::shared_ptr<core::IFTargetDoc>& document) {
+        auto& model = frame->View()->ProjectTreeCtrl()->Model();
+        model.InsertTargetItem(document->ConnectionKind() == core::kConnectionFile
+                                   ? model.FileGroup()
+                                   : model.ControllerGroup(),
+                               false, document);
+        gui::common::file::CProjectIniFile::GetInstance().AddTarget(document);
     }
     void TearDown() override {
         frame.reset();
@@ -165,12 +175,13 @@ TEST_F(ProducerFrameTest, DocumentNotices) {
 }
 
 TEST_F(ProducerFrameTest, SuspendDisconnectsConnectedControllers) {
-    auto& project = gui::common::file::CProjectIniFile::GetInstance();
     auto connected = FakeDocument::Create(core::kZanController, core::kConnectionEthernet);
     auto idle = FakeDocument::Create(core::kZanController, core::kConnectionSerial);
     connected->SetConnected(true);
-    project.AddTarget(connected);
-    project.AddTarget(idle);
+    AddToProject(connected);
+    AddToProject(idle);
+    connected->ClearRecords();
+    idle->ClearRecords();
     frame->DisconnectAllOnSuspend();
     ASSERT_EQ(connected->Operations().size(), 1u);
     EXPECT_EQ(connected->Operations()[0].name, QStringLiteral("Disconnect"));
@@ -195,13 +206,13 @@ TEST_F(ProducerFrameTest, CloseWhileAWaitDialogIsUp) {
     auto idle = FakeDocument::Create(core::kRuz2Controller, core::kConnectionEthernet);
     online->SetConnected(true);
     offline->SetConnected(true);
-    project.AddTarget(online);
-    project.AddTarget(offline);
-    project.AddTarget(idle);
+    AddToProject(online);
+    AddToProject(offline);
+    AddToProject(idle);
     QSignalSpy closed(frame.get(), &CProducerFrame::destroyedProject);
 
-    auto wait = gui::common::dlg::ShowCommandWait(nullptr, frame.get(), QStringLiteral("..."),
-                                                  QString(), true, false, online);
+    auto wait = std::make_unique<gui::common::CommandWaitScope>(frame.get(), online,
+                                                                QStringLiteral("..."), QString());
     frame->close();
     EXPECT_TRUE(frame->isVisible());
     EXPECT_TRUE(gui::app::ProjectCloseRequested());
@@ -211,7 +222,7 @@ TEST_F(ProducerFrameTest, CloseWhileAWaitDialogIsUp) {
     frame->close();  // asked again: the cancel code goes out again
     EXPECT_EQ(online->CommandsWithId(0x6002).size(), 2u);
 
-    gui::common::dlg::CloseCommandWait(wait);
+    wait.reset();
     EXPECT_TRUE(testsupport::WaitUntil([&] { return !frame->isVisible(); }));
     EXPECT_EQ(closed.count(), 1);
     EXPECT_EQ(project.TargetCount(), 0u);
@@ -220,6 +231,7 @@ TEST_F(ProducerFrameTest, CloseWhileAWaitDialogIsUp) {
 
 TEST_F(ProducerFrameTest, ABusyControllerWindowKeepsTheProgramOpenAndPlacementsAreSaved) {
     namespace key = core::conninfo;
+    namespace viewkey = gui::common::viewkey;
     auto& project = gui::common::file::CProjectIniFile::GetInstance();
     auto document = FakeDocument::Create(core::kZanController, core::kConnectionSerial);
     auto info = document->GetConnectionInfo();
@@ -249,11 +261,11 @@ TEST_F(ProducerFrameTest, ABusyControllerWindowKeepsTheProgramOpenAndPlacementsA
     EXPECT_FALSE(frame->isVisible());
     EXPECT_TRUE(testsupport::WaitUntil([&] { return window.isNull(); }));
     const auto stored = document->ConnectionInfo();
-    EXPECT_EQ(stored->Get(key::kWndLeft).toInt(), normal.left());
-    EXPECT_EQ(stored->Get(key::kWndTop).toInt(), normal.top());
-    EXPECT_EQ(stored->Get(key::kWndRight).toInt(), normal.left() + normal.width());
-    EXPECT_EQ(stored->Get(key::kWndBottom).toInt(), normal.top() + normal.height());
-    EXPECT_EQ(stored->Get(key::kWndShowCmd), "1");
+    EXPECT_EQ(stored->Get(viewkey::kWndLeft).toInt(), normal.left());
+    EXPECT_EQ(stored->Get(viewkey::kWndTop).toInt(), normal.top());
+    EXPECT_EQ(stored->Get(viewkey::kWndRight).toInt(), normal.left() + normal.width());
+    EXPECT_EQ(stored->Get(viewkey::kWndBottom).toInt(), normal.top() + normal.height());
+    EXPECT_EQ(stored->Get(viewkey::kWndShowCmd), "1");
 }
 
 TEST_F(ProducerFrameTest, TheWindowLayoutIsKeptInTheSettingsStore) {

@@ -1,6 +1,6 @@
 #include "gui/common/dlg/ethernetsettingsdlg.h"
 #include "gui/common/dlg/inputipdlg.h"
-#include "gui/common/dlg/ipaddressedit.h"
+#include "gui/common/widget/ipaddressedit.h"
 #include "gui/common/dlg/serialsettingsdlg.h"
 #include "gui/common/dlg/targetpropertydlg.h"
 
@@ -185,7 +185,7 @@ TEST_F(ConnectDialogTest, InputIpAddressShowsAndReturnsThePackedAddress) {
     dialog.accept();
     EXPECT_EQ(dialog.Address(), 0x0A0000FEu);
 
-    CIpAddressEdit edit;
+    widget::CIpAddressEdit edit;
     edit.SetAddressText("300.1.1.1");
     EXPECT_TRUE(edit.IsBlank());
     edit.setText("10.1");

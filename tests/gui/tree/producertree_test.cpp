@@ -4,7 +4,7 @@
 #include "gui/common/commandtable.h"
 #include "gui/common/dlg/checkdeletefiledialog.h"
 #include "gui/common/dlg/ethernetsettingsdlg.h"
-#include "gui/common/dlg/ipaddressedit.h"
+#include "gui/common/widget/ipaddressedit.h"
 #include "gui/common/dlg/newfiledialog.h"
 #include "gui/common/dlg/openfiledialog.h"
 #include "gui/common/dlg/targetpropertydlg.h"
@@ -12,6 +12,7 @@
 #include "gui/common/menuresource.h"
 #include "gui/common/panel/producerpropertiespanel.h"
 #include "gui/common/projectbusyguard.h"
+#include "gui/common/viewsettingkeys.h"
 #include "tests/gui/harness/modal.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakedocument.h"
@@ -37,6 +38,7 @@ namespace {
 
 using testsupport::FakeDocument;
 namespace key = core::conninfo;
+namespace viewkey = gui::common::viewkey;
 
 std::shared_ptr<FakeDocument> MakeDoc(int kind,
                                       std::initializer_list<std::pair<int, QString>> settings) {
@@ -62,12 +64,12 @@ protected:
         tree.show();
     }
 
-    QvTreeItem* Add(const std::shared_ptr<core::IFTargetDoc>& document) {
+    TreeItem* Add(const std::shared_ptr<core::IFTargetDoc>& document) {
         auto& model = tree.Model();
-        QvTreeItem* group = document->ConnectionKind() == core::kConnectionFile
-                                ? model.FileGroup()
-                                : model.ControllerGroup();
-        QvTreeItem* item = model.InsertTargetItem(group, false, document);
+        TreeItem* group = document->ConnectionKind() == core::kConnectionFile
+                              ? model.FileGroup()
+                              : model.ControllerGroup();
+        TreeItem* item = model.InsertTargetItem(group, false, document);
         project.AddTarget(document);
         return item;
     }
@@ -110,7 +112,7 @@ TEST_F(ProducerTreeTest, ConnectNewControllerAddsItAndRefusesTheSameSettingsTwic
 
     addEthernet("10.0.0.1");
     ASSERT_EQ(project.TargetCount(), 1u);
-    QvTreeItem* item = tree.Model().FindTargetItem(project.GetTarget(0).get());
+    TreeItem* item = tree.Model().FindTargetItem(project.GetTarget(0).get());
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text, "Controller1");
     EXPECT_EQ(item->image, kImageDisconnected);
@@ -129,10 +131,10 @@ TEST_F(ProducerTreeTest, ConnectNewControllerAddsItAndRefusesTheSameSettingsTwic
 TEST_F(ProducerTreeTest, ContextMenusFollowTheItemState) {
     auto connected = MakeDoc(core::kConnectionSerial, {{key::kName, "On"}});
     connected->SetConnected(true);
-    QvTreeItem* online = Add(connected);
-    QvTreeItem* file = Add(MakeDoc(core::kConnectionFile, {{key::kFilePath, dir.file("a.pnt")}}));
+    TreeItem* online = Add(connected);
+    TreeItem* file = Add(MakeDoc(core::kConnectionFile, {{key::kFilePath, dir.file("a.pnt")}}));
 
-    auto states = [this](QvTreeItem* item) {
+    auto states = [this](TreeItem* item) {
         std::unique_ptr<QMenu> menu(tree.CreateTargetMenu(item));
         std::vector<std::pair<QString, bool>> result;
         for (QAction* action : menu->actions())
@@ -140,8 +142,9 @@ TEST_F(ProducerTreeTest, ContextMenusFollowTheItemState) {
         return result;
     };
     using Rows = std::vector<std::pair<QString, bool>>;
-    EXPECT_EQ(states(online), (Rows{{"Delete", false}, {"Rename", false}}));
-    EXPECT_EQ(states(file), (Rows{{"&Copy", true}, {"Delete", true}, {"Rename", true}}));
+    EXPECT_EQ(states(online), (Rows{{"Disconnect", true}, {"Delete", false}, {"Rename", false}}));
+    EXPECT_EQ(states(file),
+              (Rows{{"Open", true}, {"&Copy", true}, {"Delete", true}, {"Rename", true}}));
     EXPECT_EQ(tree.CreateTargetMenu(tree.Model().FileGroup()), nullptr);
 }
 
@@ -149,11 +152,11 @@ TEST_F(ProducerTreeTest, F2EditsOnlyClosedTargetsAndTheEditRenames) {
     auto connectedDoc =
         MakeDoc(core::kConnectionSerial, {{key::kName, "On"}, {key::kSerialPort, "1"}});
     connectedDoc->SetConnected(true);
-    QvTreeItem* connected = Add(connectedDoc);
-    QvTreeItem* closed =
+    TreeItem* connected = Add(connectedDoc);
+    TreeItem* closed =
         Add(MakeDoc(core::kConnectionSerial, {{key::kName, "Off"}, {key::kSerialPort, "2"}}));
 
-    for (QvTreeItem* item : {connected, tree.Model().ControllerGroup()}) {
+    for (TreeItem* item : {connected, tree.Model().ControllerGroup()}) {
         tree.SelectItem(item);
         Key(Qt::Key_F2);
         EXPECT_EQ(Editor(), nullptr) << item->text.toStdString();
@@ -171,12 +174,12 @@ TEST_F(ProducerTreeTest, F2EditsOnlyClosedTargetsAndTheEditRenames) {
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents();  // the delegate commits queued
     EXPECT_EQ(closed->text, "Renamed");
-    EXPECT_EQ(tree.RowOf(closed)->text(0), "Renamed");
+    EXPECT_EQ(tree.Model().IndexOf(closed).data().toString(), "Renamed");
 }
 
 TEST_F(ProducerTreeTest, ABadFileNameIsRefusedWithAMessage) {
     QFile(dir.file("a.pnt")).open(QIODevice::WriteOnly);
-    QvTreeItem* file = Add(MakeDoc(core::kConnectionFile, {{key::kFilePath, dir.file("a.pnt")}}));
+    TreeItem* file = Add(MakeDoc(core::kConnectionFile, {{key::kFilePath, dir.file("a.pnt")}}));
     EXPECT_FALSE(tree.RenameItem(file, "../a"));
     EXPECT_EQ(file->text, "a.pnt");
     ASSERT_EQ(ui->Texts().size(), 1u);
@@ -185,7 +188,7 @@ TEST_F(ProducerTreeTest, ABadFileNameIsRefusedWithAMessage) {
 
 TEST_F(ProducerTreeTest, DeleteKeyRemovesControllersAndDataFiles) {
     auto onlineDoc = MakeDoc(core::kConnectionSerial, {{key::kName, "A"}});
-    QvTreeItem* online = Add(onlineDoc);
+    TreeItem* online = Add(onlineDoc);
     tree.SelectItem(online);
     ui->QueueAnswer(QMessageBox::No);
     Key(Qt::Key_Delete);
@@ -208,7 +211,7 @@ TEST_F(ProducerTreeTest, DeleteKeyRemovesControllersAndDataFiles) {
 
 TEST_F(ProducerTreeTest, AControllerWhoseWindowRefusesToCloseIsNotRemoved) {
     auto document = MakeDoc(core::kConnectionSerial, {{key::kName, "A"}});
-    QvTreeItem* item = Add(document);
+    TreeItem* item = Add(document);
     StubbornWindow window;
     window.show();
     ProjectTreeModel::TargetOf(item)->window = &window;
@@ -227,9 +230,9 @@ TEST_F(ProducerTreeTest, PropertiesPaneFillsPerKindAndSnapsBackRefusedValues) {
                 {{key::kName, "E"}, {key::kEthAddress, "10.0.0.1"}, {key::kEthPort, "23"}});
     QFile(dir.file("d.pnt")).open(QIODevice::WriteOnly);
     auto file = MakeDoc(core::kConnectionFile, {{key::kFilePath, dir.file("d.pnt")}});
-    QvTreeItem* serialItem = Add(serial);
-    QvTreeItem* ethernetItem = Add(ethernet);
-    QvTreeItem* fileItem = Add(file);
+    TreeItem* serialItem = Add(serial);
+    TreeItem* ethernetItem = Add(ethernet);
+    TreeItem* fileItem = Add(file);
     auto* grid = panel.Grid();
     auto value = [grid](const char* name) {
         auto* property = grid->FindProperty(name);
@@ -402,9 +405,9 @@ TEST_F(ProducerTreeTest, ClosingAllWindowsStoresPlacementsAndStopsAtARefusal) {
     auto first = MakeDoc(core::kConnectionSerial, {{key::kName, "A"}});
     auto second = MakeDoc(core::kConnectionEthernet, {{key::kName, "B"}});
     auto third = MakeDoc(core::kConnectionFile, {{key::kFilePath, dir.file("c.pnt")}});
-    QvTreeItem* firstItem = Add(first);
-    QvTreeItem* thirdItem = Add(third);
-    QvTreeItem* secondItem = Add(second);
+    TreeItem* firstItem = Add(first);
+    TreeItem* thirdItem = Add(third);
+    TreeItem* secondItem = Add(second);
     QPointer<QWidget> maximised = new QWidget;
     maximised->setAttribute(Qt::WA_DeleteOnClose);
     maximised->setGeometry(10, 20, 300, 200);
@@ -420,13 +423,13 @@ TEST_F(ProducerTreeTest, ClosingAllWindowsStoresPlacementsAndStopsAtARefusal) {
     EXPECT_FALSE(tree.CloseAllWindows());
     EXPECT_EQ(ProjectTreeModel::GetItemWindow(firstItem), nullptr);
     EXPECT_EQ(firstItem->image, kImageDisconnected);
-    EXPECT_EQ(first->ConnectionInfo()->Get(key::kWndShowCmd), "3");
-    EXPECT_EQ(first->ConnectionInfo()->Get(key::kWndLeft), "10");
-    EXPECT_EQ(first->ConnectionInfo()->Get(key::kWndBottom), "220");
+    EXPECT_EQ(first->ConnectionInfo()->Get(viewkey::kWndShowCmd), "3");
+    EXPECT_EQ(first->ConnectionInfo()->Get(viewkey::kWndLeft), "10");
+    EXPECT_EQ(first->ConnectionInfo()->Get(viewkey::kWndBottom), "220");
     EXPECT_EQ(ProjectTreeModel::GetItemWindow(secondItem), stubborn);
     // The walk stopped at the refusal: the file's window is still open.
     EXPECT_TRUE(untouched->isVisible());
-    EXPECT_EQ(third->ConnectionInfo()->Get(key::kWndShowCmd), "");
+    EXPECT_EQ(third->ConnectionInfo()->Get(viewkey::kWndShowCmd), "");
 
     // A disabled window keeps the whole project as it is.
     untouched->setEnabled(false);
@@ -499,7 +502,7 @@ TEST_F(ProducerTreeTest, NewAndOpenedDataFilesJoinTheProjectOnce) {
     };
     newFile("cell");
     ASSERT_EQ(project.TargetCount(), 1u);
-    QvTreeItem* created = tree.Model().FindTargetItem(project.GetTarget(0).get());
+    TreeItem* created = tree.Model().FindTargetItem(project.GetTarget(0).get());
     ASSERT_NE(created, nullptr);
     EXPECT_EQ(created->Parent(), tree.Model().FileGroup());
     EXPECT_EQ(created->text, "cell.pgm");

@@ -51,10 +51,10 @@ protected:
         model.BuildFixedItems({[this] { ++added; }, {}, {}});
     }
 
-    QvTreeItem* AddController(const std::shared_ptr<FakeDocument>& document) {
+    TreeItem* AddController(const std::shared_ptr<FakeDocument>& document) {
         return model.InsertTargetItem(model.ControllerGroup(), false, document);
     }
-    QvTreeItem* AddFile(const std::shared_ptr<FakeDocument>& document) {
+    TreeItem* AddFile(const std::shared_ptr<FakeDocument>& document) {
         return model.InsertTargetItem(model.FileGroup(), false, document);
     }
 
@@ -63,12 +63,12 @@ protected:
 };
 
 TEST_F(ProjectTreeModelTest, FixedItemsLayOutGroupsAndActions) {
-    QvTreeItem* root = model.Root();
+    TreeItem* root = model.Root();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->text, "Target Tree");
     ASSERT_EQ(root->Children().size(), 2u);
-    QvTreeItem* controllers = model.ControllerGroup();
-    QvTreeItem* files = model.FileGroup();
+    TreeItem* controllers = model.ControllerGroup();
+    TreeItem* files = model.FileGroup();
     ASSERT_EQ(controllers->Children().size(), 1u);
     ASSERT_EQ(files->Children().size(), 2u);
     EXPECT_EQ(controllers->Children()[0]->image, kImageConnect);
@@ -81,14 +81,14 @@ TEST_F(ProjectTreeModelTest, FixedItemsLayOutGroupsAndActions) {
 }
 
 TEST_F(ProjectTreeModelTest, FindTreeItemByTextWalksPreOrderInsideTheStartSubtree) {
-    QvTreeModel tree;
+    TreeItemModel tree;
     EXPECT_EQ(FindTreeItemByText(tree, "x"), nullptr);
-    QvTreeItem* root = tree.InsertRoot("root", 0, 0, nullptr);
-    QvTreeItem* a = tree.InsertChild("a", root, 0, 0, nullptr);
-    QvTreeItem* first = tree.InsertChild("x", a, 0, 0, nullptr);
-    QvTreeItem* b = tree.InsertChild("b", root, 0, 0, nullptr);
+    TreeItem* root = tree.InsertRoot("root", 0, 0, nullptr);
+    TreeItem* a = tree.InsertChild("a", root, 0, 0, nullptr);
+    TreeItem* first = tree.InsertChild("x", a, 0, 0, nullptr);
+    TreeItem* b = tree.InsertChild("b", root, 0, 0, nullptr);
     tree.InsertChild("x", b, 0, 0, nullptr);
-    QvTreeItem* y = tree.InsertChild("y", root, 0, 0, nullptr);
+    TreeItem* y = tree.InsertChild("y", root, 0, 0, nullptr);
 
     EXPECT_EQ(FindTreeItemByText(tree, "x"), first);
     EXPECT_EQ(FindTreeItemByText(tree, "y", a), nullptr);  // a later sibling is outside
@@ -104,12 +104,12 @@ struct CountedData : CLParamObj {
 };
 
 TEST_F(ProjectTreeModelTest, DeletingASubtreeDestroysEveryItemDataOnce) {
-    QvTreeModel tree;
+    TreeItemModel tree;
     int destroyed = 0;
     auto data = [&] { return std::make_unique<CountedData>(&destroyed); };
-    QvTreeItem* root = tree.InsertRoot("root", 0, 0, data());
-    QvTreeItem* child = tree.InsertChild("child", root, 0, 0, data());
-    QvTreeItem* grandchild = tree.InsertChild("grandchild", child, 0, 0, data());
+    TreeItem* root = tree.InsertRoot("root", 0, 0, data());
+    TreeItem* child = tree.InsertChild("child", root, 0, 0, data());
+    TreeItem* grandchild = tree.InsertChild("grandchild", child, 0, 0, data());
     tree.InsertChild("leaf", grandchild, 0, 0, data());
     tree.InsertChild("sibling", root, 0, 0, data());
 
@@ -162,9 +162,9 @@ TEST_F(ProjectTreeModelTest, InsertionCompletesTheViewSettingsThatAreMissing) {
 TEST_F(ProjectTreeModelTest, InsertionPlacesTheItemLastWithTheImageOfItsState) {
     auto connected = Serial("On", "1");
     connected->SetConnected(true);
-    QvTreeItem* first = AddController(connected);
-    QvTreeItem* second = AddController(Serial("Off", "2"));
-    QvTreeItem* file = AddFile(DataFile("/tmp/a.pnt"));
+    TreeItem* first = AddController(connected);
+    TreeItem* second = AddController(Serial("Off", "2"));
+    TreeItem* file = AddFile(DataFile("/tmp/a.pnt"));
 
     const auto& children = model.ControllerGroup()->Children();
     ASSERT_EQ(children.size(), 3u);
@@ -180,9 +180,9 @@ TEST_F(ProjectTreeModelTest, InsertionPlacesTheItemLastWithTheImageOfItsState) {
 TEST_F(ProjectTreeModelTest, ImagesFollowConnectionAndWindow) {
     QWidget window;
     auto online = Serial("On");
-    QvTreeItem* onlineItem = AddController(online);
+    TreeItem* onlineItem = AddController(online);
     auto file = DataFile("/tmp/b.pgm");
-    QvTreeItem* fileItem = AddFile(file);
+    TreeItem* fileItem = AddFile(file);
 
     struct Case {
         bool connected;
@@ -257,20 +257,20 @@ TEST_F(ProjectTreeModelTest, DefaultNameTakesTheFirstFreeNumber) {
 
 TEST_F(ProjectTreeModelTest, DragAndDropRules) {
     QWidget window;
-    QvTreeItem* pnt = AddFile(DataFile("/tmp/a.pnt"));
-    QvTreeItem* otherPnt = AddFile(DataFile("/tmp/b.pnt"));
-    QvTreeItem* pgm = AddFile(DataFile("/tmp/c.pgm"));
-    QvTreeItem* openPnt = AddFile(DataFile("/tmp/d.pnt"));
+    TreeItem* pnt = AddFile(DataFile("/tmp/a.pnt"));
+    TreeItem* otherPnt = AddFile(DataFile("/tmp/b.pnt"));
+    TreeItem* pgm = AddFile(DataFile("/tmp/c.pgm"));
+    TreeItem* openPnt = AddFile(DataFile("/tmp/d.pnt"));
     ProjectTreeModel::TargetOf(openPnt)->window = &window;
-    QvTreeItem* offline = AddController(Serial("Off", "1"));
+    TreeItem* offline = AddController(Serial("Off", "1"));
     auto onlineDoc = Serial("On", "2");
     onlineDoc->SetConnected(true);
-    QvTreeItem* online = AddController(onlineDoc);
+    TreeItem* online = AddController(onlineDoc);
 
     struct Case {
         const char* name;
-        QvTreeItem* dragged;
-        QvTreeItem* target;
+        TreeItem* dragged;
+        TreeItem* target;
         bool drop;
     };
     const Case cases[] = {
@@ -294,8 +294,8 @@ TEST_F(ProjectTreeModelTest, DragAndDropRules) {
 
 TEST_F(ProjectTreeModelTest, ContextMenuTextsAndStates) {
     auto onlineDoc = Serial("On", "1");
-    QvTreeItem* online = AddController(onlineDoc);
-    QvTreeItem* file = AddFile(DataFile("/tmp/a.pnt"));
+    TreeItem* online = AddController(onlineDoc);
+    TreeItem* file = AddFile(DataFile("/tmp/a.pnt"));
 
     auto menu = model.MenuFor(online);
     ASSERT_TRUE(menu);
@@ -320,7 +320,7 @@ TEST_F(ProjectTreeModelTest, ContextMenuTextsAndStates) {
 
 TEST_F(ProjectTreeModelTest, RenamingAnOnlineControllerKeepsItsNameWithinTheLimit) {
     auto onlineDoc = Serial("Old", "1");
-    QvTreeItem* item = AddController(onlineDoc);
+    TreeItem* item = AddController(onlineDoc);
     using R = ProjectTreeModel::RenameResult;
 
     EXPECT_EQ(model.RenameItem(item, QString(26, u'n')), R::kRefused);
@@ -352,7 +352,7 @@ TEST_F(ProjectTreeModelTest, RenamingADataFileMovesItsFileInsideItsFolder) {
     touch(folder + "a.pnt");
     touch(folder + "taken.pnt");
     auto document = DataFile(folder + "a.pnt");
-    QvTreeItem* item = AddFile(document);
+    TreeItem* item = AddFile(document);
     using R = ProjectTreeModel::RenameResult;
 
     EXPECT_EQ(model.RenameItem(item, "b"), R::kRenamed);  // keeps its extension
@@ -375,7 +375,7 @@ TEST_F(ProjectTreeModelTest, RenamingADataFileMovesItsFileInsideItsFolder) {
 
 TEST_F(ProjectTreeModelTest, NoticesFindTheItemOfTheirDocument) {
     auto document = Serial("A");
-    QvTreeItem* item = AddController(document);
+    TreeItem* item = AddController(document);
     QWidget window;
     ProjectTreeModel::TargetOf(item)->window = &window;
 

@@ -218,6 +218,19 @@ TEST(Paths, FoldersAndLimits) {
     EXPECT_TRUE(bare.extension.isEmpty());
 }
 
+TEST(Paths, SafeFileNamesStayInTheirFolder) {
+    const struct {
+        QString name;
+        bool safe;
+    } cases[] = {
+        {QStringLiteral("cell.pnt"), true},   {QStringLiteral("a.b.prm"), true},
+        {QStringLiteral("../a.pnt"), false},  {QStringLiteral("a/b.pnt"), false},
+        {QStringLiteral("a..pnt"), false},    {QString(QChar(u'\0')) + "a.pnt", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(util::IsSafeFileName(c.name), c.safe) << c.name.toStdString();
+}
+
 TEST(VersionInfo, NamesOfTheProgram) {
     const util::CVersionInfo version;
     QString value;

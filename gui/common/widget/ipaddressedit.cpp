@@ -1,8 +1,8 @@
-#include "gui/common/dlg/ipaddressedit.h"
+#include "gui/common/widget/ipaddressedit.h"
 
 #include <QRegularExpressionValidator>
 
-namespace gui::common::dlg {
+namespace gui::common::widget {
 
 namespace {
 
@@ -55,4 +55,4 @@ QString CIpAddressEdit::FormatAddress(std::uint32_t address) {
         .arg(address & 0xFF);
 }
 
-}  // namespace gui::common::dlg
+}  // namespace gui::common::widget

@@ -1,4 +1,4 @@
-#include "gui/common/widget/pressbutton.h"
+#include "gui/common/widget/button/pressbutton.h"
 
 #include "core/iftargetdoc.h"
 #include "gui/common/messageids.h"

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace gui::common::dlg {
+namespace gui::common::widget {
 
 class CIpAddressEdit : public QLineEdit {
     Q_OBJECT
@@ -25,4 +25,4 @@ public:
     static QString FormatAddress(std::uint32_t address);
 };
 
-}  // namespace gui::common::dlg
+}  // namespace gui::common::widget

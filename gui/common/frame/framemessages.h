@@ -1,0 +1,29 @@
+#pragma once
+
+// Ids of the window messages and commands that pass between a controller
+// window, its data windows, its panes and the project window. Each group
+// names its receiver.
+
+#include <cstdint>
+
+namespace gui::common::frame {
+
+namespace msg {
+// To the controller window, from its data windows.
+constexpr std::uint32_t kChildFrameClosed = 0x9000;     // wParam: the data window
+constexpr std::uint32_t kChildFrameActivated = 0x9001;  // wParam: the data window or 0
+// To the controller window, from the project tree: start monitoring.
+constexpr std::uint32_t kStartMonitoring = 0x9007;
+
+// To data windows (passed on to their view) and panes.
+constexpr std::uint32_t kDataChanged = 0x8002;
+constexpr std::uint32_t kJogPaneShown = 0x8007;
+constexpr std::uint32_t kStoreForExport = 0x8009;
+constexpr std::uint32_t kTextLabelsChanged = 0x800C;
+constexpr std::uint32_t kConnectionLost = 0x800D;
+constexpr std::uint32_t kConfigurationReread = 0x800E;
+constexpr std::uint32_t kConfigurationReloaded = 0x800F;
+constexpr std::uint32_t kUnitColumnsChanged = 0x8011;  // lParam: the axis
+}  // namespace msg
+
+}  // namespace gui::common::frame

@@ -1,0 +1,309 @@
+#pragma once
+
+// The window of one controller: a top-level main window that holds the
+// controller's target document, its menu bar (menu 170), toolbars, status
+// bar and docking panes, and hosts the data windows in its central MDI area.
+// The generations' windows derive from it and supply the bars, panes and
+// dialogs through the virtual operations below; the base fixes the order of
+// creation, the command routing and enable rules of menu 170, the close and
+// keyboard rules and the notices from the data windows.
+//
+// A window is online when its document's connection kind is serial or
+// Ethernet, and offline (one data file) when it is a file.
+//
+// Every pane, view and dialog of the window reaches the controller through
+// GetTargetDoc. A window ends only through close(): an accepted close tells
+// the project window (0x8000) while the placement can still be read, then
+// the window is deleted later.
+
+#include "gui/common/messagewindow.h"
+#include "gui/common/panel/panehost.h"
+#include "util/resultcodes.h"
+
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMdiArea;
+class QMenu;
+class QToolBar;
+
+namespace core {
+class IFTargetDoc;
+}
+
+namespace gui::common {
+class CommandTable;
+}
+
+namespace gui::common::frame {
+
+class CTargetChildFrame;
+class CToolBarFuncBase;
+class CWindowTreeOps;
+
+class CTargetFrame : public MessageWindow<QMainWindow>, public panel::IFPaneHost {
+    Q_OBJECT
+public:
+    // The docking panes, in the order the keyboard rule walks them.
+    enum Pane {
+        kWindowTreePane,
+        kCommLogPane,
+        kMonitorPane,
+        kCurrentPositionPane,
+        kDIPane,
+        kDOPane,
+        kMOPane,
+        kLOPane,
+        kTOPane,
+        kSIPane,
+        kSOPane,
+        kSIWPane,
+        kSOWPane,
+        kDIOPane,
+        kVariablePane,
+        kJogPane,
+        kSyntaxCheckPane,
+        kTaskPane,
+        kFindPane,
+        kBreakpointPane,
+        kInputOutputPane,
+        kFindResultPane,
+        kFunctionSelectorPane,
+        kPaneCount
+    };
+    enum Bar {
+        kMenuBar,
+        kControllerBar,
+        kOperationBar,
+        kProgramBar,
+        kCoordinateBar,
+        kParameterBar,
+        kSystemBar,
+        kMonitorBar,
+        kEditBar,
+        kDataTransferBar,
+        kConnectionBar,
+        kBarCount
+    };
+    // The modeless single-instance dialogs the window keeps.
+    enum Dialog {
+        kAlarmHistoryDialog,
+        kSystemCheckDialog,
+        kSystemPropertyDialog,
+        kServoDialog,
+        kPointTraceDialog,
+        kStdCoordWizard,
+        kShiftWizard,
+        kHandWizard,
+        kPalletWizard,
+        kCalibrationWizard,
+        kDialogCount
+    };
+
+    explicit CTargetFrame(std::shared_ptr<core::IFTargetDoc> document);
+    ~CTargetFrame() override;
+
+    // Creates the bars and panes in their fixed order; false when the window
+    // cannot be made (it is then deleted by the caller without being shown).
+    // Online windows then fill their toolbar selectors; every window sets the
+    // document's cyclic period to 1 ms.
+    bool LoadFrame();
+
+    std::shared_ptr<core::IFTargetDoc> GetTargetDoc() const override { return m_document; }
+    bool IsOnline() const;
+    // The receiver of 0x8000 when the window closes, and of 0x9003.
+    void SetProjectWindow(QObject* window) { m_projectWindow = window; }
+    QObject* ProjectWindow() const { return m_projectWindow.data(); }
+
+    CommandTable& Commands() { return *m_commands; }
+    QMdiArea& MdiArea() { return *m_mdiArea; }
+    QDockWidget* PaneOf(Pane pane) const { return m_panes[pane].data(); }
+    QWidget* BarOf(Bar bar) const { return m_bars[bar].data(); }
+    QWidget* DialogOf(Dialog dialog) const { return m_dialogs[dialog].data(); }
+    // The window tree, when the window has one.
+    CWindowTreeOps* WindowTree() const;
+    // Adds a data window to the central area and shows it.
+    void AddChildFrame(CTargetChildFrame* child);
+
+    // Busy guard: calls with false nest; while any is unbalanced the window
+    // refuses to close.
+    virtual void EnableClose(bool enable);
+    virtual bool IsCloseEnabled() const { return m_busyCount <= 0; }
+    // The window must not be closed now: a guarded operation or a modal
+    // dialog over it runs.
+    bool IsBusy() const;
+    // The focus is inside one of the visible panes.
+    virtual bool IsAnyPaneActive() const;
+
+    int& AskedBeforeRead() { return m_askedBeforeRead; }
+    int SelectedRobot() const { return m_selectedRobot; }
+    int& OpenEditorCount() { return m_openEditorCount; }
+    CToolBarFuncBase* ActiveEditTarget() const;
+
+    // Operations that the derived windows supply; the base's do nothing
+    // unless said otherwise.
+    virtual bool IsParameterCommandEnabled(int commandId) const;
+    virtual void ShowGripperJogPane() {}
+    virtual void OpenGripperOriginDialog(int /*robot*/) {}
+    virtual void CloseGripperOriginDialog() {}
+    virtual void OpenGripperTraceDialog(int /*robot*/) {}
+    virtual void CloseGripperTraceDialog() {}
+    virtual void OpenAlarmHistory() {}
+    virtual void OpenSystemCheck() {}
+    virtual void OpenSystemProperty() {}
+    virtual void OpenDirectory() {}
+    virtual void OpenStdCoordWizard() {}
+    virtual void CloseStdCoordWizard();
+    virtual void OpenSequenceExecutionFlag() {}
+    virtual void OpenShiftWizard() {}
+    virtual void OpenHandWizard() {}
+    virtual void OpenPalletWizard() {}
+    virtual void OpenCalibrationWizard() {}
+    virtual void CloseCalibrationWizard();
+    virtual void OpenOriginDialog(int /*robot*/) {}
+    virtual void CloseOriginDialog() {}
+    virtual void OpenOriginAllDialog(int /*robot*/) {}
+    virtual void CloseOriginAllDialog() {}
+    virtual void UpdateToolBars() {}
+    virtual bool IsGripperAvailable(int /*category*/) const { return false; }
+    virtual bool IsVisionAvailable(int /*category*/) const { return false; }
+    virtual void EnableToolBarMonitor(bool /*show*/) {}
+    virtual void OpenRobotGeneration() {}
+    virtual void OpenInitialize() {}
+    virtual void OpenCommunicationSetting() {}
+    virtual void OpenAccessLevel() {}
+    // Reads one data-file kind from the controller; 0 or the result code.
+    virtual rc::Result ReadDataKind(unsigned kind);
+
+    // Services for the panes, views and dialogs of the window.
+    void OnFileExport();
+    void ExportAllData();
+    bool SaveDataFileAs();
+    void AddProgramToTree(const QString& program, CTargetChildFrame* editor);
+    void OpenProgramAtLine(const QString& program, int line, int flag);
+    // The panes' and their lists' way to a program line: through the window
+    // tree, false without one.
+    bool OpenProgramAtLine(const QString& program, int line) override;
+    void ShowPoint(int point);
+    void ShowJogPane();
+    void ShowSyntaxCheckPane();
+    void OpenServoDialog(QWidget* owner);
+    void OpenPointTraceDialog(QWidget* owner);
+    void OpenPointTraceForPoint(QWidget* owner, int point);
+    void OpenPointTraceForPosition(QWidget* owner, int robot, int unit, const double (&axes)[6],
+                                   const double (&extra)[3]);
+    void ApplyEditorOptions();
+    // Opens the window-tree node of a caption's string id (menu commands).
+    bool OpenNodeByCaption(int captionId);
+    // Docks every floating bar and pane back at its last place.
+    void DockAllPanes();
+
+protected:
+    // Creation steps, in the order LoadFrame calls them.
+    virtual bool InitController() { return true; }
+    virtual bool SetFrameTitle() { return true; }
+    virtual bool CreateMenuBar();
+    virtual bool CreateControllerToolBar();
+    virtual void CreateOperationToolBar() {}
+    virtual void CreateProgramToolBar() {}
+    virtual void CreateCoordinateToolBar() {}
+    virtual void CreateParameterToolBar() {}
+    virtual void CreateSystemToolBar() {}
+    virtual void CreateMonitorToolBar() {}
+    virtual void CreateEditToolBar() {}
+    virtual void CreateConnectionToolBar() {}
+    virtual void CreateDataTransferToolBar() {}
+    virtual bool CreateStatusBar();
+    virtual bool CreateWindowTreePane();
+    virtual bool CreateCommLogPane();
+    virtual void CreateMonitorPane() {}
+    virtual bool CreateCurrentPositionPane();
+    virtual bool CreateDIPane() { return false; }
+    virtual bool CreateDOPane() { return false; }
+    virtual bool CreateMOPane() { return false; }
+    virtual bool CreateLOPane() { return false; }
+    virtual bool CreateTOPane() { return false; }
+    virtual bool CreateSIPane() { return false; }
+    virtual bool CreateSOPane() { return false; }
+    virtual bool CreateSIWPane() { return false; }
+    virtual bool CreateSOWPane() { return false; }
+    virtual bool CreateDIOPane();
+    virtual bool CreateVariablePane() { return false; }
+    virtual bool CreateJogPane();
+    virtual bool CreateSyntaxCheckPane();
+    virtual bool CreateTaskPane();
+    virtual bool CreateFindPane();
+    virtual bool CreateBreakpointPane();
+    virtual bool CreateInputOutputPane() { return true; }
+    virtual bool CreateFindResultPane();
+    virtual bool CreateFunctionSelectorPane();
+    virtual QDockWidget* NewFindPane();
+    virtual QDockWidget* NewFunctionSelectorPane();
+    // An online window after creation: the toolbar selectors are filled.
+    virtual void ResetToolBars() {}
+
+    // The menu of resource 170 on the window's command table; the derived
+    // windows' CreateMenuBar installs it.
+    void BuildMenu();
+    QMenu* MenuOf(const QString& objectName) const;
+    // An empty pane with a caption, for panes whose class is still to come.
+    static QDockWidget* NewCaptionedPane(const QString& caption);
+    // Docks `pane` (its caption's string id is `id`) as the pane `slot`.
+    void AddPane(Pane slot, QDockWidget* pane, int id, Qt::DockWidgetArea area);
+    void SetBar(Bar slot, QWidget* bar) { m_bars[slot] = bar; }
+    QPointer<QWidget>& DialogSlot(Dialog dialog) { return m_dialogs[dialog]; }
+    void SetSelectedRobot(int robot) { m_selectedRobot = robot; }
+
+    bool OnWindowMessage(platform::WindowMessage& message) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The command table of menu 170 and its enable rules.
+    void CreateCommands();
+    void AddToggle(int id, const QString& text, Pane pane);
+    void AddToggle(int id, const QString& text, Bar bar);
+    void AddDataCommand(int id, const QString& text, std::function<void()> action);
+    void UpdateBarRule(QAction& action, QWidget* widget) const;
+    void UpdateDataRule(QAction& action) const;
+    void UpdateBusyRule(QAction& action) const;
+    bool DataRuleEnables(int commandId) const;
+    void TogglePane(QWidget* widget);
+    void RunTargetTransfer(bool backup);
+    void OpenPointTrace(QWidget* owner, const std::function<void(QWidget&)>& prepareNew,
+                        const std::function<void(QWidget&)>& prepareOpen);
+    void OpenSingleDialog(Dialog slot, QWidget* owner);
+    // 0x9000 and 0x9001.
+    platform::LRESULT OnChildFrameClosed(CTargetChildFrame* child);
+    platform::LRESULT OnChildFrameActivated(CTargetChildFrame* child);
+    // File Export and ExportAllData: writes the data, "Failed." on error.
+    rc::Result ExportOnline(const QString& path, bool readFirst);
+    rc::Result ExportOffline(const QString& path);
+    void StoreChildrenForExport();
+    // The dock layout of the window's generation and kind.
+    QString LayoutKey() const;
+    void RestoreLayout();
+    void SaveLayout();
+    bool IsKeyRuleEvent(QObject* watched, QEvent* event) const;
+
+    int m_askedBeforeRead = 0;
+    std::shared_ptr<core::IFTargetDoc> m_document;
+    QMdiArea* m_mdiArea;
+    CommandTable* m_commands;
+    QPointer<QWidget> m_bars[kBarCount];
+    QPointer<QDockWidget> m_panes[kPaneCount];
+    int m_selectedRobot = -1;
+    QPointer<QWidget> m_dialogs[kDialogCount];
+    QPointer<QObject> m_projectWindow;
+    int m_openEditorCount = 0;
+    QPointer<QWidget> m_activeView;  // the view behind the active edit target
+    int m_busyCount = 0;
+    bool m_closing = false;
+};
+
+}  // namespace gui::common::frame

@@ -1,0 +1,19 @@
+#include "gui/common/panel/diopane.h"
+
+namespace gui::common::panel {
+
+CDIOPane::CDIOPane(const QString& title, QWidget* parent) : CQvnDockablePane(title, parent) {
+    SetDialog(new QWidget);
+}
+
+void CDIOPane::SetDialog(QWidget* dialog) {
+    if (m_dialog)
+        m_dialog->deleteLater();
+    m_dialog = dialog;
+    // A dialog shown inside the pane is a plain child, not a window.
+    m_dialog->setWindowFlags(Qt::Widget);
+    SetPaneContent(m_dialog);
+    m_dialog->show();
+}
+
+}  // namespace gui::common::panel

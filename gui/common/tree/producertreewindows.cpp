@@ -1,0 +1,370 @@
+// The project tree's controller windows: connecting a controller or loading
+// a data file and opening its window behind the "Connecting..." dialog at
+// its stored placement, bringing it to the front, closing and disconnecting,
+// the whole-project variants, and the notice of a window that has closed.
+//
+// Connecting, loading and closing pump messages, so an item may be gone
+// when they return: items are found again by their document afterwards.
+
+#include "core/conn/ifconnectioninfo.h"
+#include "core/ifcommand.h"
+#include "core/iftargetdoc.h"
+#include "gui/common/commandtable.h"
+#include "gui/common/dlg/startingdialog.h"
+#include "gui/common/frame/framemessages.h"
+#include "gui/common/frame/targetframe.h"
+#include "gui/common/messageids.h"
+#include "gui/common/projectbusyguard.h"
+#include "gui/common/tree/producertreectrl.h"
+#include "gui/common/uiservices.h"
+#include "gui/common/viewsettingkeys.h"
+#include "util/logmng.h"
+#include "util/resulttext.h"
+
+#include <QApplication>
+#include <QEvent>
+
+#include <cerrno>
+
+namespace gui::common::tree {
+
+namespace {
+
+namespace key = core::conninfo;
+
+// Reconnect, posted to a window whose connection came back.
+constexpr int kReconnectCommand = 32960;
+
+void Warn(QWidget* parent, const QString& text, const QString& caption = QString()) {
+    Ui().ShowMessage(parent, text, QMessageBox::Ok, QMessageBox::Warning, QMessageBox::NoButton,
+                     caption);
+}
+
+// The text of a failed connect, by the system error of the failed open.
+QString ConnectFailureText(int error) {
+    switch (error) {
+        case ENOENT:
+            return CProducerTreeCtrl::tr("COM port can not be found.");
+        case EACCES:
+        case EBUSY:
+            return CProducerTreeCtrl::tr(
+                "Access denied.\nThere is a possibility COM port is in use.");
+        default:
+            return CProducerTreeCtrl::tr("Failed to connect.");
+    }
+}
+
+QString ConnectionErrorText() {
+    return CProducerTreeCtrl::tr("Connection Error.");
+}
+
+// The stored rectangle of a controller's window; a missing or non-numeric
+// value counts as 0.
+QRect StoredRectangle(const core::IFConnectionInfo& info) {
+    auto value = [&info](int k) { return info.Get(k).toInt(); };
+    const int left = value(viewkey::kWndLeft);
+    const int top = value(viewkey::kWndTop);
+    return QRect(left, top, value(viewkey::kWndRight) - left, value(viewkey::kWndBottom) - top);
+}
+
+}  // namespace
+
+void CProducerTreeCtrl::SetFrameFactory(FrameFactory factory) {
+    m_frameFactory = std::move(factory);
+    if (!m_frameFactory) {
+        m_model.SetWindowOpener({});
+        return;
+    }
+    m_model.SetWindowOpener([this](const std::shared_ptr<core::IFTargetDoc>& document) -> QWidget* {
+        return OpenTargetWindow(document);
+    });
+}
+
+bool CProducerTreeCtrl::IsWindowBusy(QWidget* window) {
+    if (!window)
+        return false;
+    if (auto* frame = qobject_cast<frame::CTargetFrame*>(window))
+        return frame->IsBusy();
+    return !window->isEnabled();
+}
+
+QObject* CProducerTreeCtrl::ProjectWindow() {
+    QWidget* top = window();
+    return top && top != this ? static_cast<QObject*>(top) : this;
+}
+
+frame::CTargetFrame* CProducerTreeCtrl::OpenTargetWindow(
+    const std::shared_ptr<core::IFTargetDoc>& document) {
+    if (!document)
+        return nullptr;
+    m_model.PauseCyclic(true);
+    const auto info = document->GetConnectionInfo();
+    QWidget* project = window();
+
+    dlg::CStartingDialog starting(this);
+    project->setEnabled(false);
+    // Every exit path resumes monitoring and enables the project window.
+    struct Restore {
+        CProducerTreeCtrl* tree;
+        QPointer<QWidget> project;
+        dlg::CStartingDialog& starting;
+        ~Restore() {
+            starting.hide();
+            if (project)
+                project->setEnabled(true);
+            tree->m_model.PauseCyclic(false);
+        }
+    } restore{this, project, starting};
+
+    frame::CTargetFrame* created = m_frameFactory ? m_frameFactory(document) : nullptr;
+    if (!created) {
+        Warn(this, ConnectionErrorText(), QString());
+        return nullptr;
+    }
+    QPointer<frame::CTargetFrame> frame(created);
+    const QRect placement = StoredRectangle(*info);
+    frame->setGeometry(placement);
+
+    starting.SetConnectionKind(info->Kind());
+    starting.move(mapToGlobal(rect().center()) - starting.rect().center());
+    starting.show();
+    starting.repaint();
+
+    if (!frame->LoadFrame()) {
+        delete frame.data();
+        Warn(this, ConnectionErrorText(), QString());
+        return nullptr;
+    }
+    if (!frame) {
+        util::LogUnexpected();
+        return nullptr;
+    }
+    // Restored normal or maximised: a window closed minimised opens normal.
+    frame->setGeometry(placement);
+    frame->SetProjectWindow(ProjectWindow());
+    if (info->Get(viewkey::kWndShowCmd).toInt() == kShowMaximized)
+        frame->showMaximized();
+    else
+        frame->showNormal();
+    frame->raise();
+    frame->activateWindow();
+    platform::PostMessage(frame, frame::msg::kStartMonitoring, 0, 0);
+    return frame;
+}
+
+void CProducerTreeCtrl::ConnectItem(TreeItem* item) {
+    if (!ProjectTreeModel::IsOnlineItem(item))
+        return;
+    const auto document = ProjectTreeModel::GetItemDoc(item);
+    if (document->IsConnected())
+        return;
+    if (document->Connect() != rc::kOk) {
+        Warn(this, ConnectFailureText(document->LastConnectError()));
+        return;
+    }
+    item = m_model.FindTargetItem(document.get());
+    if (!item) {
+        document->Disconnect();
+        return;
+    }
+    QPointer<QWidget> window = ProjectTreeModel::GetItemWindow(item);
+    if (window) {
+        // The window outlived a lost connection: it takes the connection up.
+        PostCommand(window, kReconnectCommand);
+    } else {
+        window = OpenTargetWindow(document);
+        if (!window) {
+            util::LogUnexpected();
+            document->Disconnect();
+            return;
+        }
+    }
+    KeepWindow(document, window, kImageConnected);
+}
+
+void CProducerTreeCtrl::OpenDataFileItem(TreeItem* item) {
+    if (!ProjectTreeModel::IsDataFileItem(item) || ProjectTreeModel::GetItemWindow(item))
+        return;
+    const auto document = ProjectTreeModel::GetItemDoc(item);
+    if (!document->ConnectionInfo()->Get(key::kFilePath).isEmpty()) {
+        m_model.PauseCyclic(true);
+        const rc::Result result = document->LoadFile();
+        m_model.PauseCyclic(false);
+        if (result != rc::kOk) {
+            QString text;
+            util::ResultCodeToText(result, text);
+            Warn(this, text, QString());
+            return;
+        }
+    }
+    QPointer<QWidget> window = OpenTargetWindow(document);
+    if (!window) {
+        util::LogUnexpected();
+        return;
+    }
+    KeepWindow(document, window, kImageFileOpen);
+}
+
+void CProducerTreeCtrl::KeepWindow(const std::shared_ptr<core::IFTargetDoc>& document,
+                                   QWidget* window, int image) {
+    // The item may have gone while the window was being opened.
+    TreeItem* item = m_model.FindTargetItem(document.get());
+    if (!item) {
+        if (window)
+            window->close();
+        return;
+    }
+    ProjectTreeModel::TargetOf(item)->window = window;
+    m_model.SetImage(item, image, image);
+}
+
+void CProducerTreeCtrl::BringToFront(TreeItem* item) {
+    QWidget* window = ProjectTreeModel::GetItemWindow(item);
+    if (!window)
+        return;
+    if (window->isMinimized())
+        window->showNormal();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void CProducerTreeCtrl::DisconnectItem(TreeItem* item) {
+    if (!ProjectTreeModel::IsOnlineItem(item))
+        return;
+    const auto document = ProjectTreeModel::GetItemDoc(item);
+    if (!document->IsConnected())
+        return;
+    document->Disconnect();
+    if ((item = m_model.FindTargetItem(document.get())))
+        m_model.SetImage(item, kImageWindowDown, kImageWindowDown);
+}
+
+void CProducerTreeCtrl::SendCancel(TreeItem* item) {
+    if (ProjectTreeModel::IsOnlineItem(item) && ProjectTreeModel::GetItemDoc(item)->IsConnected())
+        ProjectTreeModel::GetItemDoc(item)->CancelCommand();
+}
+
+void CProducerTreeCtrl::ActivateItem() {
+    TreeItem* item = SelectedItem();
+    // The actions guard themselves as their menu commands do.
+    if (CPLPAction* action = ProjectTreeModel::ActionOf(item)) {
+        action->Run();
+        return;
+    }
+    if (!ProjectTreeModel::TargetOf(item))
+        return;
+    ProjectBusyGuard busy;
+    if (ProjectTreeModel::IsItemConnected(item)) {
+        BringToFront(item);
+        return;
+    }
+    const auto document = ProjectTreeModel::GetItemDoc(item);
+    ConnectItem(item);
+    OpenDataFileItem(m_model.FindTargetItem(document.get()));
+    UpdatePropertiesPane();
+}
+
+void CProducerTreeCtrl::Connect() {
+    ProjectBusyGuard busy;
+    const auto document = ProjectTreeModel::GetItemDoc(SelectedItem());
+    if (!document)
+        return;
+    ConnectItem(m_model.FindTargetItem(document.get()));
+    OpenDataFileItem(m_model.FindTargetItem(document.get()));
+    UpdatePropertiesPane();
+}
+
+void CProducerTreeCtrl::Disconnect() {
+    ProjectBusyGuard busy;
+    const auto document = ProjectTreeModel::GetItemDoc(SelectedItem());
+    if (!document || !CheckNotBusy(m_model.FindTargetItem(document.get())))
+        return;
+    if (CloseOnlineWindow(m_model.FindTargetItem(document.get())))
+        CloseFileWindow(m_model.FindTargetItem(document.get()));
+    UpdatePropertiesPane();
+}
+
+void CProducerTreeCtrl::ToggleSelected() {
+    TreeItem* item = SelectedItem();
+    if (!ProjectTreeModel::TargetOf(item))
+        return;
+    if (!ProjectTreeModel::IsItemConnected(item)) {
+        ActivateSelected();
+        return;
+    }
+    const auto document = ProjectTreeModel::GetItemDoc(item);
+    if (!CheckNotBusy(item))
+        return;
+    if (CloseOnlineWindow(m_model.FindTargetItem(document.get())))
+        CloseFileWindow(m_model.FindTargetItem(document.get()));
+    UpdatePropertiesPane();
+}
+
+void CProducerTreeCtrl::ConnectAll() {
+    ProjectBusyGuard busy;
+    for (const auto& document : m_model.TargetDocuments())
+        ConnectItem(m_model.FindTargetItem(document.get()));
+    UpdatePropertiesPane();
+}
+
+void CProducerTreeCtrl::DisconnectAll() {
+    ProjectBusyGuard busy;
+    if (!CheckNotBusy(nullptr, true))
+        return;
+    for (const auto& document : m_model.TargetDocuments()) {
+        if (!CloseOnlineWindow(m_model.FindTargetItem(document.get())))
+            break;
+    }
+    UpdatePropertiesPane();
+}
+
+void CProducerTreeCtrl::DisconnectAllOnSuspend() {
+    ProjectBusyGuard busy;
+    for (const auto& document : m_model.TargetDocuments())
+        DisconnectItem(m_model.FindTargetItem(document.get()));
+}
+
+void CProducerTreeCtrl::CancelAllCommands() {
+    ProjectBusyGuard busy;
+    for (const auto& document : m_model.TargetDocuments())
+        SendCancel(m_model.FindTargetItem(document.get()));
+}
+
+bool CProducerTreeCtrl::OnTargetWindowClosed(QObject* window) {
+    ProjectBusyGuard busy;
+    TreeItem* item = m_model.FindItemByWindow(qobject_cast<QWidget*>(window));
+    if (!item)
+        return false;
+    const auto document = ProjectTreeModel::GetItemDoc(item);
+    ProjectTreeModel::StorePlacement(item);
+    ProjectTreeModel::TargetOf(item)->window = nullptr;
+    m_model.UpdateItemImage(item);
+    if (ProjectTreeModel::IsOnlineItem(item) && document->IsConnected())
+        document->Disconnect();
+    document->ClearData(0);
+    UpdatePropertiesPane();
+    // A new data file that was never saved leaves the project with its window.
+    item = m_model.FindTargetItem(document.get());
+    if (ProjectTreeModel::IsDataFileItem(item) &&
+        document->ConnectionInfo()->Get(key::kFilePath).isEmpty())
+        RemoveTarget(item);
+    else if (item)
+        m_model.UpdateItemImage(item);
+    return true;
+}
+
+bool CProducerTreeCtrl::event(QEvent* event) {
+    // Without a project window around it the tree hears the close notices.
+    if (event->type() == platform::WindowMessage::Type()) {
+        auto& message = static_cast<platform::WindowMessage&>(*event);
+        if (message.message() == common::msg::kTargetFrameClosed) {
+            message.setResult(
+                OnTargetWindowClosed(reinterpret_cast<QObject*>(message.wParam())) ? 0 : -1);
+            return true;
+        }
+    }
+    return CQvTreeCtrl::event(event);
+}
+
+}  // namespace gui::common::tree

@@ -1,0 +1,273 @@
+#include "gui/zan/frame/zantargetframe.h"
+
+#include "core/conn/datafilekind.h"
+#include "core/conn/ifconnectioninfo.h"
+#include "core/ifcommand.h"
+#include "core/iftargetdoc.h"
+#include "core/zan/zandatamanager.h"
+#include "gui/common/commandwaitscope.h"
+#include "gui/common/frame/framemessages.h"
+#include "gui/common/frame/targetchildframe.h"
+#include "gui/common/frame/windowtreeops.h"
+#include "gui/common/resultmessage.h"
+#include "gui/zan/frame/ionamepaneops.h"
+
+#include <QDockWidget>
+#include <QMdiArea>
+#include <QStatusBar>
+
+#include <vector>
+
+namespace gui::zan::frame {
+
+namespace {
+
+using common::frame::CTargetChildFrame;
+namespace cf = common::frame;
+
+// The MAC address the controller reported; read again at every creation.
+constexpr int kMacAddressKey = 0x505;
+
+// Reads of the I/O names and of parameters by name.
+namespace read {
+constexpr std::uint32_t kPrm = 0x4004;
+constexpr std::uint32_t kDonm = 0x4011;
+constexpr std::uint32_t kDinm = 0x4013;
+constexpr std::uint32_t kSonm = 0x4015;
+constexpr std::uint32_t kSinm = 0x4017;
+}  // namespace read
+
+// The data windows a data-kind keyword concerns.
+const QMetaObject* ChildFrameClass(const QString& kind) {
+    static const struct {
+        const char* keyword;
+        const QMetaObject* type;
+    } kClasses[] = {
+        {"ALL", &cf::CTargetChildFrame::staticMetaObject},
+        {"PRM", &cf::CTargetPrmFrame::staticMetaObject},
+        {"PGM", &cf::CTargetPgmEditFrame::staticMetaObject},
+        {"PNT", &cf::CTargetPntGridFrame::staticMetaObject},
+        {"PCM", &cf::CTargetPntGridFrame::staticMetaObject},
+        {"PNM", &cf::CTargetPntGridFrame::staticMetaObject},
+        {"SFT", &cf::CTargetShiftFrame::staticMetaObject},
+        {"HND", &cf::CTargetHandFrame::staticMetaObject},
+        {"PLT", &cf::CTargetPalletFrame::staticMetaObject},
+        {"ACO", &cf::CTargetAcoFrame::staticMetaObject},
+        {"CLB", &cf::CTargetClbFrame::staticMetaObject},
+        {"GEP", &cf::CTargetGepFrame::staticMetaObject},
+    };
+    for (const auto& entry : kClasses) {
+        if (kind == QLatin1String(entry.keyword))
+            return entry.type;
+    }
+    return nullptr;
+}
+
+// The I/O panes in the order their names are gathered, with their read.
+constexpr struct {
+    cf::CTargetFrame::Pane pane;
+    std::uint32_t read;
+} kIONamePanes[] = {{cf::CTargetFrame::kDIPane, read::kDinm},
+                    {cf::CTargetFrame::kDOPane, read::kDonm},
+                    {cf::CTargetFrame::kSIPane, read::kSinm},
+                    {cf::CTargetFrame::kSOPane, read::kSonm}};
+
+CIONamePaneOps* IONamePane(QDockWidget* dock) {
+    if (!dock)
+        return nullptr;
+    if (auto* ops = dynamic_cast<CIONamePaneOps*>(dock))
+        return ops;
+    return dynamic_cast<CIONamePaneOps*>(dock->widget());
+}
+
+// Axes of a robot in the coordinate data text look at most this far.
+constexpr int kMaxAxisFields = 6;
+
+}  // namespace
+
+CZanTargetFrame::CZanTargetFrame(std::shared_ptr<core::IFTargetDoc> document)
+    : CTargetFrame(std::move(document)) {
+    SetSelectedRobot(-1);
+    m_lastTaskErrors.fill(kInitialTaskError);
+    const auto doc = GetTargetDoc();
+    if (auto info = doc->GetConnectionInfo(); info && info->Has(kMacAddressKey)) {
+        info->Set(kMacAddressKey, QString());
+        doc->SetConnectionInfo(info);
+    }
+}
+
+CZanTargetFrame::~CZanTargetFrame() = default;
+
+bool CZanTargetFrame::SetFrameTitle() {
+    setWindowTitle(GetTargetDoc()->ConnectionInfo()->Get(core::conninfo::kName));
+    return true;
+}
+
+bool CZanTargetFrame::CreateMenuBar() {
+    BuildMenu();
+    return true;
+}
+
+bool CZanTargetFrame::CreateStatusBar() {
+    statusBar()->showMessage(IsOnline() ? tr("Online") : tr("Offline"));
+    return true;
+}
+
+bool CZanTargetFrame::CreateWindowTreePane() {
+    QDockWidget* pane = NewCaptionedPane(tr("Window Tree"));
+    AddPane(kWindowTreePane, pane, 32838, Qt::LeftDockWidgetArea);
+    return true;
+}
+
+void CZanTargetFrame::NotifyDataChanged(const QString& kind) {
+    if (const QMetaObject* type = ChildFrameClass(kind))
+        common::frame::BroadcastToChildFrames(MdiArea(), *type, cf::msg::kDataChanged, 0, 0, false);
+    if (kind == QLatin1String("ION") || kind == QLatin1String("ALL")) {
+        for (Pane pane : {kDIPane, kDOPane, kSIPane, kSOPane})
+            platform::PostMessage(PaneOf(pane), cf::msg::kDataChanged, 0, 0);
+    }
+}
+
+rc::Result CZanTargetFrame::RunRead(std::uint32_t id, QString* reply, const QString& name) {
+    const auto document = GetTargetDoc();
+    const auto command = core::CreateCommand(id);
+    if (!command)
+        return rc::kBadAlloc;
+    if (!name.isEmpty())
+        command->Param(QStringLiteral("name")) = name;
+    const rc::Result result = document->ExecuteCommand(command);
+    if (reply)
+        *reply = command->replyText;
+    return result;
+}
+
+rc::Result CZanTargetFrame::ReadDataKind(unsigned kind) {
+    QPointer<CZanTargetFrame> self(this);
+    const auto document = GetTargetDoc();
+    common::CommandWaitScope wait(this, document, tr("Please wait..."), QString());
+    rc::Result result = rc::kOk;
+    for (std::uint32_t id : core::ReadCommandsOf(static_cast<int>(kind))) {
+        result = RunRead(id);
+        if (result != rc::kOk) {
+            common::ShowResultMessage(self, result);
+            break;
+        }
+        if (!self)
+            break;
+    }
+    return result;
+}
+
+bool CZanTargetFrame::FindStoredParameter(const QString& name, int category,
+                                          core::zan::CPrmsItem& value) const {
+    auto* store = dynamic_cast<core::zan::ZanDataManager*>(GetTargetDoc()->DataManager().get());
+    if (!store)
+        return false;
+    core::zan::CPrms parameters;
+    store->GetPrms(parameters);
+    const core::zan::CPrmsCate* cate = parameters.Find(category);
+    if (!cate)
+        return false;
+    for (const core::zan::CPrmsItem& item : cate->items) {
+        if (item.bareName == name) {
+            value = item;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CZanTargetFrame::GetParameterValue(const QString& name, int category,
+                                        core::zan::CPrmsItem& value, bool readFromController) {
+    // Parameters read by name are stored under this category.
+    constexpr int kReadByName = -1;
+    if (!readFromController && (FindStoredParameter(name, category, value) ||
+                                FindStoredParameter(name, kReadByName, value)))
+        return true;
+    QPointer<CZanTargetFrame> self(this);
+    const rc::Result result = RunRead(read::kPrm, nullptr, QStringLiteral("/%1/").arg(name));
+    if (!self)
+        return false;
+    if (result != rc::kOk) {
+        common::ShowResultMessage(this, result);
+        return false;
+    }
+    return FindStoredParameter(name, kReadByName, value);
+}
+
+void CZanTargetFrame::CopyStoredData(core::DataMgrParam& points) {
+    const auto document = GetTargetDoc();
+    auto* stored = dynamic_cast<core::CPnts*>(&points);
+    if (!stored)
+        return;
+    document->DataManager()->GetPnts(*stored);
+    if (stored->empty())
+        document->ReadData(points, nullptr);
+}
+
+void CZanTargetFrame::GetIONamesText(QString& text) {
+    const auto document = GetTargetDoc();
+    if (document->ConnectionKind() == core::kConnectionFile)
+        return;
+    QPointer<CZanTargetFrame> self(this);
+    QString names;
+    QString changedNames;
+    for (const auto& entry : kIONamePanes) {
+        CIONamePaneOps* pane = self ? IONamePane(PaneOf(entry.pane)) : nullptr;
+        if (pane && pane->NamesLoaded()) {
+            QString paneNames;
+            QString paneChanged;
+            pane->GetIONameText(paneNames, paneChanged);
+            names += paneNames;
+            changedNames += paneChanged;
+            continue;
+        }
+        QString reply;
+        if (RunRead(entry.read, &reply) == rc::kOk && !reply.isEmpty())
+            names += QStringLiteral("\r\n") + reply;
+    }
+    text = names + changedNames;
+}
+
+void CZanTargetFrame::ShowIONameEntry(int kind, int index) {
+    static constexpr Pane kPanes[] = {kDOPane, kSOPane, kDIPane, kSIPane};
+    if (kind < 0 || kind >= static_cast<int>(std::size(kPanes)))
+        return;
+    QDockWidget* dock = PaneOf(kPanes[kind]);
+    if (!dock)
+        return;
+    dock->show();
+    dock->raise();
+    if (CIONamePaneOps* pane = IONamePane(dock))
+        pane->ShowEntry(index);
+}
+
+common::frame::CTargetPgmEditFrame* CZanTargetFrame::GetCommonProgramFrame() const {
+    const common::frame::CWindowTreeOps* tree = WindowTree();
+    return tree ? qobject_cast<common::frame::CTargetPgmEditFrame*>(
+                      tree->NodeWindowByCaption(QStringLiteral("COMMON")))
+                : nullptr;
+}
+
+bool CZanTargetFrame::HasAnyGripper() const {
+    return std::any_of(m_grippers.begin(), m_grippers.end(), [](bool present) { return present; });
+}
+
+int CZanTargetFrame::GetSelectedRobotAxes(const QString& axis) const {
+    const QString tag = QStringLiteral("R%1A").arg(SelectedRobot());
+    const qsizetype match = m_coordinateDataText.indexOf(tag);
+    if (match < 0)
+        return 0;
+    const qsizetype start = match + tag.size() + 1;
+    qsizetype end = m_coordinateDataText.indexOf(u'\r', start);
+    if (end < 0)
+        end = m_coordinateDataText.size();
+    const QStringList fields = m_coordinateDataText.mid(start, end - start).split(u',');
+    for (int i = 0; i < fields.size() && i < kMaxAxisFields; ++i) {
+        if (fields[i] == axis)
+            return i + 1;
+    }
+    return 0;
+}
+
+}  // namespace gui::zan::frame

@@ -1,0 +1,452 @@
+// The program edit control on screen (offscreen platform): keys, the
+// completion popup, tips, markers, find and replace, printing.
+
+#include "core/conn/ifconnectioninfo.h"
+#include "core/idatamanager.h"
+#include "gui/common/edit/pgmprinter.h"
+#include "gui/common/edit/pgmtipwindow.h"
+#include "gui/common/edit/qvnpgmeditctrl.h"
+#include "gui/common/edit/qvnpgmintellisensewnd.h"
+#include "tests/gui/editor/fakeeditorhost.h"
+#include "tests/gui/harness/scripteduiservices.h"
+#include "tests/support/fakedocument.h"
+#include "tests/support/tempdir.h"
+
+#include <QHelpEvent>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using gui::common::edit::CQvnPgmEditCtrl;
+using gui::common::edit::CQvnPgmIntelliSenseWnd;
+using testgui::FakeBreakpointPane;
+using Sci = QsciScintillaBase;
+
+constexpr std::uint32_t kQueryVariable = 0x0024;
+
+struct EditCtrl : ::testing::Test {
+    testgui::ScopedUiServices ui;
+    std::shared_ptr<testsupport::FakeDocument> document = testsupport::FakeDocument::Create();
+    FakeBreakpointPane pane{document};
+    testgui::FakeEditorHost host;
+    QPointer<CQvnPgmEditCtrl> edit;
+
+    EditCtrl() {
+        auto info = document->GetConnectionInfo();
+        info->Set(core::conninfo::kName, QStringLiteral("NAME1"));
+        document->SetConnectionInfo(info);
+        document->SetConnected(true);
+        host.document = document;
+        host.pane = &pane;
+        edit = new CQvnPgmEditCtrl(&host);
+        edit->LoadEditXMLSettings(372);
+        edit->SetColumnLimit(CQvnPgmEditCtrl::kProgramColumnLimit);
+        edit->AddSyntaxTip("MOVE", "MOVE <axis>,<point>");
+        edit->AddSyntaxTip("MOVE P", "MOVE P,<point>[,<option>]");
+        edit->AddSyntaxTip("MOVEI", "MOVEI <axis>,<point>");
+        edit->AddSyntaxTip("CASE ELSE", "SELECT...CASE ELSE");
+        std::vector<CQvnPgmEditCtrl::CompletionEntry> entries;
+        for (const char* word : {"MCHREF", "MID$", "MO", "MOTOR", "MOVE P", "MOVE L", "MOVEI P"}) {
+            entries.push_back({"M", word, 0});
+        }
+        for (const char* option : {"P", "S=", "DS=", "A1=", "A2=", "A3=", "A4=", "A5=", "A6=",
+                                   "STOPON", "CONT", "ACC=", "DEC="}) {
+            entries.push_back({"MOVE P", option, 0});
+        }
+        edit->SetCompletionEntries(entries);
+        edit->resize(700, 400);
+        edit->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(edit));
+        edit->setFocus();
+    }
+    ~EditCtrl() override { delete edit.data(); }
+
+    CQvnPgmIntelliSenseWnd* Popup() const {
+        auto* popup = edit->IntelliSenseWnd();
+        return popup && popup->isVisible() ? popup : nullptr;
+    }
+    QStringList PopupWords() const {
+        QStringList words;
+        for (int i = 0; i < Popup()->List()->count(); ++i) {
+            words << Popup()->List()->item(i)->text();
+        }
+        return words;
+    }
+    QString SelectedWord() const {
+        const int row = Popup()->List()->SelectedRow();
+        return row < 0 ? QString() : Popup()->List()->item(row)->text();
+    }
+    // A point inside the character at `offset`.
+    QPoint PointOf(int offset) const {
+        const int position = edit->OffsetToPosition(offset);
+        const int x = int(edit->SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0, position));
+        const int y = int(edit->SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0, position));
+        return {x + 2, y + 4};
+    }
+    void Hover(int offset) {
+        const QPoint point = PointOf(offset);
+        QHelpEvent event(QEvent::ToolTip, point, edit->viewport()->mapToGlobal(point));
+        QCoreApplication::sendEvent(edit->viewport(), &event);
+    }
+};
+
+TEST_F(EditCtrl, ReadOnlyTextTakesOnlyNavigationKeys) {
+    QStringList lines;
+    for (int i = 0; i < 200; ++i) {
+        lines << QStringLiteral("A=%1").arg(i);
+    }
+    edit->SetProgramText(lines.join(u'\n'));
+    edit->setReadOnly(true);
+    QTest::keyClicks(edit, "XY");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(edit->ProgramText(), lines.join(u'\n'));
+    QTest::keyClick(edit, Qt::Key_Tab);  // pages down instead of inserting
+    EXPECT_EQ(edit->ProgramText(), lines.join(u'\n'));
+    EXPECT_GT(edit->SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE), 0);
+    EXPECT_FALSE(edit->IsTextModified());
+}
+
+TEST_F(EditCtrl, EditingKeys) {
+    QStringList lines;
+    for (int i = 0; i < 100; ++i) {
+        lines << QStringLiteral("  A=%1").arg(i);
+    }
+    edit->SetProgramText(lines.join(u'\n'));
+    edit->GoToLine(50);
+    edit->SetCaretOffset(edit->CaretOffset() + 3);
+    const int caret = edit->CaretOffset();
+    const long first = edit->SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE);
+    QTest::keyClick(edit, Qt::Key_Up, Qt::ControlModifier);  // scrolls, caret stays
+    EXPECT_EQ(edit->SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE), first - 1);
+    EXPECT_EQ(edit->CaretOffset(), caret);
+    QTest::keyClick(edit, Qt::Key_Home);  // the line's start, not its first word
+    EXPECT_EQ(edit->CaretOffset(), caret - 3);
+    QTest::keyClick(edit, Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(edit->selectedText(), "  A=50");
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_FALSE(edit->hasSelectedText());
+    EXPECT_FALSE(edit->IsTextModified());
+}
+
+TEST_F(EditCtrl, ShadesTheColumnsBeyondTheLimit) {
+    edit->SetProgramText("A=1");
+    edit->SetColumnLimit(11);
+    const int charWidth = int(edit->SendScintilla(Sci::SCI_TEXTWIDTH, 32, "X"));
+    int left = 0;
+    for (int margin = 0; margin < 5; ++margin) {
+        left += int(edit->SendScintilla(Sci::SCI_GETMARGINWIDTHN, margin));
+    }
+    const QImage image = edit->viewport()->grab().toImage();
+    const int x = left + int(edit->SendScintilla(Sci::SCI_GETMARGINLEFT)) + 10 * charWidth + 2;
+    EXPECT_EQ(image.pixelColor(x + 5, 100), QColor(255, 221, 221));
+    EXPECT_EQ(image.pixelColor(x - 5, 100), QColor(Qt::white));
+}
+
+TEST_F(EditCtrl, EnterIndentsAndClosesTheBlock) {
+    edit->SetProgramText("FOR I=1 TO 10");
+    edit->SetCaretOffset(13);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(edit->ProgramText(), "FOR I=1 TO 10\n    \nNEXT");
+    EXPECT_EQ(edit->CaretOffset(), 18);
+    QTest::keyClicks(edit, "A=I");
+    EXPECT_EQ(edit->ProgramText(), "FOR I=1 TO 10\n    A=I\nNEXT");
+    EXPECT_TRUE(edit->IsTextModified());
+}
+
+TEST_F(EditCtrl, GivenTextIsNoEditButTheFirstEditMakesBreakpointsStale) {
+    edit->SetProgramText("A=1\nB=2\nC=3");
+    EXPECT_FALSE(edit->IsTextModified());
+    ASSERT_TRUE(edit->ToggleBreakpoint(1));
+    EXPECT_EQ(document->CommandsWithId(FakeBreakpointPane::kBreakpointCommand).size(), 1u);
+    EXPECT_TRUE(edit->markersAtLine(1) & (1 << CQvnPgmEditCtrl::kMarkerBreakpoint));
+    edit->SetProgramText("A=1\nB=2\nC=3\n");  // normalised after a save
+    EXPECT_FALSE(edit->IsBreakpointsStale());
+    EXPECT_TRUE(edit->markersAtLine(1) & (1 << CQvnPgmEditCtrl::kMarkerBreakpoint));
+
+    edit->SetCaretOffset(0);
+    QTest::keyClick(edit, Qt::Key_X);
+    EXPECT_TRUE(edit->IsTextModified());
+    EXPECT_TRUE(edit->IsBreakpointsStale());
+    EXPECT_TRUE(edit->markersAtLine(1) & (1 << CQvnPgmEditCtrl::kMarkerBreakpointStale));
+    ASSERT_EQ(pane.rows.size(), 1u);
+    EXPECT_EQ(pane.rows[0].state, 2);
+
+    // Two lines inserted above: the marker and the row follow.
+    edit->SetCaretOffset(0);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(edit->markersAtLine(3) & (1 << CQvnPgmEditCtrl::kMarkerBreakpointStale));
+    EXPECT_EQ(pane.rows[0].line, "4");
+    EXPECT_EQ(pane.rows[0].data, 2);
+    // Undo takes them back.
+    edit->undo();
+    edit->undo();
+    EXPECT_TRUE(edit->markersAtLine(1) & (1 << CQvnPgmEditCtrl::kMarkerBreakpointStale));
+    EXPECT_EQ(pane.rows[0].line, "2");
+}
+
+TEST_F(EditCtrl, DeletingABreakpointLineRemovesItsMarker) {
+    edit->SetProgramText("A=1\nB=2\nC=3\nD=4");
+    ASSERT_TRUE(edit->ToggleBreakpoint(1));
+    ASSERT_TRUE(edit->ToggleBreakpoint(3));
+    // Select the whole second line and delete it.
+    edit->setSelection(1, 0, 2, 0);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    EXPECT_EQ(edit->ProgramText(), "A=1\nC=3\nD=4");
+    EXPECT_EQ(edit->Breakpoints().Markers().size(), 1u);
+    EXPECT_EQ(edit->Breakpoints().Markers()[0].line, 2);
+    EXPECT_EQ(edit->markerFindNext(0, 0x3), 2);
+    // The deleted line's breakpoint went off the controller; the other one
+    // moved with its line and the edit made it stale.
+    EXPECT_EQ(document->CommandsWithId(FakeBreakpointPane::kBreakpointCommand).size(), 3u);
+    ASSERT_EQ(pane.rows.size(), 1u);
+    EXPECT_EQ(pane.rows[0], (FakeBreakpointPane::Row{2, "3", "MAIN", "3", 4}));
+}
+
+TEST_F(EditCtrl, MarginClickTogglesBreakpointsUnlessCommonIsShown) {
+    edit->SetProgramText("A=1\nB=2\nC=3");
+    const QPoint margin(5, PointOf(4).y());
+    QTest::mouseClick(edit->viewport(), Qt::LeftButton, Qt::NoModifier, margin);
+    EXPECT_EQ(edit->Breakpoints().Markers(),
+              (std::vector<gui::common::edit::BreakpointMarkers::Marker>{{1, false}}));
+    host.showingCommon = true;
+    QTest::mouseClick(edit->viewport(), Qt::LeftButton, Qt::NoModifier, margin);
+    EXPECT_EQ(edit->Breakpoints().Markers().size(), 1u);
+    host.showingCommon = false;
+    QTest::mouseClick(edit->viewport(), Qt::LeftButton, Qt::NoModifier, margin);
+    EXPECT_TRUE(edit->Breakpoints().Markers().empty());
+    EXPECT_EQ(document->CommandsWithId(FakeBreakpointPane::kBreakpointCommand).size(), 2u);
+}
+
+TEST_F(EditCtrl, BookmarksAndTheExecutionLine) {
+    edit->SetProgramText("A=1\nB=2\nC=3\nD=4\nE=5\nF=6");
+    edit->ToggleBookmark(2);
+    edit->ToggleBookmark(4);
+    edit->GoToLine(0);
+    for (int expected : {2, 4, 2}) {  // forwards, wrapping around
+        ASSERT_TRUE(edit->NextBookmark());
+        EXPECT_EQ(edit->CaretLine(), expected);
+    }
+    ASSERT_TRUE(edit->PreviousBookmark());
+    EXPECT_EQ(edit->CaretLine(), 4);
+    edit->ToggleBookmark(4);
+    edit->ClearBookmarks();
+    EXPECT_FALSE(edit->NextBookmark());
+    EXPECT_TRUE(pane.rows.empty());  // bookmarks are no breakpoints
+
+    edit->SetExecutionLine(3);
+    EXPECT_EQ(edit->markersAtLine(3), 1u << CQvnPgmEditCtrl::kMarkerExecution);
+    edit->SetExecutionLine(1, true);
+    EXPECT_EQ(edit->markersAtLine(3), 0u);
+    EXPECT_EQ(edit->markersAtLine(1), 1u << CQvnPgmEditCtrl::kMarkerExecutionError);
+    edit->SetExecutionLine(-1);
+    EXPECT_EQ(edit->markersAtLine(1), 0u);
+}
+
+TEST_F(EditCtrl, FileDocumentsHaveNoBreakpoints) {
+    host.document = testsupport::FakeDocument::Create(core::kZanController, core::kConnectionFile);
+    edit->SetProgramText("A=1");
+    EXPECT_FALSE(edit->ToggleBreakpoint(0));
+    EXPECT_TRUE(pane.rows.empty());
+}
+
+TEST_F(EditCtrl, APaneCommandMayCloseTheEditor) {
+    edit->SetProgramText("A=1");
+    pane.afterCommand = [this] { delete edit.data(); };
+    edit->ToggleBreakpoint(0);
+    EXPECT_TRUE(edit.isNull());
+}
+
+TEST_F(EditCtrl, CompletionPopupFlow) {
+    edit->SetProgramText("");
+    QTest::keyClicks(edit, "M");
+    ASSERT_TRUE(Popup());
+    EXPECT_EQ(PopupWords(),
+              (QStringList{"MCHREF", "MID$", "MO", "MOTOR", "MOVE L", "MOVE P", "MOVEI P"}));
+    EXPECT_EQ(SelectedWord(), "MCHREF");
+    QTest::keyClicks(edit, "OVES");
+    ASSERT_TRUE(Popup());
+    // No word begins with MOVES: MOVE is focused, nothing selected.
+    EXPECT_EQ(SelectedWord(), "");
+    EXPECT_EQ(Popup()->List()->currentRow(), 4);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(SelectedWord(), "MOVE L");
+    QTest::keyClick(edit, Qt::Key_Down);
+    EXPECT_EQ(SelectedWord(), "MOVE P");
+    EXPECT_EQ(edit->ProgramText(), "MOVE");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_FALSE(Popup());
+    EXPECT_EQ(edit->ProgramText(), "MOVE P");
+
+    // A comma closes the popup first, then opens the statement's options
+    // with the statement's syntax beside them.
+    QTest::keyClick(edit, Qt::Key_Comma);
+    ASSERT_TRUE(Popup());
+    EXPECT_EQ(Popup()->List()->count(), 13);
+    EXPECT_EQ(Popup()->List()->TipWindow()->ShownText(), "MOVE P,<point>[,<option>]");
+    QTest::keyClicks(edit, "S");
+    EXPECT_EQ(SelectedWord(), "S=");
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_EQ(edit->ProgramText(), "MOVE P,S=");
+    EXPECT_FALSE(Popup());
+    QTest::keyClicks(edit, "10");
+    QTest::keyClick(edit, Qt::Key_Comma);
+    auto* first = Popup();
+    ASSERT_TRUE(first);
+    // A second comma with the popup open: the first popup closes.
+    QTest::keyClick(edit, Qt::Key_Comma);
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_EQ(edit->ProgramText(), "MOVE P,S=10,,");
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_FALSE(Popup());
+
+    // Enter without a selected row is the editor's new line; Delete goes
+    // to the editor and closes the popup.
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClicks(edit, "MX");
+    ASSERT_TRUE(Popup());
+    EXPECT_EQ(SelectedWord(), "");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_FALSE(Popup());
+    EXPECT_TRUE(edit->ProgramText().endsWith("\nMX\n"));
+    QTest::keyClicks(edit, "M");
+    ASSERT_TRUE(Popup());
+    QTest::keyClick(edit, Qt::Key_Delete);
+    EXPECT_FALSE(Popup());
+
+    // Nothing opens after an assignment.
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClicks(edit, "A=M");
+    EXPECT_FALSE(Popup());
+    // Leaving the word closes the popup.
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClicks(edit, "M");
+    ASSERT_TRUE(Popup());
+    QTest::keyClick(edit, Qt::Key_Left);
+    EXPECT_FALSE(Popup());
+}
+
+TEST_F(EditCtrl, SpaceShowsTheStatementsTipBelowTheLine) {
+    edit->SetProgramText("");
+    QTest::keyClicks(edit, "MOVE");
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QTest::keyClick(edit, Qt::Key_Space);
+    auto* tip = edit->TipWindow();
+    ASSERT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->ShownText(), "MOVE <axis>,<point>");
+    const QPoint lineTop = edit->viewport()->mapToGlobal(PointOf(0));
+    EXPECT_GT(tip->geometry().top(), lineTop.y());
+    QTest::keyClicks(edit, "P");  // the next key hides it
+    EXPECT_FALSE(tip->isVisible());
+
+    edit->SetProgramText("");
+    QTest::keyClicks(edit, "'MOVE");
+    QTest::keyClick(edit, Qt::Key_Space);
+    EXPECT_FALSE(tip->isVisible());
+    edit->SetCompleteWord(false);
+    edit->SetProgramText("");
+    QTest::keyClicks(edit, "MOVE");
+    QTest::keyClick(edit, Qt::Key_Space);
+    EXPECT_FALSE(tip->isVisible());
+}
+
+TEST_F(EditCtrl, HoverTips) {
+    core::CVars vars;
+    vars.Add({"A(3)", "12", 0});
+    document->DataManager()->SetVars(vars);
+    const QString text = "B=A(3)+1 ' MOVE\nMOVE P,P1\nCASE ELSE\nC=1";
+    edit->SetProgramText(text);
+
+    Hover(int(text.indexOf("A(3)")));
+    ASSERT_EQ(document->CommandsWithId(kQueryVariable).size(), 1u);
+    EXPECT_EQ(document->CommandsWithId(kQueryVariable)[0].arguments.at("name"), "A(3)");
+    EXPECT_EQ(edit->HoverTipText(), "A(3)=12");
+    Hover(int(text.indexOf("A(3)")) + 1);  // again: nothing more asked
+    EXPECT_EQ(document->CommandsWithId(kQueryVariable).size(), 1u);
+
+    Hover(int(text.indexOf("MOVE")));  // in the comment: no tip
+    EXPECT_FALSE(!edit->HoverTipText().isEmpty());
+    Hover(int(text.indexOf("\nMOVE")) + 1);
+    EXPECT_EQ(edit->HoverTipText(), "MOVE P,<point>[,<option>]");
+    Hover(int(text.indexOf("ELSE")));
+    EXPECT_EQ(edit->HoverTipText(), "SELECT...CASE ELSE");
+
+    // A variable the controller does not know: asked once, no tip.
+    Hover(int(text.indexOf("C=1")));
+    EXPECT_EQ(document->CommandsWithId(kQueryVariable).size(), 2u);
+    EXPECT_FALSE(!edit->HoverTipText().isEmpty());
+
+    // Leaving the word forgets it: the next hover asks again.
+    QTest::mouseMove(edit->viewport(), PointOf(int(text.indexOf("1 '"))));
+    EXPECT_TRUE(edit->HoverTipText().isEmpty());
+    Hover(int(text.indexOf("A(3)")));
+    EXPECT_EQ(document->CommandsWithId(kQueryVariable).size(), 3u);
+
+    // Syntax tips off: a keyword shows nothing.
+    edit->SetSyntaxTipOption(false);
+    Hover(int(text.indexOf("\nMOVE")) + 1);
+    EXPECT_FALSE(!edit->HoverTipText().isEmpty());
+}
+
+TEST_F(EditCtrl, FindAndReplace) {
+    edit->SetProgramText("X=AB\nY=A\nZ=A");
+    EXPECT_TRUE(edit->FindNext("A", true, true, true));
+    EXPECT_EQ(edit->selectedText(), "A");
+    EXPECT_EQ(edit->CaretOffset(), 8);
+
+    edit->setReadOnly(true);
+    EXPECT_FALSE(edit->ReplaceText("A", "Q", true, true, true));
+    EXPECT_EQ(edit->ReplaceAll("A", "Q", true, true), 0);
+    edit->setReadOnly(false);
+    EXPECT_FALSE(edit->ReplaceText("A", QString(), true, true, true));  // no replacement
+
+    // An empty replacement deletes the selected match and goes on.
+    EXPECT_TRUE(edit->ReplaceText("A", "", true, true, true));
+    EXPECT_EQ(edit->ProgramText(), "X=AB\nY=\nZ=A");
+    EXPECT_EQ(edit->selectedText(), "A");
+
+    EXPECT_EQ(edit->ReplaceAll("a", "Bee", false, false), 2);
+    EXPECT_EQ(edit->ProgramText(), "X=BeeB\nY=\nZ=Bee");
+    edit->undo();  // one undoable edit
+    EXPECT_EQ(edit->ProgramText(), "X=AB\nY=\nZ=A");
+}
+
+TEST_F(EditCtrl, PrintsHeaderFooterAndContinuesLongLines) {
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty()) {
+        GTEST_SKIP() << "pdftotext is not installed";
+    }
+    QStringList lines = {"' " + QString(250, u'X') + " LONGTAIL", "MOVE P,P1"};
+    edit->SetProgramText(lines.join(u'\n'));
+    edit->SetExecutionLine(1);
+    testsupport::TempDir dir;
+    const QString pdf = dir.path() + "/program.pdf";
+    auto printer = edit->CreatePrinter();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdf);
+    ASSERT_TRUE(edit->Print(*printer));
+
+    QProcess process;
+    process.start(pdftotext, {"-layout", pdf, "-"});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_TRUE(out.contains("NAME1 - Program[3:MAIN]")) << out.toStdString();
+    EXPECT_TRUE(out.contains(QDate::currentDate().toString("yyyy/MM/dd")));
+    EXPECT_TRUE(out.contains("- 1 -"));
+    EXPECT_FALSE(out.contains("- 2 -"));
+    // The long line continues on the next printed row, without a number.
+    EXPECT_TRUE(out.contains("LONGTAIL")) << out.toStdString();
+    const QStringList printed = out.split(u'\n');
+    const auto tail = std::find_if(printed.begin(), printed.end(),
+                                   [](const QString& l) { return l.contains("LONGTAIL"); });
+    ASSERT_NE(tail, printed.end());
+    EXPECT_FALSE(tail->trimmed().startsWith(u'1'));
+    EXPECT_FALSE(tail->trimmed().startsWith(u'2'));
+}
+
+}  // namespace
