@@ -97,8 +97,10 @@ rc::Result DataConvert<Gen>::ParsePrm(const QString& text, int mode, int categor
             spread.replace(QStringLiteral("M"), QStringLiteral(",M"));
             QStringList pieces;
             SplitTokens(u",", pieces, spread);
+            // Each pair is an "M" key: what a comma cut off is no pair of its
+            // own, which the writer would put on a line no reader takes.
             for (const QString& piece : pieces) {
-                if (!addPair(piece))
+                if (!piece.trimmed().startsWith(u'M') || !addPair(piece))
                     return rc::kDataConvertError;
             }
         } else if (value.startsWith(u'R') || value.startsWith(u'C') || value.startsWith(u'G') ||

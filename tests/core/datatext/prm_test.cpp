@@ -111,8 +111,9 @@ TYPED_TEST(Prm, MalformedLinesStopBeforeTheCategoryIsStored) {
         bool zanFails;
         bool ruz2Fails;
     } cases[] = {
-        {"X=1", true, true}, {"R1", true, true},    {"M1=1=2", true, true}, {"M1=1 M2", true, true},
-        {"   ", true, true}, {"LT=1", false, true}, {"LG=1", true, false},  {"CM=1", false, false},
+        {"X=1", true, true},     {"R1", true, true},     {"M1=1=2", true, true},
+        {"M1=1 M2", true, true}, {"   ", true, true},    {"LT=1", false, true},
+        {"LG=1", true, false},   {"CM=1", false, false}, {"M1=9,X=3", true, true},
     };
     for (const auto& c : cases) {
         typename TestFixture::Store store;
