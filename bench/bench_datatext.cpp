@@ -1,7 +1,13 @@
 // Reading and writing a whole controller's data text: 100 programs of 1 000
 // lines, 30 000 points with names and comments, and every parameter category.
+// Beside them, in the same run, the floor of reading the same text (lines
+// split, numbers read into vectors); the goals are printed at the end.
 #include "core/ruz2/ruz2dataconvert.h"
 #include "core/zan/zandataconvert.h"
+
+#include "bench/floor.h"
+#include "bench/ratios.h"
+#include "util/codec.h"
 
 #include <benchmark/benchmark.h>
 
@@ -88,6 +94,22 @@ void WholeText(benchmark::State& state, bool parse) {
     state.counters["text_MB"] = double(text.size()) / 1e6;
 }
 
+// The write as a data file's bytes: the text, then the code page.
+template <class Conv>
+void BM_WriteWholeTextBytes(benchmark::State& state) {
+    typename Conv::Store source;
+    Fill<Conv>(source);
+    qsizetype size = 0;
+    for (auto _ : state) {
+        QString out;
+        Conv("\r\n", source).WriteDataText(out, core::kDataFileAll, false);
+        const QByteArray bytes = util::ToLocal8Bit(out);
+        size = bytes.size();
+        benchmark::DoNotOptimize(bytes.constData());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * size);
+}
+
 template <class Conv>
 void BM_ParseWholeText(benchmark::State& state) {
     WholeText<Conv>(state, true);
@@ -97,9 +119,53 @@ void BM_WriteWholeText(benchmark::State& state) {
     WholeText<Conv>(state, false);
 }
 
+// The floor over the text of the newer generation, as 8-bit bytes.
+void BM_FloorWholeText(benchmark::State& state) {
+    core::zan::ZanDataConvert::Store source;
+    Fill<core::zan::ZanDataConvert>(source);
+    QString text;
+    core::zan::ZanDataConvert("\r\n", source).WriteDataText(text, core::kDataFileAll, false);
+    const QByteArray bytes = text.toLatin1();
+    benchsupport::FloorParse floor;
+    for (auto _ : state) {
+        floor.Clear();
+        floor.Add(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        benchmark::DoNotOptimize(floor.numbers.data());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * bytes.size());
+}
+
+BENCHMARK(BM_FloorWholeText)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_ParseWholeText, core::zan::ZanDataConvert)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_WriteWholeText, core::zan::ZanDataConvert)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_WriteWholeTextBytes, core::zan::ZanDataConvert)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_ParseWholeText, core::ruz2::Ruz2DataConvert)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_WriteWholeText, core::ruz2::Ruz2DataConvert)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    const std::string zan = "<core::zan::ZanDataConvert>";
+    const std::string ruz2 = "<core::ruz2::Ruz2DataConvert>";
+    return benchsupport::RunWithRatios(
+        argc, argv,
+        {
+            {"parse, newer generation / floor", "BM_ParseWholeText" + zan, "BM_FloorWholeText",
+             3.0},
+            {"parse, older generation / floor", "BM_ParseWholeText" + ruz2, "BM_FloorWholeText",
+             3.0},
+            {"write, newer generation / floor", "BM_WriteWholeText" + zan, "BM_FloorWholeText",
+             3.0},
+            {"write, older generation / floor", "BM_WriteWholeText" + ruz2, "BM_FloorWholeText",
+             3.0},
+        },
+        {
+            {"parse, newer generation", "BM_ParseWholeText" + zan, 300},
+            {"parse, older generation", "BM_ParseWholeText" + ruz2, 300},
+            {"write, newer generation", "BM_WriteWholeText" + zan, 200},
+            {"write, older generation", "BM_WriteWholeText" + ruz2, 200},
+            {"write as 8-bit bytes, newer generation", "BM_WriteWholeTextBytes" + zan, 200},
+            {"floor", "BM_FloorWholeText", 300},
+        });
+}

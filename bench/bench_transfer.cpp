@@ -1,14 +1,18 @@
 // The source side of a data transfer from a controller: a target document
-// reads about 5 MB of controller data (programs and points) from the fake
-// controller over loopback TCP and composes the transfer text. Beside it, the
-// same reply bytes over a bare loopback TCP socket, as the floor that the
-// transport, the reply recognition and the composition add to.
+// reads 1, 5 or 25 MB of controller data (programs and points) from the fake
+// controller over loopback TCP into its store and composes the transfer
+// text. Beside it, in the same run: the same reply bytes over a bare
+// loopback TCP socket, and the floor of reading them (lines split, numbers
+// read into vectors). The goals are printed as ratios at the end.
 #include "core/conn/connectioninfofactory.h"
 #include "core/conn/ifconnectioninfo.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
 #include "core/zan/zanconnection.h"
 #include "tests/support/fakecontroller.h"
+
+#include "bench/floor.h"
+#include "bench/ratios.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,9 +30,10 @@
 
 namespace {
 
+// About 5 MB of replies; the benchmarks' argument scales them in MB.
 constexpr int kPrograms = 20;
-constexpr int kProgramLines = 2500;
-constexpr int kPoints = 45000;
+constexpr int kProgramLinesPer5MB = 2500;
+constexpr int kPointsPer5MB = 45000;
 
 QCoreApplication& App() {
     static int argc = 1;
@@ -38,30 +43,35 @@ QCoreApplication& App() {
     return app;
 }
 
-QByteArray ProgramReply(int number) {
+QByteArray ProgramReply(int number, int lines) {
     // With its number, so that every read replaces the stored program.
     QByteArray reply = "BEGIN\rNAME=PROGRAM" + QByteArray::number(number) +
                        "\rPGN=" + QByteArray::number(number) + "\r";
-    for (int line = 0; line < kProgramLines; ++line)
+    for (int line = 0; line < lines; ++line)
         reply += "MOVE P,P" + QByteArray::number(line) + ",S=50,Z=0 ' step\r";
     return reply + "\rEND\r";
 }
 
-QByteArray PointReply() {
+QByteArray PointReply(int points) {
     QByteArray reply = "BEGIN\r";
-    for (int n = 1; n <= kPoints; ++n) {
+    for (int n = 1; n <= points; ++n) {
         reply += "P" + QByteArray::number(n) +
                  "=  100.000   200.000   300.000     0.000     0.000     0.000 1 0 0\r";
     }
     return reply + "\rEND\r";
 }
 
-// Every reply of one transfer read, by the command line that asks for it.
-std::vector<std::pair<QByteArray, QByteArray>> Replies() {
+// Every reply of one transfer read of about `megabytes` MB, by the command
+// line that asks for it.
+std::vector<std::pair<QByteArray, QByteArray>> Replies(std::int64_t megabytes) {
+    const int lines = int(kProgramLinesPer5MB * megabytes / 5);
+    const int points = int(kPointsPer5MB * megabytes / 5);
     std::vector<std::pair<QByteArray, QByteArray>> replies;
-    for (int n = 1; n <= kPrograms; ++n)
-        replies.emplace_back("@!READ <PROGRAM" + QByteArray::number(n) + ">", ProgramReply(n));
-    replies.emplace_back("@!READ PNT", PointReply());
+    for (int n = 1; n <= kPrograms; ++n) {
+        replies.emplace_back("@!READ <PROGRAM" + QByteArray::number(n) + ">",
+                             ProgramReply(n, lines));
+    }
+    replies.emplace_back("@!READ PNT", PointReply(points));
     return replies;
 }
 
@@ -92,7 +102,7 @@ std::shared_ptr<core::IFConnectionInfo> ListenWithReplies(
 
 void BM_TransferReadFromController(benchmark::State& state) {
     App();
-    const auto replies = Replies();
+    const auto replies = Replies(state.range(0));
     testsupport::FakeController fake;
     // The connect probe first.
     fake.Expect("", "NG=0.0\r");
@@ -122,14 +132,34 @@ void BM_TransferReadFromController(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * TotalBytes(replies));
     document->Disconnect();
 }
-BENCHMARK(BM_TransferReadFromController)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TransferReadFromController)
+    ->Arg(1)
+    ->Arg(5)
+    ->Arg(25)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The floor of the reads above: the same reply bytes split into lines and
+// their numbers read into vectors.
+void BM_FloorRead(benchmark::State& state) {
+    const auto replies = Replies(state.range(0));
+    benchsupport::FloorParse floor;
+    for (auto _ : state) {
+        floor.Clear();
+        for (const auto& reply : replies)
+            floor.Add(std::string_view(reply.second.constData(), std::size_t(reply.second.size())));
+        benchmark::DoNotOptimize(floor.numbers.data());
+    }
+    state.SetBytesProcessed(state.iterations() * TotalBytes(replies));
+}
+BENCHMARK(BM_FloorRead)->Arg(1)->Arg(5)->Arg(25)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same reads through the connection alone, without the document's
 // command building and data store: the share of the transport and the reply
 // recognition.
 void BM_ConnectionReadFromController(benchmark::State& state) {
     App();
-    const auto replies = Replies();
+    const auto replies = Replies(state.range(0));
     testsupport::FakeController fake;
     const auto info = ListenWithReplies(fake, replies, state);
     if (!info)
@@ -154,7 +184,7 @@ void BM_ConnectionReadFromController(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * TotalBytes(replies));
     connection.Close();
 }
-BENCHMARK(BM_ConnectionReadFromController)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ConnectionReadFromController)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A connected pair of loopback TCP sockets; -1s when it cannot be made.
 std::pair<int, int> LoopbackPair() {
@@ -183,7 +213,7 @@ std::pair<int, int> LoopbackPair() {
 }
 
 void BM_BareLoopbackSocket(benchmark::State& state) {
-    const auto replies = Replies();
+    const auto replies = Replies(state.range(0));
     const std::int64_t total = TotalBytes(replies);
     const auto [server, client] = LoopbackPair();
     if (server < 0) {
@@ -217,6 +247,26 @@ void BM_BareLoopbackSocket(benchmark::State& state) {
     ::close(server);
     ::close(client);
 }
-BENCHMARK(BM_BareLoopbackSocket)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareLoopbackSocket)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    App();
+    return benchsupport::RunWithRatios(
+        argc, argv,
+        {
+            {"connection READ 5 MB / bare socket", "BM_ConnectionReadFromController/5/real_time",
+             "BM_BareLoopbackSocket/5/real_time", 3.0},
+            {"document READ 5 MB into the store / floor",
+             "BM_TransferReadFromController/5/real_time", "BM_FloorRead/5/real_time", 3.0},
+            {"document READ 1 MB into the store / floor",
+             "BM_TransferReadFromController/1/real_time", "BM_FloorRead/1/real_time", 3.0},
+            {"document READ 25 MB into the store / floor",
+             "BM_TransferReadFromController/25/real_time", "BM_FloorRead/25/real_time", 3.0},
+            {"document READ 5 MB / 1 MB (linear: 5)", "BM_TransferReadFromController/5/real_time",
+             "BM_TransferReadFromController/1/real_time", 6.0},
+            {"document READ 25 MB / 5 MB (linear: 5)", "BM_TransferReadFromController/25/real_time",
+             "BM_TransferReadFromController/5/real_time", 6.0},
+        });
+}

@@ -175,7 +175,7 @@ private:
     std::unique_lock<std::recursive_mutex> Guard() {
         return std::unique_lock<std::recursive_mutex>(m_store.Lock());
     }
-    QList<QStringView> Lines(QStringView text) const;
+    TokenRange Lines(QStringView text) const { return TokenRange(text, m_terminator); }
     void EndBody(QString& text) const;
 
     rc::Result ParseSections(const QString& text, bool pst);

@@ -15,13 +15,6 @@ namespace core {
 // Frame
 
 template <class Gen>
-QList<QStringView> DataConvert<Gen>::Lines(QStringView text) const {
-    QList<QStringView> lines;
-    SplitViews(m_terminator, lines, text);
-    return lines;
-}
-
-template <class Gen>
 void DataConvert<Gen>::EndBody(QString& text) const {
     if (!text.isEmpty())
         text += m_terminator;
@@ -69,17 +62,36 @@ rc::Result DataConvert<Gen>::ParseDataText(const QString& text, int kind) {
 template <class Gen>
 rc::Result DataConvert<Gen>::ParseSections(const QString& text, bool pst) {
     int current = kDataFileNone;
-    // Whether the lines gathered since the last header were closed by "[END]".
+    // Whether the lines since the last header were closed by "[END]".
     bool closed = false;
-    QString block;
-    for (QStringView line : Lines(text)) {
-        if (line.isEmpty())
-            continue;
-        if (!line.startsWith(u'[')) {
-            block += line;
-            block += m_terminator;
-            continue;
+    // Where the lines after the last header begin. Only lines that start
+    // with "[" may be headers: the text is searched for those alone, and
+    // each section is parsed where it stands.
+    qsizetype bodyStart = 0;
+    auto hasData = [this](QStringView body) {
+        return std::any_of(body.begin(), body.end(),
+                           [this](QChar c) { return !m_terminator.contains(c); });
+    };
+    auto parseBody = [&](qsizetype bodyEnd, int kind) {
+        const QStringView body = QStringView(text).sliced(bodyStart, bodyEnd - bodyStart);
+        if (!hasData(body))
+            return rc::kOk;
+        if (kind != kDataFileIon && kind != kDataFileCnv)
+            return ParseDataText(QString::fromRawData(body.data(), body.size()), kind);
+        // These two keep their text whole: without the empty lines, each
+        // line with the terminator.
+        LineGatherer lines(m_terminator);
+        for (QStringView line : Lines(body)) {
+            if (!line.isEmpty())
+                lines.Add(line);
         }
+        return ParseDataText(lines.Text(true), kind);
+    };
+    for (qsizetype at = text.indexOf(u'['); at >= 0; at = text.indexOf(u'[', at + 1)) {
+        if (at > 0 && !m_terminator.contains(text[at - 1]))
+            continue;
+        const qsizetype lineEnd = FindAnyOf(text, m_terminator, at);
+        const QStringView line = QStringView(text).sliced(at, lineEnd - at);
         int ending = -1;
         for (const DataFileSection& section : kDataFileSections) {
             if ((!pst || section.inPst) &&
@@ -94,20 +106,16 @@ rc::Result DataConvert<Gen>::ParseSections(const QString& text, bool pst) {
             ending = current;
             closed = true;
         }
-        if (ending < 0) {
-            block += line;
-            block += m_terminator;
+        if (ending < 0)
             continue;
-        }
-        if (!block.isEmpty()) {
-            if (const rc::Result r = ParseDataText(block, ending); r != rc::kOk)
-                return r;
-            block.clear();
-        }
+        if (const rc::Result r = parseBody(at, ending); r != rc::kOk)
+            return r;
+        bodyStart = lineEnd;
+        at = lineEnd - 1;
     }
     // A section that no header or "[END]" closes is a cut-off text: say so
     // rather than drop it. Lines after "[END]" are not data.
-    if (!block.isEmpty() && !closed)
+    if (hasData(QStringView(text).sliced(bodyStart)) && !closed)
         return current == kDataFileNone ? rc::kUnsupported : rc::kDataConvertError;
     return rc::kOk;
 }
@@ -160,6 +168,14 @@ rc::Result DataConvert<Gen>::WriteSections(QString& text, bool pst, bool option)
         Stored<12>().size(),
     };
     static_assert(std::size(counts) == std::size(kDataFileSections));
+    // Room for the whole text at once: a program takes its text, any other
+    // element a line or a few.
+    qsizetype estimate = 0;
+    for (const auto& [number, pgm] : Stored<0>())
+        estimate += pgm.text.size() + pgm.name.size() + 16;
+    for (std::size_t i = 1; i < std::size(counts); ++i)
+        estimate += qsizetype(counts[i]) * 64;
+    text.reserve(text.size() + estimate);
     rc::Result result = rc::kOk;
     for (std::size_t i = 0; i < std::size(kDataFileSections); ++i) {
         const DataFileSection& section = kDataFileSections[i];

@@ -127,12 +127,20 @@ rc::Result DataConvert<Gen>::WritePrm(const CPrms* given, QString& text, bool co
     for (const auto& [number, cate] : Source(given)) {
         if (number < 0 || cate.items.isEmpty())
             continue;
-        text += QStringLiteral("'PRM(") + datatext_detail::Num(number) + QChar(u')') + m_terminator;
+        text += u"'PRM(";
+        util::AppendInt(text, number);
+        text += u')';
+        text += m_terminator;
         for (const auto& item : cate.items) {
-            text += item.name + m_terminator;
+            text += item.name;
+            text += m_terminator;
             if (!complete) {
-                for (const auto& [key, value] : item.values)
-                    text += key + QChar(u'=') + value + m_terminator;
+                for (const auto& [key, value] : item.values) {
+                    text += key;
+                    text += u'=';
+                    text += value;
+                    text += m_terminator;
+                }
                 continue;
             }
             std::map<QString, QString> byKey;

@@ -20,23 +20,15 @@ rc::Result DataConvert<Gen>::ParsePgm(const QString& text) {
     auto guard = Guard();
     CPgm pgm;
     bool begun = false;
-    QString gathered;
+    // The program's lines, copied once into its text when it is stored.
+    LineGatherer gathered(m_terminator);
     auto store = [&]() {
-        // The gathered lines become the program's text without a copy, cut
-        // in place where only the end is stripped.
-        pgm.text = std::exchange(gathered, QString());
-        if (pgm.text.endsWith(m_terminator)) {
-            const QStringView kept = StripChars(pgm.text, m_terminator);
-            if (kept.data() == pgm.text.constData())
-                pgm.text.truncate(kept.size());
-            else
-                pgm.text = kept.toString();
-        }
-        return StorePgm(pgm);
+        pgm.text = gathered.Text(false);
+        return StorePgm(std::move(pgm));
     };
     for (QStringView line : Lines(text)) {
         if (line.startsWith(u"NAME=")) {
-            if (begun || !gathered.isEmpty()) {
+            if (begun || !gathered.IsEmpty()) {
                 if (const rc::Result r = store(); r != rc::kOk)
                     return r;
             }
@@ -46,12 +38,11 @@ rc::Result DataConvert<Gen>::ParsePgm(const QString& text) {
             while (!name.isEmpty() && name.back().isSpace())
                 name.chop(1);
             pgm.name = name.toString();
-            gathered.clear();
+            gathered.Clear();
         } else if (line.startsWith(u"PGN=")) {
             pgm.number = util::ParseInt(QStringView(line).sliced(4));
         } else {
-            gathered += line;
-            gathered += m_terminator;
+            gathered.Add(line);
         }
     }
     return store();
@@ -88,9 +79,14 @@ rc::Result DataConvert<Gen>::WritePgm(const CPgms* given, QString& text, int num
     for (const auto& [number, pgm] : Source(given)) {
         if (pgm.name.isEmpty())
             return rc::kDataConvertError;
-        text += QStringLiteral("NAME=") + pgm.name + m_terminator;
-        if (numberingMode != 1 || !pgm.autoNumbered)
-            text += QStringLiteral("PGN=") + datatext_detail::Num(number) + m_terminator;
+        text += u"NAME=";
+        text += pgm.name;
+        text += m_terminator;
+        if (numberingMode != 1 || !pgm.autoNumbered) {
+            text += u"PGN=";
+            util::AppendInt(text, number);
+            text += m_terminator;
+        }
         text += pgm.text;
         if (!pgm.text.endsWith(m_terminator))
             text += m_terminator;
@@ -103,12 +99,13 @@ template <class Gen>
 rc::Result DataConvert<Gen>::ParsePnt(const QString& text) {
     auto guard = Guard();
     auto& pnts = Stored<1>();
-    QString body = text;
-    body.remove(QStringLiteral("BEGIN\r\n"));
-    // Kept across lines, so that a reply of many points splits each line
-    // without an allocation.
-    QList<QStringView> pieces;
-    QList<QStringView> values;
+    // Copied only when there is a "BEGIN" line to take out.
+    QString cleaned;
+    if (text.contains(u"BEGIN\r\n")) {
+        cleaned = text;
+        cleaned.remove(QStringLiteral("BEGIN\r\n"));
+    }
+    const QString& body = cleaned.isNull() ? text : cleaned;
     QVarLengthArray<QChar, 16> digits;
     for (QStringView line : Lines(body)) {
         if (line.isEmpty())
@@ -117,10 +114,16 @@ rc::Result DataConvert<Gen>::ParsePnt(const QString& text) {
             return rc::kOk;
         if (!line.startsWith(u'P') && !line.startsWith(u"*P"))
             return rc::kDataConvertError;
-        pieces.clear();
-        SplitViews(u"=", pieces, line);
+        // The pieces around "=": only whether there are two matters.
+        QStringView pieces[2];
+        qsizetype pieceCount = 0;
+        for (QStringView piece : TokenRange(line, u"=")) {
+            if (pieceCount < 2)
+                pieces[pieceCount] = piece;
+            ++pieceCount;
+        }
         // A line that starts with "*" deletes, whatever follows its number.
-        if (pieces.size() != 2 || line.startsWith(u'*')) {
+        if (pieceCount != 2 || line.startsWith(u'*')) {
             if (!pieces[0].contains(u"*P"))
                 return rc::kDataConvertError;
             pnts.erase(util::ParseInt(StripChars(pieces[0], u"*P").trimmed()));
@@ -135,19 +138,20 @@ rc::Result DataConvert<Gen>::ParsePnt(const QString& text) {
         }
         pnt.number = util::ParseInt(QStringView(digits.data(), digits.size()).trimmed());
         pnt.mm = pieces[1].contains(u'.');
-        values.clear();
-        SplitViews(u" ", values, pieces[1]);
-        if (values.size() > 9)
-            return rc::kDataConvertError;
-        for (qsizetype i = 0; i < values.size(); ++i) {
+        // Read in place; a tenth value refuses the line.
+        std::size_t i = 0;
+        for (QStringView value : TokenRange(pieces[1], u" ")) {
             if (i < 6)
-                pnt.axis[i] = util::ParseReal(values[i]);
+                pnt.axis[i] = util::ParseReal(value);
             else if (i == 6)
-                pnt.armType = util::ParseInt(values[i]);
+                pnt.armType = util::ParseInt(value);
             else if (i == 7)
-                pnt.f1 = util::ParseInt(values[i]);
+                pnt.f1 = util::ParseInt(value);
+            else if (i == 8)
+                pnt.f2 = util::ParseInt(value);
             else
-                pnt.f2 = util::ParseInt(values[i]);
+                return rc::kDataConvertError;
+            ++i;
         }
         if (pnt.number >= 0)
             pnts.Add(pnt);
@@ -157,26 +161,39 @@ rc::Result DataConvert<Gen>::ParsePnt(const QString& text) {
 
 template <class Gen>
 rc::Result DataConvert<Gen>::WritePnt(const CPnts* given, QString& text) {
-    using datatext_detail::Num;
     auto guard = Guard();
+    // Each field is appended to the text and padded there.
     for (const auto& [number, pnt] : Source(given)) {
-        const QString n = Num(number);
+        text += pnt.deleted ? u"*P" : u"P";
+        const qsizetype numberAt = text.size();
+        util::AppendInt(text, number);
+        PadAppendedRight(text, numberAt, 4);
         if (pnt.deleted) {
-            text += QStringLiteral("*P") + PadRight(n, 4) + m_terminator;
+            text += m_terminator;
             continue;
         }
-        QString values;
+        text += u'=';
+        const qsizetype valuesAt = text.size();
         for (int i = 0; i < 6; ++i) {
             if (i)
-                values += u' ';
-            values += PadLeft(util::FormatReal(pnt.axis[i], pnt.mm ? 3 : 0), 8);
+                text += u' ';
+            const qsizetype at = text.size();
+            util::AppendReal(text, pnt.axis[i], pnt.mm ? 3 : 0);
+            PadAppendedLeft(text, at, 8);
         }
-        if (pnt.mm)
-            values += QChar(u' ') + Num(pnt.armType) + QChar(u' ') + Num(pnt.f1) + QChar(u' ') +
-                      Num(pnt.f2);
-        values = datatext_detail::TrimBlanks(values);
-        if (!values.isEmpty())
-            text += QChar(u'P') + PadRight(n, 4) + QChar(u'=') + values + m_terminator;
+        if (pnt.mm) {
+            for (const int flag : {pnt.armType, pnt.f1, pnt.f2}) {
+                text += u' ';
+                util::AppendInt(text, flag);
+            }
+        }
+        // The values without the blanks before the first: a number ends
+        // them, so none trail.
+        qsizetype blanks = 0;
+        while (valuesAt + blanks < text.size() && text[valuesAt + blanks] == u' ')
+            ++blanks;
+        text.remove(valuesAt, blanks);
+        text += m_terminator;
     }
     EndBody(text);
     return rc::kOk;
@@ -192,22 +209,24 @@ rc::Result DataConvert<Gen>::ParseNumberedTexts(const QString& text, QStringView
     auto guard = Guard();
     auto& stored = Stored<kind>();
     const QString deletePrefix = QChar(u'*') + prefix.toString();
+    // Kept across lines: read in place, only the text itself is copied.
+    QList<QStringView> pieces;
     for (QStringView line : Lines(text)) {
         if (line.isEmpty())
             continue;
         if (!line.startsWith(prefix) && !line.startsWith(deletePrefix))
             return rc::kDataConvertError;
-        QStringList pieces;
+        pieces.clear();
         if (cutAtFirstEqual) {
             const qsizetype eq = line.indexOf(u'=');
             if (eq < 0) {
-                pieces.append(line.toString());
+                pieces.append(line);
             } else {
-                pieces.append(line.left(eq).toString());
-                pieces.append(line.sliced(eq + 1).toString());
+                pieces.append(line.left(eq));
+                pieces.append(line.sliced(eq + 1));
             }
         } else {
-            SplitTokens(u"=", pieces, line);
+            SplitViews(u"=", pieces, line);
         }
         // A line that starts with "*" deletes, whatever follows its number.
         if (pieces.size() != 2 || line.startsWith(u'*')) {
@@ -219,9 +238,9 @@ rc::Result DataConvert<Gen>::ParseNumberedTexts(const QString& text, QStringView
         typename Coll<kind>::mapped_type element;
         element.number = util::ParseInt(StripChars(pieces[0], prefix).trimmed());
         if constexpr (requires { element.comment; })
-            element.comment = pieces[1];
+            element.comment = pieces[1].toString();
         else
-            element.name = pieces[1];
+            element.name = pieces[1].toString();
         if (element.number >= 0)
             stored.Add(element);
     }
@@ -233,18 +252,24 @@ template <class C>
 rc::Result DataConvert<Gen>::WriteNumberedTexts(const C& elements, QString& text,
                                                 QStringView prefix) {
     for (const auto& [number, element] : elements) {
-        const QString n = datatext_detail::Num(number);
-        if (element.deleted) {
-            text += QChar(u'*') + prefix.toString() + PadRight(n, 4) + m_terminator;
-            continue;
-        }
         const QString* value;
         if constexpr (requires(const typename C::mapped_type& e) { e.comment; })
             value = &element.comment;
         else
             value = &element.name;
-        if (!value->isEmpty())
-            text += prefix.toString() + PadRight(n, 4) + QChar(u'=') + *value + m_terminator;
+        if (!element.deleted && value->isEmpty())
+            continue;
+        if (element.deleted)
+            text += u'*';
+        text += prefix;
+        const qsizetype numberAt = text.size();
+        util::AppendInt(text, number);
+        PadAppendedRight(text, numberAt, 4);
+        if (!element.deleted) {
+            text += u'=';
+            text += *value;
+        }
+        text += m_terminator;
     }
     EndBody(text);
     return rc::kOk;

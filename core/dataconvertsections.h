@@ -373,8 +373,8 @@ void ReadNth(Fields fields, std::size_t j, QStringView field, std::index_sequenc
 // Reads "<letters><number>=<v1>,<v2>,..." lines of the area check outputs and
 // calibrations. `fieldsOf` ties the value fields of a record in line order;
 // values a line leaves out keep what the line before set.
-template <class C, class FieldsOf>
-rc::Result ParseCommaRecords(const QList<QStringView>& lines, C& stored, QStringView letters,
+template <class Lines, class C, class FieldsOf>
+rc::Result ParseCommaRecords(const Lines& lines, C& stored, QStringView letters,
                              FieldsOf fieldsOf) {
     typename C::mapped_type values;
     using Fields = decltype(fieldsOf(values));

@@ -2,8 +2,12 @@
 
 #include "core/datamgrparam.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <map>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace core {
 
@@ -17,6 +21,84 @@ int ElementKey(const Element& element) {
     return element.number;
 }
 
+// An ordered map held as one array sorted by key, for collections of very
+// many small elements: no allocation per element, and appending elements in
+// ascending order costs no search. The part of the std::map interface a
+// ParamMap uses. References to elements stay valid only until the next
+// insertion or erasure.
+template <class Key, class Element>
+class FlatMap {
+public:
+    using value_type = std::pair<Key, Element>;
+    using iterator = typename std::vector<value_type>::iterator;
+    using const_iterator = typename std::vector<value_type>::const_iterator;
+
+    iterator insert_or_assign(const_iterator, const Key& key, const Element& element) {
+        if (m_items.empty() || m_items.back().first < key) {
+            m_items.emplace_back(key, element);
+            return std::prev(m_items.end());
+        }
+        const auto it = LowerBound(key);
+        if (it != m_items.end() && !(key < it->first)) {
+            it->second = element;
+            return it;
+        }
+        return m_items.insert(it, value_type(key, element));
+    }
+    Element& operator[](const Key& key) {
+        auto it = LowerBound(key);
+        if (it == m_items.end() || key < it->first)
+            it = m_items.insert(it, value_type(key, Element{}));
+        return it->second;
+    }
+    iterator find(const Key& key) {
+        const auto it = LowerBound(key);
+        return it != m_items.end() && !(key < it->first) ? it : m_items.end();
+    }
+    const_iterator find(const Key& key) const {
+        const auto it = LowerBound(key);
+        return it != m_items.end() && !(key < it->first) ? it : m_items.end();
+    }
+    bool contains(const Key& key) const { return find(key) != end(); }
+    std::size_t erase(const Key& key) {
+        const auto it = find(key);
+        if (it == m_items.end())
+            return 0;
+        m_items.erase(it);
+        return 1;
+    }
+    void clear() { m_items.clear(); }
+    std::size_t size() const { return m_items.size(); }
+    bool empty() const { return m_items.empty(); }
+
+    iterator begin() { return m_items.begin(); }
+    iterator end() { return m_items.end(); }
+    const_iterator begin() const { return m_items.begin(); }
+    const_iterator end() const { return m_items.end(); }
+
+    bool operator==(const FlatMap&) const = default;
+
+private:
+    iterator LowerBound(const Key& key) {
+        return std::lower_bound(
+            m_items.begin(), m_items.end(), key,
+            [](const value_type& item, const Key& k) { return item.first < k; });
+    }
+    const_iterator LowerBound(const Key& key) const {
+        return std::lower_bound(
+            m_items.begin(), m_items.end(), key,
+            [](const value_type& item, const Key& k) { return item.first < k; });
+    }
+
+    std::vector<value_type> m_items;
+};
+
+// Elements that say so are held in a FlatMap.
+template <class Element>
+concept StoredFlat = requires {
+    Element::kStoredFlat;
+};
+
 // One collection of a data kind: an ordered map from the element's key to the
 // element, held by value. Numeric keys ascend; text keys are ordered by a
 // case-sensitive compare of their UTF-16 code units.
@@ -25,7 +107,8 @@ class ParamMap final : public DataMgrParam {
 public:
     using key_type = Key;
     using mapped_type = Element;
-    using Map = std::map<Key, Element>;
+    using Map =
+        std::conditional_t<StoredFlat<Element>, FlatMap<Key, Element>, std::map<Key, Element>>;
     using iterator = typename Map::iterator;
     using const_iterator = typename Map::const_iterator;
 

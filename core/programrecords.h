@@ -23,6 +23,8 @@ struct CPgm {
 
 // Kind 1, section "PNT".
 struct CPnt {
+    // Tens of thousands of them: held in one sorted array, not a node each.
+    static constexpr bool kStoredFlat = true;
     int number = -1;
     bool mm = false;  // Cartesian point: millimetres/degrees, carries the three integers
     bool deleted = false;
@@ -35,6 +37,8 @@ struct CPnt {
 
 // Kind 2, section "PNM".
 struct CPnm {
+    // Tens of thousands of them: held in one sorted array, not a node each.
+    static constexpr bool kStoredFlat = true;
     int number = -1;
     bool deleted = false;
     QString name;
@@ -43,6 +47,8 @@ struct CPnm {
 
 // Kind 3, section "PCM".
 struct CPcm {
+    // Tens of thousands of them: held in one sorted array, not a node each.
+    static constexpr bool kStoredFlat = true;
     int number = -1;
     bool deleted = false;
     QString comment;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <type_traits>
 
 namespace util {
 namespace {
@@ -34,22 +35,28 @@ Converter& ThreadConverter(const QByteArray& name) {
     return converter;
 }
 
-bool IsAscii(QByteArrayView bytes) {
-    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-    const char* data = bytes.data();
-    const qsizetype size = bytes.size();
+// Whether every character of `data` is ASCII, tested eight bytes at a time.
+template <typename Char>
+bool IsAsciiRun(const Char* data, qsizetype size) {
+    constexpr std::uint64_t kHighBits =
+        sizeof(Char) == 1 ? 0x8080808080808080u : 0xFF80FF80FF80FF80u;
+    constexpr qsizetype kPerWord = qsizetype(sizeof(std::uint64_t) / sizeof(Char));
     qsizetype i = 0;
-    for (; i + 8 <= size; i += 8) {
+    for (; i + kPerWord <= size; i += kPerWord) {
         std::uint64_t word;
         std::memcpy(&word, data + i, sizeof word);
         if (word & kHighBits)
             return false;
     }
     for (; i < size; ++i) {
-        if (static_cast<unsigned char>(data[i]) >= 0x80)
+        if (static_cast<std::make_unsigned_t<Char>>(data[i]) >= 0x80)
             return false;
     }
     return true;
+}
+
+bool IsAscii(QByteArrayView bytes) {
+    return IsAsciiRun(bytes.data(), bytes.size());
 }
 
 // Whether the code page reads each ASCII byte as that character. Then text
@@ -70,6 +77,28 @@ bool ReadsAsciiAsIs(const QByteArray& name) {
     return asIs;
 }
 
+bool IsAscii(QStringView text) {
+    return IsAsciiRun(text.utf16(), text.size());
+}
+
+// Whether the code page writes each ASCII character as that byte. Then text
+// of ASCII characters alone, a whole data file as a rule, is narrowed
+// directly.
+bool WritesAsciiAsIs(const QByteArray& name) {
+    thread_local QByteArray cachedName;
+    thread_local bool asIs = false;
+    if (cachedName == name)
+        return asIs;
+    asIs = true;
+    for (char16_t c = 0; c < 0x80 && asIs; ++c) {
+        QStringEncoder encoder(name.constData(), QStringConverter::Flag::Stateless);
+        const QByteArray bytes = encoder.encode(QStringView(&c, 1));
+        asIs = !encoder.hasError() && bytes.size() == 1 && bytes.front() == char(c);
+    }
+    cachedName = name;
+    return asIs;
+}
+
 }  // namespace
 
 bool SetCodePage(const QByteArray& name) {
@@ -85,7 +114,10 @@ QByteArray CodePage() {
 }
 
 QByteArray ToLocal8Bit(QStringView text) {
-    return ThreadConverter<QStringEncoder>(CurrentName()).encode(text);
+    const QByteArray name = CurrentName();
+    if (!text.isEmpty() && IsAscii(text) && WritesAsciiAsIs(name))
+        return text.toLatin1();
+    return ThreadConverter<QStringEncoder>(name).encode(text);
 }
 
 QString FromLocal8Bit(QByteArrayView bytes) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -35,6 +36,31 @@ std::string Narrow(QStringView text) {
 }
 
 std::string_view View(QByteArrayView text) { return {text.data(), std::size_t(text.size())}; }
+
+bool IsNumberChar(char16_t c) {
+    return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.' || c == u'e' ||
+           c == u'E';
+}
+
+// Reads the number at the start of a wide text without narrowing the text:
+// only the characters a number may hold are narrowed, into a local buffer.
+// A run longer than the buffer takes the narrowed copy of the whole text.
+template <typename Parse>
+auto ParseWide(QStringView text, Parse parse) {
+    const char16_t* data = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    while (i < size && data[i] < 0x80 && IsSpace(char(data[i])))
+        ++i;
+    char buffer[96];
+    std::size_t n = 0;
+    for (; i < size && IsNumberChar(data[i]); ++i) {
+        if (n == sizeof buffer)
+            return parse(std::string_view(Narrow(text)));
+        buffer[n++] = char(data[i]);
+    }
+    return parse(std::string_view(buffer, n));
+}
 
 }  // namespace
 
@@ -96,14 +122,18 @@ std::int64_t ParseLong(std::string_view text) {
     return std::int64_t(magnitude);
 }
 
-std::int64_t ParseLong(QStringView text) { return ParseLong(std::string_view(Narrow(text))); }
+std::int64_t ParseLong(QStringView text) {
+    return ParseWide(text, [](std::string_view narrow) { return ParseLong(narrow); });
+}
 std::int64_t ParseLong(QByteArrayView text) { return ParseLong(View(text)); }
 
 int ParseInt(std::string_view text) {
     return int(std::clamp<std::int64_t>(ParseLong(text), std::numeric_limits<int>::min(),
                                          std::numeric_limits<int>::max()));
 }
-int ParseInt(QStringView text) { return ParseInt(std::string_view(Narrow(text))); }
+int ParseInt(QStringView text) {
+    return ParseWide(text, [](std::string_view narrow) { return ParseInt(narrow); });
+}
 int ParseInt(QByteArrayView text) { return ParseInt(View(text)); }
 
 double ParseReal(std::string_view text) {
@@ -125,11 +155,58 @@ double ParseReal(std::string_view text) {
     }
     return value;
 }
-double ParseReal(QStringView text) { return ParseReal(std::string_view(Narrow(text))); }
+double ParseReal(QStringView text) {
+    return ParseWide(text, [](std::string_view narrow) { return ParseReal(narrow); });
+}
 double ParseReal(QByteArrayView text) { return ParseReal(View(text)); }
 
 QString FormatInt(std::int64_t value) { return QString::number(value); }
 
-QString FormatReal(double value, int decimals) { return QString::number(value, 'f', decimals); }
+QString FormatReal(double value, int decimals) {
+    QString text;
+    AppendReal(text, value, decimals);
+    return text;
+}
+
+void AppendInt(QString& out, std::int64_t value) {
+    char buffer[24];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(QLatin1StringView(buffer, end - buffer));
+}
+
+namespace {
+
+// Whether `value` lies exactly halfway between two numbers of `decimals`
+// decimals: its binary fraction then has exactly decimals + 1 bits' worth of
+// decimal digits, the last a 5.
+bool IsHalfway(double value, int decimals) {
+    int exponent = 0;
+    const double mantissa = std::frexp(std::fabs(value), &exponent);
+    auto bits = std::uint64_t(std::ldexp(mantissa, 53));
+    int fractionBits = 53 - exponent;
+    while (fractionBits > 0 && (bits & 1) == 0) {
+        bits >>= 1;
+        --fractionBits;
+    }
+    return fractionBits == decimals + 1;
+}
+
+}  // namespace
+
+void AppendReal(QString& out, double value, int decimals) {
+    // The C library rounds halves to even and keeps the sign of zero; those
+    // rare cases, and the very large, take Qt's formatting.
+    if (std::isfinite(value) && value != 0 && std::fabs(value) < 1e15 && decimals >= 0 &&
+        decimals <= 20 && !IsHalfway(value, decimals)) {
+        char buffer[48];
+        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                                std::chars_format::fixed, decimals);
+        if (error == std::errc()) {
+            out.append(QLatin1StringView(buffer, end - buffer));
+            return;
+        }
+    }
+    out.append(QString::number(value, 'f', decimals));
+}
 
 }  // namespace util

@@ -31,8 +31,12 @@ double ParseReal(QByteArrayView text);
 
 // "%d".
 QString FormatInt(std::int64_t value);
-// "%.<decimals>f" with "." as the decimal point.
+// "%.<decimals>f" with "." as the decimal point; halves round away from
+// zero, and a negative zero is written without its sign.
 QString FormatReal(double value, int decimals);
+// The same, appended to `out` without a text of their own.
+void AppendInt(QString& out, std::int64_t value);
+void AppendReal(QString& out, double value, int decimals);
 
 // The leading part of `text` a reader would take (after the white space),
 // empty when there is no number there. Lets callers tell "0" from "no digits".

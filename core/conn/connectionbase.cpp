@@ -56,13 +56,15 @@ bool HasControlCharacter(const QString& text) {
 ConnectionBase::ConnectionBase(IFTargetDoc* document, int kind)
     : IFConnection(document, kind),
       m_transport(CreateTransport(kind)),
-      m_dataReceived(std::make_shared<utility::Event>()),
-      m_sendReady(std::make_shared<utility::Event>()) {
+      m_sendReady(std::make_shared<utility::Event>()),
+      m_sendDrained(std::make_shared<utility::Event>()) {
     if (!m_transport)
         return;
     m_transport->SetNotify(this, kIoNotifyMessage, kNotifyMask);
-    m_transport->SetReceiveEvent(m_dataReceived);
-    m_transport->SetSendDoneEvent(m_sendReady);
+    // Replies are recognised on the transport's reader thread, as soon as
+    // they are read: a thread of its own would cost a wake-up per reply.
+    m_transport->SetReceiveHandler([this] { HandleReceived(); });
+    m_transport->SetSendDoneEvent(m_sendDrained);
 }
 
 ConnectionBase::~ConnectionBase() {
@@ -134,24 +136,21 @@ void ConnectionBase::Close() {
 }
 
 bool ConnectionBase::StartThreads() {
-    m_receiverStop = false;
     m_senderStop = false;
-    m_receiver.Bind([this] { ReceiveLoop(); });
     m_sender.Bind([this] { SendLoop(); });
-    return m_receiver.Start() && m_sender.Start();
+    return m_sender.Start();
 }
 
 void ConnectionBase::StopThreads() {
-    m_receiverStop = true;
     m_senderStop = true;
-    m_dataReceived->Set();
     m_sendReady->Set();
-    // Both threads wait only for their events and, briefly, the pending
-    // lock, which no waiting thread holds: the joins end promptly.
-    m_receiver.Join();
+    m_sendDrained->Set();
+    // The sender waits only for its events and, briefly, the pending lock,
+    // which no waiting thread holds: the join ends promptly. The transport's
+    // reader, which handles the received lines, was joined when it closed.
     m_sender.Join();
-    m_dataReceived->Clear();
     m_sendReady->Clear();
+    m_sendDrained->Clear();
     m_received.clear();
     m_receivedPos = 0;
     m_receiveBuffer.clear();
@@ -248,7 +247,9 @@ rc::Result ConnectionBase::Execute(const std::shared_ptr<IFCommand>& command) {
         m_exchange.Begin(command, Now());
         // A cancel meant for an earlier reply must not cut this one short.
         m_cancel = false;
-        m_sendReady->Set();
+        // The command line goes to the transport from here: waking the
+        // sender for it would cost a thread switch on every command.
+        SendPendingLocked();
     }
 
     // Wakes as soon as the reply is complete, and keeps this thread's
@@ -278,43 +279,45 @@ rc::Result ConnectionBase::Execute(const std::shared_ptr<IFCommand>& command) {
 void ConnectionBase::SendLoop() {
     while (!m_senderStop) {
         m_sendReady->Wait();
-        if (m_senderStop)
-            break;
-        SendPending();
+        // A write's payload, a line at a time, each once the line before
+        // has left.
+        while (!m_senderStop) {
+            {
+                std::scoped_lock lock(m_pendingMutex);
+                if (!SendPendingLocked())
+                    break;
+            }
+            m_sendDrained->Wait();
+        }
     }
 }
 
-bool ConnectionBase::SendPending() {
-    std::scoped_lock lock(m_pendingMutex);
+bool ConnectionBase::SendPendingLocked() {
     m_exchange.RestartReplyDeadline(Now());
     const auto piece = m_exchange.NextPiece();
     if (!piece)
         return false;
     if (piece->unblock)
         m_transport->SetSendBlocked(false);
-    m_transport->Send(piece->text);
-    return true;
+    // Only the drain of this piece counts; a blocked line takes nothing and
+    // never drains.
+    m_sendDrained->Clear();
+    return m_transport->Send(piece->text) == rc::kOk;
 }
 
-void ConnectionBase::ReceiveLoop() {
-    while (!m_receiverStop) {
-        m_dataReceived->Wait();
-        while (!m_receiverStop && TakeReceivedLines())
-            HandleLines();
-    }
+void ConnectionBase::HandleReceived() {
+    while (TakeReceivedLines())
+        HandleLines();
 }
 
 bool ConnectionBase::TakeReceivedLines() {
-    {
-        std::scoped_lock lock(m_pendingMutex);
-        m_exchange.RestartReplyDeadline(Now());
-    }
     if (m_receivedPos >= m_received.size()) {
         utility::EmptyForReuse(m_received, kKeptBytes);
         m_receivedPos = 0;
         m_transport->TakeReceived(m_received);
         // LF bytes carry no meaning in a reply.
-        m_received.removeIf([](char c) { return c == '\n'; });
+        if (m_received.contains('\n'))
+            m_received.removeIf([](char c) { return c == '\n'; });
     }
     // A slice at a time, so that the decoded lines stay few however much
     // arrived at once.
@@ -323,6 +326,11 @@ bool ConnectionBase::TakeReceivedLines() {
     if (lastCr < 0)
         lastCr = rest.indexOf('\r', kDecodeSlice);
     if (lastCr < 0) {
+        if (!rest.isEmpty()) {
+            // Part of a line: activity all the same.
+            std::scoped_lock lock(m_pendingMutex);
+            m_exchange.RestartReplyDeadline(Now());
+        }
         m_receiveBuffer.append(rest);
         m_receivedPos = m_received.size();
         return m_linePos < m_lines.size();
@@ -344,18 +352,28 @@ bool ConnectionBase::TakeReceivedLines() {
 void ConnectionBase::HandleLines() {
     // The lines of one block arrived together.
     const Millis now = Now();
-    while (m_linePos < m_lines.size()) {
-        // Every decoded line ends with its CR.
-        const qsizetype end = m_lines.indexOf(u'\r', m_linePos) + 1;
-        const QStringView line = QStringView(m_lines).sliced(m_linePos, end - m_linePos);
-        m_linePos = end;
-        HandleLine(line, now);
+    LineEffects effects;
+    {
+        std::scoped_lock lock(m_pendingMutex, m_motionMutex);
+        m_exchange.RestartReplyDeadline(now);
+        while (m_linePos < m_lines.size()) {
+            // Every decoded line ends with its CR.
+            const qsizetype end = m_lines.indexOf(u'\r', m_linePos) + 1;
+            const QStringView line = QStringView(m_lines).sliced(m_linePos, end - m_linePos);
+            m_linePos = end;
+            HandleLine(line, now, effects);
+        }
     }
     utility::EmptyForReuse(m_lines, kKeptLines);
     m_linePos = 0;
+    if (effects.payload)
+        m_sendReady->Set();
+    // Only an ended command concerns its waiting thread.
+    if (effects.ended)
+        m_pendingChanged.notify_all();
 }
 
-void ConnectionBase::HandleLine(QStringView line, Millis now) {
+void ConnectionBase::HandleLine(QStringView line, Millis now, LineEffects& effects) {
     // Over Ethernet nothing counts before the controller's greeting.
     if (!m_greeting) {
         if (line.contains(kGreeting))
@@ -363,65 +381,47 @@ void ConnectionBase::HandleLine(QStringView line, Millis now) {
         return;
     }
 
-    std::shared_ptr<IFCommand> motion;
-    std::optional<std::uint32_t> motionEnd;
-    {
-        std::scoped_lock lock(m_motionMutex);
-        if (m_motionCommand && m_motionFlag) {
-            motionEnd = MatchMotionEnd(line);
-            if (motionEnd) {
-                m_motionFlag = false;
-                motion = m_motionCommand;
-            }
+    if (m_motionCommand && m_motionFlag) {
+        if (const std::optional<std::uint32_t> motionEnd = MatchMotionEnd(line)) {
+            m_motionFlag = false;
+            // The command travels with the message, so that a motion started
+            // in the meantime is never mistaken for this one.
+            platform::PostMessage(this, kCommandDoneMessage, *motionEnd, 0, m_motionCommand);
+            return;
         }
     }
-    if (motion) {
-        // The command travels with the message, so that a motion started in
-        // the meantime is never mistaken for this one.
-        platform::PostMessage(this, kCommandDoneMessage, *motionEnd, 0, std::move(motion));
+
+    if (m_cancel && HandleCancelledLine(line, now)) {
+        effects.ended = true;
         return;
     }
 
-    if (m_cancel && HandleCancelledLine(line, now))
-        return;
-
-    bool ended = false;
-    {
-        std::scoped_lock lock(m_pendingMutex);
-        // A cancelled reply whose end came in pieces ends here, still as
-        // cancelled.
-        const bool cancelled = m_cancel;
-        const bool wasPending = m_exchange.IsPending();
-        if (m_exchange.AddLine(line, now, cancelled))
-            m_sendReady->Set();  // the payload may start
-        ended = wasPending && !m_exchange.IsPending();
-        if (cancelled && !m_exchange.IsPending())
-            m_cancel = false;
-    }
-    // Only an ended command concerns its waiting thread; waking it for every
-    // line of a long reply would cost more than the line.
-    if (ended)
-        m_pendingChanged.notify_all();
+    // A cancelled reply whose end came in pieces ends here, still as
+    // cancelled.
+    const bool cancelled = m_cancel;
+    const bool wasPending = m_exchange.IsPending();
+    if (m_exchange.AddLine(line, now, cancelled))
+        effects.payload = true;
+    if (wasPending && !m_exchange.IsPending())
+        effects.ended = true;
+    if (cancelled && !m_exchange.IsPending())
+        m_cancel = false;
 }
 
 bool ConnectionBase::HandleCancelledLine(QStringView line, Millis now) {
-    {
-        std::scoped_lock lock(m_pendingMutex);
-        if (!m_exchange.IsPending()) {
-            m_cancel = false;
-            return false;
-        }
-        // The line and every complete line behind it: the end of the
-        // cancelled reply may already be among them.
-        const QString gathered = line.toString().append(QStringView(m_lines).sliced(m_linePos));
-        const qsizetype end = m_exchange.MatchCancelled(gathered, now);
-        if (end < 0)
-            return false;
-        // Drop the lines behind this one up to that end.
-        m_linePos += end + 1 - line.size();
+    if (!m_exchange.IsPending()) {
         m_cancel = false;
+        return false;
     }
-    m_pendingChanged.notify_all();
+    // The line and every complete line behind it: the end of the cancelled
+    // reply may already be among them.
+    const QString gathered = line.toString().append(QStringView(m_lines).sliced(m_linePos));
+    const qsizetype end = m_exchange.MatchCancelled(gathered, now);
+    if (end < 0)
+        return false;
+    // Drop the lines behind this one up to that end.
+    m_linePos += end + 1 - line.size();
+    m_cancel = false;
     return true;
 }
 
@@ -458,9 +458,6 @@ void ConnectionBase::OnIoNotify(std::uint32_t code) {
             if (m_opening)
                 m_openCancel = true;
             Close();
-            break;
-        case notify::kData:
-            m_dataReceived->Set();
             break;
         case notify::kDrained:
             m_sendReady->Set();

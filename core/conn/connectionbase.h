@@ -2,9 +2,9 @@
 
 // The connection behaviour both controller generations share: it owns the
 // transport, receives its notices on a hidden window, hands command lines to
-// it on a sender thread, cuts the received bytes into reply lines on a
-// receiver thread, and reports the end of a motion to the window that asked
-// for it.
+// it (a write's payload on a sender thread), cuts the received bytes into
+// reply lines on the transport's reader thread, and reports the end of a motion to the window that
+// asked for it.
 
 #include "core/conn/ifconnection.h"
 #include "core/conn/replyrecognizer.h"
@@ -88,18 +88,29 @@ private:
     void AbandonMotion(rc::Result result);
 
     void SendLoop();
-    bool SendPending();
-    void ReceiveLoop();
+    // Hands the next piece of the pending command to the transport, under
+    // the pending lock; false when none went out.
+    bool SendPendingLocked();
+    // On the transport's reader thread: handles what it has just received.
+    void HandleReceived();
     // Takes what the transport received and decodes its complete lines;
     // false when no line waits to be handled.
     bool TakeReceivedLines();
+    // Handles the decoded lines under one taking of the locks, then wakes
+    // whom they concern.
     void HandleLines();
-    void HandleLine(QStringView line, Millis now);
+    // What a line did, for the wake-ups after the block.
+    struct LineEffects {
+        bool ended = false;    // the pending command ended
+        bool payload = false;  // a write's payload may start
+    };
+    // Both locks are held.
+    void HandleLine(QStringView line, Millis now, LineEffects& effects);
     bool HandleCancelledLine(QStringView line, Millis now);
 
     std::shared_ptr<IFIOBase> m_transport;
 
-    // The command in progress. The receiver and sender change it only under
+    // The command in progress. The reader and sender change it only under
     // the lock; the executing thread waits on `m_pendingChanged`.
     mutable std::mutex m_pendingMutex;
     std::condition_variable m_pendingChanged;
@@ -111,7 +122,7 @@ private:
     std::shared_ptr<IFCommand> m_motionCommand;
     bool m_motionFlag = false;
 
-    // The receiver thread's alone while it runs: the bytes taken from the
+    // The transport reader thread's alone while it runs: the bytes taken from the
     // transport (decoded up to `m_receivedPos`), those of a line not yet
     // complete, and the decoded complete lines from `m_linePos` on.
     QByteArray m_received;
@@ -120,11 +131,11 @@ private:
     QString m_lines;
     qsizetype m_linePos = 0;
 
-    std::shared_ptr<utility::Event> m_dataReceived;
+    // Wakes the sender for a write's payload; the transport sets
+    // `m_sendDrained` whenever it has handed every byte to the line.
     std::shared_ptr<utility::Event> m_sendReady;
-    std::atomic<bool> m_receiverStop{true};
+    std::shared_ptr<utility::Event> m_sendDrained;
     std::atomic<bool> m_senderStop{true};
-    utility::ThreadFunction m_receiver;
     utility::ThreadFunction m_sender;
 
     std::atomic<bool> m_greeting{false};

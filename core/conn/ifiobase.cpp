@@ -34,6 +34,12 @@ void IFIOBase::SetReceiveEvent(std::shared_ptr<utility::Event> event) {
     m_receiveEvent = std::move(event);
 }
 
+void IFIOBase::SetReceiveHandler(std::function<void()> handler) {
+    std::scoped_lock lock(m_settingsMutex);
+    m_receiveHandler =
+        handler ? std::make_shared<const std::function<void()>>(std::move(handler)) : nullptr;
+}
+
 void IFIOBase::SetSendDoneEvent(std::shared_ptr<utility::Event> event) {
     std::scoped_lock lock(m_settingsMutex);
     m_sendDoneEvent = std::move(event);
@@ -48,7 +54,15 @@ void IFIOBase::PostNotify(std::uint32_t code) {
 }
 
 void IFIOBase::SignalReceiveEvent() {
-    SignalEvent(m_receiveEvent);
+    std::shared_ptr<const std::function<void()>> handler;
+    {
+        std::scoped_lock lock(m_settingsMutex);
+        handler = m_receiveHandler;
+    }
+    if (handler)
+        (*handler)();
+    else
+        SignalEvent(m_receiveEvent);
 }
 
 void IFIOBase::SignalSendDoneEvent() {

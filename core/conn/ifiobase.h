@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -57,6 +58,10 @@ public:
     void SetNotify(utility::DummyWnd* window, std::uint32_t message, std::uint32_t mask);
     // Set whenever data were appended to the receive buffer.
     void SetReceiveEvent(std::shared_ptr<utility::Event> event);
+    // Called instead of setting the receive event when given: on the reader
+    // thread, after data were appended, so that they are handled where they
+    // were read.
+    void SetReceiveHandler(std::function<void()> handler);
     // Set whenever the writer found the send buffer empty.
     void SetSendDoneEvent(std::shared_ptr<utility::Event> event);
 
@@ -110,6 +115,7 @@ private:
     std::uint32_t m_notifyMessage = 0;
     std::uint32_t m_notifyMask = 0;
     std::shared_ptr<utility::Event> m_receiveEvent;
+    std::shared_ptr<const std::function<void()>> m_receiveHandler;
     std::shared_ptr<utility::Event> m_sendDoneEvent;
     std::atomic<rc::Result> m_lastError{rc::kOk};
     std::atomic<int> m_lastSystemError{0};

@@ -21,14 +21,9 @@ constexpr QStringView kRefusal = u"NG=";
 constexpr QStringView kBlockRefusal = u"\r!NG=";
 constexpr QStringView kMotionRefusal = u"!NG=";
 constexpr QStringView kMotionEnd = u"END\r";
-
-// What the gathering buffer keeps of its memory from one reply to the next:
-// enough for the bulk reads of a whole controller.
-constexpr qsizetype kKeptReply = 4 * 1024 * 1024;
-
-// How far a match may reach back into the text gathered before, so that a
-// marker spanning a line join ("\r\rEND\r") is found.
-constexpr qsizetype kOverlap = 5;
+constexpr QStringView kEndLine = u"END\r";
+constexpr QStringView kRunLine = u"RUN\r";
+constexpr QStringView kOkEnd = u"OK\r";
 
 struct EndMarker {
     std::uint32_t bit;
@@ -122,6 +117,19 @@ qsizetype Find(QStringView text, QStringView needle, qsizetype from) {
     return found == std::u16string_view::npos ? -1 : qsizetype(found);
 }
 
+// Whether `line` is `text`, or ends with it: checked for every reply line,
+// so without a call into the string library.
+bool Is(QStringView line, QStringView text) {
+    return line.size() == text.size() && std::equal(text.begin(), text.end(), line.begin());
+}
+bool StartsWith(QStringView line, QStringView head) {
+    return line.size() >= head.size() && std::equal(head.begin(), head.end(), line.begin());
+}
+bool EndsWith(QStringView line, QStringView tail) {
+    return line.size() >= tail.size() &&
+           std::equal(tail.begin(), tail.end(), line.end() - tail.size());
+}
+
 // The first set mask bit whose marker ends the reply.
 std::uint32_t FirstBit(std::uint32_t mask) {
     for (const EndMarker& marker : kEndMarkers) {
@@ -191,7 +199,7 @@ std::optional<std::uint32_t> MatchMotionEnd(QStringView line) {
 
 void ReplyRecognizer::Begin(std::shared_ptr<IFCommand> command, Millis now) {
     m_command = std::move(command);
-    utility::EmptyForReuse(m_reply, kKeptReply);
+    ResetReply();
     m_sendText = m_command->commandText + u"\r\n"_s;
     m_payload.clear();
     m_mask = EndMarkerMask(m_command->replyType);
@@ -199,8 +207,17 @@ void ReplyRecognizer::Begin(std::shared_ptr<IFCommand> command, Millis now) {
     RestartReplyDeadline(now);
 }
 
+void ReplyRecognizer::ResetReply() {
+    utility::EmptyForReuse(m_reply, m_keptReplyChars);
+    m_rawLines = 0;
+    m_lastEmpty = false;
+    m_lastBracket = false;
+    m_firstReady = false;
+    m_replyStarted = false;
+}
+
 std::shared_ptr<IFCommand> ReplyRecognizer::Clear() {
-    utility::EmptyForReuse(m_reply, kKeptReply);
+    ResetReply();
     m_sendText.clear();
     m_payload.clear();
     m_mask = 0;
@@ -251,18 +268,21 @@ ReplyRecognizer::Refusal ReplyRecognizer::HandleRefusal(const QString& text, qsi
     }
     const qsizetype end = text.indexOf(u'\r', found + (inBlock ? 1 : 0));
     *lineEnd = end < 0 ? text.size() - 1 : end;
-    const QString line = text.mid(found, end < 0 ? -1 : end - found);
+    Refuse(QStringView(text).sliced(found, (end < 0 ? text.size() : end) - found), now);
+    return Refusal::kFound;
+}
+
+void ReplyRecognizer::Refuse(QStringView line, Millis now) {
     m_command->result = RefusalResult(line);
     m_command->replyText = WithCrLf(line);
     m_payload.clear();
-    if (type == 6) {
+    if (m_command->replyType == 6) {
         m_state = ExchangeState::kRefusedWrite;
-        m_reply.clear();
+        ResetReply();
         m_refusalDeadline = now + kRefusalQuietMs;
     } else {
         Clear();
     }
-    return Refusal::kFound;
 }
 
 qsizetype ReplyRecognizer::FindEndMarker(const QString& text, qsizetype start,
@@ -293,39 +313,133 @@ void ReplyRecognizer::Complete(QString& text, std::uint32_t bit, rc::Result resu
     Clear();
 }
 
+std::uint32_t ReplyRecognizer::EndOfReply(QStringView line) const {
+    // Each marker ends with the CR of the last line; those that reach back
+    // need only a word about the line before.
+    if ((m_mask & endmarker::kEnd) && EndsWith(line, kEndLine))
+        return endmarker::kEnd;
+    if ((m_mask & endmarker::kBlankEnd) && Is(line, kEndLine) && m_lastEmpty && m_rawLines >= 2)
+        return endmarker::kBlankEnd;
+    if ((m_mask & endmarker::kBracketEnd) && Is(line, kEndLine) && m_lastBracket)
+        return endmarker::kBracketEnd;
+    if ((m_mask & endmarker::kOk) && EndsWith(line, kOkEnd))
+        return endmarker::kOk;
+    if ((m_mask & endmarker::kRun) && m_rawLines == 0 && Is(line, kRunLine))
+        return endmarker::kRun;
+    return 0;
+}
+
+void ReplyRecognizer::AppendToReply(QStringView line) {
+    QStringView body = line;
+    const bool lineEnd = body.endsWith(u'\r');
+    if (lineEnd)
+        body.chop(1);
+    // An LF behind the CR before carries no meaning.
+    if (m_rawLines > 0 && body.startsWith(u'\n'))
+        body = body.sliced(1);
+    // Only the word that opens a data block goes: the data lines may hold
+    // the same word.
+    if (!m_replyStarted) {
+        m_replyStarted = true;
+        if ((m_mask & (endmarker::kEnd | endmarker::kBlankEnd | endmarker::kBracketEnd)) &&
+            body.startsWith(kBegin))
+            body = body.sliced(kBegin.size());
+    }
+    // Empty lines before the data go where the reply is trimmed.
+    if (m_reply.isEmpty() && body.isEmpty() && (m_mask & (endmarker::kEnd | endmarker::kBlankEnd)))
+        return;
+    // One resize of the kept buffer, then a plain copy.
+    const qsizetype at = m_reply.size();
+    m_reply.resize(at + body.size() + (lineEnd ? 2 : 0));
+    QChar* out = std::copy(body.begin(), body.end(), m_reply.data() + at);
+    if (lineEnd) {
+        out[0] = u'\r';
+        out[1] = u'\n';
+    }
+}
+
+void ReplyRecognizer::CompleteGathered(std::uint32_t bit, QStringView line, rc::Result result) {
+    // A refused write keeps its refusal, even when the controller ends it
+    // with "OK": its payload was cut short.
+    if (m_state != ExchangeState::kRefusedWrite) {
+        m_state = ExchangeState::kComplete;
+        m_command->result = result;
+        switch (bit) {
+            case endmarker::kEnd:
+                AppendToReply(line.chopped(kEndLine.size()));
+                break;
+            case endmarker::kOk:
+                AppendToReply(line.chopped(kOkEnd.size()));
+                break;
+            case endmarker::kRun:
+                AppendToReply(line);
+                break;
+            default:
+                break;  // the closing "END" line goes
+        }
+        if (bit == endmarker::kBracketEnd) {
+            if (m_reply.endsWith(u"\r\n"))
+                m_reply.chop(2);  // the "]" closes the reply
+        } else if (bit & (endmarker::kEnd | endmarker::kBlankEnd)) {
+            while (m_reply.endsWith(u"\r\n"))
+                m_reply.chop(2);
+        }
+        // A copy of the exact size: the buffer stays for the next reply.
+        m_command->replyText = QString(m_reply.constData(), m_reply.size());
+    }
+    Clear();
+}
+
 bool ReplyRecognizer::AddLine(QStringView line, Millis now, bool cancelled) {
     if (!m_command)
         return false;
-    const qsizetype start = std::max<qsizetype>(0, m_reply.size() - kOverlap);
-    m_reply += line;
-    qsizetype lineEnd = 0;
-    switch (HandleRefusal(m_reply, start, now, &lineEnd)) {
-        case Refusal::kRepeated:
-            m_reply.clear();
+    const int type = m_command->replyType;
+    // Inside a data block only a line that starts with "!NG=" refuses: the
+    // data may hold "NG=" themselves.
+    const bool inBlock = m_state == ExchangeState::kInDataBlock && (type == 2 || type == 4);
+    const qsizetype refusal =
+        inBlock ? (StartsWith(line, kMotionRefusal) ? 0 : -1) : Find(line, kRefusal, 0);
+    if (refusal >= 0) {
+        if (m_state == ExchangeState::kRefusedWrite) {
+            m_refusalDeadline = now + kRefusalQuietMs;
+            ResetReply();
             return false;
-        case Refusal::kFound:
-            return false;
-        case Refusal::kNone:
-            break;
+        }
+        QStringView text = line.sliced(refusal);
+        if (text.endsWith(u'\r'))
+            text.chop(1);
+        // Inside a block the refusal carries the line end before it.
+        Refuse(inBlock ? QString(u'\r' + text.toString()) : text.toString(), now);
+        return false;
     }
-    std::uint32_t bit = 0;
-    if (FindEndMarker(m_reply, start, &bit) >= 0) {
-        Complete(m_reply, bit, cancelled ? rc::kCommCommandError : rc::kOk);
+    if (const std::uint32_t bit = EndOfReply(line)) {
+        CompleteGathered(bit, line, cancelled ? rc::kCommCommandError : rc::kOk);
         return false;
     }
     if (m_state == ExchangeState::kRefusedWrite)
         return false;
-    const int type = m_command->replyType;
-    if (m_reply.startsWith(kReady)) {
+    const bool first = m_rawLines == 0;
+    // The framing lines stay out of the text: "RUN" before a reply that ends
+    // with "END", "READY" before one that ends with "OK".
+    const bool framing = ((m_mask & endmarker::kEnd) && Is(line, kRunLine)) ||
+                         ((m_mask & endmarker::kOk) && Is(line, kReady));
+    if (!framing)
+        AppendToReply(line);
+    ++m_rawLines;
+    m_lastEmpty = Is(line, u"\r");
+    m_lastBracket = EndsWith(line, u"]\r");
+    if (first && Is(line, kReady))
+        m_firstReady = true;
+    if (m_firstReady) {
         if (type != 6)
             return false;
-        RemoveAllOf(m_reply, kReady.toString());
+        ResetReply();
         const auto data = m_command->arguments.find(u"data"_s);
         m_payload = data != m_command->arguments.end() ? data->second : QString();
         m_state = ExchangeState::kSendingPayload;
         return true;
     }
-    if (m_reply.startsWith(kBegin) && (type == 2 || type == 4))
+    if (first && line.startsWith(kBegin) && (type == 2 || type == 4))
         m_state = ExchangeState::kInDataBlock;
     return false;
 }

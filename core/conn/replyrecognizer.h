@@ -65,6 +65,13 @@ std::optional<std::uint32_t> MatchMotionEnd(QStringView line);
 class ReplyRecognizer {
 public:
     static constexpr Millis kRefusalQuietMs = 3000;
+    // What the reply buffer keeps of its memory from one reply to the next,
+    // in characters: the largest reply seen, up to this bound (64 MiB), so
+    // that the bulk reads of a whole controller fill memory already touched.
+    static constexpr qsizetype kKeptReplyChars = 32 * 1024 * 1024;
+
+    explicit ReplyRecognizer(qsizetype keptReplyChars = kKeptReplyChars)
+        : m_keptReplyChars(keptReplyChars) {}
 
     // Stores the command as the pending one: its text and CR LF wait for the
     // sender, and its time-out starts now.
@@ -90,9 +97,9 @@ public:
     // Activity: the command may stay silent for its time-out from now on.
     void RestartReplyDeadline(Millis now);
 
-    // Appends one reply line (ending with CR) and looks for the end of the
-    // reply. True when a write's payload may start now. A reply that ends
-    // while `cancelled` ends as cancelled.
+    // Takes one reply line (ending with CR) and looks for the end of the
+    // reply in it and the line before. True when a write's payload may start
+    // now. A reply that ends while `cancelled` ends as cancelled.
     bool AddLine(QStringView line, Millis now, bool cancelled = false);
 
     // While a cancel is in force: looks for the end of the reply in `text`
@@ -107,12 +114,33 @@ public:
 private:
     enum class Refusal { kNone, kRepeated, kFound };
     Refusal HandleRefusal(const QString& text, qsizetype start, Millis now, qsizetype* lineEnd);
+    // Ends the wait with the refusal `line` (from "NG=" or "!NG=" to its CR).
+    void Refuse(QStringView line, Millis now);
     qsizetype FindEndMarker(const QString& text, qsizetype start, std::uint32_t* bit) const;
+    // The end marker that `line`, the last one, completes; 0 when none.
+    std::uint32_t EndOfReply(QStringView line) const;
+    // Appends the line to the reply text as the caller gets it: CR LF
+    // restored, and the words that frame a reply dropped.
+    void AppendToReply(QStringView line);
     // Ends the command with `text` as its reply; `text` is edited on the way.
     void Complete(QString& text, std::uint32_t bit, rc::Result result);
+    // Ends the command with the reply gathered line by line and its last
+    // `line`, which completed it with `bit`.
+    void CompleteGathered(std::uint32_t bit, QStringView line, rc::Result result);
+    void ResetReply();
 
     std::shared_ptr<IFCommand> m_command;
+    // The reply so far, as the caller gets it; it keeps its memory.
     QString m_reply;
+    qsizetype m_keptReplyChars;
+    // The raw lines of the reply so far (none after "READY" started a
+    // payload), and what the end markers need of the line before.
+    qsizetype m_rawLines = 0;
+    bool m_lastEmpty = false;
+    bool m_lastBracket = false;
+    bool m_firstReady = false;
+    // Whether a line has reached the reply text yet.
+    bool m_replyStarted = false;
     QString m_sendText;
     QString m_payload;
     Millis m_replyDeadline = 0;

@@ -22,7 +22,13 @@ StreamTransport::~StreamTransport() = default;
 
 rc::Result StreamTransport::TakeReceived(QByteArray& data) {
     utility::ScopedLock lock(m_receiveLock);
-    data.append(m_receiveBuffer.constData(), m_receiveBuffer.size());
+    if (data.isEmpty()) {
+        // The buffers change places, each keeping its memory: the bytes are
+        // not copied.
+        data.swap(m_receiveBuffer);
+    } else {
+        data.append(m_receiveBuffer.constData(), m_receiveBuffer.size());
+    }
     utility::EmptyForReuse(m_receiveBuffer, kKeptReceiveBuffer);
     return rc::kOk;
 }
@@ -45,14 +51,34 @@ qsizetype StreamTransport::ReceiveBufferLength() {
 }
 
 rc::Result StreamTransport::Send(const QByteArray& data) {
+    bool allWritten = false;
     {
         utility::ScopedLock lock(m_sendLock);
         if (m_sendBlocked)
             return rc::kError;
+        qsizetype written = 0;
+        if (m_sendBuffer.isEmpty() && !m_writing && m_fd.load() >= 0) {
+            // Any failure, "would block" included, is left to the writer.
+            while (written < data.size()) {
+                const ssize_t n =
+                    WriteLine(data.constData() + written, std::size_t(data.size() - written));
+                if (n > 0)
+                    written += n;
+                else if (!(n < 0 && errno == EINTR))
+                    break;
+            }
+        }
+        allWritten = written == data.size();
         // Copied, never shared: the buffer changes hands between threads.
-        m_sendBuffer.append(data.constData(), data.size());
+        if (!allWritten)
+            m_sendBuffer.append(data.constData() + written, data.size() - written);
     }
-    m_writerWake.Signal();
+    if (allWritten) {
+        PostNotify(notify::kDrained);
+        SignalSendDoneEvent();
+    } else {
+        m_writerWake.Signal();
+    }
     return rc::kOk;
 }
 
@@ -128,6 +154,10 @@ bool StreamTransport::StartThreads() {
     m_writerStop.Clear();
     m_writerWake.Clear();
     m_stopWriter = false;
+    {
+        utility::ScopedLock lock(m_sendLock);
+        m_writing = false;
+    }
     return StartWithHandshake(m_writer, &StreamTransport::WriterLoop);
 }
 
@@ -188,6 +218,7 @@ void StreamTransport::WriterLoop() {
             const qsizetype size = std::min<qsizetype>(m_sendBuffer.size(), kMaxWriteChunk);
             chunk = QByteArray(m_sendBuffer.constData(), size);
             m_sendBuffer.remove(0, size);
+            m_writing = size > 0;
         }
         if (chunk.isEmpty()) {
             PostNotify(notify::kDrained);
@@ -218,6 +249,8 @@ void StreamTransport::WriterLoop() {
                 return;
             }
         }
+        utility::ScopedLock lock(m_sendLock);
+        m_writing = false;
     }
 }
 

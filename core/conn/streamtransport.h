@@ -26,6 +26,9 @@ public:
     void ClearReceiveBuffer() override;
     qsizetype ReceiveBufferLength() override;
 
+    // Bytes sent while nothing is queued and the writer is idle go to the
+    // line from the sending thread, without waking the writer; whatever the
+    // line does not take at once is queued for it.
     rc::Result Send(const QByteArray& data) override;
     rc::Result Send(const QString& text) override;
     void ClearSendBuffer() override;
@@ -84,6 +87,9 @@ private:
     QByteArray m_receiveBuffer;
     QByteArray m_sendBuffer;
     bool m_sendBlocked = false;
+    // The writer holds bytes taken from the send buffer that are not on the
+    // line yet; while it does, nothing else may write.
+    bool m_writing = false;
 
     utility::ThreadFunction m_reader;
     utility::ThreadFunction m_writer;

@@ -6,6 +6,8 @@
 #include "gui/app/armdeckapp.h"
 #include "gui/app/datafiletype.h"
 #include "gui/app/producerview.h"
+#include "gui/app/controllerdialogs.h"
+#include "gui/app/transferopeners.h"
 #include "gui/app/targetframefactory.h"
 #include "gui/common/appicons.h"
 #include "gui/common/commandtable.h"
@@ -22,6 +24,7 @@
 #include "gui/common/uiservices.h"
 #include "gui/common/viewsettingkeys.h"
 #include "gui/common/wnd/tasktraywnd.h"
+#include "gui/zan/dlg/stdcoord/wizardopeners.h"
 #include "util/appinifile.h"
 #include "util/language.h"
 #include "util/logmng.h"
@@ -106,6 +109,8 @@ CProducerFrame::CProducerFrame(bool showSplash, QWidget* parent)
     m_properties = new common::panel::CProducerPropertiesPanel(this);
     addDockWidget(Qt::BottomDockWidgetArea, m_properties);
     m_view->ProjectTreeCtrl()->SetPropertiesPanel(m_properties);
+    InstallTransferOpeners(*m_view->ProjectTreeCtrl(), this);
+    RegisterControllerDialogs(*m_view->ProjectTreeCtrl(), this);
     m_treeOperations.openProjectFile = [this](const QString& path) {
         m_view->ProjectTreeCtrl()->OpenProjectFile(path);
     };
@@ -116,6 +121,7 @@ CProducerFrame::CProducerFrame(bool showSplash, QWidget* parent)
     auto& dialogs = common::frame::DialogFactories();
     dialogs.options = [this] { ShowOptions(); };
     dialogs.about = [this] { m_commands->Execute(cmd::kAbout); };
+    zan::dlg::RegisterWizardFactories();
 
     CreateCommands();
     CreateMenus();
@@ -175,6 +181,8 @@ void CProducerFrame::CreateCommands() {
         [this] { m_properties->setVisible(m_properties->isHidden()); },
         [this](QAction& a) { a.setChecked(!m_properties->isHidden()); }, true);
     t.Add(cmd::kOption, tr("&Option..."), [this] { ShowOptions(); });
+    t.Add(cmd::kDataTransfer, tr("&Data Transfer..."),
+          [this] { m_view->ProjectTreeCtrl()->OpenDataTransfer(); });
 
     common::tree::CProducerTreeCtrl* tree = m_view->ProjectTreeCtrl();
     t.Add(cmd::kNewConnect, tr("&New Connect"), [tree] { tree->AddTarget(); });
@@ -288,6 +296,8 @@ void CProducerFrame::CreateMenus() {
     view->addAction(t.Action(cmd::kProperties));
 
     QMenu* tools = bar->addMenu(tr("T&ools"));
+    tools->addAction(t.Action(cmd::kDataTransfer));
+    tools->addSeparator();
     tools->addAction(t.Action(cmd::kOption));
     QMenu* language = tools->addMenu(tr("&Language"));
     language->addAction(t.Action(cmd::kEnglish));

@@ -54,6 +54,7 @@ constexpr int kTileWindows = 32906;
 constexpr int kNewFile = 32786;
 constexpr int kOpenFile = 32787;
 constexpr int kProperties = 32940;
+constexpr int kDataTransfer = 32919;
 constexpr int kConnectToggle = 32785;
 constexpr int kConnect = 32900;
 constexpr int kDisconnect = 32897;

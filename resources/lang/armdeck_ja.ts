@@ -2,6 +2,88 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>CACOGridCtrl</name>
+    <message>
+        <source>Robot</source>
+        <translation>ロボット</translation>
+    </message>
+    <message>
+        <source>Point 1</source>
+        <translation>ポイント1</translation>
+    </message>
+    <message>
+        <source>Point 2</source>
+        <translation>ポイント2</translation>
+    </message>
+    <message>
+        <source>Port Type</source>
+        <translation>ポート種別</translation>
+    </message>
+    <message>
+        <source>Port No.</source>
+        <translation>ポート番号</translation>
+    </message>
+    <message>
+        <source>Logic</source>
+        <translation>論理</translation>
+    </message>
+</context>
+<context>
+    <name>CClbGridCtrl</name>
+    <message>
+        <source>Fix</source>
+        <translation>固定</translation>
+    </message>
+    <message>
+        <source>2nd Arm</source>
+        <translation>第2アーム</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下向き</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上向き</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>ロボット</translation>
+    </message>
+    <message>
+        <source>Camera Setting Axis</source>
+        <translation>カメラ設置軸</translation>
+    </message>
+    <message>
+        <source>Camera Direction</source>
+        <translation>カメラ方向</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>スケール</translation>
+    </message>
+    <message>
+        <source>Camera Angle</source>
+        <translation>カメラ角度</translation>
+    </message>
+    <message>
+        <source>Parameter1</source>
+        <translation>パラメータ1</translation>
+    </message>
+    <message>
+        <source>Parameter2</source>
+        <translation>パラメータ2</translation>
+    </message>
+    <message>
+        <source>H Pixel</source>
+        <translation>H画素数</translation>
+    </message>
+    <message>
+        <source>V Pixel</source>
+        <translation>V画素数</translation>
+    </message>
+</context>
+<context>
     <name>CCustomListCtrl</name>
     <message>
         <source>PGM No.</source>
@@ -50,6 +132,40 @@
     <message>
         <source>Error</source>
         <translation>エラー</translation>
+    </message>
+</context>
+<context>
+    <name>CGepGridCtrl</name>
+    <message>
+        <source>Server</source>
+        <translation>サーバー</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>クライアント</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IPアドレス</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>End of Line</source>
+        <translation>行末コード</translation>
+    </message>
+</context>
+<context>
+    <name>CHandGridCtrl</name>
+    <message>
+        <source>Robot</source>
+        <translation>ロボット</translation>
     </message>
 </context>
 <context>
@@ -491,6 +607,203 @@
     </message>
 </context>
 <context>
+    <name>CZanCalibrationWizSettings</name>
+    <message>
+        <source>Calibration Setting</source>
+        <translation>キャリブレーション設定</translation>
+    </message>
+    <message>
+        <source>FIX</source>
+        <translation>固定</translation>
+    </message>
+    <message>
+        <source>2nd Arm</source>
+        <translation>第2アーム</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下向き</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上向き</translation>
+    </message>
+    <message>
+        <source>Calibration No.</source>
+        <translation>キャリブレーション番号</translation>
+    </message>
+    <message>
+        <source>Camera CH</source>
+        <translation>カメラ CH</translation>
+    </message>
+    <message>
+        <source>Camera Axis</source>
+        <translation>カメラ軸</translation>
+    </message>
+    <message>
+        <source>Camera Direction</source>
+        <translation>カメラ方向</translation>
+    </message>
+    <message>
+        <source>Please enter the value.</source>
+        <translation>値を入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>CZanHandWizard</name>
+    <message>
+        <source>Hands attached to 2nd arm (Cartesian type)</source>
+        <translation>第2アームに取り付けたハンド (直交タイプ)</translation>
+    </message>
+    <message>
+        <source>Teach 1 (Robot manipulator tip)</source>
+        <translation>ティーチ 1 (ロボット先端)</translation>
+    </message>
+    <message>
+        <source>Teach 2 (Tool tip)</source>
+        <translation>ティーチ 2 (ツール先端)</translation>
+    </message>
+    <message>
+        <source>Set hand definition data by teaching the same point to the robot manipulator tip and tool tip.
+Select the hand number and press [Next] to continue.</source>
+        <translation>ロボット先端とツール先端に同じ点をティーチしてハンド定義データを設定します。
+ハンド番号を選択し、[次へ] を押して続行してください。</translation>
+    </message>
+    <message>
+        <source>Move the robot and press [Next] to continue.</source>
+        <translation>ロボットを移動し、[次へ] を押して続行してください。</translation>
+    </message>
+    <message>
+        <source>Press [Next] to calculate.</source>
+        <translation>[次へ] を押すと計算します。</translation>
+    </message>
+    <message>
+        <source>X-axis offset :</source>
+        <translation>X軸オフセット :</translation>
+    </message>
+    <message>
+        <source>Y-axis offset :</source>
+        <translation>Y軸オフセット :</translation>
+    </message>
+    <message>
+        <source>Z-axis offset :</source>
+        <translation>Z軸オフセット :</translation>
+    </message>
+    <message>
+        <source>Hands attached to 2nd arm (SCARA type)</source>
+        <translation>第2アームに取り付けたハンド (スカラタイプ)</translation>
+    </message>
+    <message>
+        <source>Teach 1 (Righty and hand attached)</source>
+        <translation>ティーチ 1 (右手系・ハンド付き)</translation>
+    </message>
+    <message>
+        <source>Teach 2 (Lefty and hand attached)</source>
+        <translation>ティーチ 2 (左手系・ハンド付き)</translation>
+    </message>
+    <message>
+        <source>Set hand definition data by teaching the same point to the tool tip in both right-hand system and left-hand system.
+Select the hand number and press [Next] to continue.</source>
+        <translation>右手系と左手系の両方でツール先端に同じ点をティーチしてハンド定義データを設定します。
+ハンド番号を選択し、[次へ] を押して続行してください。</translation>
+    </message>
+    <message>
+        <source>Offset from 2nd arm :</source>
+        <translation>第2アームからのオフセット :</translation>
+    </message>
+    <message>
+        <source>Difference between hand length and 2nd arm length :</source>
+        <translation>ハンド長と第2アーム長の差 :</translation>
+    </message>
+    <message>
+        <source>Hands attached to R-axis</source>
+        <translation>R軸に取り付けたハンド</translation>
+    </message>
+    <message>
+        <source>Teach 1 (Hand attached)</source>
+        <translation>ティーチ 1 (ハンド付き)</translation>
+    </message>
+    <message>
+        <source>Teach 2 (Hand attached and another angle)</source>
+        <translation>ティーチ 2 (ハンド付き・別の角度)</translation>
+    </message>
+    <message>
+        <source>Select the hand number and press [Next] to continue.</source>
+        <translation>ハンド番号を選択し、[次へ] を押して続行してください。</translation>
+    </message>
+    <message>
+        <source>Hand angle :</source>
+        <translation>ハンド角度 :</translation>
+    </message>
+    <message>
+        <source>Hand length :</source>
+        <translation>ハンド長 :</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>pulse</source>
+        <translation>パルス</translation>
+    </message>
+    <message>
+        <source>degree</source>
+        <translation>度</translation>
+    </message>
+</context>
+<context>
+    <name>CZanStdCoordWizMethod</name>
+    <message>
+        <source>Move the robot to P1. Click [Enter P1] to capture the robot pulse position, then click [Next] to continue.</source>
+        <translation>ロボットを P1 に移動してください。[Enter P1] をクリックしてロボットのパルス位置を取り込み、[次へ] をクリックして続行してください。</translation>
+    </message>
+    <message>
+        <source>Move the robot to P2. Click [Enter P2] to capture the robot pulse position, then click [Next] to continue.</source>
+        <translation>ロボットを P2 に移動してください。[Enter P2] をクリックしてロボットのパルス位置を取り込み、[次へ] をクリックして続行してください。</translation>
+    </message>
+    <message>
+        <source>Move the robot to P3. Click [Enter P3] to capture the robot pulse position, then click [Next] to continue.</source>
+        <translation>ロボットを P3 に移動してください。[Enter P3] をクリックしてロボットのパルス位置を取り込み、[次へ] をクリックして続行してください。</translation>
+    </message>
+    <message>
+        <source>Move the robot to P4. Click [Enter P4] to capture the robot pulse position, then click [Next] to continue.</source>
+        <translation>ロボットを P4 に移動してください。[Enter P4] をクリックしてロボットのパルス位置を取り込み、[次へ] をクリックして続行してください。</translation>
+    </message>
+    <message>
+        <source>Click [Next] to continue.</source>
+        <translation>[次へ] をクリックして続行してください。</translation>
+    </message>
+    <message>
+        <source>Select the direction from P1 to P3 and click [Next] to continue.</source>
+        <translation>P1 から P3 への方向を選択し、[次へ] をクリックして続行してください。</translation>
+    </message>
+    <message>
+        <source>Enter the distance in mm between P1 and P3 and click [Next] to continue.</source>
+        <translation>P1 と P3 の間の距離 (mm) を入力し、[次へ] をクリックして続行してください。</translation>
+    </message>
+    <message>
+        <source>Enter the coordinate value of P2 and click [Next] to continue.</source>
+        <translation>P2 の座標値を入力し、[次へ] をクリックして続行してください。</translation>
+    </message>
+    <message>
+        <source>Enter the coordinate value of P3 and click [Next] to continue.</source>
+        <translation>P3 の座標値を入力し、[次へ] をクリックして続行してください。</translation>
+    </message>
+    <message>
+        <source>Enter the coordinate value of P4 and click [Next] to continue.</source>
+        <translation>P4 の座標値を入力し、[次へ] をクリックして続行してください。</translation>
+    </message>
+    <message>
+        <source>Move X &amp; Y arms straight before click [Next] to continue.</source>
+        <translation>X アームと Y アームをまっすぐにしてから [次へ] をクリックして続行してください。</translation>
+    </message>
+    <message>
+        <source>Enter the length of X &amp; Y arms and click [Next] to continue.</source>
+        <translation>X アームと Y アームの長さを入力し、[次へ] をクリックして続行してください。</translation>
+    </message>
+</context>
+<context>
     <name>ControllerError</name>
     <message>
         <source>Undefined Error</source>
@@ -660,6 +973,17 @@
     <message>
         <source>&amp;Edit</source>
         <translation>編集(&amp;E)</translation>
+    </message>
+</context>
+<context>
+    <name>GridTexts</name>
+    <message>
+        <source>Robot %1</source>
+        <translation>ロボット %1</translation>
+    </message>
+    <message>
+        <source>INVALID</source>
+        <translation>無効</translation>
     </message>
 </context>
 <context>
@@ -965,6 +1289,37 @@
     </message>
 </context>
 <context>
+    <name>ZanTableView</name>
+    <message>
+        <source>Please wait...</source>
+        <translation>お待ちください...</translation>
+    </message>
+    <message>
+        <source>Area Check Output</source>
+        <translation>エリアチェック出力</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>キャリブレーション</translation>
+    </message>
+    <message>
+        <source>General Ethernet Port</source>
+        <translation>汎用イーサネットポート</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>ハンド</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>パレット</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>シフト</translation>
+    </message>
+</context>
+<context>
     <name>gui::app::CArmdeckApp</name>
     <message>
         <source>Cannot open the file %1.</source>
@@ -1108,6 +1463,10 @@
     <message>
         <source>&amp;Close</source>
         <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Data Transfer...</source>
+        <translation>データ転送(&amp;D)...</translation>
     </message>
 </context>
 <context>
@@ -1526,6 +1885,205 @@ NOTE: the actual file will be moved to the Recycle Bin when [Delete] is selected
     </message>
 </context>
 <context>
+    <name>gui::common::dlg::WizardSheet</name>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; 戻る(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>次へ(&amp;N) &gt;</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::transfer::CDataTransferDlg</name>
+    <message>
+        <source>Data Transfer</source>
+        <translation>データ転送</translation>
+    </message>
+    <message>
+        <source>Source File</source>
+        <translation>転送元</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>コントローラ</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>参照...</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Transfer Data</source>
+        <translation>転送データ</translation>
+    </message>
+    <message>
+        <source>All Check</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>All Uncheck</source>
+        <translation>すべて解除</translation>
+    </message>
+    <message>
+        <source>Skip undefined parameters</source>
+        <translation>未定義パラメータをスキップ</translation>
+    </message>
+    <message>
+        <source>Destination File</source>
+        <translation>転送先</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>This file is not supported.</source>
+        <translation>このファイルはサポートされていません。</translation>
+    </message>
+    <message>
+        <source>Failed to connect.</source>
+        <translation>接続に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Transfer source is not selected.</source>
+        <translation>転送元が選択されていません。</translation>
+    </message>
+    <message>
+        <source>Transfer destination is not selected.</source>
+        <translation>転送先が選択されていません。</translation>
+    </message>
+    <message>
+        <source>Transfer source and transfer destination is the same.</source>
+        <translation>転送元と転送先が同じです。</translation>
+    </message>
+    <message>
+        <source>There is no file path.</source>
+        <translation>ファイル パスがありません。</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>お待ちください...</translation>
+    </message>
+    <message>
+        <source>Do overwrite?</source>
+        <translation>上書きしますか？</translation>
+    </message>
+    <message>
+        <source>Completed.</source>
+        <translation>完了しました。</translation>
+    </message>
+    <message>
+        <source>Turn on controller power again.</source>
+        <translation>コントローラの電源を入れ直してください。</translation>
+    </message>
+    <message>
+        <source>Data transfer error</source>
+        <translation>データ転送エラー</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::transfer::CDataTransferMenuDlg</name>
+    <message>
+        <source>File is in use.</source>
+        <translation>ファイルは使用中です。</translation>
+    </message>
+    <message>
+        <source>This file is not supported.</source>
+        <translation>このファイルはサポートされていません。</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>接続中</translation>
+    </message>
+    <message>
+        <source>Do overwrite?</source>
+        <translation>上書きしますか？</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::transfer::CDataTransferTargetDlg</name>
+    <message>
+        <source>Controller Backup</source>
+        <translation>コントローラ バックアップ</translation>
+    </message>
+    <message>
+        <source>Controller Restore</source>
+        <translation>コントローラ リストア</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::transfer::CDataTransferTree</name>
+    <message>
+        <source>Program</source>
+        <translation>プログラム</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>ポイント</translation>
+    </message>
+    <message>
+        <source>Point Comment</source>
+        <translation>ポイント コメント</translation>
+    </message>
+    <message>
+        <source>Point Name</source>
+        <translation>ポイント名</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>パラメータ</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>シフト</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>ハンド</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>パレット</translation>
+    </message>
+    <message>
+        <source>General Ethernet Port</source>
+        <translation>汎用イーサネット ポート</translation>
+    </message>
+    <message>
+        <source>IO Name</source>
+        <translation>IO 名</translation>
+    </message>
+    <message>
+        <source>Area Check Output</source>
+        <translation>エリア チェック出力</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>キャリブレーション</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::edit::CQvnPgmEditCtrl</name>
     <message>
         <source>Please wait...</source>
@@ -1904,6 +2462,875 @@ COM ポートが使用中の可能性があります。</translation>
     <message>
         <source>Connect</source>
         <translation>接続</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::view::CCustomGridView</name>
+    <message>
+        <source>Data has been changed.
+Changes will be discarded but Are you sure?</source>
+        <translation>データが変更されています。
+変更は破棄されますがよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Data has been changed.
+Would you like to save the changes before closing?</source>
+        <translation>データが変更されています。
+閉じる前に変更を保存しますか?</translation>
+    </message>
+    <message>
+        <source>Data has been changed.
+Save to a file before get the controller data?
+If selected [No], the changed data discard.</source>
+        <translation>データが変更されています。
+コントローラのデータを取得する前にファイルに保存しますか?
+[いいえ]を選択すると、変更されたデータは破棄されます。</translation>
+    </message>
+    <message>
+        <source>This command can&apos;t be used on multiple selection.</source>
+        <translation>このコマンドは複数選択では使用できません。</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>お待ちください...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>切り取り(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>貼り付け(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanCalibrationWizAutoClbSet</name>
+    <message>
+        <source>Auto Calibration - Step 6</source>
+        <translation>自動キャリブレーション - ステップ 6</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>キャリブレーション</translation>
+    </message>
+    <message>
+        <source>I will start this calibration.
+The upper right corner of the camera field of view, the robot as reflected mark in the lower left will work.
+Check around the safety, please press the [Start].</source>
+        <translation>本キャリブレーションを開始します。
+マークがカメラ視野の右上と左下に映るようにロボットが動作します。
+周囲の安全を確認して [開始] を押してください。</translation>
+    </message>
+    <message>
+        <source>Calibration is now complete. click [Next] to continue.</source>
+        <translation>キャリブレーションが完了しました。[次へ] をクリックして続行してください。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanCalibrationWizAutoClbTmp</name>
+    <message>
+        <source>Auto Calibration - Step 5</source>
+        <translation>自動キャリブレーション - ステップ 5</translation>
+    </message>
+    <message>
+        <source>Temporary Calibration</source>
+        <translation>仮キャリブレーション</translation>
+    </message>
+    <message>
+        <source>I will start the provisional calibration.
+X-axis of the robot coordinate from the current position, will operate the robot in each direction of the Y axis.
+Check around the safety, please press the [Start].</source>
+        <translation>仮キャリブレーションを開始します。
+現在位置からロボット座標の X 軸、Y 軸の各方向にロボットが動作します。
+周囲の安全を確認して [開始] を押してください。</translation>
+    </message>
+    <message>
+        <source>Temporary calibration is now complete. click [Next] to continue.</source>
+        <translation>仮キャリブレーションが完了しました。[次へ] をクリックして続行してください。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanCalibrationWizAutoInit</name>
+    <message>
+        <source>Auto Calibration - Step 2</source>
+        <translation>自動キャリブレーション - ステップ 2</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Auto Calibration Setting</source>
+        <translation>自動キャリブレーション設定</translation>
+    </message>
+    <message>
+        <source>Field Width</source>
+        <translation>視野幅</translation>
+    </message>
+    <message>
+        <source>Conduct calibration settings and click [Next] to continue.</source>
+        <translation>キャリブレーションの設定を行い、[次へ] をクリックして続行してください。</translation>
+    </message>
+    <message>
+        <source>Conduct auto calibration settings and click [Next] to continue.</source>
+        <translation>自動キャリブレーションの設定を行い、[次へ] をクリックして続行してください。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanCalibrationWizAutoMark</name>
+    <message>
+        <source>Auto Calibration - Step 3</source>
+        <translation>自動キャリブレーション - ステップ 3</translation>
+    </message>
+    <message>
+        <source>Combined robot tip to the reference mark 0 and click [Next] to continue.</source>
+        <translation>ロボット先端を基準マーク 0 に合わせ、[次へ] をクリックして続行してください。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanCalibrationWizAutoSearch</name>
+    <message>
+        <source>Auto Calibration - Step 4</source>
+        <translation>自動キャリブレーション - ステップ 4</translation>
+    </message>
+    <message>
+        <source>Base Mark 0</source>
+        <translation>基準マーク 0</translation>
+    </message>
+    <message>
+        <source>Please the reference mark is manually moved to a position that is visible in the center of the visual field.</source>
+        <translation>基準マークが視野の中央に見える位置まで手動で移動してください。</translation>
+    </message>
+    <message>
+        <source>Please the reference mark is manually moved to a position that is visible in the center of the visual field. 
+reference mark I was detected. click [Next] to continue.</source>
+        <translation>基準マークが視野の中央に見える位置まで手動で移動してください。
+基準マークを検出しました。[次へ] をクリックして続行してください。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanCalibrationWizFinish</name>
+    <message>
+        <source>Auto Calibration - Finish</source>
+        <translation>自動キャリブレーション - 完了</translation>
+    </message>
+    <message>
+        <source>Calibration No.</source>
+        <translation>キャリブレーション番号</translation>
+    </message>
+    <message>
+        <source>Robot No.</source>
+        <translation>ロボット番号</translation>
+    </message>
+    <message>
+        <source>Camera Axis</source>
+        <translation>カメラ軸</translation>
+    </message>
+    <message>
+        <source>Camera Direction</source>
+        <translation>カメラ方向</translation>
+    </message>
+    <message>
+        <source>Scale Ratio</source>
+        <translation>スケール比</translation>
+    </message>
+    <message>
+        <source>Camera Angle</source>
+        <translation>カメラ角度</translation>
+    </message>
+    <message>
+        <source>Parameter1</source>
+        <translation>パラメータ1</translation>
+    </message>
+    <message>
+        <source>Parameter2</source>
+        <translation>パラメータ2</translation>
+    </message>
+    <message>
+        <source>H Pixel</source>
+        <translation>H 画素</translation>
+    </message>
+    <message>
+        <source>V Pixel</source>
+        <translation>V 画素</translation>
+    </message>
+    <message>
+        <source>Please check the calibration results. Please click the [Exit] if you sell to save.</source>
+        <translation>キャリブレーション結果を確認してください。保存する場合は [完了] をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>Save the settings?</source>
+        <translation>設定を保存しますか?</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanCalibrationWizManualInit</name>
+    <message>
+        <source>Manual Calibration - Step 2</source>
+        <translation>手動キャリブレーション - ステップ 2</translation>
+    </message>
+    <message>
+        <source>Conduct calibration settings and click [Next] to continue.</source>
+        <translation>キャリブレーションの設定を行い、[次へ] をクリックして続行してください。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanCalibrationWizManualMark</name>
+    <message>
+        <source>Manual Calibration - Step 4</source>
+        <translation>手動キャリブレーション - ステップ 4</translation>
+    </message>
+    <message>
+        <source>Combined robot tip to the reference mark 0 and click [Next] to continue.</source>
+        <translation>ロボット先端を基準マーク 0 に合わせ、[次へ] をクリックして続行してください。</translation>
+    </message>
+    <message>
+        <source>Combined robot tip to the reference mark 1 and click [Next] to continue.</source>
+        <translation>ロボット先端を基準マーク 1 に合わせ、[次へ] をクリックして続行してください。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanCalibrationWizManualSearch</name>
+    <message>
+        <source>Manual Calibration - Step 3</source>
+        <translation>手動キャリブレーション - ステップ 3</translation>
+    </message>
+    <message>
+        <source>Base Mark 0</source>
+        <translation>基準マーク 0</translation>
+    </message>
+    <message>
+        <source>Base Mark 1</source>
+        <translation>基準マーク 1</translation>
+    </message>
+    <message>
+        <source>Please reference mark 0,1 is manually moved to a position where it looks as shown in the illustration.</source>
+        <translation>基準マーク 0、1 が図のように見える位置まで手動で移動してください。</translation>
+    </message>
+    <message>
+        <source>Please reference mark 0,1 is manually moved to a position where it looks as shown in the illustration.
+The reference mark I was detected. click [Next] to continue.</source>
+        <translation>基準マーク 0、1 が図のように見える位置まで手動で移動してください。
+基準マークを検出しました。[次へ] をクリックして続行してください。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanCalibrationWizRunPage</name>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanCalibrationWizSearchPage</name>
+    <message>
+        <source>Detection</source>
+        <translation>検出</translation>
+    </message>
+    <message>
+        <source>Undetection</source>
+        <translation>未検出</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanCalibrationWizStart</name>
+    <message>
+        <source>Calibration - Step 1</source>
+        <translation>キャリブレーション - ステップ 1</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>Mode selection:</source>
+        <translation>モード選択:</translation>
+    </message>
+    <message>
+        <source>Please register the reference mark in advance, as shown in Figure. 
+mode is selected, please press the [Next]. 
+during automatic calibration choice, I use only the reference mark 0.</source>
+        <translation>図のように基準マークをあらかじめ登録してください。
+モードを選択したら [次へ] を押してください。
+自動キャリブレーションを選択した場合は、基準マーク 0 のみを使用します。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanControllerCommSettingDlg</name>
+    <message>
+        <source>Controller Communication Setting</source>
+        <translation>コントローラ通信設定</translation>
+    </message>
+    <message>
+        <source>CRLF</source>
+        <translation>CRLF</translation>
+    </message>
+    <message>
+        <source>CR</source>
+        <translation>CR</translation>
+    </message>
+    <message>
+        <source>Baud Rate :</source>
+        <translation>ボーレート :</translation>
+    </message>
+    <message>
+        <source>Data Bit :</source>
+        <translation>データ ビット :</translation>
+    </message>
+    <message>
+        <source>Stop Bit :</source>
+        <translation>ストップ ビット :</translation>
+    </message>
+    <message>
+        <source>Parity Bit :</source>
+        <translation>パリティ ビット :</translation>
+    </message>
+    <message>
+        <source>Flow Control :</source>
+        <translation>フロー制御 :</translation>
+    </message>
+    <message>
+        <source>Linefeed Code :</source>
+        <translation>改行コード :</translation>
+    </message>
+    <message>
+        <source>RS232C</source>
+        <translation>RS232C</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>イーサネット</translation>
+    </message>
+    <message>
+        <source>IP Address :</source>
+        <translation>IP アドレス :</translation>
+    </message>
+    <message>
+        <source>Subnet Mask :</source>
+        <translation>サブネット マスク :</translation>
+    </message>
+    <message>
+        <source>Default Gateway :</source>
+        <translation>デフォルト ゲートウェイ :</translation>
+    </message>
+    <message>
+        <source>Port :</source>
+        <translation>ポート :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanHandWizardFinish</name>
+    <message>
+        <source>Hand Wizard - Finish</source>
+        <translation>ハンド ウィザード - 完了</translation>
+    </message>
+    <message>
+        <source>Hand Number :</source>
+        <translation>ハンド番号 :</translation>
+    </message>
+    <message>
+        <source>Press [Finish] to set.</source>
+        <translation>[完了] を押すと設定します。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanHandWizardMethod</name>
+    <message>
+        <source>Hand Wizard - Step2</source>
+        <translation>ハンド ウィザード - ステップ2</translation>
+    </message>
+    <message>
+        <source>Hand Number :</source>
+        <translation>ハンド番号 :</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanHandWizardPage1</name>
+    <message>
+        <source>Hand Wizard - Step1</source>
+        <translation>ハンド ウィザード - ステップ1</translation>
+    </message>
+    <message>
+        <source>Select the desired options and press [Next] to continue.</source>
+        <translation>オプションを選択し、[次へ] を押して続行してください。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanPalletWizardPage1</name>
+    <message>
+        <source>Pallet Wizard</source>
+        <translation>パレット ウィザード</translation>
+    </message>
+    <message>
+        <source>Pallet Number:</source>
+        <translation>パレット番号:</translation>
+    </message>
+    <message>
+        <source>Pallet Dimension:</source>
+        <translation>パレット次元:</translation>
+    </message>
+    <message>
+        <source>Start point number:</source>
+        <translation>開始ポイント番号:</translation>
+    </message>
+    <message>
+        <source>Teach</source>
+        <translation>ティーチ</translation>
+    </message>
+    <message>
+        <source>Select the pallet number and dimension of this pallet and press [Next] to continue.</source>
+        <translation>パレット番号とこのパレットの次元を選択し、[次へ] を押して続行してください。</translation>
+    </message>
+    <message>
+        <source>Enter the NX(Number of points in the X-axis direction) and NY and NZ and press [Next] to continue.</source>
+        <translation>NX (X 軸方向の点数)、NY、NZ を入力し、[次へ] を押して続行してください。</translation>
+    </message>
+    <message>
+        <source>Enter the start point number to be used and press [Next] to continue.</source>
+        <translation>使用する開始ポイント番号を入力し、[次へ] を押して続行してください。</translation>
+    </message>
+    <message>
+        <source>Press [Next] to calculate.</source>
+        <translation>[次へ] を押すと計算します。</translation>
+    </message>
+    <message>
+        <source>Press [Finish] to set.</source>
+        <translation>[完了] を押すと設定します。</translation>
+    </message>
+    <message>
+        <source>Enter the value of P%1  or move the robot to P%1 and press [Next] to continue.</source>
+        <translation>P%1 の値を入力するか、ロボットを P%1 に移動して [次へ] を押して続行してください。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanShiftWizardFinish</name>
+    <message>
+        <source>Shift Wizard - Finish</source>
+        <translation>シフト ウィザード - 完了</translation>
+    </message>
+    <message>
+        <source>Shift Number :</source>
+        <translation>シフト番号 :</translation>
+    </message>
+    <message>
+        <source>Press [Finish] to set.</source>
+        <translation>[完了] を押すと設定します。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanShiftWizardMethod</name>
+    <message>
+        <source>Select the shift number and press [Next] to continue.</source>
+        <translation>シフト番号を選択し、[次へ] を押して続行してください。</translation>
+    </message>
+    <message>
+        <source>Move the robot to Point1(shift coordinate origin) and press [Next] to continue.</source>
+        <translation>ロボットを Point1 (シフト座標の原点) に移動し、[次へ] を押して続行してください。</translation>
+    </message>
+    <message>
+        <source>Move the robot to Point2 and press [Next] to continue.</source>
+        <translation>ロボットを Point2 に移動し、[次へ] を押して続行してください。</translation>
+    </message>
+    <message>
+        <source>Select Coordinate Direction and press [Next] to continue.</source>
+        <translation>座標方向を選択し、[次へ] を押して続行してください。</translation>
+    </message>
+    <message>
+        <source>Press [Next] to calculate.</source>
+        <translation>[次へ] を押すと計算します。</translation>
+    </message>
+    <message>
+        <source>Move the robot to Point1 and press [Next] to continue.</source>
+        <translation>ロボットを Point1 に移動し、[次へ] を押して続行してください。</translation>
+    </message>
+    <message>
+        <source>Enter the value of Point1 and press [Next] to continue.</source>
+        <translation>Point1 の値を入力し、[次へ] を押して続行してください。</translation>
+    </message>
+    <message>
+        <source>Enter the value of Point2 and press [Next] to continue.</source>
+        <translation>Point2 の値を入力し、[次へ] を押して続行してください。</translation>
+    </message>
+    <message>
+        <source>Shift Wizard - Step2</source>
+        <translation>シフト ウィザード - ステップ2</translation>
+    </message>
+    <message>
+        <source>Teach</source>
+        <translation>ティーチ</translation>
+    </message>
+    <message>
+        <source>Shift Number :</source>
+        <translation>シフト番号 :</translation>
+    </message>
+    <message>
+        <source>Point 1 (1st P)</source>
+        <translation>ポイント 1 (1番目の P)</translation>
+    </message>
+    <message>
+        <source>Point 2 (2nd P)</source>
+        <translation>ポイント 2 (2番目の P)</translation>
+    </message>
+    <message>
+        <source>Coordinate Direction</source>
+        <translation>座標方向</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanShiftWizardPage1</name>
+    <message>
+        <source>Shift Wizard - Step1</source>
+        <translation>シフト ウィザード - ステップ1</translation>
+    </message>
+    <message>
+        <source>Method1</source>
+        <translation>方法1</translation>
+    </message>
+    <message>
+        <source>Method2</source>
+        <translation>方法2</translation>
+    </message>
+    <message>
+        <source>Select the desired options and press [Next] to continue.</source>
+        <translation>オプションを選択し、[次へ] を押して続行してください。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanStdCoordWiz3Pt</name>
+    <message>
+        <source>Standard Coordinate Setup - Step 2</source>
+        <translation>標準座標設定 - ステップ 2</translation>
+    </message>
+    <message>
+        <source>Select Axis Direction:</source>
+        <translation>軸方向の選択:</translation>
+    </message>
+    <message>
+        <source>Distance Between P1 and P3(mm):</source>
+        <translation>P1 と P3 の間の距離 (mm):</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanStdCoordWiz4Pt</name>
+    <message>
+        <source>Standard Coordinate Setup - Step 2</source>
+        <translation>標準座標設定 - ステップ 2</translation>
+    </message>
+    <message>
+        <source>Point %1(mm):</source>
+        <translation>ポイント %1 (mm):</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanStdCoordWizFinish</name>
+    <message>
+        <source>Standard Coordinate Setup - Finish</source>
+        <translation>標準座標設定 - 完了</translation>
+    </message>
+    <message>
+        <source>Arm Length(mm):</source>
+        <translation>アーム長 (mm):</translation>
+    </message>
+    <message>
+        <source>Offset(pulse):</source>
+        <translation>オフセット (パルス):</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanStdCoordWizMethod</name>
+    <message>
+        <source>Enter P%1&gt;&gt;</source>
+        <translation>P%1 取込&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Please enter the value.</source>
+        <translation>値を入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanStdCoordWizSimple</name>
+    <message>
+        <source>Standard Coordinate Setup - Step 2</source>
+        <translation>標準座標設定 - ステップ 2</translation>
+    </message>
+    <message>
+        <source>Arm Length(mm):</source>
+        <translation>アーム長 (mm):</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanStdCoordWizStart</name>
+    <message>
+        <source>Standard Coordinate Setup - Step 1</source>
+        <translation>標準座標設定 - ステップ 1</translation>
+    </message>
+    <message>
+        <source>Search Method:</source>
+        <translation>方法:</translation>
+    </message>
+    <message>
+        <source>3 Point</source>
+        <translation>3 点</translation>
+    </message>
+    <message>
+        <source>4 Point</source>
+        <translation>4 点</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>簡易</translation>
+    </message>
+    <message>
+        <source>Select the desired options and press [Next] to continue.</source>
+        <translation>オプションを選択し、[次へ] を押して続行してください。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanULM5CommSettingDlg</name>
+    <message>
+        <source>uLM5 Communication Settings</source>
+        <translation>uLM5 通信設定</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>イーサネット</translation>
+    </message>
+    <message>
+        <source>IP Address :</source>
+        <translation>IP アドレス :</translation>
+    </message>
+    <message>
+        <source>Subnet Mask :</source>
+        <translation>サブネット マスク :</translation>
+    </message>
+    <message>
+        <source>Port :</source>
+        <translation>ポート :</translation>
+    </message>
+    <message>
+        <source>Port for Armdeck:</source>
+        <translation>Armdeck 用ポート:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::generation::CZanGenAssignDriverDialog</name>
+    <message>
+        <source>Assign Driver</source>
+        <translation>ドライバ割り当て</translation>
+    </message>
+    <message>
+        <source>Robot %1</source>
+        <translation>ロボット %1</translation>
+    </message>
+    <message>
+        <source>Reset All Assigned Driver</source>
+        <translation>すべてのドライバ割り当てを解除</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>再読み込み</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>no driver</source>
+        <translation>ドライバなし</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::generation::CZanGenConfigDialog</name>
+    <message>
+        <source>Build Controller Configuration</source>
+        <translation>コントローラ構成の作成</translation>
+    </message>
+    <message>
+        <source>Linked Controller</source>
+        <translation>接続コントローラ</translation>
+    </message>
+    <message>
+        <source>Build Config</source>
+        <translation>構成作成</translation>
+    </message>
+    <message>
+        <source>Reset Config</source>
+        <translation>構成リセット</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Executing the &quot;Reset&quot; will clear the configuration of the driver, robot and axis.
+Do you want to execute the &quot;Reset&quot;?</source>
+        <translation>「リセット」を実行すると、ドライバ、ロボット、軸の構成が消去されます。
+「リセット」を実行しますか？</translation>
+    </message>
+    <message>
+        <source>Do you want to execute the &quot;Build Config&quot;?</source>
+        <translation>「構成作成」を実行しますか？</translation>
+    </message>
+    <message>
+        <source>Reset completed successfully.</source>
+        <translation>リセットが正常に完了しました。</translation>
+    </message>
+    <message>
+        <source>Build completed successfully.</source>
+        <translation>構成作成が正常に完了しました。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::generation::CZanGenRobotDialog</name>
+    <message>
+        <source>Generation Robot, Axis</source>
+        <translation>ロボット、軸の生成</translation>
+    </message>
+    <message>
+        <source>Robot %1</source>
+        <translation>ロボット %1</translation>
+    </message>
+    <message>
+        <source>Reset Generation</source>
+        <translation>生成リセット</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>お待ちください...</translation>
+    </message>
+    <message>
+        <source>All Robot</source>
+        <translation>全ロボット</translation>
+    </message>
+    <message>
+        <source>XY Robot</source>
+        <translation>XY ロボット</translation>
+    </message>
+    <message>
+        <source>SCARA Robot</source>
+        <translation>スカラ ロボット</translation>
+    </message>
+    <message>
+        <source>no driver</source>
+        <translation>ドライバなし</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::generation::CZanGenRobotTabDialog</name>
+    <message>
+        <source>Robot</source>
+        <translation>ロボット</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>カテゴリ:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>タイプ:</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>軸</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>ドライバ</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>タイプ</translation>
+    </message>
+    <message>
+        <source>Attribute</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Coord. At.</source>
+        <translation>座標軸</translation>
+    </message>
+    <message>
+        <source>Stack</source>
+        <translation>スタック</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>補助</translation>
+    </message>
+    <message>
+        <source>Dual</source>
+        <translation>デュアル</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::generation::CZanGenerationDialog</name>
+    <message>
+        <source>Generation</source>
+        <translation>生成</translation>
+    </message>
+    <message>
+        <source>Build Controller Configuration</source>
+        <translation>コントローラ構成の作成</translation>
+    </message>
+    <message>
+        <source>Assign Driver</source>
+        <translation>ドライバ割り当て</translation>
+    </message>
+    <message>
+        <source>Generation Robot, Axis</source>
+        <translation>ロボット、軸の生成</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,88 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CACOGridCtrl</name>
+    <message>
+        <source>Robot</source>
+        <translation>机器人</translation>
+    </message>
+    <message>
+        <source>Point 1</source>
+        <translation>点1</translation>
+    </message>
+    <message>
+        <source>Point 2</source>
+        <translation>点2</translation>
+    </message>
+    <message>
+        <source>Port Type</source>
+        <translation>端口类型</translation>
+    </message>
+    <message>
+        <source>Port No.</source>
+        <translation>端口号</translation>
+    </message>
+    <message>
+        <source>Logic</source>
+        <translation>逻辑</translation>
+    </message>
+</context>
+<context>
+    <name>CClbGridCtrl</name>
+    <message>
+        <source>Fix</source>
+        <translation>固定</translation>
+    </message>
+    <message>
+        <source>2nd Arm</source>
+        <translation>第2臂</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>向下</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>向上</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>机器人</translation>
+    </message>
+    <message>
+        <source>Camera Setting Axis</source>
+        <translation>相机安装轴</translation>
+    </message>
+    <message>
+        <source>Camera Direction</source>
+        <translation>相机方向</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>比例</translation>
+    </message>
+    <message>
+        <source>Camera Angle</source>
+        <translation>相机角度</translation>
+    </message>
+    <message>
+        <source>Parameter1</source>
+        <translation>参数1</translation>
+    </message>
+    <message>
+        <source>Parameter2</source>
+        <translation>参数2</translation>
+    </message>
+    <message>
+        <source>H Pixel</source>
+        <translation>水平像素</translation>
+    </message>
+    <message>
+        <source>V Pixel</source>
+        <translation>垂直像素</translation>
+    </message>
+</context>
+<context>
     <name>CCustomListCtrl</name>
     <message>
         <source>PGM No.</source>
@@ -50,6 +132,40 @@
     <message>
         <source>Error</source>
         <translation>错误</translation>
+    </message>
+</context>
+<context>
+    <name>CGepGridCtrl</name>
+    <message>
+        <source>Server</source>
+        <translation>服务器</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>客户端</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>End of Line</source>
+        <translation>行结束符</translation>
+    </message>
+</context>
+<context>
+    <name>CHandGridCtrl</name>
+    <message>
+        <source>Robot</source>
+        <translation>机器人</translation>
     </message>
 </context>
 <context>
@@ -491,6 +607,203 @@
     </message>
 </context>
 <context>
+    <name>CZanCalibrationWizSettings</name>
+    <message>
+        <source>Calibration Setting</source>
+        <translation>校准设定</translation>
+    </message>
+    <message>
+        <source>FIX</source>
+        <translation>固定</translation>
+    </message>
+    <message>
+        <source>2nd Arm</source>
+        <translation>第2臂</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>向下</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>向上</translation>
+    </message>
+    <message>
+        <source>Calibration No.</source>
+        <translation>校准编号</translation>
+    </message>
+    <message>
+        <source>Camera CH</source>
+        <translation>相机 CH</translation>
+    </message>
+    <message>
+        <source>Camera Axis</source>
+        <translation>相机轴</translation>
+    </message>
+    <message>
+        <source>Camera Direction</source>
+        <translation>相机方向</translation>
+    </message>
+    <message>
+        <source>Please enter the value.</source>
+        <translation>请输入数值。</translation>
+    </message>
+</context>
+<context>
+    <name>CZanHandWizard</name>
+    <message>
+        <source>Hands attached to 2nd arm (Cartesian type)</source>
+        <translation>安装在第2臂上的手 (直角坐标型)</translation>
+    </message>
+    <message>
+        <source>Teach 1 (Robot manipulator tip)</source>
+        <translation>示教 1 (机器人前端)</translation>
+    </message>
+    <message>
+        <source>Teach 2 (Tool tip)</source>
+        <translation>示教 2 (工具前端)</translation>
+    </message>
+    <message>
+        <source>Set hand definition data by teaching the same point to the robot manipulator tip and tool tip.
+Select the hand number and press [Next] to continue.</source>
+        <translation>通过对机器人前端和工具前端示教同一点来设定手定义数据。
+请选择手编号，然后按 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Move the robot and press [Next] to continue.</source>
+        <translation>请移动机器人，然后按 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Press [Next] to calculate.</source>
+        <translation>按 [下一步] 进行计算。</translation>
+    </message>
+    <message>
+        <source>X-axis offset :</source>
+        <translation>X轴偏移 :</translation>
+    </message>
+    <message>
+        <source>Y-axis offset :</source>
+        <translation>Y轴偏移 :</translation>
+    </message>
+    <message>
+        <source>Z-axis offset :</source>
+        <translation>Z轴偏移 :</translation>
+    </message>
+    <message>
+        <source>Hands attached to 2nd arm (SCARA type)</source>
+        <translation>安装在第2臂上的手 (SCARA型)</translation>
+    </message>
+    <message>
+        <source>Teach 1 (Righty and hand attached)</source>
+        <translation>示教 1 (右手系、装有手)</translation>
+    </message>
+    <message>
+        <source>Teach 2 (Lefty and hand attached)</source>
+        <translation>示教 2 (左手系、装有手)</translation>
+    </message>
+    <message>
+        <source>Set hand definition data by teaching the same point to the tool tip in both right-hand system and left-hand system.
+Select the hand number and press [Next] to continue.</source>
+        <translation>通过在右手系和左手系中对工具前端示教同一点来设定手定义数据。
+请选择手编号，然后按 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Offset from 2nd arm :</source>
+        <translation>距第2臂的偏移 :</translation>
+    </message>
+    <message>
+        <source>Difference between hand length and 2nd arm length :</source>
+        <translation>手长度与第2臂长度之差 :</translation>
+    </message>
+    <message>
+        <source>Hands attached to R-axis</source>
+        <translation>安装在R轴上的手</translation>
+    </message>
+    <message>
+        <source>Teach 1 (Hand attached)</source>
+        <translation>示教 1 (装有手)</translation>
+    </message>
+    <message>
+        <source>Teach 2 (Hand attached and another angle)</source>
+        <translation>示教 2 (装有手、另一角度)</translation>
+    </message>
+    <message>
+        <source>Select the hand number and press [Next] to continue.</source>
+        <translation>请选择手编号，然后按 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Hand angle :</source>
+        <translation>手角度 :</translation>
+    </message>
+    <message>
+        <source>Hand length :</source>
+        <translation>手长度 :</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>pulse</source>
+        <translation>脉冲</translation>
+    </message>
+    <message>
+        <source>degree</source>
+        <translation>度</translation>
+    </message>
+</context>
+<context>
+    <name>CZanStdCoordWizMethod</name>
+    <message>
+        <source>Move the robot to P1. Click [Enter P1] to capture the robot pulse position, then click [Next] to continue.</source>
+        <translation>请将机器人移动到 P1。单击 [Enter P1] 获取机器人脉冲位置，然后单击 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Move the robot to P2. Click [Enter P2] to capture the robot pulse position, then click [Next] to continue.</source>
+        <translation>请将机器人移动到 P2。单击 [Enter P2] 获取机器人脉冲位置，然后单击 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Move the robot to P3. Click [Enter P3] to capture the robot pulse position, then click [Next] to continue.</source>
+        <translation>请将机器人移动到 P3。单击 [Enter P3] 获取机器人脉冲位置，然后单击 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Move the robot to P4. Click [Enter P4] to capture the robot pulse position, then click [Next] to continue.</source>
+        <translation>请将机器人移动到 P4。单击 [Enter P4] 获取机器人脉冲位置，然后单击 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Click [Next] to continue.</source>
+        <translation>单击 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Select the direction from P1 to P3 and click [Next] to continue.</source>
+        <translation>请选择从 P1 到 P3 的方向，然后单击 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Enter the distance in mm between P1 and P3 and click [Next] to continue.</source>
+        <translation>请输入 P1 与 P3 之间的距离 (mm)，然后单击 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Enter the coordinate value of P2 and click [Next] to continue.</source>
+        <translation>请输入 P2 的坐标值，然后单击 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Enter the coordinate value of P3 and click [Next] to continue.</source>
+        <translation>请输入 P3 的坐标值，然后单击 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Enter the coordinate value of P4 and click [Next] to continue.</source>
+        <translation>请输入 P4 的坐标值，然后单击 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Move X &amp; Y arms straight before click [Next] to continue.</source>
+        <translation>请将 X 臂和 Y 臂伸直，然后单击 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Enter the length of X &amp; Y arms and click [Next] to continue.</source>
+        <translation>请输入 X 臂和 Y 臂的长度，然后单击 [下一步] 继续。</translation>
+    </message>
+</context>
+<context>
     <name>ControllerError</name>
     <message>
         <source>Undefined Error</source>
@@ -660,6 +973,17 @@
     <message>
         <source>&amp;Edit</source>
         <translation>编辑(&amp;E)</translation>
+    </message>
+</context>
+<context>
+    <name>GridTexts</name>
+    <message>
+        <source>Robot %1</source>
+        <translation>机器人 %1</translation>
+    </message>
+    <message>
+        <source>INVALID</source>
+        <translation>无效</translation>
     </message>
 </context>
 <context>
@@ -965,6 +1289,37 @@
     </message>
 </context>
 <context>
+    <name>ZanTableView</name>
+    <message>
+        <source>Please wait...</source>
+        <translation>请稍候...</translation>
+    </message>
+    <message>
+        <source>Area Check Output</source>
+        <translation>区域检查输出</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>General Ethernet Port</source>
+        <translation>通用以太网端口</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>手爪</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>托盘</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>偏移</translation>
+    </message>
+</context>
+<context>
     <name>gui::app::CArmdeckApp</name>
     <message>
         <source>Cannot open the file %1.</source>
@@ -1108,6 +1463,10 @@
     <message>
         <source>&amp;Close</source>
         <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Data Transfer...</source>
+        <translation>数据传输(&amp;D)...</translation>
     </message>
 </context>
 <context>
@@ -1526,6 +1885,205 @@ NOTE: the actual file will be moved to the Recycle Bin when [Delete] is selected
     </message>
 </context>
 <context>
+    <name>gui::common::dlg::WizardSheet</name>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; 上一步(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>下一步(&amp;N) &gt;</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::transfer::CDataTransferDlg</name>
+    <message>
+        <source>Data Transfer</source>
+        <translation>数据传输</translation>
+    </message>
+    <message>
+        <source>Source File</source>
+        <translation>传输源</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>控制器</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Transfer Data</source>
+        <translation>传输数据</translation>
+    </message>
+    <message>
+        <source>All Check</source>
+        <translation>全部选中</translation>
+    </message>
+    <message>
+        <source>All Uncheck</source>
+        <translation>全部取消</translation>
+    </message>
+    <message>
+        <source>Skip undefined parameters</source>
+        <translation>跳过未定义的参数</translation>
+    </message>
+    <message>
+        <source>Destination File</source>
+        <translation>传输目标</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>This file is not supported.</source>
+        <translation>不支持此文件。</translation>
+    </message>
+    <message>
+        <source>Failed to connect.</source>
+        <translation>连接失败。</translation>
+    </message>
+    <message>
+        <source>Transfer source is not selected.</source>
+        <translation>未选择传输源。</translation>
+    </message>
+    <message>
+        <source>Transfer destination is not selected.</source>
+        <translation>未选择传输目标。</translation>
+    </message>
+    <message>
+        <source>Transfer source and transfer destination is the same.</source>
+        <translation>传输源与传输目标相同。</translation>
+    </message>
+    <message>
+        <source>There is no file path.</source>
+        <translation>没有文件路径。</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>请稍候...</translation>
+    </message>
+    <message>
+        <source>Do overwrite?</source>
+        <translation>是否覆盖？</translation>
+    </message>
+    <message>
+        <source>Completed.</source>
+        <translation>已完成。</translation>
+    </message>
+    <message>
+        <source>Turn on controller power again.</source>
+        <translation>请重新接通控制器电源。</translation>
+    </message>
+    <message>
+        <source>Data transfer error</source>
+        <translation>数据传输错误</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::transfer::CDataTransferMenuDlg</name>
+    <message>
+        <source>File is in use.</source>
+        <translation>文件正在使用中。</translation>
+    </message>
+    <message>
+        <source>This file is not supported.</source>
+        <translation>不支持此文件。</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>Do overwrite?</source>
+        <translation>是否覆盖？</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::transfer::CDataTransferTargetDlg</name>
+    <message>
+        <source>Controller Backup</source>
+        <translation>控制器备份</translation>
+    </message>
+    <message>
+        <source>Controller Restore</source>
+        <translation>控制器恢复</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::transfer::CDataTransferTree</name>
+    <message>
+        <source>Program</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>Point Comment</source>
+        <translation>点注释</translation>
+    </message>
+    <message>
+        <source>Point Name</source>
+        <translation>点名称</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>偏移</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>手</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>托盘</translation>
+    </message>
+    <message>
+        <source>General Ethernet Port</source>
+        <translation>通用以太网端口</translation>
+    </message>
+    <message>
+        <source>IO Name</source>
+        <translation>IO 名称</translation>
+    </message>
+    <message>
+        <source>Area Check Output</source>
+        <translation>区域检查输出</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::edit::CQvnPgmEditCtrl</name>
     <message>
         <source>Please wait...</source>
@@ -1904,6 +2462,875 @@ COM 端口可能正在使用中。</translation>
     <message>
         <source>Connect</source>
         <translation>连接</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::view::CCustomGridView</name>
+    <message>
+        <source>Data has been changed.
+Changes will be discarded but Are you sure?</source>
+        <translation>数据已更改。
+更改将被放弃，确定吗?</translation>
+    </message>
+    <message>
+        <source>Data has been changed.
+Would you like to save the changes before closing?</source>
+        <translation>数据已更改。
+关闭前是否保存更改?</translation>
+    </message>
+    <message>
+        <source>Data has been changed.
+Save to a file before get the controller data?
+If selected [No], the changed data discard.</source>
+        <translation>数据已更改。
+获取控制器数据前是否保存到文件?
+如果选择[否]，更改的数据将被放弃。</translation>
+    </message>
+    <message>
+        <source>This command can&apos;t be used on multiple selection.</source>
+        <translation>此命令不能用于多重选择。</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>请稍候...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>剪切(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanCalibrationWizAutoClbSet</name>
+    <message>
+        <source>Auto Calibration - Step 6</source>
+        <translation>自动校准 - 步骤 6</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>I will start this calibration.
+The upper right corner of the camera field of view, the robot as reflected mark in the lower left will work.
+Check around the safety, please press the [Start].</source>
+        <translation>即将开始正式校准。
+机器人将动作，使标记映在相机视野的右上角和左下角。
+请确认周围安全后按 [开始]。</translation>
+    </message>
+    <message>
+        <source>Calibration is now complete. click [Next] to continue.</source>
+        <translation>校准已完成。请单击 [下一步] 继续。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanCalibrationWizAutoClbTmp</name>
+    <message>
+        <source>Auto Calibration - Step 5</source>
+        <translation>自动校准 - 步骤 5</translation>
+    </message>
+    <message>
+        <source>Temporary Calibration</source>
+        <translation>临时校准</translation>
+    </message>
+    <message>
+        <source>I will start the provisional calibration.
+X-axis of the robot coordinate from the current position, will operate the robot in each direction of the Y axis.
+Check around the safety, please press the [Start].</source>
+        <translation>即将开始临时校准。
+机器人将从当前位置沿机器人坐标的 X 轴、Y 轴各方向动作。
+请确认周围安全后按 [开始]。</translation>
+    </message>
+    <message>
+        <source>Temporary calibration is now complete. click [Next] to continue.</source>
+        <translation>临时校准已完成。请单击 [下一步] 继续。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanCalibrationWizAutoInit</name>
+    <message>
+        <source>Auto Calibration - Step 2</source>
+        <translation>自动校准 - 步骤 2</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>无效</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>有效</translation>
+    </message>
+    <message>
+        <source>Auto Calibration Setting</source>
+        <translation>自动校准设定</translation>
+    </message>
+    <message>
+        <source>Field Width</source>
+        <translation>视野宽度</translation>
+    </message>
+    <message>
+        <source>Conduct calibration settings and click [Next] to continue.</source>
+        <translation>请进行校准设定，然后单击 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Conduct auto calibration settings and click [Next] to continue.</source>
+        <translation>请进行自动校准设定，然后单击 [下一步] 继续。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanCalibrationWizAutoMark</name>
+    <message>
+        <source>Auto Calibration - Step 3</source>
+        <translation>自动校准 - 步骤 3</translation>
+    </message>
+    <message>
+        <source>Combined robot tip to the reference mark 0 and click [Next] to continue.</source>
+        <translation>请将机器人前端对准基准标记 0，然后单击 [下一步] 继续。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanCalibrationWizAutoSearch</name>
+    <message>
+        <source>Auto Calibration - Step 4</source>
+        <translation>自动校准 - 步骤 4</translation>
+    </message>
+    <message>
+        <source>Base Mark 0</source>
+        <translation>基准标记 0</translation>
+    </message>
+    <message>
+        <source>Please the reference mark is manually moved to a position that is visible in the center of the visual field.</source>
+        <translation>请手动将基准标记移动到视野中央可见的位置。</translation>
+    </message>
+    <message>
+        <source>Please the reference mark is manually moved to a position that is visible in the center of the visual field. 
+reference mark I was detected. click [Next] to continue.</source>
+        <translation>请手动将基准标记移动到视野中央可见的位置。
+已检测到基准标记。请单击 [下一步] 继续。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanCalibrationWizFinish</name>
+    <message>
+        <source>Auto Calibration - Finish</source>
+        <translation>自动校准 - 完成</translation>
+    </message>
+    <message>
+        <source>Calibration No.</source>
+        <translation>校准编号</translation>
+    </message>
+    <message>
+        <source>Robot No.</source>
+        <translation>机器人编号</translation>
+    </message>
+    <message>
+        <source>Camera Axis</source>
+        <translation>相机轴</translation>
+    </message>
+    <message>
+        <source>Camera Direction</source>
+        <translation>相机方向</translation>
+    </message>
+    <message>
+        <source>Scale Ratio</source>
+        <translation>比例</translation>
+    </message>
+    <message>
+        <source>Camera Angle</source>
+        <translation>相机角度</translation>
+    </message>
+    <message>
+        <source>Parameter1</source>
+        <translation>参数1</translation>
+    </message>
+    <message>
+        <source>Parameter2</source>
+        <translation>参数2</translation>
+    </message>
+    <message>
+        <source>H Pixel</source>
+        <translation>H 像素</translation>
+    </message>
+    <message>
+        <source>V Pixel</source>
+        <translation>V 像素</translation>
+    </message>
+    <message>
+        <source>Please check the calibration results. Please click the [Exit] if you sell to save.</source>
+        <translation>请确认校准结果。如需保存，请单击 [完成]。</translation>
+    </message>
+    <message>
+        <source>Save the settings?</source>
+        <translation>是否保存设定?</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanCalibrationWizManualInit</name>
+    <message>
+        <source>Manual Calibration - Step 2</source>
+        <translation>手动校准 - 步骤 2</translation>
+    </message>
+    <message>
+        <source>Conduct calibration settings and click [Next] to continue.</source>
+        <translation>请进行校准设定，然后单击 [下一步] 继续。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanCalibrationWizManualMark</name>
+    <message>
+        <source>Manual Calibration - Step 4</source>
+        <translation>手动校准 - 步骤 4</translation>
+    </message>
+    <message>
+        <source>Combined robot tip to the reference mark 0 and click [Next] to continue.</source>
+        <translation>请将机器人前端对准基准标记 0，然后单击 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Combined robot tip to the reference mark 1 and click [Next] to continue.</source>
+        <translation>请将机器人前端对准基准标记 1，然后单击 [下一步] 继续。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanCalibrationWizManualSearch</name>
+    <message>
+        <source>Manual Calibration - Step 3</source>
+        <translation>手动校准 - 步骤 3</translation>
+    </message>
+    <message>
+        <source>Base Mark 0</source>
+        <translation>基准标记 0</translation>
+    </message>
+    <message>
+        <source>Base Mark 1</source>
+        <translation>基准标记 1</translation>
+    </message>
+    <message>
+        <source>Please reference mark 0,1 is manually moved to a position where it looks as shown in the illustration.</source>
+        <translation>请手动将基准标记 0、1 移动到如图所示的位置。</translation>
+    </message>
+    <message>
+        <source>Please reference mark 0,1 is manually moved to a position where it looks as shown in the illustration.
+The reference mark I was detected. click [Next] to continue.</source>
+        <translation>请手动将基准标记 0、1 移动到如图所示的位置。
+已检测到基准标记。请单击 [下一步] 继续。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanCalibrationWizRunPage</name>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanCalibrationWizSearchPage</name>
+    <message>
+        <source>Detection</source>
+        <translation>检测到</translation>
+    </message>
+    <message>
+        <source>Undetection</source>
+        <translation>未检测到</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanCalibrationWizStart</name>
+    <message>
+        <source>Calibration - Step 1</source>
+        <translation>校准 - 步骤 1</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Mode selection:</source>
+        <translation>模式选择:</translation>
+    </message>
+    <message>
+        <source>Please register the reference mark in advance, as shown in Figure. 
+mode is selected, please press the [Next]. 
+during automatic calibration choice, I use only the reference mark 0.</source>
+        <translation>请按图所示事先登录基准标记。
+选择模式后，请按 [下一步]。
+选择自动校准时，仅使用基准标记 0。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanControllerCommSettingDlg</name>
+    <message>
+        <source>Controller Communication Setting</source>
+        <translation>控制器通信设置</translation>
+    </message>
+    <message>
+        <source>CRLF</source>
+        <translation>CRLF</translation>
+    </message>
+    <message>
+        <source>CR</source>
+        <translation>CR</translation>
+    </message>
+    <message>
+        <source>Baud Rate :</source>
+        <translation>波特率 :</translation>
+    </message>
+    <message>
+        <source>Data Bit :</source>
+        <translation>数据位 :</translation>
+    </message>
+    <message>
+        <source>Stop Bit :</source>
+        <translation>停止位 :</translation>
+    </message>
+    <message>
+        <source>Parity Bit :</source>
+        <translation>奇偶校验位 :</translation>
+    </message>
+    <message>
+        <source>Flow Control :</source>
+        <translation>流控制 :</translation>
+    </message>
+    <message>
+        <source>Linefeed Code :</source>
+        <translation>换行代码 :</translation>
+    </message>
+    <message>
+        <source>RS232C</source>
+        <translation>RS232C</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>以太网</translation>
+    </message>
+    <message>
+        <source>IP Address :</source>
+        <translation>IP 地址 :</translation>
+    </message>
+    <message>
+        <source>Subnet Mask :</source>
+        <translation>子网掩码 :</translation>
+    </message>
+    <message>
+        <source>Default Gateway :</source>
+        <translation>默认网关 :</translation>
+    </message>
+    <message>
+        <source>Port :</source>
+        <translation>端口 :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanHandWizardFinish</name>
+    <message>
+        <source>Hand Wizard - Finish</source>
+        <translation>手向导 - 完成</translation>
+    </message>
+    <message>
+        <source>Hand Number :</source>
+        <translation>手编号 :</translation>
+    </message>
+    <message>
+        <source>Press [Finish] to set.</source>
+        <translation>按 [完成] 进行设定。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanHandWizardMethod</name>
+    <message>
+        <source>Hand Wizard - Step2</source>
+        <translation>手向导 - 步骤2</translation>
+    </message>
+    <message>
+        <source>Hand Number :</source>
+        <translation>手编号 :</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanHandWizardPage1</name>
+    <message>
+        <source>Hand Wizard - Step1</source>
+        <translation>手向导 - 步骤1</translation>
+    </message>
+    <message>
+        <source>Select the desired options and press [Next] to continue.</source>
+        <translation>请选择所需选项，然后按 [下一步] 继续。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanPalletWizardPage1</name>
+    <message>
+        <source>Pallet Wizard</source>
+        <translation>托盘向导</translation>
+    </message>
+    <message>
+        <source>Pallet Number:</source>
+        <translation>托盘编号:</translation>
+    </message>
+    <message>
+        <source>Pallet Dimension:</source>
+        <translation>托盘维数:</translation>
+    </message>
+    <message>
+        <source>Start point number:</source>
+        <translation>起始点编号:</translation>
+    </message>
+    <message>
+        <source>Teach</source>
+        <translation>示教</translation>
+    </message>
+    <message>
+        <source>Select the pallet number and dimension of this pallet and press [Next] to continue.</source>
+        <translation>请选择托盘编号及该托盘的维数，然后按 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Enter the NX(Number of points in the X-axis direction) and NY and NZ and press [Next] to continue.</source>
+        <translation>请输入 NX (X 轴方向的点数)、NY 和 NZ，然后按 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Enter the start point number to be used and press [Next] to continue.</source>
+        <translation>请输入要使用的起始点编号，然后按 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Press [Next] to calculate.</source>
+        <translation>按 [下一步] 进行计算。</translation>
+    </message>
+    <message>
+        <source>Press [Finish] to set.</source>
+        <translation>按 [完成] 进行设定。</translation>
+    </message>
+    <message>
+        <source>Enter the value of P%1  or move the robot to P%1 and press [Next] to continue.</source>
+        <translation>请输入 P%1 的值或将机器人移动到 P%1，然后按 [下一步] 继续。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanShiftWizardFinish</name>
+    <message>
+        <source>Shift Wizard - Finish</source>
+        <translation>偏移向导 - 完成</translation>
+    </message>
+    <message>
+        <source>Shift Number :</source>
+        <translation>偏移编号 :</translation>
+    </message>
+    <message>
+        <source>Press [Finish] to set.</source>
+        <translation>按 [完成] 进行设定。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanShiftWizardMethod</name>
+    <message>
+        <source>Select the shift number and press [Next] to continue.</source>
+        <translation>请选择偏移编号，然后按 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Move the robot to Point1(shift coordinate origin) and press [Next] to continue.</source>
+        <translation>请将机器人移动到 Point1 (偏移坐标原点)，然后按 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Move the robot to Point2 and press [Next] to continue.</source>
+        <translation>请将机器人移动到 Point2，然后按 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Select Coordinate Direction and press [Next] to continue.</source>
+        <translation>请选择坐标方向，然后按 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Press [Next] to calculate.</source>
+        <translation>按 [下一步] 进行计算。</translation>
+    </message>
+    <message>
+        <source>Move the robot to Point1 and press [Next] to continue.</source>
+        <translation>请将机器人移动到 Point1，然后按 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Enter the value of Point1 and press [Next] to continue.</source>
+        <translation>请输入 Point1 的值，然后按 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Enter the value of Point2 and press [Next] to continue.</source>
+        <translation>请输入 Point2 的值，然后按 [下一步] 继续。</translation>
+    </message>
+    <message>
+        <source>Shift Wizard - Step2</source>
+        <translation>偏移向导 - 步骤2</translation>
+    </message>
+    <message>
+        <source>Teach</source>
+        <translation>示教</translation>
+    </message>
+    <message>
+        <source>Shift Number :</source>
+        <translation>偏移编号 :</translation>
+    </message>
+    <message>
+        <source>Point 1 (1st P)</source>
+        <translation>点 1 (第1个 P)</translation>
+    </message>
+    <message>
+        <source>Point 2 (2nd P)</source>
+        <translation>点 2 (第2个 P)</translation>
+    </message>
+    <message>
+        <source>Coordinate Direction</source>
+        <translation>坐标方向</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanShiftWizardPage1</name>
+    <message>
+        <source>Shift Wizard - Step1</source>
+        <translation>偏移向导 - 步骤1</translation>
+    </message>
+    <message>
+        <source>Method1</source>
+        <translation>方法1</translation>
+    </message>
+    <message>
+        <source>Method2</source>
+        <translation>方法2</translation>
+    </message>
+    <message>
+        <source>Select the desired options and press [Next] to continue.</source>
+        <translation>请选择所需选项，然后按 [下一步] 继续。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanStdCoordWiz3Pt</name>
+    <message>
+        <source>Standard Coordinate Setup - Step 2</source>
+        <translation>标准坐标设定 - 步骤 2</translation>
+    </message>
+    <message>
+        <source>Select Axis Direction:</source>
+        <translation>选择轴方向:</translation>
+    </message>
+    <message>
+        <source>Distance Between P1 and P3(mm):</source>
+        <translation>P1 与 P3 之间的距离 (mm):</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanStdCoordWiz4Pt</name>
+    <message>
+        <source>Standard Coordinate Setup - Step 2</source>
+        <translation>标准坐标设定 - 步骤 2</translation>
+    </message>
+    <message>
+        <source>Point %1(mm):</source>
+        <translation>点 %1 (mm):</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanStdCoordWizFinish</name>
+    <message>
+        <source>Standard Coordinate Setup - Finish</source>
+        <translation>标准坐标设定 - 完成</translation>
+    </message>
+    <message>
+        <source>Arm Length(mm):</source>
+        <translation>臂长 (mm):</translation>
+    </message>
+    <message>
+        <source>Offset(pulse):</source>
+        <translation>偏移 (脉冲):</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanStdCoordWizMethod</name>
+    <message>
+        <source>Enter P%1&gt;&gt;</source>
+        <translation>获取 P%1&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Please enter the value.</source>
+        <translation>请输入数值。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanStdCoordWizSimple</name>
+    <message>
+        <source>Standard Coordinate Setup - Step 2</source>
+        <translation>标准坐标设定 - 步骤 2</translation>
+    </message>
+    <message>
+        <source>Arm Length(mm):</source>
+        <translation>臂长 (mm):</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanStdCoordWizStart</name>
+    <message>
+        <source>Standard Coordinate Setup - Step 1</source>
+        <translation>标准坐标设定 - 步骤 1</translation>
+    </message>
+    <message>
+        <source>Search Method:</source>
+        <translation>方法:</translation>
+    </message>
+    <message>
+        <source>3 Point</source>
+        <translation>3 点</translation>
+    </message>
+    <message>
+        <source>4 Point</source>
+        <translation>4 点</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>简易</translation>
+    </message>
+    <message>
+        <source>Select the desired options and press [Next] to continue.</source>
+        <translation>请选择所需选项，然后按 [下一步] 继续。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanULM5CommSettingDlg</name>
+    <message>
+        <source>uLM5 Communication Settings</source>
+        <translation>uLM5 通信设置</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>以太网</translation>
+    </message>
+    <message>
+        <source>IP Address :</source>
+        <translation>IP 地址 :</translation>
+    </message>
+    <message>
+        <source>Subnet Mask :</source>
+        <translation>子网掩码 :</translation>
+    </message>
+    <message>
+        <source>Port :</source>
+        <translation>端口 :</translation>
+    </message>
+    <message>
+        <source>Port for Armdeck:</source>
+        <translation>Armdeck 用端口:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::generation::CZanGenAssignDriverDialog</name>
+    <message>
+        <source>Assign Driver</source>
+        <translation>分配驱动器</translation>
+    </message>
+    <message>
+        <source>Robot %1</source>
+        <translation>机器人 %1</translation>
+    </message>
+    <message>
+        <source>Reset All Assigned Driver</source>
+        <translation>解除所有驱动器分配</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>重新读取</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>no driver</source>
+        <translation>无驱动器</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::generation::CZanGenConfigDialog</name>
+    <message>
+        <source>Build Controller Configuration</source>
+        <translation>生成控制器配置</translation>
+    </message>
+    <message>
+        <source>Linked Controller</source>
+        <translation>连接的控制器</translation>
+    </message>
+    <message>
+        <source>Build Config</source>
+        <translation>生成配置</translation>
+    </message>
+    <message>
+        <source>Reset Config</source>
+        <translation>重置配置</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Executing the &quot;Reset&quot; will clear the configuration of the driver, robot and axis.
+Do you want to execute the &quot;Reset&quot;?</source>
+        <translation>执行“重置”将清除驱动器、机器人和轴的配置。
+是否执行“重置”？</translation>
+    </message>
+    <message>
+        <source>Do you want to execute the &quot;Build Config&quot;?</source>
+        <translation>是否执行“生成配置”？</translation>
+    </message>
+    <message>
+        <source>Reset completed successfully.</source>
+        <translation>重置已成功完成。</translation>
+    </message>
+    <message>
+        <source>Build completed successfully.</source>
+        <translation>配置生成已成功完成。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::generation::CZanGenRobotDialog</name>
+    <message>
+        <source>Generation Robot, Axis</source>
+        <translation>生成机器人、轴</translation>
+    </message>
+    <message>
+        <source>Robot %1</source>
+        <translation>机器人 %1</translation>
+    </message>
+    <message>
+        <source>Reset Generation</source>
+        <translation>重置生成</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>还原</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>请稍候...</translation>
+    </message>
+    <message>
+        <source>All Robot</source>
+        <translation>全部机器人</translation>
+    </message>
+    <message>
+        <source>XY Robot</source>
+        <translation>XY 机器人</translation>
+    </message>
+    <message>
+        <source>SCARA Robot</source>
+        <translation>SCARA 机器人</translation>
+    </message>
+    <message>
+        <source>no driver</source>
+        <translation>无驱动器</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::generation::CZanGenRobotTabDialog</name>
+    <message>
+        <source>Robot</source>
+        <translation>机器人</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>类别:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>类型:</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>轴</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>驱动器</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Attribute</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Coord. At.</source>
+        <translation>坐标轴</translation>
+    </message>
+    <message>
+        <source>Stack</source>
+        <translation>堆叠</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>辅助</translation>
+    </message>
+    <message>
+        <source>Dual</source>
+        <translation>双</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::generation::CZanGenerationDialog</name>
+    <message>
+        <source>Generation</source>
+        <translation>生成</translation>
+    </message>
+    <message>
+        <source>Build Controller Configuration</source>
+        <translation>生成控制器配置</translation>
+    </message>
+    <message>
+        <source>Assign Driver</source>
+        <translation>分配驱动器</translation>
+    </message>
+    <message>
+        <source>Generation Robot, Axis</source>
+        <translation>生成机器人、轴</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,40 @@ TEST(Numbers, UserLocaleDoesNotChangeTheFormat) {
     QLocale::setDefault(saved);
 }
 
+// Reals are written without a text of their own where the C library rounds
+// as Qt does; halves (which it rounds to even), negative zero and huge
+// values must still come out as Qt writes them.
+TEST(Numbers, FormatRealRoundsHalvesAwayFromZero) {
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {0.0625, 3, "0.063"},
+        {-0.0625, 3, "-0.063"},
+        {0.125, 2, "0.13"},
+        {2.5, 0, "3"},
+        {-2.5, 0, "-3"},
+        {0.0625, 2, "0.06"},
+        {-0.0, 3, "0.000"},
+        {-0.0001, 3, "-0.000"},
+        {0.0005, 3, "0.001"},
+        {123456.789, 3, "123456.789"},
+        {1e20, 1, "100000000000000000000.0"},
+        {-425695.90625, 4, "-425695.9063"},
+        {7.0, 0, "7"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(util::FormatReal(c.value, c.decimals), QLatin1StringView(c.text)) << c.text;
+        QString appended = QStringLiteral("x=");
+        util::AppendReal(appended, c.value, c.decimals);
+        EXPECT_EQ(appended, QStringLiteral("x=") + QLatin1StringView(c.text));
+    }
+    QString ints;
+    util::AppendInt(ints, std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(ints, QString::number(std::numeric_limits<std::int64_t>::min()));
+}
+
 TEST(Numbers, NumberPrefixTellsZeroFromNoDigits) {
     EXPECT_EQ(util::NumberPrefix(" 0", false), "0");
     EXPECT_EQ(util::NumberPrefix(" x", false), "");

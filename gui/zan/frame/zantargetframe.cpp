@@ -6,6 +6,7 @@
 #include "core/iftargetdoc.h"
 #include "core/zan/zandatamanager.h"
 #include "gui/common/commandwaitscope.h"
+#include "gui/common/frame/dialogfactories.h"
 #include "gui/common/frame/framemessages.h"
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/frame/windowtreeops.h"
@@ -268,6 +269,64 @@ int CZanTargetFrame::GetSelectedRobotAxes(const QString& axis) const {
             return i + 1;
     }
     return 0;
+}
+
+void CZanTargetFrame::OpenWizard(Dialog slot) {
+    QPointer<QWidget>& wizard = DialogSlot(slot);
+    if (wizard) {
+        wizard->raise();
+        wizard->activateWindow();
+        return;
+    }
+    const cf::TargetDialogFactories& factories = cf::DialogFactories();
+    const cf::TargetDialogFactories::Modeless* factory = nullptr;
+    switch (slot) {
+        case kStdCoordWizard:
+            factory = &factories.stdCoordWizard;
+            break;
+        case kCalibrationWizard:
+            factory = &factories.calibrationWizard;
+            break;
+        case kHandWizard:
+            factory = &factories.handWizard;
+            break;
+        case kPalletWizard:
+            factory = &factories.palletWizard;
+            break;
+        case kShiftWizard:
+            factory = &factories.shiftWizard;
+            break;
+        default:
+            return;
+    }
+    if (!*factory)
+        return;
+    wizard = (*factory)(*this, this);
+    if (!wizard)
+        return;
+    wizard->adjustSize();
+    wizard->move(geometry().center() - wizard->rect().center());
+    wizard->show();
+}
+
+void CZanTargetFrame::OpenStdCoordWizard() {
+    OpenWizard(kStdCoordWizard);
+}
+
+void CZanTargetFrame::OpenCalibrationWizard() {
+    OpenWizard(kCalibrationWizard);
+}
+
+void CZanTargetFrame::OpenHandWizard() {
+    OpenWizard(kHandWizard);
+}
+
+void CZanTargetFrame::OpenPalletWizard() {
+    OpenWizard(kPalletWizard);
+}
+
+void CZanTargetFrame::OpenShiftWizard() {
+    OpenWizard(kShiftWizard);
 }
 
 }  // namespace gui::zan::frame

@@ -63,6 +63,12 @@ public:
     // The 1-based position of `axis` in the selected robot's axis list of
     // the coordinate data text (six fields at most); 0 when absent.
     int GetSelectedRobotAxes(const QString& axis) const;
+    // The wizards, one of each kind (made by the registered factories).
+    void OpenStdCoordWizard() override;
+    void OpenCalibrationWizard() override;
+    void OpenHandWizard() override;
+    void OpenPalletWizard() override;
+    void OpenShiftWizard() override;
 
     QString GetRobotCountText() const { return m_robotCountText; }
     QString GetAxisCountText() const { return m_axisCountText; }
@@ -102,6 +108,9 @@ protected:
     bool m_visionOption = false;
 
 private:
+    // Brings the window's wizard of `slot` to the front, or makes it with
+    // its registered factory, centres it over the window and shows it.
+    void OpenWizard(Dialog slot);
     // Runs one read request; its result.
     rc::Result RunRead(std::uint32_t id, QString* reply = nullptr, const QString& name = QString());
 };

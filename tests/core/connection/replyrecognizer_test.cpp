@@ -62,6 +62,11 @@ TEST(ReplyRecognizer, EndsEachReplyTypeAndCleansItsText) {
          rc::kOk,
          u"1:A\r\n2:B"_s},
         {"read of one item", reply::kReadOne, {u"P1=1 2 3"_s, u"END"_s}, rc::kOk, u"P1=1 2 3"_s},
+        {"framing words inside data lines stay",
+         reply::kReadOne,
+         {u"PN1=RERUN"_s, u"PN2=ALREADY"_s, u"END"_s},
+         rc::kOk,
+         u"PN1=RERUN\r\nPN2=ALREADY"_s},
         {"read of all data",
          reply::kReadAll,
          {u"BEGIN"_s, u"[PGM]"_s, u"x"_s, u"[END]"_s, u"END"_s},
@@ -84,6 +89,30 @@ TEST(ReplyRecognizer, EndsEachReplyTypeAndCleansItsText) {
         EXPECT_EQ(recognizer.State(), ExchangeState::kIdle);
         EXPECT_EQ(command->result, c.result);
         EXPECT_EQ(command->replyText, c.replyText);
+    }
+}
+
+// The reply buffer keeps its memory up to a bound: replies beyond it, and
+// shorter ones after them, come out whole and without a trace of the one
+// before.
+TEST(ReplyRecognizer, RepliesLargerThanTheKeptBufferComeOutWhole) {
+    ReplyRecognizer recognizer(16);
+    for (const int points : {200, 1, 50}) {
+        SCOPED_TRACE(points);
+        auto command = MakeCommand(reply::kRead);
+        recognizer.Begin(command, 0);
+        recognizer.AddLine(u"BEGIN\r", 1);
+        QStringList expected;
+        for (int n = 1; n <= points; ++n) {
+            const QString line = u"P%1=1.000 2.000 3.000"_s.arg(n);
+            recognizer.AddLine(line + u'\r', 1);
+            expected << line;
+        }
+        recognizer.AddLine(u"\r"_s, 1);
+        recognizer.AddLine(u"END\r"_s, 1);
+        ASSERT_FALSE(recognizer.IsPending());
+        EXPECT_EQ(command->result, rc::kOk);
+        EXPECT_EQ(command->replyText, expected.join(u"\r\n"_s));
     }
 }
 

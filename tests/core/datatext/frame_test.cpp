@@ -94,6 +94,37 @@ TYPED_TEST(DataText, SectionLoopParsesEachClosedSection) {
     }
 }
 
+// Sections are read where they stand in the text: blank lines and lone line
+// ends between their lines read as if they were not there.
+TYPED_TEST(DataText, SectionBodiesReadAlikeWithAndWithoutBlankLines) {
+    const QString texts[] = {
+        Crlf({"[PGM]", "NAME=A", "PGN=1", "L1", "L2", "[PNM]", "PN1=X", "[END]"}),
+        "[PGM]\r\n\r\nNAME=A\r\nPGN=1\r\n\r\nL1\n\rL2\r\n\r\n[PNM]\nPN1=X\r[END]",
+    };
+    for (const QString& text : texts) {
+        typename TestFixture::Store store;
+        typename TestFixture::Convert conv("\r\n", store);
+        ASSERT_EQ(conv.ParseDataText(text, core::kDataFileAll), rc::kOk) << text.toStdString();
+        core::CPgms pgms;
+        store.GetPgms(pgms);
+        ASSERT_TRUE(pgms.Find(1));
+        EXPECT_EQ(pgms.Find(1)->text, "L1\r\nL2");
+        core::CPnms pnms;
+        store.GetPnms(pnms);
+        ASSERT_TRUE(pnms.Find(1));
+        EXPECT_EQ(pnms.Find(1)->name, "X");
+    }
+    // The sections kept whole lose their blank lines all the same.
+    auto conv = this->Converter();
+    ASSERT_EQ(conv.ParseDataText("[ION]\r\nDO(0)=A\r\n\r\nDO(1)=B\r\n[END]\r\n",
+                                 core::kDataFileAll),
+              rc::kOk);
+    core::CIons ions;
+    this->store.GetIons(ions);
+    ASSERT_EQ(ions.size(), 1u);
+    EXPECT_EQ(ions.begin()->second.text, "DO(0)=A\r\nDO(1)=B");
+}
+
 TYPED_TEST(DataText, WholeTextWriterFramesTheNonEmptySections) {
     EXPECT_EQ(this->Write(core::kDataFileAll), "[END]\r\n");
     EXPECT_EQ(this->Write(core::kDataFilePst), "[END]\r\n");

@@ -104,6 +104,36 @@ TEST(ParamMap, FindNeverInsertsButIndexingInsertsADefaultElement) {
     EXPECT_EQ(std::as_const(pgms).Find(5), nullptr);
 }
 
+// Points are held in one sorted array: elements that come out of order,
+// replace others, are indexed in or erased keep the keys ascending.
+TEST(ParamMap, PointsStayInKeyOrderWhateverOrderTheyComeIn) {
+    CPnts pnts;
+    for (const int number : {5, 9, 1, 7, 3, 9, 0}) {
+        CPnt pnt;
+        pnt.number = number;
+        pnt.f1 = number * 10;
+        pnts.Add(pnt);
+    }
+    EXPECT_EQ(Keys(pnts), (std::vector<int>{0, 1, 3, 5, 7, 9}));
+    pnts[4].f1 = 44;
+    pnts[9].f1 = 99;
+    EXPECT_EQ(Keys(pnts), (std::vector<int>{0, 1, 3, 4, 5, 7, 9}));
+    EXPECT_EQ(pnts.Find(4)->f1, 44);
+    EXPECT_EQ(pnts.Find(9)->f1, 99);
+    EXPECT_EQ(pnts.erase(3), 1u);
+    EXPECT_EQ(pnts.erase(3), 0u);
+    EXPECT_EQ(pnts.erase(0), 1u);
+    EXPECT_EQ(Keys(pnts), (std::vector<int>{1, 4, 5, 7, 9}));
+    EXPECT_FALSE(pnts.contains(0));
+    EXPECT_EQ(pnts.Find(2), nullptr);
+    EXPECT_EQ(pnts.Find(5)->f1, 50);
+
+    CPnts copy = pnts;
+    EXPECT_EQ(copy, pnts);
+    copy[5].f1 = 0;
+    EXPECT_NE(copy, pnts);
+}
+
 TEST(ParamMap, DefaultKeyFieldsOfRecords) {
     struct Case {
         const char* record;

@@ -1,0 +1,90 @@
+#include "gui/zan/dlg/stdcoord/wizardcontext.h"
+
+#include "core/idatamanager.h"
+#include "core/ifcommand.h"
+#include "core/iftargetdoc.h"
+#include "gui/common/resultmessage.h"
+#include "gui/zan/frame/zantargetframe.h"
+
+#include <QLineEdit>
+
+#include <cmath>
+
+namespace gui::zan::dlg {
+
+namespace {
+constexpr std::uint32_t kQueryWhrxy = 0x04;
+}
+
+WizardContext WizardContext::FromFrame(frame::CZanTargetFrame& frame) {
+    QPointer<frame::CZanTargetFrame> window(&frame);
+    WizardContext context;
+    context.document = frame.GetTargetDoc();
+    context.window = &frame;
+    context.selectedRobot = [window] { return window ? window->SelectedRobot() : 1; };
+    context.robotAxisPosition = [window](const QString& axis) {
+        return window ? window->GetSelectedRobotAxes(axis) : 0;
+    };
+    context.reloadDataWindows = [window](const QString& kind) {
+        if (window)
+            window->NotifyDataChanged(kind);
+    };
+    return context;
+}
+
+rc::Result RunProcedureStep(const WizardContext& context, std::uint32_t id, int robot, int step,
+                            const StepValues& values, bool quiet) {
+    const auto command = core::CreateCommand(id);
+    if (!command)
+        return rc::kBadAlloc;
+    command->Param(QStringLiteral("robot")) = QString::number(robot);
+    command->Param(QStringLiteral("cmdno")) = QString::number(step);
+    for (const auto& [name, value] : values)
+        command->Param(name) = value;
+    const QPointer<QWidget> window = context.window;
+    const rc::Result result = context.document->ExecuteCommand(command);
+    if (result != rc::kOk && !quiet)
+        common::ShowResultMessage(window, result);
+    return result;
+}
+
+StepValues NumberedValues(const QStringList& texts) {
+    StepValues values;
+    for (int i = 0; i < texts.size(); ++i)
+        values.emplace_back(QStringLiteral("num%1").arg(i + 1), texts[i]);
+    return values;
+}
+
+std::optional<core::CWhrxy> ReadCartesianPosition(const WizardContext& context, int robot) {
+    const auto query = core::CreateCommand(kQueryWhrxy);
+    if (!query)
+        return std::nullopt;
+    query->Param(QStringLiteral("robot")) = QString::number(robot);
+    if (context.document->ExecuteCommand(query) != rc::kOk)
+        return std::nullopt;
+    core::CSecretWhrxys positions;
+    context.document->DataManager()->GetSecretWhrxys(positions);
+    if (const core::CWhrxy* position = positions.Find(robot))
+        return *position;
+    return std::nullopt;
+}
+
+void ShowTaughtPosition(const WizardContext& context, const QList<QLineEdit*>& fields) {
+    const auto position = ReadCartesianPosition(context, context.SelectedRobot());
+    if (!position)
+        return;
+    for (int i = 0; i < fields.size(); ++i) {
+        const int place = context.AxisPosition(QString::number(i + 1));
+        fields[i]->setText(
+            place >= 1 && place <= 6
+                ? FormatTruncated3(position->axis[static_cast<std::size_t>(place - 1)])
+                : QStringLiteral("0.000"));
+    }
+}
+
+QString FormatTruncated3(double value) {
+    constexpr double kFactor = 1000.0;
+    return QString::asprintf("%.3f", std::floor(value * kFactor) / kFactor);
+}
+
+}  // namespace gui::zan::dlg
