@@ -296,6 +296,9 @@ void CZanTargetFrame::OpenWizard(Dialog slot) {
         case kShiftWizard:
             factory = &factories.shiftWizard;
             break;
+        case kAlarmHistoryDialog:
+            factory = &factories.alarmHistory;
+            break;
         default:
             return;
     }
@@ -307,6 +310,20 @@ void CZanTargetFrame::OpenWizard(Dialog slot) {
     wizard->adjustSize();
     wizard->move(geometry().center() - wizard->rect().center());
     wizard->show();
+}
+
+void CZanTargetFrame::OpenAlarmHistory() {
+    OpenWizard(kAlarmHistoryDialog);
+}
+
+void CZanTargetFrame::OpenAccessLevel() {
+    if (const auto& factory = cf::DialogFactories().accessLevel)
+        factory(*this);
+}
+
+void CZanTargetFrame::OpenInitialize() {
+    if (const auto& factory = cf::DialogFactories().initialize)
+        factory(*this);
 }
 
 void CZanTargetFrame::OpenStdCoordWizard() {
