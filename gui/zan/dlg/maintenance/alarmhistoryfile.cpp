@@ -167,15 +167,16 @@ std::optional<AlarmRow> ParseAlarmEntry(const QString& entry) {
 
 QString OperationModeText(const QString& mode) {
     if (mode == u"I")
-        return QCoreApplication::translate("CZanLogDialog", "Improper Mode");
+        return QCoreApplication::translate("gui::zan::dlg::CZanLogDialog", "Improper Mode");
     if (mode == u"M")
-        return QCoreApplication::translate("CZanLogDialog", "Manual Mode");
+        return QCoreApplication::translate("gui::zan::dlg::CZanLogDialog", "Manual Mode");
     if (mode == u"A")
-        return QCoreApplication::translate("CZanLogDialog", "Auto Mode") + u'(' +
-               QCoreApplication::translate("CZanLogDialog", "Programming Box") + u')';
+        return QCoreApplication::translate("gui::zan::dlg::CZanLogDialog", "Auto Mode") + u'(' +
+               QCoreApplication::translate("gui::zan::dlg::CZanLogDialog", "Programming Box") +
+               u')';
     if (mode == u"O")
-        return QCoreApplication::translate("CZanLogDialog", "Auto Mode") + u'(' +
-               QCoreApplication::translate("CZanLogDialog", "Other") + u')';
+        return QCoreApplication::translate("gui::zan::dlg::CZanLogDialog", "Auto Mode") + u'(' +
+               QCoreApplication::translate("gui::zan::dlg::CZanLogDialog", "Other") + u')';
     return QString();
 }
 
@@ -185,11 +186,11 @@ QString ArmTypeText(const QString& field) {
         return QString();
     switch (util::ParseInt(text)) {
         case 0:
-            return QCoreApplication::translate("CZanLogDialog", "None");
+            return QCoreApplication::translate("gui::zan::dlg::CZanLogDialog", "None");
         case 1:
-            return QCoreApplication::translate("CZanLogDialog", "Righty");
+            return QCoreApplication::translate("gui::zan::dlg::CZanLogDialog", "Righty");
         case 2:
-            return QCoreApplication::translate("CZanLogDialog", "Lefty");
+            return QCoreApplication::translate("gui::zan::dlg::CZanLogDialog", "Lefty");
         default:
             return QString();
     }

@@ -21,17 +21,17 @@ struct KindButton {
     const char* kind;
 };
 constexpr KindButton kKinds[] = {
-    {QT_TRANSLATE_NOOP("CZanInitializeDialog", "Parameter"), "PRM"},
-    {QT_TRANSLATE_NOOP("CZanInitializeDialog", "Program"), "PGM"},
-    {QT_TRANSLATE_NOOP("CZanInitializeDialog", "Point"), "PNT"},
-    {QT_TRANSLATE_NOOP("CZanInitializeDialog", "Point Comment"), "PCM"},
-    {QT_TRANSLATE_NOOP("CZanInitializeDialog", "Point Name"), "PNM"},
-    {QT_TRANSLATE_NOOP("CZanInitializeDialog", "Shift"), "SFT"},
-    {QT_TRANSLATE_NOOP("CZanInitializeDialog", "Hand"), "HND"},
-    {QT_TRANSLATE_NOOP("CZanInitializeDialog", "Pallet"), "PLT"},
-    {QT_TRANSLATE_NOOP("CZanInitializeDialog", "IO Name"), "ION"},
-    {QT_TRANSLATE_NOOP("CZanInitializeDialog", "Area Check Output"), "ACO"},
-    {QT_TRANSLATE_NOOP("CZanInitializeDialog", "General Ethernet Port"), "GEP"},
+    {QT_TRANSLATE_NOOP("gui::zan::dlg::CZanInitializeDialog", "Parameter"), "PRM"},
+    {QT_TRANSLATE_NOOP("gui::zan::dlg::CZanInitializeDialog", "Program"), "PGM"},
+    {QT_TRANSLATE_NOOP("gui::zan::dlg::CZanInitializeDialog", "Point"), "PNT"},
+    {QT_TRANSLATE_NOOP("gui::zan::dlg::CZanInitializeDialog", "Point Comment"), "PCM"},
+    {QT_TRANSLATE_NOOP("gui::zan::dlg::CZanInitializeDialog", "Point Name"), "PNM"},
+    {QT_TRANSLATE_NOOP("gui::zan::dlg::CZanInitializeDialog", "Shift"), "SFT"},
+    {QT_TRANSLATE_NOOP("gui::zan::dlg::CZanInitializeDialog", "Hand"), "HND"},
+    {QT_TRANSLATE_NOOP("gui::zan::dlg::CZanInitializeDialog", "Pallet"), "PLT"},
+    {QT_TRANSLATE_NOOP("gui::zan::dlg::CZanInitializeDialog", "IO Name"), "ION"},
+    {QT_TRANSLATE_NOOP("gui::zan::dlg::CZanInitializeDialog", "Area Check Output"), "ACO"},
+    {QT_TRANSLATE_NOOP("gui::zan::dlg::CZanInitializeDialog", "General Ethernet Port"), "GEP"},
 };
 
 }  // namespace

@@ -34,15 +34,15 @@ constexpr std::uint32_t kInitialize = 0x3000;
 
 // The nine detail rows, fields 0 to 8 in this order.
 constexpr const char* kDetailNames[] = {
-    QT_TRANSLATE_NOOP("CZanLogDialog", "Occurrence Location"),
-    QT_TRANSLATE_NOOP("CZanLogDialog", "Operation Mode"),
-    QT_TRANSLATE_NOOP("CZanLogDialog", "Program No."),
-    QT_TRANSLATE_NOOP("CZanLogDialog", "Execution Line"),
-    QT_TRANSLATE_NOOP("CZanLogDialog", "Point No."),
-    QT_TRANSLATE_NOOP("CZanLogDialog", "Parallel Input"),
-    QT_TRANSLATE_NOOP("CZanLogDialog", "Parallel Output"),
-    QT_TRANSLATE_NOOP("CZanLogDialog", "Serial Input"),
-    QT_TRANSLATE_NOOP("CZanLogDialog", "Serial Output"),
+    QT_TRANSLATE_NOOP("gui::zan::dlg::CZanLogDialog", "Occurrence Location"),
+    QT_TRANSLATE_NOOP("gui::zan::dlg::CZanLogDialog", "Operation Mode"),
+    QT_TRANSLATE_NOOP("gui::zan::dlg::CZanLogDialog", "Program No."),
+    QT_TRANSLATE_NOOP("gui::zan::dlg::CZanLogDialog", "Execution Line"),
+    QT_TRANSLATE_NOOP("gui::zan::dlg::CZanLogDialog", "Point No."),
+    QT_TRANSLATE_NOOP("gui::zan::dlg::CZanLogDialog", "Parallel Input"),
+    QT_TRANSLATE_NOOP("gui::zan::dlg::CZanLogDialog", "Parallel Output"),
+    QT_TRANSLATE_NOOP("gui::zan::dlg::CZanLogDialog", "Serial Input"),
+    QT_TRANSLATE_NOOP("gui::zan::dlg::CZanLogDialog", "Serial Output"),
 };
 constexpr int kDetailRows = 9;
 
@@ -69,7 +69,7 @@ QTreeView* MakeList(QStandardItemModel* model, const char* name, QWidget* parent
 }  // namespace
 
 QString AlarmFileFilter() {
-    return QCoreApplication::translate("CZanLogDialog", "Alarm History File") +
+    return QCoreApplication::translate("gui::zan::dlg::CZanLogDialog", "Alarm History File") +
            QStringLiteral(" (*.alr)");
 }
 
@@ -368,8 +368,9 @@ CZanLogDialog* OpenAlarmHistoryFile(QWidget* holder) {
         return open;
     }
     const QString path = common::Ui().GetOpenFileName(
-        holder, QCoreApplication::translate("CZanLogDialog", "Open Alarm History File"), QString(),
-        AlarmFileFilter());
+        holder,
+        QCoreApplication::translate("gui::zan::dlg::CZanLogDialog", "Open Alarm History File"),
+        QString(), AlarmFileFilter());
     if (path.isEmpty())
         return nullptr;
     auto* dialog = new CZanLogDialog(path, holder);
