@@ -2701,16 +2701,6 @@ Initialize the selected data?</source>
         <translation>失敗しました。</translation>
     </message>
     <message>
-        <source>Initialized data cannot be recovered.
-Initialize the selected data?</source>
-        <translation>初期化したデータは元に戻せません。
-選択したデータを初期化しますか？</translation>
-    </message>
-    <message>
-        <source>Memory initialization completed successfully.</source>
-        <translation>メモリの初期化が正常に終了しました。</translation>
-    </message>
-    <message>
         <source>File open failed.</source>
         <translation>ファイルを開けませんでした。</translation>
     </message>

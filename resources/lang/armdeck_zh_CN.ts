@@ -2701,16 +2701,6 @@ Initialize the selected data?</source>
         <translation>失败。</translation>
     </message>
     <message>
-        <source>Initialized data cannot be recovered.
-Initialize the selected data?</source>
-        <translation>初始化的数据无法恢复。
-要初始化所选数据吗？</translation>
-    </message>
-    <message>
-        <source>Memory initialization completed successfully.</source>
-        <translation>内存初始化已成功完成。</translation>
-    </message>
-    <message>
         <source>File open failed.</source>
         <translation>文件打开失败。</translation>
     </message>

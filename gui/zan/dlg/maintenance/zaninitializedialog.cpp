@@ -5,6 +5,7 @@
 #include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -70,26 +71,38 @@ CZanInitializeDialog::CZanInitializeDialog(std::shared_ptr<core::IFTargetDoc> do
     layout->addLayout(bottom);
 }
 
-bool CZanInitializeDialog::InitializeKind(const QString& kind) {
+bool InitializeControllerData(QWidget* parent, const std::shared_ptr<core::IFTargetDoc>& document,
+                              const QPointer<QWidget>& window, const QString& kind) {
     if (common::Ui().ShowMessage(
-            this, tr("Initialized data cannot be recovered.\nInitialize the selected data?"),
+            parent,
+            QCoreApplication::translate(
+                "gui::zan::dlg::CZanInitializeDialog",
+                "Initialized data cannot be recovered.\nInitialize the selected data?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, QMessageBox::No,
             QString()) != QMessageBox::Yes)
         return false;
-    QPointer<CZanInitializeDialog> self(this);
+    QPointer<QWidget> owner(parent);
     const auto command = core::CreateCommand(kInitialize);
     command->Param(QStringLiteral("type")) = kind;
-    const rc::Result result = m_document->ExecuteCommand(command);
+    const rc::Result result = document->ExecuteCommand(command);
     if (result != rc::kOk) {
-        common::ShowResultMessage(m_window, result);
+        common::ShowResultMessage(window, result);
         return false;
     }
-    if (!self)
-        return true;
-    common::Ui().ShowMessage(this, tr("Memory initialization completed successfully."),
-                             QMessageBox::Ok, QMessageBox::Information, QMessageBox::NoButton,
-                             QString());
-    if (m_reloadDataWindows)
+    if (owner)
+        common::Ui().ShowMessage(
+            owner,
+            QCoreApplication::translate("gui::zan::dlg::CZanInitializeDialog",
+                                        "Memory initialization completed successfully."),
+            QMessageBox::Ok, QMessageBox::Information, QMessageBox::NoButton, QString());
+    return true;
+}
+
+bool CZanInitializeDialog::InitializeKind(const QString& kind) {
+    QPointer<CZanInitializeDialog> self(this);
+    if (!InitializeControllerData(this, m_document, m_window, kind))
+        return false;
+    if (self && m_reloadDataWindows)
         m_reloadDataWindows(kind);
     return true;
 }

@@ -17,6 +17,12 @@ class IFTargetDoc;
 
 namespace gui::zan::dlg {
 
+// Asks over `parent` whether to initialise the controller's data of `kind`
+// and, on Yes, sends "@INIT <kind>"; a failure is shown over `window`, a
+// success over `parent`. True when the data was initialised.
+bool InitializeControllerData(QWidget* parent, const std::shared_ptr<core::IFTargetDoc>& document,
+                              const QPointer<QWidget>& window, const QString& kind);
+
 class CZanInitializeDialog : public QDialog {
     Q_OBJECT
 public:

@@ -6,6 +6,7 @@
 #include "gui/common/commandwaitscope.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
+#include "gui/zan/dlg/maintenance/zaninitializedialog.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -30,7 +31,6 @@ constexpr std::uint32_t kReadLog = 0x401D;
 constexpr std::uint32_t kReadOptions = 0x4021;
 constexpr std::uint32_t kReadVersions = 0x4024;
 constexpr std::uint32_t kReadRobots = 0x402E;
-constexpr std::uint32_t kInitialize = 0x3000;
 
 // The nine detail rows, fields 0 to 8 in this order.
 constexpr const char* kDetailNames[] = {
@@ -105,6 +105,10 @@ void CZanLogDialog::Build() {
     m_detailList = MakeList(m_detailRows, "detailList", this);
     m_detailList->setColumnWidth(0, 220);
     m_detailList->setSelectionMode(QAbstractItemView::NoSelection);
+    m_detailList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_detailList->setMinimumHeight(m_detailList->sizeHintForRow(0) * kDetailRows +
+                                   m_detailList->header()->sizeHint().height() +
+                                   2 * m_detailList->frameWidth() + 4);
 
     auto* positions = new QGroupBox(tr("Error Occurrence Position (Unit : Pulse)"), this);
     auto* positionGrid = new QGridLayout(positions);
@@ -156,7 +160,7 @@ void CZanLogDialog::Build() {
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_alarmList, 1);
-    layout->addWidget(detailBox, 1);
+    layout->addWidget(detailBox);
     layout->addLayout(buttons);
     resize(720, 700);
 
@@ -304,25 +308,11 @@ bool CZanLogDialog::WriteFile(const QString& path) {
 }
 
 void CZanLogDialog::OnInitializeLog() {
-    if (common::Ui().ShowMessage(
-            this, tr("Initialized data cannot be recovered.\nInitialize the selected data?"),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, QMessageBox::No,
-            QString()) != QMessageBox::Yes)
-        return;
     QPointer<CZanLogDialog> self(this);
-    const auto command = core::CreateCommand(kInitialize);
-    command->Param(QStringLiteral("type")) = QStringLiteral("LOG");
-    const rc::Result result = m_controller.document->ExecuteCommand(command);
-    if (result != rc::kOk) {
-        common::ShowResultMessage(m_controller.window, result);
-        return;
-    }
-    if (!self)
-        return;
-    common::Ui().ShowMessage(this, tr("Memory initialization completed successfully."),
-                             QMessageBox::Ok, QMessageBox::Information, QMessageBox::NoButton,
-                             QString());
-    ReadFromController();
+    if (InitializeControllerData(this, m_controller.document, m_controller.window,
+                                 QStringLiteral("LOG")) &&
+        self)
+        ReadFromController();
 }
 
 void CZanLogDialog::LoadFile() {
