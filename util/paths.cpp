@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace util {
@@ -78,6 +80,21 @@ PathParts SplitPath(const QString& fullPath) {
 bool IsSafeFileName(const QString& name) {
     return !name.contains(u'/') && !name.contains(QChar(u'\0')) &&
            !name.contains(QStringLiteral(".."));
+}
+
+bool IsExistingFile(const QString& path) {
+    const QFileInfo info(path);
+    return !path.isEmpty() && info.exists() && !info.isDir();
+}
+
+int EnsureFileExists(const QString& path) {
+    if (path.isEmpty() || QFileInfo(path).isFile())
+        return 0;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return 0;
+    file.close();
+    return 1;
 }
 
 }  // namespace util

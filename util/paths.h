@@ -46,4 +46,10 @@ PathParts SplitPath(const QString& fullPath);
 // character and no "..".
 bool IsSafeFileName(const QString& name);
 
+// The path exists and is not a folder.
+bool IsExistingFile(const QString& path);
+// Creates an empty file when no regular file of that path exists: 1 when it
+// was created, 0 when it existed or could not be created.
+int EnsureFileExists(const QString& path);
+
 }  // namespace util

@@ -9,6 +9,7 @@
 #include "gui/common/file/projectinifile.h"
 #include "gui/common/localenumberformat.h"
 #include "gui/common/uiservices.h"
+#include "gui/common/view/customgridview.h"
 #include "platform/waitcursor.h"
 #include "util/appinifile.h"
 #include "util/codec.h"
@@ -86,6 +87,7 @@ bool CArmdeckApp::InitInstance(const QStringList& arguments) {
 
     common::LoadLocaleNumberFormat(QLocale::system());
     InstallWaitCursorHook();
+    common::view::CCustomGridView::SetApplicationClosingQuery(&ProjectCloseRequested);
     common::LoadAppIcons();
 
     if (settings.GetOptions().useStartWnd != 0 && !RunStartDialogs())

@@ -6,6 +6,8 @@
 #include "gui/app/armdeckapp.h"
 #include "gui/app/datafiletype.h"
 #include "gui/app/producerview.h"
+#include "gui/app/controllerdialogs.h"
+#include "gui/app/transferopeners.h"
 #include "gui/app/targetframefactory.h"
 #include "gui/common/appicons.h"
 #include "gui/common/commandtable.h"
@@ -109,6 +111,8 @@ CProducerFrame::CProducerFrame(bool showSplash, QWidget* parent)
     m_properties = new common::panel::CProducerPropertiesPanel(this);
     addDockWidget(Qt::BottomDockWidgetArea, m_properties);
     m_view->ProjectTreeCtrl()->SetPropertiesPanel(m_properties);
+    InstallTransferOpeners(*m_view->ProjectTreeCtrl(), this);
+    RegisterControllerDialogs(*m_view->ProjectTreeCtrl(), this);
     m_treeOperations.openProjectFile = [this](const QString& path) {
         m_view->ProjectTreeCtrl()->OpenProjectFile(path);
     };
@@ -180,6 +184,8 @@ void CProducerFrame::CreateCommands() {
         [this] { m_properties->setVisible(m_properties->isHidden()); },
         [this](QAction& a) { a.setChecked(!m_properties->isHidden()); }, true);
     t.Add(cmd::kOption, tr("&Option..."), [this] { ShowOptions(); });
+    t.Add(cmd::kDataTransfer, tr("&Data Transfer..."),
+          [this] { m_view->ProjectTreeCtrl()->OpenDataTransfer(); });
 
     common::tree::CProducerTreeCtrl* tree = m_view->ProjectTreeCtrl();
     t.Add(cmd::kNewConnect, tr("&New Connect"), [tree] { tree->AddTarget(); });
@@ -296,6 +302,8 @@ void CProducerFrame::CreateMenus() {
     view->addAction(t.Action(cmd::kProperties));
 
     QMenu* tools = bar->addMenu(tr("T&ools"));
+    tools->addAction(t.Action(cmd::kDataTransfer));
+    tools->addSeparator();
     tools->addAction(t.Action(cmd::kOption));
     QMenu* language = tools->addMenu(tr("&Language"));
     language->addAction(t.Action(cmd::kEnglish));

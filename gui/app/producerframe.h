@@ -55,6 +55,7 @@ constexpr int kNewFile = 32786;
 constexpr int kOpenFile = 32787;
 constexpr int kOpenAlarmHistoryFile = 33005;
 constexpr int kProperties = 32940;
+constexpr int kDataTransfer = 32919;
 constexpr int kConnectToggle = 32785;
 constexpr int kConnect = 32900;
 constexpr int kDisconnect = 32897;

@@ -2,6 +2,88 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>CACOGridCtrl</name>
+    <message>
+        <source>Robot</source>
+        <translation>ロボット</translation>
+    </message>
+    <message>
+        <source>Point 1</source>
+        <translation>ポイント1</translation>
+    </message>
+    <message>
+        <source>Point 2</source>
+        <translation>ポイント2</translation>
+    </message>
+    <message>
+        <source>Port Type</source>
+        <translation>ポート種別</translation>
+    </message>
+    <message>
+        <source>Port No.</source>
+        <translation>ポート番号</translation>
+    </message>
+    <message>
+        <source>Logic</source>
+        <translation>論理</translation>
+    </message>
+</context>
+<context>
+    <name>CClbGridCtrl</name>
+    <message>
+        <source>Fix</source>
+        <translation>固定</translation>
+    </message>
+    <message>
+        <source>2nd Arm</source>
+        <translation>第2アーム</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下向き</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上向き</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>ロボット</translation>
+    </message>
+    <message>
+        <source>Camera Setting Axis</source>
+        <translation>カメラ設置軸</translation>
+    </message>
+    <message>
+        <source>Camera Direction</source>
+        <translation>カメラ方向</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>スケール</translation>
+    </message>
+    <message>
+        <source>Camera Angle</source>
+        <translation>カメラ角度</translation>
+    </message>
+    <message>
+        <source>Parameter1</source>
+        <translation>パラメータ1</translation>
+    </message>
+    <message>
+        <source>Parameter2</source>
+        <translation>パラメータ2</translation>
+    </message>
+    <message>
+        <source>H Pixel</source>
+        <translation>H画素数</translation>
+    </message>
+    <message>
+        <source>V Pixel</source>
+        <translation>V画素数</translation>
+    </message>
+</context>
+<context>
     <name>CCustomListCtrl</name>
     <message>
         <source>PGM No.</source>
@@ -50,6 +132,40 @@
     <message>
         <source>Error</source>
         <translation>エラー</translation>
+    </message>
+</context>
+<context>
+    <name>CGepGridCtrl</name>
+    <message>
+        <source>Server</source>
+        <translation>サーバー</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>クライアント</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IPアドレス</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>End of Line</source>
+        <translation>行末コード</translation>
+    </message>
+</context>
+<context>
+    <name>CHandGridCtrl</name>
+    <message>
+        <source>Robot</source>
+        <translation>ロボット</translation>
     </message>
 </context>
 <context>
@@ -860,6 +976,17 @@ Select the hand number and press [Next] to continue.</source>
     </message>
 </context>
 <context>
+    <name>GridTexts</name>
+    <message>
+        <source>Robot %1</source>
+        <translation>ロボット %1</translation>
+    </message>
+    <message>
+        <source>INVALID</source>
+        <translation>無効</translation>
+    </message>
+</context>
+<context>
     <name>ResultCode</name>
     <message>
         <source>Success.</source>
@@ -1162,6 +1289,37 @@ Select the hand number and press [Next] to continue.</source>
     </message>
 </context>
 <context>
+    <name>ZanTableView</name>
+    <message>
+        <source>Please wait...</source>
+        <translation>お待ちください...</translation>
+    </message>
+    <message>
+        <source>Area Check Output</source>
+        <translation>エリアチェック出力</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>キャリブレーション</translation>
+    </message>
+    <message>
+        <source>General Ethernet Port</source>
+        <translation>汎用イーサネットポート</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>ハンド</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>パレット</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>シフト</translation>
+    </message>
+</context>
+<context>
     <name>gui::app::CArmdeckApp</name>
     <message>
         <source>Cannot open the file %1.</source>
@@ -1305,6 +1463,10 @@ Select the hand number and press [Next] to continue.</source>
     <message>
         <source>&amp;Close</source>
         <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Data Transfer...</source>
+        <translation>データ転送(&amp;D)...</translation>
     </message>
     <message>
         <source>Open &amp;Alarm History File...</source>
@@ -1746,6 +1908,186 @@ NOTE: the actual file will be moved to the Recycle Bin when [Delete] is selected
     </message>
 </context>
 <context>
+    <name>gui::common::dlg::transfer::CDataTransferDlg</name>
+    <message>
+        <source>Data Transfer</source>
+        <translation>データ転送</translation>
+    </message>
+    <message>
+        <source>Source File</source>
+        <translation>転送元</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>コントローラ</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>参照...</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Transfer Data</source>
+        <translation>転送データ</translation>
+    </message>
+    <message>
+        <source>All Check</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>All Uncheck</source>
+        <translation>すべて解除</translation>
+    </message>
+    <message>
+        <source>Skip undefined parameters</source>
+        <translation>未定義パラメータをスキップ</translation>
+    </message>
+    <message>
+        <source>Destination File</source>
+        <translation>転送先</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>This file is not supported.</source>
+        <translation>このファイルはサポートされていません。</translation>
+    </message>
+    <message>
+        <source>Failed to connect.</source>
+        <translation>接続に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Transfer source is not selected.</source>
+        <translation>転送元が選択されていません。</translation>
+    </message>
+    <message>
+        <source>Transfer destination is not selected.</source>
+        <translation>転送先が選択されていません。</translation>
+    </message>
+    <message>
+        <source>Transfer source and transfer destination is the same.</source>
+        <translation>転送元と転送先が同じです。</translation>
+    </message>
+    <message>
+        <source>There is no file path.</source>
+        <translation>ファイル パスがありません。</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>お待ちください...</translation>
+    </message>
+    <message>
+        <source>Do overwrite?</source>
+        <translation>上書きしますか？</translation>
+    </message>
+    <message>
+        <source>Completed.</source>
+        <translation>完了しました。</translation>
+    </message>
+    <message>
+        <source>Turn on controller power again.</source>
+        <translation>コントローラの電源を入れ直してください。</translation>
+    </message>
+    <message>
+        <source>Data transfer error</source>
+        <translation>データ転送エラー</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::transfer::CDataTransferMenuDlg</name>
+    <message>
+        <source>File is in use.</source>
+        <translation>ファイルは使用中です。</translation>
+    </message>
+    <message>
+        <source>This file is not supported.</source>
+        <translation>このファイルはサポートされていません。</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>接続中</translation>
+    </message>
+    <message>
+        <source>Do overwrite?</source>
+        <translation>上書きしますか？</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::transfer::CDataTransferTargetDlg</name>
+    <message>
+        <source>Controller Backup</source>
+        <translation>コントローラ バックアップ</translation>
+    </message>
+    <message>
+        <source>Controller Restore</source>
+        <translation>コントローラ リストア</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::transfer::CDataTransferTree</name>
+    <message>
+        <source>Program</source>
+        <translation>プログラム</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>ポイント</translation>
+    </message>
+    <message>
+        <source>Point Comment</source>
+        <translation>ポイント コメント</translation>
+    </message>
+    <message>
+        <source>Point Name</source>
+        <translation>ポイント名</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>パラメータ</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>シフト</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>ハンド</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>パレット</translation>
+    </message>
+    <message>
+        <source>General Ethernet Port</source>
+        <translation>汎用イーサネット ポート</translation>
+    </message>
+    <message>
+        <source>IO Name</source>
+        <translation>IO 名</translation>
+    </message>
+    <message>
+        <source>Area Check Output</source>
+        <translation>エリア チェック出力</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>キャリブレーション</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::edit::CQvnPgmEditCtrl</name>
     <message>
         <source>Please wait...</source>
@@ -2127,6 +2469,49 @@ COM ポートが使用中の可能性があります。</translation>
     </message>
 </context>
 <context>
+    <name>gui::common::view::CCustomGridView</name>
+    <message>
+        <source>Data has been changed.
+Changes will be discarded but Are you sure?</source>
+        <translation>データが変更されています。
+変更は破棄されますがよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Data has been changed.
+Would you like to save the changes before closing?</source>
+        <translation>データが変更されています。
+閉じる前に変更を保存しますか?</translation>
+    </message>
+    <message>
+        <source>Data has been changed.
+Save to a file before get the controller data?
+If selected [No], the changed data discard.</source>
+        <translation>データが変更されています。
+コントローラのデータを取得する前にファイルに保存しますか?
+[いいえ]を選択すると、変更されたデータは破棄されます。</translation>
+    </message>
+    <message>
+        <source>This command can&apos;t be used on multiple selection.</source>
+        <translation>このコマンドは複数選択では使用できません。</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>お待ちください...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>切り取り(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>貼り付け(&amp;P)</translation>
+    </message>
+</context>
+<context>
     <name>gui::zan::dlg::CZanAccessLevelDialog</name>
     <message>
         <source>Access Level</source>
@@ -2442,6 +2827,77 @@ during automatic calibration choice, I use only the reference mark 0.</source>
     <message>
         <source>Confirm New Password :</source>
         <translation>新パスワード(確認) :</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanControllerCommSettingDlg</name>
+    <message>
+        <source>Controller Communication Setting</source>
+        <translation>コントローラ通信設定</translation>
+    </message>
+    <message>
+        <source>CRLF</source>
+        <translation>CRLF</translation>
+    </message>
+    <message>
+        <source>CR</source>
+        <translation>CR</translation>
+    </message>
+    <message>
+        <source>Baud Rate :</source>
+        <translation>ボーレート :</translation>
+    </message>
+    <message>
+        <source>Data Bit :</source>
+        <translation>データ ビット :</translation>
+    </message>
+    <message>
+        <source>Stop Bit :</source>
+        <translation>ストップ ビット :</translation>
+    </message>
+    <message>
+        <source>Parity Bit :</source>
+        <translation>パリティ ビット :</translation>
+    </message>
+    <message>
+        <source>Flow Control :</source>
+        <translation>フロー制御 :</translation>
+    </message>
+    <message>
+        <source>Linefeed Code :</source>
+        <translation>改行コード :</translation>
+    </message>
+    <message>
+        <source>RS232C</source>
+        <translation>RS232C</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>イーサネット</translation>
+    </message>
+    <message>
+        <source>IP Address :</source>
+        <translation>IP アドレス :</translation>
+    </message>
+    <message>
+        <source>Subnet Mask :</source>
+        <translation>サブネット マスク :</translation>
+    </message>
+    <message>
+        <source>Default Gateway :</source>
+        <translation>デフォルト ゲートウェイ :</translation>
+    </message>
+    <message>
+        <source>Port :</source>
+        <translation>ポート :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -2945,6 +3401,226 @@ Initialize the selected data?</source>
     <message>
         <source>Select the desired options and press [Next] to continue.</source>
         <translation>オプションを選択し、[次へ] を押して続行してください。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanULM5CommSettingDlg</name>
+    <message>
+        <source>uLM5 Communication Settings</source>
+        <translation>uLM5 通信設定</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>イーサネット</translation>
+    </message>
+    <message>
+        <source>IP Address :</source>
+        <translation>IP アドレス :</translation>
+    </message>
+    <message>
+        <source>Subnet Mask :</source>
+        <translation>サブネット マスク :</translation>
+    </message>
+    <message>
+        <source>Port :</source>
+        <translation>ポート :</translation>
+    </message>
+    <message>
+        <source>Port for Armdeck:</source>
+        <translation>Armdeck 用ポート:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::generation::CZanGenAssignDriverDialog</name>
+    <message>
+        <source>Assign Driver</source>
+        <translation>ドライバ割り当て</translation>
+    </message>
+    <message>
+        <source>Robot %1</source>
+        <translation>ロボット %1</translation>
+    </message>
+    <message>
+        <source>Reset All Assigned Driver</source>
+        <translation>すべてのドライバ割り当てを解除</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>再読み込み</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>no driver</source>
+        <translation>ドライバなし</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::generation::CZanGenConfigDialog</name>
+    <message>
+        <source>Build Controller Configuration</source>
+        <translation>コントローラ構成の作成</translation>
+    </message>
+    <message>
+        <source>Linked Controller</source>
+        <translation>接続コントローラ</translation>
+    </message>
+    <message>
+        <source>Build Config</source>
+        <translation>構成作成</translation>
+    </message>
+    <message>
+        <source>Reset Config</source>
+        <translation>構成リセット</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Executing the &quot;Reset&quot; will clear the configuration of the driver, robot and axis.
+Do you want to execute the &quot;Reset&quot;?</source>
+        <translation>「リセット」を実行すると、ドライバ、ロボット、軸の構成が消去されます。
+「リセット」を実行しますか？</translation>
+    </message>
+    <message>
+        <source>Do you want to execute the &quot;Build Config&quot;?</source>
+        <translation>「構成作成」を実行しますか？</translation>
+    </message>
+    <message>
+        <source>Reset completed successfully.</source>
+        <translation>リセットが正常に完了しました。</translation>
+    </message>
+    <message>
+        <source>Build completed successfully.</source>
+        <translation>構成作成が正常に完了しました。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::generation::CZanGenRobotDialog</name>
+    <message>
+        <source>Generation Robot, Axis</source>
+        <translation>ロボット、軸の生成</translation>
+    </message>
+    <message>
+        <source>Robot %1</source>
+        <translation>ロボット %1</translation>
+    </message>
+    <message>
+        <source>Reset Generation</source>
+        <translation>生成リセット</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>お待ちください...</translation>
+    </message>
+    <message>
+        <source>All Robot</source>
+        <translation>全ロボット</translation>
+    </message>
+    <message>
+        <source>XY Robot</source>
+        <translation>XY ロボット</translation>
+    </message>
+    <message>
+        <source>SCARA Robot</source>
+        <translation>スカラ ロボット</translation>
+    </message>
+    <message>
+        <source>no driver</source>
+        <translation>ドライバなし</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::generation::CZanGenRobotTabDialog</name>
+    <message>
+        <source>Robot</source>
+        <translation>ロボット</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>カテゴリ:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>タイプ:</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>軸</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>ドライバ</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>タイプ</translation>
+    </message>
+    <message>
+        <source>Attribute</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Coord. At.</source>
+        <translation>座標軸</translation>
+    </message>
+    <message>
+        <source>Stack</source>
+        <translation>スタック</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>補助</translation>
+    </message>
+    <message>
+        <source>Dual</source>
+        <translation>デュアル</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::generation::CZanGenerationDialog</name>
+    <message>
+        <source>Generation</source>
+        <translation>生成</translation>
+    </message>
+    <message>
+        <source>Build Controller Configuration</source>
+        <translation>コントローラ構成の作成</translation>
+    </message>
+    <message>
+        <source>Assign Driver</source>
+        <translation>ドライバ割り当て</translation>
+    </message>
+    <message>
+        <source>Generation Robot, Axis</source>
+        <translation>ロボット、軸の生成</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>

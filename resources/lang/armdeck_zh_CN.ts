@@ -2,6 +2,88 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CACOGridCtrl</name>
+    <message>
+        <source>Robot</source>
+        <translation>机器人</translation>
+    </message>
+    <message>
+        <source>Point 1</source>
+        <translation>点1</translation>
+    </message>
+    <message>
+        <source>Point 2</source>
+        <translation>点2</translation>
+    </message>
+    <message>
+        <source>Port Type</source>
+        <translation>端口类型</translation>
+    </message>
+    <message>
+        <source>Port No.</source>
+        <translation>端口号</translation>
+    </message>
+    <message>
+        <source>Logic</source>
+        <translation>逻辑</translation>
+    </message>
+</context>
+<context>
+    <name>CClbGridCtrl</name>
+    <message>
+        <source>Fix</source>
+        <translation>固定</translation>
+    </message>
+    <message>
+        <source>2nd Arm</source>
+        <translation>第2臂</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>向下</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>向上</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>机器人</translation>
+    </message>
+    <message>
+        <source>Camera Setting Axis</source>
+        <translation>相机安装轴</translation>
+    </message>
+    <message>
+        <source>Camera Direction</source>
+        <translation>相机方向</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>比例</translation>
+    </message>
+    <message>
+        <source>Camera Angle</source>
+        <translation>相机角度</translation>
+    </message>
+    <message>
+        <source>Parameter1</source>
+        <translation>参数1</translation>
+    </message>
+    <message>
+        <source>Parameter2</source>
+        <translation>参数2</translation>
+    </message>
+    <message>
+        <source>H Pixel</source>
+        <translation>水平像素</translation>
+    </message>
+    <message>
+        <source>V Pixel</source>
+        <translation>垂直像素</translation>
+    </message>
+</context>
+<context>
     <name>CCustomListCtrl</name>
     <message>
         <source>PGM No.</source>
@@ -50,6 +132,40 @@
     <message>
         <source>Error</source>
         <translation>错误</translation>
+    </message>
+</context>
+<context>
+    <name>CGepGridCtrl</name>
+    <message>
+        <source>Server</source>
+        <translation>服务器</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>客户端</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>End of Line</source>
+        <translation>行结束符</translation>
+    </message>
+</context>
+<context>
+    <name>CHandGridCtrl</name>
+    <message>
+        <source>Robot</source>
+        <translation>机器人</translation>
     </message>
 </context>
 <context>
@@ -860,6 +976,17 @@ Select the hand number and press [Next] to continue.</source>
     </message>
 </context>
 <context>
+    <name>GridTexts</name>
+    <message>
+        <source>Robot %1</source>
+        <translation>机器人 %1</translation>
+    </message>
+    <message>
+        <source>INVALID</source>
+        <translation>无效</translation>
+    </message>
+</context>
+<context>
     <name>ResultCode</name>
     <message>
         <source>Success.</source>
@@ -1162,6 +1289,37 @@ Select the hand number and press [Next] to continue.</source>
     </message>
 </context>
 <context>
+    <name>ZanTableView</name>
+    <message>
+        <source>Please wait...</source>
+        <translation>请稍候...</translation>
+    </message>
+    <message>
+        <source>Area Check Output</source>
+        <translation>区域检查输出</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>General Ethernet Port</source>
+        <translation>通用以太网端口</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>手爪</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>托盘</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>偏移</translation>
+    </message>
+</context>
+<context>
     <name>gui::app::CArmdeckApp</name>
     <message>
         <source>Cannot open the file %1.</source>
@@ -1305,6 +1463,10 @@ Select the hand number and press [Next] to continue.</source>
     <message>
         <source>&amp;Close</source>
         <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Data Transfer...</source>
+        <translation>数据传输(&amp;D)...</translation>
     </message>
     <message>
         <source>Open &amp;Alarm History File...</source>
@@ -1746,6 +1908,186 @@ NOTE: the actual file will be moved to the Recycle Bin when [Delete] is selected
     </message>
 </context>
 <context>
+    <name>gui::common::dlg::transfer::CDataTransferDlg</name>
+    <message>
+        <source>Data Transfer</source>
+        <translation>数据传输</translation>
+    </message>
+    <message>
+        <source>Source File</source>
+        <translation>传输源</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>控制器</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Transfer Data</source>
+        <translation>传输数据</translation>
+    </message>
+    <message>
+        <source>All Check</source>
+        <translation>全部选中</translation>
+    </message>
+    <message>
+        <source>All Uncheck</source>
+        <translation>全部取消</translation>
+    </message>
+    <message>
+        <source>Skip undefined parameters</source>
+        <translation>跳过未定义的参数</translation>
+    </message>
+    <message>
+        <source>Destination File</source>
+        <translation>传输目标</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>This file is not supported.</source>
+        <translation>不支持此文件。</translation>
+    </message>
+    <message>
+        <source>Failed to connect.</source>
+        <translation>连接失败。</translation>
+    </message>
+    <message>
+        <source>Transfer source is not selected.</source>
+        <translation>未选择传输源。</translation>
+    </message>
+    <message>
+        <source>Transfer destination is not selected.</source>
+        <translation>未选择传输目标。</translation>
+    </message>
+    <message>
+        <source>Transfer source and transfer destination is the same.</source>
+        <translation>传输源与传输目标相同。</translation>
+    </message>
+    <message>
+        <source>There is no file path.</source>
+        <translation>没有文件路径。</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>请稍候...</translation>
+    </message>
+    <message>
+        <source>Do overwrite?</source>
+        <translation>是否覆盖？</translation>
+    </message>
+    <message>
+        <source>Completed.</source>
+        <translation>已完成。</translation>
+    </message>
+    <message>
+        <source>Turn on controller power again.</source>
+        <translation>请重新接通控制器电源。</translation>
+    </message>
+    <message>
+        <source>Data transfer error</source>
+        <translation>数据传输错误</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::transfer::CDataTransferMenuDlg</name>
+    <message>
+        <source>File is in use.</source>
+        <translation>文件正在使用中。</translation>
+    </message>
+    <message>
+        <source>This file is not supported.</source>
+        <translation>不支持此文件。</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>Do overwrite?</source>
+        <translation>是否覆盖？</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::transfer::CDataTransferTargetDlg</name>
+    <message>
+        <source>Controller Backup</source>
+        <translation>控制器备份</translation>
+    </message>
+    <message>
+        <source>Controller Restore</source>
+        <translation>控制器恢复</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::transfer::CDataTransferTree</name>
+    <message>
+        <source>Program</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>Point Comment</source>
+        <translation>点注释</translation>
+    </message>
+    <message>
+        <source>Point Name</source>
+        <translation>点名称</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>偏移</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>手</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>托盘</translation>
+    </message>
+    <message>
+        <source>General Ethernet Port</source>
+        <translation>通用以太网端口</translation>
+    </message>
+    <message>
+        <source>IO Name</source>
+        <translation>IO 名称</translation>
+    </message>
+    <message>
+        <source>Area Check Output</source>
+        <translation>区域检查输出</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::edit::CQvnPgmEditCtrl</name>
     <message>
         <source>Please wait...</source>
@@ -2127,6 +2469,49 @@ COM 端口可能正在使用中。</translation>
     </message>
 </context>
 <context>
+    <name>gui::common::view::CCustomGridView</name>
+    <message>
+        <source>Data has been changed.
+Changes will be discarded but Are you sure?</source>
+        <translation>数据已更改。
+更改将被放弃，确定吗?</translation>
+    </message>
+    <message>
+        <source>Data has been changed.
+Would you like to save the changes before closing?</source>
+        <translation>数据已更改。
+关闭前是否保存更改?</translation>
+    </message>
+    <message>
+        <source>Data has been changed.
+Save to a file before get the controller data?
+If selected [No], the changed data discard.</source>
+        <translation>数据已更改。
+获取控制器数据前是否保存到文件?
+如果选择[否]，更改的数据将被放弃。</translation>
+    </message>
+    <message>
+        <source>This command can&apos;t be used on multiple selection.</source>
+        <translation>此命令不能用于多重选择。</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>请稍候...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>剪切(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+</context>
+<context>
     <name>gui::zan::dlg::CZanAccessLevelDialog</name>
     <message>
         <source>Access Level</source>
@@ -2442,6 +2827,77 @@ during automatic calibration choice, I use only the reference mark 0.</source>
     <message>
         <source>Confirm New Password :</source>
         <translation>确认新密码 :</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanControllerCommSettingDlg</name>
+    <message>
+        <source>Controller Communication Setting</source>
+        <translation>控制器通信设置</translation>
+    </message>
+    <message>
+        <source>CRLF</source>
+        <translation>CRLF</translation>
+    </message>
+    <message>
+        <source>CR</source>
+        <translation>CR</translation>
+    </message>
+    <message>
+        <source>Baud Rate :</source>
+        <translation>波特率 :</translation>
+    </message>
+    <message>
+        <source>Data Bit :</source>
+        <translation>数据位 :</translation>
+    </message>
+    <message>
+        <source>Stop Bit :</source>
+        <translation>停止位 :</translation>
+    </message>
+    <message>
+        <source>Parity Bit :</source>
+        <translation>奇偶校验位 :</translation>
+    </message>
+    <message>
+        <source>Flow Control :</source>
+        <translation>流控制 :</translation>
+    </message>
+    <message>
+        <source>Linefeed Code :</source>
+        <translation>换行代码 :</translation>
+    </message>
+    <message>
+        <source>RS232C</source>
+        <translation>RS232C</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>以太网</translation>
+    </message>
+    <message>
+        <source>IP Address :</source>
+        <translation>IP 地址 :</translation>
+    </message>
+    <message>
+        <source>Subnet Mask :</source>
+        <translation>子网掩码 :</translation>
+    </message>
+    <message>
+        <source>Default Gateway :</source>
+        <translation>默认网关 :</translation>
+    </message>
+    <message>
+        <source>Port :</source>
+        <translation>端口 :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -2945,6 +3401,226 @@ Initialize the selected data?</source>
     <message>
         <source>Select the desired options and press [Next] to continue.</source>
         <translation>请选择所需选项，然后按 [下一步] 继续。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanULM5CommSettingDlg</name>
+    <message>
+        <source>uLM5 Communication Settings</source>
+        <translation>uLM5 通信设置</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>以太网</translation>
+    </message>
+    <message>
+        <source>IP Address :</source>
+        <translation>IP 地址 :</translation>
+    </message>
+    <message>
+        <source>Subnet Mask :</source>
+        <translation>子网掩码 :</translation>
+    </message>
+    <message>
+        <source>Port :</source>
+        <translation>端口 :</translation>
+    </message>
+    <message>
+        <source>Port for Armdeck:</source>
+        <translation>Armdeck 用端口:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::generation::CZanGenAssignDriverDialog</name>
+    <message>
+        <source>Assign Driver</source>
+        <translation>分配驱动器</translation>
+    </message>
+    <message>
+        <source>Robot %1</source>
+        <translation>机器人 %1</translation>
+    </message>
+    <message>
+        <source>Reset All Assigned Driver</source>
+        <translation>解除所有驱动器分配</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>重新读取</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>no driver</source>
+        <translation>无驱动器</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::generation::CZanGenConfigDialog</name>
+    <message>
+        <source>Build Controller Configuration</source>
+        <translation>生成控制器配置</translation>
+    </message>
+    <message>
+        <source>Linked Controller</source>
+        <translation>连接的控制器</translation>
+    </message>
+    <message>
+        <source>Build Config</source>
+        <translation>生成配置</translation>
+    </message>
+    <message>
+        <source>Reset Config</source>
+        <translation>重置配置</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Executing the &quot;Reset&quot; will clear the configuration of the driver, robot and axis.
+Do you want to execute the &quot;Reset&quot;?</source>
+        <translation>执行“重置”将清除驱动器、机器人和轴的配置。
+是否执行“重置”？</translation>
+    </message>
+    <message>
+        <source>Do you want to execute the &quot;Build Config&quot;?</source>
+        <translation>是否执行“生成配置”？</translation>
+    </message>
+    <message>
+        <source>Reset completed successfully.</source>
+        <translation>重置已成功完成。</translation>
+    </message>
+    <message>
+        <source>Build completed successfully.</source>
+        <translation>配置生成已成功完成。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::generation::CZanGenRobotDialog</name>
+    <message>
+        <source>Generation Robot, Axis</source>
+        <translation>生成机器人、轴</translation>
+    </message>
+    <message>
+        <source>Robot %1</source>
+        <translation>机器人 %1</translation>
+    </message>
+    <message>
+        <source>Reset Generation</source>
+        <translation>重置生成</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>还原</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>请稍候...</translation>
+    </message>
+    <message>
+        <source>All Robot</source>
+        <translation>全部机器人</translation>
+    </message>
+    <message>
+        <source>XY Robot</source>
+        <translation>XY 机器人</translation>
+    </message>
+    <message>
+        <source>SCARA Robot</source>
+        <translation>SCARA 机器人</translation>
+    </message>
+    <message>
+        <source>no driver</source>
+        <translation>无驱动器</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::generation::CZanGenRobotTabDialog</name>
+    <message>
+        <source>Robot</source>
+        <translation>机器人</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>类别:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>类型:</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>轴</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>驱动器</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Attribute</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Coord. At.</source>
+        <translation>坐标轴</translation>
+    </message>
+    <message>
+        <source>Stack</source>
+        <translation>堆叠</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>辅助</translation>
+    </message>
+    <message>
+        <source>Dual</source>
+        <translation>双</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::generation::CZanGenerationDialog</name>
+    <message>
+        <source>Generation</source>
+        <translation>生成</translation>
+    </message>
+    <message>
+        <source>Build Controller Configuration</source>
+        <translation>生成控制器配置</translation>
+    </message>
+    <message>
+        <source>Assign Driver</source>
+        <translation>分配驱动器</translation>
+    </message>
+    <message>
+        <source>Generation Robot, Axis</source>
+        <translation>生成机器人、轴</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,12 @@ void FakeDocument::SetDefault(std::uint32_t id, Step step) {
     m_defaults[id] = std::move(step);
 }
 
+void FakeDocument::SetJournal(std::shared_ptr<QStringList> journal, QString name) {
+    std::scoped_lock lock(m_mutex);
+    m_journal = std::move(journal);
+    m_journalName = std::move(name);
+}
+
 void FakeDocument::SetResult(const QString& operation, rc::Result result) {
     std::scoped_lock lock(m_mutex);
     m_results[operation] = result;
@@ -102,6 +108,8 @@ rc::Result FakeDocument::Run(const std::shared_ptr<core::IFCommand>& command, bo
     {
         std::scoped_lock lock(m_mutex);
         m_commands.push_back({command->id, command->arguments, command->timeout, cyclic});
+        if (m_journal)
+            m_journal->append(QStringLiteral("%1:0x%2").arg(m_journalName).arg(command->id, 0, 16));
         auto queued = m_script.find(command->id);
         if (queued != m_script.end() && !queued->second.empty()) {
             step = std::move(queued->second.front());
@@ -124,6 +132,8 @@ rc::Result FakeDocument::Run(const std::shared_ptr<core::IFCommand>& command, bo
 rc::Result FakeDocument::Record(QString name, int kind, QString text, bool flag) {
     std::scoped_lock lock(m_mutex);
     auto result = m_results.find(name);
+    if (m_journal)
+        m_journal->append(m_journalName + u':' + name);
     m_operations.push_back({std::move(name), kind, std::move(text), flag});
     return result == m_results.end() ? rc::kOk : result->second;
 }

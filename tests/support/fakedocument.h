@@ -12,6 +12,7 @@
 #include "core/iftargetdoc.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <deque>
@@ -73,6 +74,10 @@ public:
     // no step queued use the id's default step, or success with no reply.
     void Script(std::uint32_t id, Step step);
     void SetDefault(std::uint32_t id, Step step);
+    // Every command ("<name>:0x4029") and data operation ("<name>:LoadFile")
+    // of this document is also appended to `journal`, which several fakes may
+    // share to record their order.
+    void SetJournal(std::shared_ptr<QStringList> journal, QString name);
     // Result of a data operation by name (see RecordedOperation); 0 unless set.
     void SetResult(const QString& operation, rc::Result result);
 
@@ -140,6 +145,8 @@ private:
     int m_period = 100;
     bool m_paused = true;
     std::atomic<bool> m_connected{false};
+    std::shared_ptr<QStringList> m_journal;
+    QString m_journalName;
 };
 
 }  // namespace testsupport

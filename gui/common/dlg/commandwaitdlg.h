@@ -38,6 +38,10 @@ public:
     // Disables an enabled owner, sets the holder to 1 and shows the dialog.
     bool Open(int* holder, const QString& message, const QString& title, bool notifyOwner);
     void SetCancelVisible(bool visible);
+    // The document whose running command Cancel cancels from now on.
+    void SetTargetDoc(std::shared_ptr<core::IFTargetDoc> document) {
+        m_document = std::move(document);
+    }
     // Enables the owner again when Open disabled it and hides the dialog.
     void CloseWait();
 

@@ -1,5 +1,7 @@
 #include "gui/common/dlg/openfiledialog.h"
 
+#include "gui/common/dlg/cyclicpause.h"
+
 #include "core/conn/datafilekind.h"
 #include "core/conn/ifconnectioninfo.h"
 #include "core/iftargetdoc.h"
@@ -43,23 +45,6 @@ constexpr DataFileType kDataFileTypes[] = {
     {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Pallet File"), core::kDataFilePlt},
 };
 
-// Pauses the cyclic monitoring of every controller for its lifetime.
-class CyclicPause {
-public:
-    explicit CyclicPause(QObject* projectWindow) : m_window(projectWindow) { Send(1); }
-    ~CyclicPause() { Send(0); }
-    CyclicPause(const CyclicPause&) = delete;
-    CyclicPause& operator=(const CyclicPause&) = delete;
-
-private:
-    void Send(platform::LPARAM pause) {
-        if (m_window)
-            platform::SendMessage(m_window, msg::kPauseCyclic, 0, pause);
-    }
-
-    QPointer<QObject> m_window;
-};
-
 }  // namespace
 
 COpenFileDialog::COpenFileDialog(QWidget* parent, QObject* projectWindow)
@@ -100,8 +85,7 @@ void COpenFileDialog::SetInitialPath(const QString& path) {
 QString COpenFileDialog::DataFileFilter() {
     QStringList entries;
     for (const DataFileType& type : kDataFileTypes) {
-        entries << QStringLiteral("%1(*%2)").arg(tr(type.name),
-                                                 core::DataFileExtension(type.kind));
+        entries << QStringLiteral("%1(*%2)").arg(tr(type.name), core::DataFileExtension(type.kind));
     }
     return entries.join(QStringLiteral(";;"));
 }

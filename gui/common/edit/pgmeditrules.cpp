@@ -1,5 +1,7 @@
 #include "gui/common/edit/pgmeditrules.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace gui::common::edit {
