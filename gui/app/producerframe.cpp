@@ -27,6 +27,7 @@
 #include "gui/zan/dlg/maintenance/maintenanceopeners.h"
 #include "gui/zan/dlg/maintenance/zanlogdialog.h"
 #include "gui/zan/dlg/stdcoord/wizardopeners.h"
+#include "gui/zan/tree/zantargettree.h"
 #include "util/appinifile.h"
 #include "util/language.h"
 #include "util/logmng.h"
@@ -125,6 +126,7 @@ CProducerFrame::CProducerFrame(bool showSplash, QWidget* parent)
     dialogs.about = [this] { m_commands->Execute(cmd::kAbout); };
     zan::dlg::RegisterWizardFactories();
     zan::dlg::RegisterMaintenanceFactories();
+    zan::tree::RegisterTableViews();
 
     CreateCommands();
     CreateMenus();

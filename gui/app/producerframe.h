@@ -84,7 +84,7 @@ public:
     // builds its toolbar.
     void LoadFrame();
     // Applies the icon size and text-label setting to the toolbar.
-    void RebuildToolBar();
+    Q_INVOKABLE void RebuildToolBar();
     // Another instance asked for the window.
     void RaiseFromElsewhere();
     // Toolbar, status bar and pane visibility and docking, kept in the

@@ -248,6 +248,69 @@
     </message>
 </context>
 <context>
+    <name>CRuz2TargetFrame</name>
+    <message>
+        <source>Emergency Stop</source>
+        <translation>非常停止</translation>
+    </message>
+    <message>
+        <source>Servo</source>
+        <translation>サーボ</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>原点復帰</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>アラーム</translation>
+    </message>
+    <message>
+        <source>Manual Speed</source>
+        <translation>手動速度</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Reload DIR</source>
+        <translation>DIR 再読込</translation>
+    </message>
+    <message>
+        <source>Reload CFG</source>
+        <translation>CFG 再読込</translation>
+    </message>
+    <message>
+        <source>Robot %1</source>
+        <translation>ロボット %1</translation>
+    </message>
+    <message>
+        <source>Shift %1</source>
+        <translation>シフト %1</translation>
+    </message>
+    <message>
+        <source>Hand %1</source>
+        <translation>ハンド %1</translation>
+    </message>
+    <message>
+        <source>Righty</source>
+        <translation>右手系</translation>
+    </message>
+    <message>
+        <source>Lefty</source>
+        <translation>左手系</translation>
+    </message>
+</context>
+<context>
     <name>CTargetFrame</name>
     <message>
         <source>&amp;File</source>
@@ -1286,6 +1349,170 @@ Select the hand number and press [Next] to continue.</source>
     <message>
         <source>Calibration Wizard</source>
         <translation>キャリブレーション ウィザード</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Coordinate System</source>
+        <translation>座標系</translation>
+    </message>
+    <message>
+        <source>Standard Coordinate</source>
+        <translation>標準座標</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>チェック</translation>
+    </message>
+    <message>
+        <source>Jog</source>
+        <translation>ジョグ</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>プログラム</translation>
+    </message>
+    <message>
+        <source>Open Program</source>
+        <translation>プログラムを開く</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>ディレクトリ</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>タスク</translation>
+    </message>
+    <message>
+        <source>Break Point</source>
+        <translation>ブレークポイント</translation>
+    </message>
+    <message>
+        <source>Sequence Execution Flag</source>
+        <translation>シーケンス実行フラグ</translation>
+    </message>
+    <message>
+        <source>Alarm History</source>
+        <translation>アラーム履歴</translation>
+    </message>
+    <message>
+        <source>Servo</source>
+        <translation>サーボ</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>モニタ</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>変数</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>パラメータ</translation>
+    </message>
+    <message>
+        <source>Point Trace</source>
+        <translation>ポイントトレース</translation>
+    </message>
+    <message>
+        <source>Current Position</source>
+        <translation>現在位置</translation>
+    </message>
+    <message>
+        <source>Syntax Check</source>
+        <translation>文法チェック</translation>
+    </message>
+    <message>
+        <source>DO</source>
+        <translation>DO</translation>
+    </message>
+    <message>
+        <source>DI</source>
+        <translation>DI</translation>
+    </message>
+    <message>
+        <source>MO</source>
+        <translation>MO</translation>
+    </message>
+    <message>
+        <source>LO</source>
+        <translation>LO</translation>
+    </message>
+    <message>
+        <source>TO</source>
+        <translation>TO</translation>
+    </message>
+    <message>
+        <source>SI</source>
+        <translation>SI</translation>
+    </message>
+    <message>
+        <source>SO</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>SIW</source>
+        <translation>SIW</translation>
+    </message>
+    <message>
+        <source>SOW</source>
+        <translation>SOW</translation>
+    </message>
+    <message>
+        <source>Find Result</source>
+        <translation>検索結果</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>ドライバ</translation>
+    </message>
+    <message>
+        <source>Gripper</source>
+        <translation>グリッパ</translation>
+    </message>
+    <message>
+        <source>Jog(Gripper)</source>
+        <translation>ジョグ(グリッパ)</translation>
+    </message>
+    <message>
+        <source>Gripper Status</source>
+        <translation>グリッパ状態</translation>
+    </message>
+    <message>
+        <source>Input/Output</source>
+        <translation>入力/出力</translation>
+    </message>
+    <message>
+        <source>Origin(All)</source>
+        <translation>原点復帰(全軸)</translation>
+    </message>
+    <message>
+        <source>Origin(Selected Robot)</source>
+        <translation>原点復帰(選択ロボット)</translation>
+    </message>
+    <message>
+        <source>Origin(Gripper)</source>
+        <translation>原点復帰(グリッパ)</translation>
+    </message>
+    <message>
+        <source>Point Trace(Gripper)</source>
+        <translation>ポイントトレース(グリッパ)</translation>
     </message>
 </context>
 <context>
@@ -2422,6 +2649,36 @@ COM ポートが使用中の可能性があります。</translation>
     </message>
 </context>
 <context>
+    <name>gui::common::tree::CTargetTreeCtrl</name>
+    <message>
+        <source>&amp;Open</source>
+        <translation>開く(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Co&amp;py</source>
+        <translation>コピー(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>名前の変更(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Setting Main Program</source>
+        <translation>メインプログラムに設定</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::tree::CTargetTreePanel</name>
+    <message>
+        <source>Window Tree</source>
+        <translation>ウィンドウ ツリー</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::tree::ProjectTreeModel</name>
     <message>
         <source>Target Tree</source>
@@ -2509,6 +2766,21 @@ If selected [No], the changed data discard.</source>
     <message>
         <source>&amp;Paste</source>
         <translation>貼り付け(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>gui::ruz2::frame::CRuz2TargetFrame</name>
+    <message>
+        <source>Controller</source>
+        <translation>コントローラ</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Controller Tree</source>
+        <translation>コントローラ ツリー</translation>
     </message>
 </context>
 <context>
@@ -3634,12 +3906,417 @@ Do you want to execute the &quot;Reset&quot;?</source>
         <translation>オフライン</translation>
     </message>
     <message>
-        <source>Window Tree</source>
-        <translation>ウィンドウ ツリー</translation>
+        <source>Please wait...</source>
+        <translation>お待ちください...</translation>
     </message>
+    <message>
+        <source>Connect</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>切断</translation>
+    </message>
+    <message>
+        <source>Data Transfer</source>
+        <translation>データ転送</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>バックアップ</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>リストア</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Reload DIR</source>
+        <translation>DIR 再読込</translation>
+    </message>
+    <message>
+        <source>Reload CFG</source>
+        <translation>CFG 再読込</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>チェック</translation>
+    </message>
+    <message>
+        <source>Alarm History</source>
+        <translation>アラーム履歴</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Servo</source>
+        <translation>サーボ</translation>
+    </message>
+    <message>
+        <source>Origin(All)</source>
+        <translation>原点復帰(全)</translation>
+    </message>
+    <message>
+        <source>Origin(Robot)</source>
+        <translation>原点復帰(ロボット)</translation>
+    </message>
+    <message>
+        <source>Origin(Gripper)</source>
+        <translation>原点復帰(グリッパ)</translation>
+    </message>
+    <message>
+        <source>Jog</source>
+        <translation>ジョグ</translation>
+    </message>
+    <message>
+        <source>Jog(Gripper)</source>
+        <translation>ジョグ(グリッパ)</translation>
+    </message>
+    <message>
+        <source>Point Trace</source>
+        <translation>ポイントトレース</translation>
+    </message>
+    <message>
+        <source>Trace(Gripper)</source>
+        <translation>トレース(グリッパ)</translation>
+    </message>
+    <message>
+        <source>Coordinate System</source>
+        <translation>座標系</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>ポイント</translation>
+    </message>
+    <message>
+        <source>Std.Coordinate</source>
+        <translation>標準座標</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>シフト</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>ハンド</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>パレット</translation>
+    </message>
+    <message>
+        <source>Area Check</source>
+        <translation>エリアチェック</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>キャリブレーション</translation>
+    </message>
+    <message>
+        <source>Calibration Wizard</source>
+        <translation>キャリブレーション ウィザード</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>プログラム</translation>
+    </message>
+    <message>
+        <source>New Program</source>
+        <translation>新規プログラム</translation>
+    </message>
+    <message>
+        <source>Syntax Check</source>
+        <translation>構文チェック</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>ディレクトリ</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>タスク</translation>
+    </message>
+    <message>
+        <source>Break Point</source>
+        <translation>ブレークポイント</translation>
+    </message>
+    <message>
+        <source>Input/Output</source>
+        <translation>入力/出力</translation>
+    </message>
+    <message>
+        <source>Find Result</source>
+        <translation>検索結果</translation>
+    </message>
+    <message>
+        <source>Sequence Flag</source>
+        <translation>シーケンスフラグ</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>モニタ</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>コントローラ</translation>
+    </message>
+    <message>
+        <source>Gripper Status</source>
+        <translation>グリッパ状態</translation>
+    </message>
+    <message>
+        <source>Current Position</source>
+        <translation>現在位置</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>変数</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>パラメータ</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>ロボット</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>軸</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>ドライバ</translation>
+    </message>
+    <message>
+        <source>IO</source>
+        <translation>入出力</translation>
+    </message>
+    <message>
+        <source>Opt.Board Enable</source>
+        <translation>オプションボード有効</translation>
+    </message>
+    <message>
+        <source>Opt.Board</source>
+        <translation>オプションボード</translation>
+    </message>
+    <message>
+        <source>Gripper</source>
+        <translation>グリッパ</translation>
+    </message>
+    <message>
+        <source>Gen.Ethernet</source>
+        <translation>汎用イーサネット</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>カメラ</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>照明</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>再読込</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>Controller Monitor</source>
+        <translation>コントローラ モニタ</translation>
+    </message>
+    <message>
+        <source>O&amp;rigin(Gripper)...</source>
+        <translation>原点復帰(グリッパ)(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>Jo&amp;g(Gripper)</source>
+        <translation>ジョグ(グリッパ)(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Point &amp;Trace(Gripper)...</source>
+        <translation>ポイントトレース(グリッパ)(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>&amp;Gripper Status</source>
+        <translation>グリッパ状態(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Gripper</source>
+        <translation>グリッパ(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>再接続</translation>
+    </message>
+    <message>
+        <source>Vision Unit Communication Setting...</source>
+        <translation>ビジョンユニット通信設定...</translation>
+    </message>
+    <message>
+        <source>Reset Alarm?</source>
+        <translation>アラームをリセットしますか?</translation>
+    </message>
+    <message>
+        <source>For during reconnecting, can not run.</source>
+        <translation>再接続中のため実行できません。</translation>
+    </message>
+    <message>
+        <source>During the configuration reading of the robot, can not run.</source>
+        <translation>ロボットの構成読込中のため実行できません。</translation>
+    </message>
+    <message>
+        <source>Connection Error.</source>
+        <translation>通信エラーです。</translation>
+    </message>
+    <message>
+        <source>Do you want to disconnect the communication with the controller?</source>
+        <translation>コントローラとの通信を切断しますか?</translation>
+    </message>
+    <message>
+        <source>Reconnect to the controller. 
+If the configuration is changed, the screen may be adjusted. </source>
+        <translation>コントローラに再接続します。
+構成が変更されている場合、画面が調整されることがあります。</translation>
+    </message>
+    <message>
+        <source>Failed to reconnect.</source>
+        <translation>再接続に失敗しました。</translation>
+    </message>
+    <message>
+        <source>COM port can not be found.</source>
+        <translation>COM ポートが見つかりません。</translation>
+    </message>
+    <message>
+        <source>Access denied.
+There is a possibility COM port is in use.</source>
+        <translation>アクセスが拒否されました。
+COM ポートが使用中の可能性があります。</translation>
+    </message>
+    <message>
+        <source>MAC Address mismatch.</source>
+        <translation>MAC アドレスが一致しません。</translation>
+    </message>
+    <message>
+        <source>Reload the controller configuration. 
+If the configuration is changed, the screen may be adjusted.</source>
+        <translation>コントローラの構成を再読込します。
+構成が変更されている場合、画面が調整されることがあります。</translation>
+    </message>
+    <message>
+        <source>Task No:%1
+%2</source>
+        <translation>タスク番号:%1
+%2</translation>
+    </message>
+    <message>
+        <source>Robot %1</source>
+        <translation>ロボット %1</translation>
+    </message>
+    <message>
+        <source>Shift %1</source>
+        <translation>シフト %1</translation>
+    </message>
+    <message>
+        <source>Hand %1</source>
+        <translation>ハンド %1</translation>
+    </message>
+    <message>
+        <source>Righty</source>
+        <translation>右手系</translation>
+    </message>
+    <message>
+        <source>Lefty</source>
+        <translation>左手系</translation>
+    </message>
+    <message>
+        <source>Auto Speed(%)</source>
+        <translation>自動速度(%)</translation>
+    </message>
+    <message>
+        <source>Arm Type</source>
+        <translation>アームタイプ</translation>
+    </message>
+    <message>
+        <source>Displaying Standard Coordinate wizard, you can&apos;t change the robot.</source>
+        <translation>標準座標ウィザードの表示中はロボットを変更できません。</translation>
+    </message>
+    <message>
+        <source>Change the setting for auto speed?</source>
+        <translation>自動速度の設定を変更しますか?</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::tree::CZanTargetTreeCtrl</name>
     <message>
         <source>Please wait...</source>
         <translation>お待ちください...</translation>
+    </message>
+    <message>
+        <source>You can&apos;t rename while opening program editor.</source>
+        <translation>プログラムエディタを開いている間は名前を変更できません。</translation>
+    </message>
+    <message>
+        <source>The chosen program name already exists.</source>
+        <translation>指定したプログラム名は既に存在します。</translation>
+    </message>
+    <message>
+        <source>You can not copy the program.
+The maximum number of programs is 100.</source>
+        <translation>プログラムをコピーできません。
+プログラムの最大数は100です。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete?</source>
+        <translation>削除してもよろしいですか?</translation>
     </message>
 </context>
 </TS>

@@ -248,6 +248,69 @@
     </message>
 </context>
 <context>
+    <name>CRuz2TargetFrame</name>
+    <message>
+        <source>Emergency Stop</source>
+        <translation>紧急停止</translation>
+    </message>
+    <message>
+        <source>Servo</source>
+        <translation>伺服</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>原点复归</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>Manual Speed</source>
+        <translation>手动速度</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Reload DIR</source>
+        <translation>重新读取 DIR</translation>
+    </message>
+    <message>
+        <source>Reload CFG</source>
+        <translation>重新读取 CFG</translation>
+    </message>
+    <message>
+        <source>Robot %1</source>
+        <translation>机器人 %1</translation>
+    </message>
+    <message>
+        <source>Shift %1</source>
+        <translation>偏移 %1</translation>
+    </message>
+    <message>
+        <source>Hand %1</source>
+        <translation>手部 %1</translation>
+    </message>
+    <message>
+        <source>Righty</source>
+        <translation>右手系</translation>
+    </message>
+    <message>
+        <source>Lefty</source>
+        <translation>左手系</translation>
+    </message>
+</context>
+<context>
     <name>CTargetFrame</name>
     <message>
         <source>&amp;File</source>
@@ -1286,6 +1349,170 @@ Select the hand number and press [Next] to continue.</source>
     <message>
         <source>Calibration Wizard</source>
         <translation>校准向导</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Coordinate System</source>
+        <translation>坐标系</translation>
+    </message>
+    <message>
+        <source>Standard Coordinate</source>
+        <translation>标准坐标</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>检查</translation>
+    </message>
+    <message>
+        <source>Jog</source>
+        <translation>点动</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>Open Program</source>
+        <translation>打开程序</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>目录</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>任务</translation>
+    </message>
+    <message>
+        <source>Break Point</source>
+        <translation>断点</translation>
+    </message>
+    <message>
+        <source>Sequence Execution Flag</source>
+        <translation>顺序执行标志</translation>
+    </message>
+    <message>
+        <source>Alarm History</source>
+        <translation>报警履历</translation>
+    </message>
+    <message>
+        <source>Servo</source>
+        <translation>伺服</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>监视</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>变量</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Point Trace</source>
+        <translation>点追踪</translation>
+    </message>
+    <message>
+        <source>Current Position</source>
+        <translation>当前位置</translation>
+    </message>
+    <message>
+        <source>Syntax Check</source>
+        <translation>语法检查</translation>
+    </message>
+    <message>
+        <source>DO</source>
+        <translation>DO</translation>
+    </message>
+    <message>
+        <source>DI</source>
+        <translation>DI</translation>
+    </message>
+    <message>
+        <source>MO</source>
+        <translation>MO</translation>
+    </message>
+    <message>
+        <source>LO</source>
+        <translation>LO</translation>
+    </message>
+    <message>
+        <source>TO</source>
+        <translation>TO</translation>
+    </message>
+    <message>
+        <source>SI</source>
+        <translation>SI</translation>
+    </message>
+    <message>
+        <source>SO</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>SIW</source>
+        <translation>SIW</translation>
+    </message>
+    <message>
+        <source>SOW</source>
+        <translation>SOW</translation>
+    </message>
+    <message>
+        <source>Find Result</source>
+        <translation>查找结果</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>驱动器</translation>
+    </message>
+    <message>
+        <source>Gripper</source>
+        <translation>夹爪</translation>
+    </message>
+    <message>
+        <source>Jog(Gripper)</source>
+        <translation>点动(夹爪)</translation>
+    </message>
+    <message>
+        <source>Gripper Status</source>
+        <translation>夹爪状态</translation>
+    </message>
+    <message>
+        <source>Input/Output</source>
+        <translation>输入/输出</translation>
+    </message>
+    <message>
+        <source>Origin(All)</source>
+        <translation>原点复位(全部)</translation>
+    </message>
+    <message>
+        <source>Origin(Selected Robot)</source>
+        <translation>原点复位(所选机器人)</translation>
+    </message>
+    <message>
+        <source>Origin(Gripper)</source>
+        <translation>原点复位(夹爪)</translation>
+    </message>
+    <message>
+        <source>Point Trace(Gripper)</source>
+        <translation>点追踪(夹爪)</translation>
     </message>
 </context>
 <context>
@@ -2422,6 +2649,36 @@ COM 端口可能正在使用中。</translation>
     </message>
 </context>
 <context>
+    <name>gui::common::tree::CTargetTreeCtrl</name>
+    <message>
+        <source>&amp;Open</source>
+        <translation>打开(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Co&amp;py</source>
+        <translation>复制(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>重命名(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Setting Main Program</source>
+        <translation>设为主程序</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::tree::CTargetTreePanel</name>
+    <message>
+        <source>Window Tree</source>
+        <translation>窗口树</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::tree::ProjectTreeModel</name>
     <message>
         <source>Target Tree</source>
@@ -2509,6 +2766,21 @@ If selected [No], the changed data discard.</source>
     <message>
         <source>&amp;Paste</source>
         <translation>粘贴(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>gui::ruz2::frame::CRuz2TargetFrame</name>
+    <message>
+        <source>Controller</source>
+        <translation>控制器</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>Controller Tree</source>
+        <translation>控制器树</translation>
     </message>
 </context>
 <context>
@@ -3634,12 +3906,417 @@ Do you want to execute the &quot;Reset&quot;?</source>
         <translation>离线</translation>
     </message>
     <message>
-        <source>Window Tree</source>
-        <translation>窗口树</translation>
+        <source>Please wait...</source>
+        <translation>请稍候...</translation>
     </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>断开</translation>
+    </message>
+    <message>
+        <source>Data Transfer</source>
+        <translation>数据传输</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>备份</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Reload DIR</source>
+        <translation>重新读取 DIR</translation>
+    </message>
+    <message>
+        <source>Reload CFG</source>
+        <translation>重新读取 CFG</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>检查</translation>
+    </message>
+    <message>
+        <source>Alarm History</source>
+        <translation>报警历史</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Servo</source>
+        <translation>伺服</translation>
+    </message>
+    <message>
+        <source>Origin(All)</source>
+        <translation>原点复归(全部)</translation>
+    </message>
+    <message>
+        <source>Origin(Robot)</source>
+        <translation>原点复归(机器人)</translation>
+    </message>
+    <message>
+        <source>Origin(Gripper)</source>
+        <translation>原点复归(夹爪)</translation>
+    </message>
+    <message>
+        <source>Jog</source>
+        <translation>点动</translation>
+    </message>
+    <message>
+        <source>Jog(Gripper)</source>
+        <translation>点动(夹爪)</translation>
+    </message>
+    <message>
+        <source>Point Trace</source>
+        <translation>点位跟踪</translation>
+    </message>
+    <message>
+        <source>Trace(Gripper)</source>
+        <translation>跟踪(夹爪)</translation>
+    </message>
+    <message>
+        <source>Coordinate System</source>
+        <translation>坐标系</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>点位</translation>
+    </message>
+    <message>
+        <source>Std.Coordinate</source>
+        <translation>标准坐标</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>偏移</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>手部</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>托盘</translation>
+    </message>
+    <message>
+        <source>Area Check</source>
+        <translation>区域检查</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>Calibration Wizard</source>
+        <translation>校准向导</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>New Program</source>
+        <translation>新建程序</translation>
+    </message>
+    <message>
+        <source>Syntax Check</source>
+        <translation>语法检查</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>目录</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>任务</translation>
+    </message>
+    <message>
+        <source>Break Point</source>
+        <translation>断点</translation>
+    </message>
+    <message>
+        <source>Input/Output</source>
+        <translation>输入/输出</translation>
+    </message>
+    <message>
+        <source>Find Result</source>
+        <translation>查找结果</translation>
+    </message>
+    <message>
+        <source>Sequence Flag</source>
+        <translation>顺序标志</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>监视</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>控制器</translation>
+    </message>
+    <message>
+        <source>Gripper Status</source>
+        <translation>夹爪状态</translation>
+    </message>
+    <message>
+        <source>Current Position</source>
+        <translation>当前位置</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>变量</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>机器人</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>轴</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>驱动器</translation>
+    </message>
+    <message>
+        <source>IO</source>
+        <translation>输入输出</translation>
+    </message>
+    <message>
+        <source>Opt.Board Enable</source>
+        <translation>选件板启用</translation>
+    </message>
+    <message>
+        <source>Opt.Board</source>
+        <translation>选件板</translation>
+    </message>
+    <message>
+        <source>Gripper</source>
+        <translation>夹爪</translation>
+    </message>
+    <message>
+        <source>Gen.Ethernet</source>
+        <translation>通用以太网</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>相机</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>照明</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>重新读取</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Controller Monitor</source>
+        <translation>控制器监视</translation>
+    </message>
+    <message>
+        <source>O&amp;rigin(Gripper)...</source>
+        <translation>原点复归(夹爪)(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>Jo&amp;g(Gripper)</source>
+        <translation>点动(夹爪)(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Point &amp;Trace(Gripper)...</source>
+        <translation>点位跟踪(夹爪)(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>&amp;Gripper Status</source>
+        <translation>夹爪状态(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Gripper</source>
+        <translation>夹爪(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>重新连接</translation>
+    </message>
+    <message>
+        <source>Vision Unit Communication Setting...</source>
+        <translation>视觉单元通信设置...</translation>
+    </message>
+    <message>
+        <source>Reset Alarm?</source>
+        <translation>要复位报警吗?</translation>
+    </message>
+    <message>
+        <source>For during reconnecting, can not run.</source>
+        <translation>正在重新连接，无法执行。</translation>
+    </message>
+    <message>
+        <source>During the configuration reading of the robot, can not run.</source>
+        <translation>正在读取机器人配置，无法执行。</translation>
+    </message>
+    <message>
+        <source>Connection Error.</source>
+        <translation>通信错误。</translation>
+    </message>
+    <message>
+        <source>Do you want to disconnect the communication with the controller?</source>
+        <translation>要断开与控制器的通信吗?</translation>
+    </message>
+    <message>
+        <source>Reconnect to the controller. 
+If the configuration is changed, the screen may be adjusted. </source>
+        <translation>将重新连接控制器。
+如果配置已更改，画面可能会调整。</translation>
+    </message>
+    <message>
+        <source>Failed to reconnect.</source>
+        <translation>重新连接失败。</translation>
+    </message>
+    <message>
+        <source>COM port can not be found.</source>
+        <translation>找不到 COM 端口。</translation>
+    </message>
+    <message>
+        <source>Access denied.
+There is a possibility COM port is in use.</source>
+        <translation>访问被拒绝。
+COM 端口可能正在使用中。</translation>
+    </message>
+    <message>
+        <source>MAC Address mismatch.</source>
+        <translation>MAC 地址不一致。</translation>
+    </message>
+    <message>
+        <source>Reload the controller configuration. 
+If the configuration is changed, the screen may be adjusted.</source>
+        <translation>将重新读取控制器配置。
+如果配置已更改，画面可能会调整。</translation>
+    </message>
+    <message>
+        <source>Task No:%1
+%2</source>
+        <translation>任务号:%1
+%2</translation>
+    </message>
+    <message>
+        <source>Robot %1</source>
+        <translation>机器人 %1</translation>
+    </message>
+    <message>
+        <source>Shift %1</source>
+        <translation>偏移 %1</translation>
+    </message>
+    <message>
+        <source>Hand %1</source>
+        <translation>手部 %1</translation>
+    </message>
+    <message>
+        <source>Righty</source>
+        <translation>右手系</translation>
+    </message>
+    <message>
+        <source>Lefty</source>
+        <translation>左手系</translation>
+    </message>
+    <message>
+        <source>Auto Speed(%)</source>
+        <translation>自动速度(%)</translation>
+    </message>
+    <message>
+        <source>Arm Type</source>
+        <translation>手臂类型</translation>
+    </message>
+    <message>
+        <source>Displaying Standard Coordinate wizard, you can&apos;t change the robot.</source>
+        <translation>正在显示标准坐标向导，无法更改机器人。</translation>
+    </message>
+    <message>
+        <source>Change the setting for auto speed?</source>
+        <translation>要更改自动速度的设置吗?</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::tree::CZanTargetTreeCtrl</name>
     <message>
         <source>Please wait...</source>
         <translation>请稍候...</translation>
+    </message>
+    <message>
+        <source>You can&apos;t rename while opening program editor.</source>
+        <translation>程序编辑器打开期间无法重命名。</translation>
+    </message>
+    <message>
+        <source>The chosen program name already exists.</source>
+        <translation>所选程序名已存在。</translation>
+    </message>
+    <message>
+        <source>You can not copy the program.
+The maximum number of programs is 100.</source>
+        <translation>无法复制程序。
+程序的最大数量为100。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete?</source>
+        <translation>确定要删除吗?</translation>
     </message>
 </context>
 </TS>

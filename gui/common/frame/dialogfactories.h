@@ -42,12 +42,18 @@ struct TargetDialogFactories {
     Modeless handWizard;
     Modeless palletWizard;
     Modeless calibrationWizard;
+    Modeless origin;
+    Modeless originAll;
+    Modeless gripperOrigin;
+    Modeless gripperTrace;
     Modal directory;
     Modal sequenceExecutionFlag;
     Modal robotGeneration;
     Modal initialize;
     Modal communicationSetting;
     Modal accessLevel;
+    Modal gripperGeneration;
+    Modal visionCommSetting;
     // The project's controller transfer ("Controller Backup" with the
     // document first, "Controller Restore" with it second).
     std::function<void(CTargetFrame& frame, bool backup)> targetTransfer;

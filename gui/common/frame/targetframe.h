@@ -112,7 +112,7 @@ public:
     // cannot be made (it is then deleted by the caller without being shown).
     // Online windows then fill their toolbar selectors; every window sets the
     // document's cyclic period to 1 ms.
-    bool LoadFrame();
+    virtual bool LoadFrame();
 
     std::shared_ptr<core::IFTargetDoc> GetTargetDoc() const override { return m_document; }
     bool IsOnline() const;

@@ -11,11 +11,16 @@
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/frame/windowtreeops.h"
 #include "gui/common/resultmessage.h"
+#include "gui/zan/frame/controllertoolbar.h"
 #include "gui/zan/frame/ionamepaneops.h"
+#include "util/logmng.h"
 
 #include <QDockWidget>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <vector>
 
@@ -81,6 +86,9 @@ CIONamePaneOps* IONamePane(QDockWidget* dock) {
     return dynamic_cast<CIONamePaneOps*>(dock->widget());
 }
 
+constexpr int kWatchPeriodMs = 100;
+constexpr int kAlarmItem = 3;
+
 // Axes of a robot in the coordinate data text look at most this far.
 constexpr int kMaxAxisFields = 6;
 
@@ -95,9 +103,63 @@ CZanTargetFrame::CZanTargetFrame(std::shared_ptr<core::IFTargetDoc> document)
         info->Set(kMacAddressKey, QString());
         doc->SetConnectionInfo(info);
     }
+    m_watch = new QTimer(this);
+    m_watch->setInterval(kWatchPeriodMs);
+    connect(m_watch, &QTimer::timeout, this, &CZanTargetFrame::OnTimer);
+    CreateZanCommands();
 }
 
-CZanTargetFrame::~CZanTargetFrame() = default;
+CZanTargetFrame::~CZanTargetFrame() {
+    m_watch->stop();
+    // The toolbar goes first: hiding it must not reach a half-destroyed window.
+    delete m_controllerBar;
+    m_controllerBar = nullptr;
+    m_autoSpeedEdit = nullptr;
+    for (QWidget* dialog : {m_gripperOriginDialog.data(), m_gripperTraceDialog.data(),
+                            m_originDialog.data(), m_originAllDialog.data()})
+        delete dialog;
+    if (IsOnline())
+        GetTargetDoc()->StopCyclic(kAlarmItem);
+    SetProjectWindowEnabled(true);
+}
+
+bool CZanTargetFrame::LoadFrame() {
+    if (!CTargetFrame::LoadFrame()) {
+        util::LogUnexpected();
+        return false;
+    }
+    const bool online = IsOnline();
+    if (!online)
+        LoadGripperConfig();
+    if (!CreateGripperJogPane() || !CreateGripperStatusPane()) {
+        util::LogUnexpected();
+        return false;
+    }
+    if (online) {
+        UpdateToolBarSelection();
+        if (m_controllerBar)
+            m_controllerBar->setWindowTitle(tr("Controller"));
+        UpdateToolBars();
+        ApplyGripperAvailability();
+        m_watch->start();
+        m_watchTimer = 1;
+        return true;
+    }
+    UpdateToolBars();
+    for (Pane pane : {kMonitorPane, kCurrentPositionPane, kDIPane, kDOPane, kMOPane, kLOPane,
+                      kTOPane, kSIPane, kSOPane, kSIWPane, kSOWPane, kVariablePane, kJogPane,
+                      kTaskPane, kBreakpointPane, kInputOutputPane}) {
+        if (QDockWidget* dock = PaneOf(pane))
+            dock->hide();
+    }
+    for (Bar bar : {kConnectionBar, kDataTransferBar, kSystemBar, kOperationBar, kCoordinateBar,
+                    kProgramBar, kMonitorBar, kParameterBar}) {
+        if (QWidget* toolBar = BarOf(bar))
+            toolBar->hide();
+    }
+    ApplyGripperAvailability();
+    return true;
+}
 
 bool CZanTargetFrame::SetFrameTitle() {
     setWindowTitle(GetTargetDoc()->ConnectionInfo()->Get(core::conninfo::kName));
@@ -106,17 +168,14 @@ bool CZanTargetFrame::SetFrameTitle() {
 
 bool CZanTargetFrame::CreateMenuBar() {
     BuildMenu();
+    // The gripper items join the menus while grippers are present.
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { InsertGripperMenuItems(menu); });
     return true;
 }
 
 bool CZanTargetFrame::CreateStatusBar() {
     statusBar()->showMessage(IsOnline() ? tr("Online") : tr("Offline"));
-    return true;
-}
-
-bool CZanTargetFrame::CreateWindowTreePane() {
-    QDockWidget* pane = NewCaptionedPane(tr("Window Tree"));
-    AddPane(kWindowTreePane, pane, 32838, Qt::LeftDockWidgetArea);
     return true;
 }
 

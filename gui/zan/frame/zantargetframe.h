@@ -8,11 +8,19 @@
 // point list, the I/O name text, the COMMON program's window, the gripper
 // presence and the axes of the selected robot.
 
+#include "gui/common/frame/dialogfactories.h"
 #include "gui/common/frame/targetframe.h"
+
+#include <QPointer>
 
 #include <QString>
 
 #include <array>
+
+class QAction;
+class QMenu;
+class QTimer;
+class QToolBar;
 
 namespace core {
 class DataMgrParam;
@@ -23,9 +31,17 @@ struct CPrmsItem;
 
 namespace gui::common::frame {
 class CTargetPgmEditFrame;
-}
+class CToolBarFuncBase;
+}  // namespace gui::common::frame
+
+namespace gui::zan::widget {
+class CPLQToolBarComboBoxButton;
+class CPLQToolBarEditBoxButton;
+}  // namespace gui::zan::widget
 
 namespace gui::zan::frame {
+
+class CControllerToolBar;
 
 class CZanTargetFrame : public common::frame::CTargetFrame {
     Q_OBJECT
@@ -82,12 +98,126 @@ public:
     QString GetCoordinateDataText() const { return m_coordinateDataText; }
     QString GetManualSpeedText(int robot) const { return m_manualSpeedTexts[robot - 1]; }
     QString GetInchingDistanceText(int robot) const { return m_inchingDistanceTexts[robot - 1]; }
+    QString GetControllerTypeText() const { return m_controllerTypeText; }
+    QString GetMacAddress() const { return m_macAddress; }
+    int RobotType(int robot) const { return m_robotTypes[robot - 1]; }
+    bool HasGripperBoard() const { return m_gripperBoard; }
+    bool HasGripper(int gripper) const { return m_grippers[gripper - 1]; }
+    bool HasVisionOption() const { return m_visionOption; }
+    bool IsDisconnected() const { return m_disconnected; }
+    int SelectedShift() const { return m_selectedShift; }
+    int SelectedHand() const { return m_selectedHand; }
+    int ArmSelection() const { return m_armSelection; }
+
+    // Creation: the base sequence, then the generation's own steps.
+    bool LoadFrame() override;
+
+    // Configuration read at connection, on reconnect and on Reload CFG.
+    bool LoadControllerConfig();
+    bool ReadMacAddress(QString& address);
+    void LoadGripperConfig();
+
+    // The controller toolbar's selectors.
+    void ReadRobotSettings();
+    void UpdateToolBarSelection();
+    void EnableToolBarMonitor(bool show) override;
+    void RefreshToolBarFromMonitor();
+    void OnRobotChanged();
+    bool IsAutoSpeedUnchanged() const;
+    QString GetSelectedRobotText() const;
+    QString GetAutoSpeedText() const { return m_autoSpeedText; }
+    widget::CPLQToolBarComboBoxButton* Selector(int commandId) const;
+    widget::CPLQToolBarEditBoxButton* AutoSpeedEdit() const { return m_autoSpeedEdit; }
+    void OnRobotSelected();
+    void OnRobotComboFocus();
+    void OnShiftSelected();
+    void OnHandSelected();
+    void OnArmSelected();
+    void OnAutoSpeedEditUpdate();
+    void OnAutoSpeedEditKillFocus();
+    void OnApplyAutoSpeed();
+
+    // The connection: watch, disconnect, reconnect, reloads.
+    void OnTimer();
+    void OnDisconnectCommand();
+    void Disconnect();
+    void OnConnect();
+    bool OnReconnect();
+    void OnReloadConfig();
+    void ReloadDirectory();
+    void OnResetAlarm();
+    void OnStop();
+
+    // Bars and gripper presence.
+    void UpdateToolBars() override;
+    bool IsGripperAvailable(int category) const override;
+    bool IsParameterCommandEnabled(int commandId) const override;
+    bool HasParameterCategory(int category) const;
+    void ApplyGripperAvailability();
+    void ShowGripperButtons(bool show);
+    QToolBar* ToolBarOf(Bar bar) const;
+
+    // Dialogs.
+    void OpenAlarmHistory() override;
+    void OpenSystemCheck() override;
+    void OpenSystemProperty() override;
+    void OpenDirectory() override;
+    void OpenSequenceExecutionFlag() override;
+    void OpenRobotGeneration() override;
+    void OpenInitialize() override;
+    void OpenCommunicationSetting() override;
+    void OpenAccessLevel() override;
+    void OpenOriginDialog(int robot) override;
+    void CloseOriginDialog() override;
+    void OpenOriginAllDialog(int robot) override;
+    void CloseOriginAllDialog() override;
+    void OpenGripperOriginDialog(int robot) override;
+    void CloseGripperOriginDialog() override;
+    void OpenGripperTraceDialog(int robot) override;
+    void CloseGripperTraceDialog() override;
+    void ShowGripperJogPane() override;
+    void ShowGripperStatusPane();
+    QDockWidget* GripperJogPane() const { return m_gripperJogPane; }
+    QDockWidget* GripperStatusPane() const { return m_gripperStatusPane; }
 
 protected:
+    bool InitController() override;
     bool SetFrameTitle() override;
     bool CreateMenuBar() override;
     bool CreateStatusBar() override;
     bool CreateWindowTreePane() override;
+    bool CreateControllerToolBar() override;
+    void CreateOperationToolBar() override;
+    void CreateProgramToolBar() override;
+    void CreateCoordinateToolBar() override;
+    void CreateParameterToolBar() override;
+    void CreateSystemToolBar() override;
+    void CreateMonitorToolBar() override;
+    void CreateEditToolBar() override;
+    void CreateConnectionToolBar() override;
+    void CreateDataTransferToolBar() override;
+    void CreateMonitorPane() override;
+    bool CreateCurrentPositionPane() override;
+    bool CreateDIPane() override;
+    bool CreateDOPane() override;
+    bool CreateMOPane() override;
+    bool CreateLOPane() override;
+    bool CreateTOPane() override;
+    bool CreateSIPane() override;
+    bool CreateSOPane() override;
+    bool CreateSIWPane() override;
+    bool CreateSOWPane() override;
+    bool CreateVariablePane() override;
+    bool CreateJogPane() override;
+    bool CreateTaskPane() override;
+    bool CreateBreakpointPane() override;
+    bool CreateInputOutputPane() override;
+    bool CreateSyntaxCheckPane() override;
+    bool CreateFindResultPane() override;
+    virtual bool CreateGripperJogPane();
+    virtual bool CreateGripperStatusPane();
+    void ResetToolBars() override;
+    bool OnWindowMessage(platform::WindowMessage& message) override;
 
     // Members read by the services above and filled by the configuration
     // read of the window.
@@ -120,6 +250,42 @@ private:
     void OpenWizard(Dialog slot);
     // Runs one read request; its result.
     rc::Result RunRead(std::uint32_t id, QString* reply = nullptr, const QString& name = QString());
+    // Runs one request with the "robot" argument (and more); its result.
+    rc::Result RunRobotRequest(std::uint32_t id, int robot, QString* reply = nullptr,
+                               std::initializer_list<std::pair<const char*, QString>> more = {});
+    void CreateZanCommands();
+    void AddEditCommand(int id, void (common::frame::CToolBarFuncBase::*action)(),
+                        void (common::frame::CToolBarFuncBase::*update)(QAction&));
+    void SetIconSizeEverywhere(int size, bool toggleLabels);
+    void DockAllWithGrippers();
+    void InsertGripperMenuItems(QMenu* menu);
+    void AddPaneTab(Pane slot, QDockWidget* pane, int id, bool hidden = true);
+    QToolBar* NewToolBar(Bar slot, int id, const QString& caption,
+                         std::initializer_list<std::pair<int, const char*>> buttons);
+    void PlaceToolBar(QToolBar* bar, Bar leftOf);
+    // The online windows told of a lost connection and of a reread
+    // configuration, in their order.
+    std::vector<QObject*> OnlineWindows(bool withOriginAll) const;
+    void PostToOnlineWindows(std::uint32_t message, bool withOriginAll);
+    void SendToOnlineWindows(std::uint32_t message, bool withOriginAll);
+    void OnConfigReloaded();
+    platform::LRESULT OnTaskError(platform::WPARAM task, platform::LPARAM code);
+    platform::LRESULT OnStartMonitor();
+    void SetProjectWindowEnabled(bool enabled);
+    void OpenModeless(QPointer<QWidget>& slot,
+                      const common::frame::TargetDialogFactories::Modeless& factory);
+    void RunModal(const common::frame::TargetDialogFactories::Modal& factory);
+    bool ReadSelectorValue(int robot, std::uint32_t id, int& value);
+
+    QTimer* m_watch = nullptr;
+    CControllerToolBar* m_controllerBar = nullptr;
+    widget::CPLQToolBarEditBoxButton* m_autoSpeedEdit = nullptr;
+    QPointer<QWidget> m_originDialog;
+    QPointer<QWidget> m_originAllDialog;
+    QPointer<QWidget> m_gripperOriginDialog;
+    QPointer<QWidget> m_gripperTraceDialog;
+    QPointer<QDockWidget> m_gripperJogPane;
+    QPointer<QDockWidget> m_gripperStatusPane;
 };
 
 }  // namespace gui::zan::frame

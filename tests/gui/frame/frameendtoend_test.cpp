@@ -12,6 +12,7 @@
 #include "gui/common/frame/targetframe.h"
 #include "gui/common/tree/producertreectrl.h"
 #include "gui/common/viewsettingkeys.h"
+#include "tests/gui/frame/zanopening.h"
 #include "tests/gui/harness/modal.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakecontroller.h"
@@ -80,6 +81,7 @@ protected:
     // Connects the controller as the menu command does.
     void Connect(const std::shared_ptr<core::IFTargetDoc>& document) {
         fake.Expect("", "NG=0.1\r");
+        testgui::ExpectOpening(fake);
         tree->SelectItem(Item(document));
         tree->Connect();
     }
@@ -163,12 +165,18 @@ TEST_F(FrameEndToEnd, ConnectAllConnectsTheOthersEachFailureWithItsBox) {
     auto second = AddController("Second", QRect(20, 20, 500, 400), gui::common::kShowNormal);
 
     fake.Expect("", "NG=0.1\r");
+    testgui::ExpectOpening(fake);
     tree->ConnectAll();
     EXPECT_EQ(Window(first), firstWindow.data());
     EXPECT_EQ(Window(missing), nullptr);
     ASSERT_NE(Window(second), nullptr);
     EXPECT_TRUE(second->IsConnected());
-    EXPECT_EQ(ui->Texts(), std::vector<QString>{"COM port can not be found."});
+    // The fake serves one client: the first window may see its link go.
+    const auto texts = ui->Texts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[0], "COM port can not be found.");
+    for (std::size_t i = 1; i < texts.size(); ++i)
+        EXPECT_EQ(texts[i], "Connection Error.");
 }
 
 TEST_F(FrameEndToEnd, ConnectAfterALossReconnectsTheOpenWindow) {
@@ -244,6 +252,7 @@ TEST_F(FrameEndToEnd, EnterOnATargetOpensItsWindowAndOnAnActionRunsIt) {
     ASSERT_TRUE(fake.ListenTcp());
     auto document = AddController("Enter", QRect(0, 0, 500, 400), gui::common::kShowNormal);
     fake.Expect("", "NG=0.1\r");
+    testgui::ExpectOpening(fake);
     tree->SelectItem(Item(document));
     QTest::keyClick(tree, Qt::Key_Return);
     EXPECT_TRUE(testsupport::WaitUntil([&] { return Window(document) != nullptr; }));

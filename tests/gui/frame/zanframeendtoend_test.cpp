@@ -1,0 +1,141 @@
+// The newer generation's controller window opened from the project tree
+// through the real core and the fake controller: what it reads while it
+// opens, its toolbar requests, Stop, Reset Alarm, a refusal, a lost
+// connection and a reconnect to another controller.
+
+#include "core/conn/ifconnectioninfo.h"
+#include "core/iftargetdoc.h"
+#include "gui/app/producerframe.h"
+#include "gui/app/producerview.h"
+#include "gui/common/commandtable.h"
+#include "gui/common/file/projectinifile.h"
+#include "gui/common/tree/producertreectrl.h"
+#include "gui/zan/frame/zancommandids.h"
+#include "gui/zan/frame/zantargetframe.h"
+#include "gui/zan/widget/toolbarbuttons.h"
+#include "tests/gui/frame/zanopening.h"
+#include "tests/gui/harness/scripteduiservices.h"
+#include "tests/support/fakecontroller.h"
+#include "tests/support/waituntil.h"
+
+#include <gtest/gtest.h>
+
+#include <QPointer>
+
+namespace {
+
+using gui::common::tree::CProducerTreeCtrl;
+using gui::common::tree::ProjectTreeModel;
+using gui::zan::frame::CZanTargetFrame;
+namespace zcmd = gui::zan::frame::zcmd;
+namespace key = core::conninfo;
+
+class ZanFrameEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gui::common::file::CProjectIniFile::GetInstance().ClearTargets();
+        project = std::make_unique<gui::app::CProducerFrame>(false);
+        project->show();
+        tree = project->View()->ProjectTreeCtrl();
+        ASSERT_TRUE(fake.ListenTcp());
+    }
+    void TearDown() override {
+        tree->CloseAllWindows();
+        project.reset();
+        gui::common::file::CProjectIniFile::GetInstance().ClearTargets();
+    }
+
+    CZanTargetFrame* Open() {
+        document = core::CreateTargetDoc(core::kZanController, core::kConnectionEthernet);
+        auto info = document->GetConnectionInfo();
+        info->Set(key::kName, "Zan");
+        info->Set(key::kEthAddress, "127.0.0.1");
+        info->Set(key::kEthPort, QString::number(fake.port()));
+        document->SetConnectionInfo(info);
+        auto& model = tree->Model();
+        model.InsertTargetItem(model.ControllerGroup(), false, document);
+        gui::common::file::CProjectIniFile::GetInstance().AddTarget(document);
+        fake.Expect("", "NG=0.1\r");
+        testgui::ExpectOpening(fake);
+        tree->SelectItem(model.FindTargetItem(document.get()));
+        tree->Connect();
+        return qobject_cast<CZanTargetFrame*>(
+            ProjectTreeModel::GetItemWindow(model.FindTargetItem(document.get())));
+    }
+    bool Sent(const QByteArray& line) const {
+        return testsupport::WaitUntil([&] { return fake.lines().contains(line); });
+    }
+
+    testgui::ScopedUiServices ui;
+    testsupport::FakeController fake;
+    std::unique_ptr<gui::app::CProducerFrame> project;
+    CProducerTreeCtrl* tree = nullptr;
+    std::shared_ptr<core::IFTargetDoc> document;
+};
+
+TEST_F(ZanFrameEndToEnd, OpensWithTheConfigurationAndWorksTheController) {
+    QPointer<CZanTargetFrame> window = Open();
+    ASSERT_TRUE(window);
+    const QList<QByteArray> lines = fake.lines();
+    const qsizetype first = lines.indexOf("@!READ CFG");
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(lines.mid(first, testgui::OpeningLines().size()), testgui::OpeningLines());
+    EXPECT_EQ(window->GetMacAddress(), QString::fromLatin1(testgui::kFakeAddress));
+    EXPECT_EQ(window->GetAutoSpeedText(), "50");
+    EXPECT_EQ(window->RobotType(1), 1);
+    EXPECT_TRUE(ui->Boxes().empty());
+
+    // Stop goes out at once as one byte.
+    window->Commands().Execute(zcmd::kStop);
+    EXPECT_TRUE(fake.WaitForReceived("\x03"));
+
+    window->Selector(zcmd::kShiftSelector)->setCurrentIndex(4);
+    window->OnShiftSelected();
+    EXPECT_TRUE(Sent("@SHIFT[1] S3"));
+    window->Selector(zcmd::kArmType)->setCurrentIndex(1);
+    window->OnArmSelected();
+    EXPECT_TRUE(Sent("@RIGHTY[1]"));
+    window->AutoSpeedEdit()->setText("50");
+    window->OnApplyAutoSpeed();
+    EXPECT_TRUE(Sent("@ASPEED[1] 50"));
+
+    ui->Clear();
+    fake.Expect({.expect = "@!ALMRST", .reply = "RUN\r", .later = "END\r", .laterMs = 20});
+    ui->QueueAnswer(QMessageBox::Yes);
+    window->OnResetAlarm();
+    EXPECT_TRUE(fake.lines().contains("@!ALMRST"));
+    EXPECT_EQ(ui->Texts(), std::vector<QString>{"Reset Alarm?"});
+
+    // A refusal shows its number and the controller's message.
+    ui->Clear();
+    fake.Expect("@SHIFT[1] S5", "NG=3.201\r");
+    window->Selector(zcmd::kShiftSelector)->setCurrentIndex(6);
+    window->OnShiftSelected();
+    ASSERT_EQ(ui->Texts().size(), 1u);
+    EXPECT_TRUE(ui->Texts()[0].startsWith("3.201:")) << ui->Texts()[0].toStdString();
+    EXPECT_GT(ui->Texts()[0].size(), 6);
+    EXPECT_EQ(window->Selector(zcmd::kShiftSelector)->currentIndex(), 4);
+}
+
+TEST_F(ZanFrameEndToEnd, ALostLinkIsToldOnceAndAnotherControllerIsRefused) {
+    QPointer<CZanTargetFrame> window = Open();
+    ASSERT_TRUE(window);
+    fake.Disconnect();
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return !ui->Texts().empty(); }));
+    EXPECT_EQ(ui->Texts(), std::vector<QString>{"Connection Error."});
+    EXPECT_TRUE(window->IsDisconnected());
+    window->OnTimer();
+    window->OnTimer();
+    EXPECT_EQ(ui->Texts().size(), 1u);
+
+    // The controller now answering has another address.
+    ui->Clear();
+    fake.Expect("", "NG=0.1\r");
+    fake.Expect("@!READ CFG", "C1:2,FF-EE-DD-CC-BB-AA\r\rEND\r");
+    ASSERT_TRUE(window->OnReconnect() == false);
+    EXPECT_EQ(ui->Texts().back(), "MAC Address mismatch.");
+    EXPECT_FALSE(document->IsConnected());
+    EXPECT_TRUE(window->IsDisconnected());
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#pragma once
+
+// The fake controller's answers to what a newer-generation controller window
+// reads while it opens: its address, its configuration, robot 1's values,
+// the options and an empty gripper board. Other lines get "OK".
+
+#include "tests/support/fakecontroller.h"
+
+#include <QByteArray>
+#include <QList>
+
+namespace testgui {
+
+inline const QByteArray kFakeAddress = "00-11-22-33-44-55";
+
+// The lines of the opening, in order.
+inline QList<QByteArray> OpeningLines() {
+    QList<QByteArray> lines{"@!READ CFG", "@!READ /CNTTYP/", "@!READ /RBTNUM/", "@!READ /AXSNUM/",
+                            "@!READ /CORDAT/"};
+    for (int robot = 1; robot <= 4; ++robot)
+        lines << QByteArray("$getrbttyp[") + QByteArray::number(robot) + "]";
+    lines << "@?SHIFT[1]"
+          << "@?HAND[1]"
+          << "@?ASPEED[1]";
+    for (int robot = 1; robot <= 4; ++robot)
+        lines << QByteArray("@?MSPEED[") + QByteArray::number(robot) + "]";
+    for (int robot = 1; robot <= 4; ++robot)
+        lines << QByteArray("@?IDIST[") + QByteArray::number(robot) + "]";
+    lines << "@?MAINPG"
+          << "@?MODE"
+          << "@!READ OPT"
+          << "@!READ GBD";
+    return lines;
+}
+
+inline void ExpectOpening(testsupport::FakeController& fake,
+                          const QByteArray& address = kFakeAddress) {
+    fake.SetFallbackReply("OK\r");
+    fake.Expect("@!READ CFG", "C0:1,A\rC1:2," + address + "\r\rEND\r");
+    fake.Expect("@!READ /CNTTYP/", "/CNTTYP/\rR=5\rEND\r");
+    fake.Expect("@!READ /RBTNUM/", "/RBTNUM/\rR=1\rEND\r");
+    fake.Expect("@!READ /AXSNUM/", "/AXSNUM/\rR=4\rEND\r");
+    fake.Expect("@!READ /CORDAT/", "/CORDAT/\rR1A=1,2,3,4\rEND\r");
+    fake.Expect("$getrbttyp[1]", "1\rOK\r");
+    for (const char* robot : {"2", "3", "4"})
+        fake.Expect(QByteArray("$getrbttyp[") + robot + "]", "0\rOK\r");
+    fake.Expect("@?SHIFT[1]", "0\rOK\r");
+    fake.Expect("@?HAND[1]", "0\rOK\r");
+    fake.Expect("@?ASPEED[1]", "50\rOK\r");
+    for (const char* robot : {"1", "2", "3", "4"}) {
+        fake.Expect(QByteArray("@?MSPEED[") + robot + "]", "20\rOK\r");
+        fake.Expect(QByteArray("@?IDIST[") + robot + "]", "100\rOK\r");
+    }
+    fake.Expect("@?MAINPG", "1\rOK\r");
+    fake.Expect("@?MODE", "AUTO\rOK\r");
+    fake.Expect("@!READ OPT", "C1,DIO\r\rEND\r");
+    fake.Expect("@!READ GBD", "\r\rEND\r");
+}
+
+}  // namespace testgui
