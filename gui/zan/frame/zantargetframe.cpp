@@ -355,9 +355,6 @@ void CZanTargetFrame::OpenWizard(Dialog slot) {
         case kShiftWizard:
             factory = &factories.shiftWizard;
             break;
-        case kAlarmHistoryDialog:
-            factory = &factories.alarmHistory;
-            break;
         default:
             return;
     }
@@ -369,20 +366,6 @@ void CZanTargetFrame::OpenWizard(Dialog slot) {
     wizard->adjustSize();
     wizard->move(geometry().center() - wizard->rect().center());
     wizard->show();
-}
-
-void CZanTargetFrame::OpenAlarmHistory() {
-    OpenWizard(kAlarmHistoryDialog);
-}
-
-void CZanTargetFrame::OpenAccessLevel() {
-    if (const auto& factory = cf::DialogFactories().accessLevel)
-        factory(*this);
-}
-
-void CZanTargetFrame::OpenInitialize() {
-    if (const auto& factory = cf::DialogFactories().initialize)
-        factory(*this);
 }
 
 void CZanTargetFrame::OpenStdCoordWizard() {

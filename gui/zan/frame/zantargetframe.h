@@ -85,13 +85,6 @@ public:
     void OpenHandWizard() override;
     void OpenPalletWizard() override;
     void OpenShiftWizard() override;
-    // The alarm history (one per window) and the modal maintenance dialogs,
-    // made by the registered factories.
-    void OpenAlarmHistory() override;
-    void OpenAccessLevel() override;
-    void OpenInitialize() override;
-    // The controller answered "@!READ GBD" with a gripper board.
-    bool HasGripperBoard() const { return m_gripperBoard; }
 
     QString GetRobotCountText() const { return m_robotCountText; }
     QString GetAxisCountText() const { return m_axisCountText; }
@@ -245,7 +238,7 @@ protected:
     bool m_visionOption = false;
 
 private:
-    // Brings the window's wizard or modeless dialog of `slot` to the front, or makes it with
+    // Brings the window's wizard of `slot` to the front, or makes it with
     // its registered factory, centres it over the window and shows it.
     void OpenWizard(Dialog slot);
     // Runs one read request; its result.

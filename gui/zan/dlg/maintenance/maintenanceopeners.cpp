@@ -22,6 +22,7 @@ void RegisterMaintenanceFactories() {
             }};
         auto* dialog = new CZanLogDialog(std::move(controller), owner);
         dialog->setWindowFlag(Qt::Window);
+        dialog->move(frame.geometry().center() - dialog->rect().center());
         return dialog;
     };
     factories.accessLevel = [](common::frame::CTargetFrame& frame) {
