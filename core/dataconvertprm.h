@@ -14,6 +14,8 @@ namespace core {
 
 template <class Gen>
 rc::Result DataConvert<Gen>::ParsePrm(const QString& text, int mode, int category) {
+    if (text.isEmpty())
+        return rc::kOk;  // what the writer makes of no parameter
     auto guard = Guard();
     auto& stored = Stored<4>();
     using Cate = typename CPrms::mapped_type;
@@ -32,6 +34,9 @@ rc::Result DataConvert<Gen>::ParsePrm(const QString& text, int mode, int categor
     auto addPair = [&](QStringView piece) {
         QStringList kv;
         SplitTokens(u"=", kv, piece);
+        // "key=": an empty value, as the writer writes one.
+        if (kv.size() == 1 && piece.trimmed().endsWith(u'='))
+            kv.append(QString());
         if (kv.size() != 2)
             return false;
         item.values.append({kv[0].trimmed(), kv[1].trimmed()});
@@ -92,8 +97,10 @@ rc::Result DataConvert<Gen>::ParsePrm(const QString& text, int mode, int categor
             spread.replace(QStringLiteral("M"), QStringLiteral(",M"));
             QStringList pieces;
             SplitTokens(u",", pieces, spread);
+            // Each pair is an "M" key: what a comma cut off is no pair of its
+            // own, which the writer would put on a line no reader takes.
             for (const QString& piece : pieces) {
-                if (!addPair(piece))
+                if (!piece.trimmed().startsWith(u'M') || !addPair(piece))
                     return rc::kDataConvertError;
             }
         } else if (value.startsWith(u'R') || value.startsWith(u'C') || value.startsWith(u'G') ||

@@ -15,6 +15,8 @@ namespace core {
 
 template <class Gen>
 rc::Result DataConvert<Gen>::ParsePgm(const QString& text) {
+    if (text.isEmpty())
+        return rc::kOk;  // what the writer makes of no program
     auto guard = Guard();
     CPgm pgm;
     bool begun = false;
@@ -251,7 +253,7 @@ rc::Result DataConvert<Gen>::WriteNumberedTexts(const C& elements, QString& text
                                                 QStringView prefix) {
     for (const auto& [number, element] : elements) {
         const QString* value;
-        if constexpr (requires { element.comment; })
+        if constexpr (requires(const typename C::mapped_type& e) { e.comment; })
             value = &element.comment;
         else
             value = &element.name;

@@ -273,7 +273,10 @@ rc::Result DataConvert<Gen>::ParseGep(const QString& text) {
         if (line.contains(u"MODE")) {
             open.mode = util::ParseInt(QStringView(value(u"MODE=")));
         } else if (line.contains(u"IPADRS")) {
-            open.ipadrs = value(u"IPADRS=");
+            // The key is taken off as a whole: the value may begin with any
+            // of its characters.
+            open.ipadrs = line.startsWith(u"IPADRS=") ? datatext_detail::TrimBlanks(line.sliced(7))
+                                                      : value(u"IPADRS=");
             open.ipadrsSet = true;
         } else if (line.contains(u"PORT")) {
             open.port = util::ParseInt(QStringView(value(u"PORT=")));

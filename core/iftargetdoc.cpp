@@ -11,9 +11,7 @@
 
 namespace core {
 
-IFTargetDoc::IFTargetDoc(int controllerType) : m_controllerType(controllerType) {
-    RegisterTargetDoc(this);
-}
+IFTargetDoc::IFTargetDoc(int controllerType) : m_controllerType(controllerType) {}
 
 IFTargetDoc::~IFTargetDoc() {
     UnregisterTargetDoc(this);

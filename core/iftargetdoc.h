@@ -10,6 +10,7 @@
 // operation runs on the user-interface thread, except IsConnected and
 // TryExecuteCyclic, which the cyclic monitor thread calls too.
 
+#include "core/targetregistry.h"
 #include "core/transferset.h"
 #include "util/resultcodes.h"
 
@@ -142,16 +143,18 @@ public:
     // or when the document was not made by MakeTargetDoc.
     std::shared_ptr<IFTargetDoc> SharedFromThis() const { return m_self.lock(); }
 
-    // Makes a document of class T and points its weak self reference at it.
+    // Makes a document of class T, points its weak self reference at it and
+    // only then registers it: a look-up from another thread never meets a
+    // document whose construction or self reference is still being written.
     template <class T, class... Args>
     static std::shared_ptr<T> MakeTargetDoc(Args&&... args) {
         auto document = std::make_shared<T>(std::forward<Args>(args)...);
         document->m_self = document;
+        RegisterTargetDoc(document.get());
         return document;
     }
 
 protected:
-    // Registers the document in the process-wide list of live documents.
     explicit IFTargetDoc(int controllerType);
 
     void SetSuspended(bool suspended) { m_suspended.store(suspended); }

@@ -336,9 +336,9 @@ rc::Result TargetDoc<Gen>::WriteData(const DataMgrParam& collection, QString* re
         TheStore().GetDirs(directory);
         std::size_t added = 0;
         for (const auto& [number, program] : *programs) {
-            const bool listed =
-                std::any_of(directory.begin(), directory.end(),
-                            [&](const auto& entry) { return entry.second.name == program.name; });
+            const bool listed = std::any_of(
+                directory.begin(), directory.end(),
+                [&name = program.name](const auto& entry) { return entry.second.name == name; });
             if (!listed)
                 ++added;
         }

@@ -38,6 +38,13 @@ void UnregisterTargetDoc(const IFTargetDoc* document) {
         registry.documents.erase(it);
 }
 
+bool IsTargetDocRegistered(const IFTargetDoc* document) {
+    Registry& registry = TheRegistry();
+    std::scoped_lock lock(registry.mutex);
+    return std::find(registry.documents.begin(), registry.documents.end(), document) !=
+           registry.documents.end();
+}
+
 std::shared_ptr<IFTargetDoc> FindTargetDoc(const IFTargetDoc* document) {
     Registry& registry = TheRegistry();
     // Held while the weak reference is read, so that the destructor, which

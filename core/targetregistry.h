@@ -9,8 +9,10 @@ namespace core {
 
 class IFTargetDoc;
 
-// Appends the document unless the list holds it already. The base
-// constructor calls it.
+// Appends the document unless the list holds it already. MakeTargetDoc calls
+// it once the document is complete.
 void RegisterTargetDoc(const IFTargetDoc* document);
+// Whether the list holds the address.
+bool IsTargetDocRegistered(const IFTargetDoc* document);
 
 }  // namespace core

@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libqscintilla2-qt6-dev qt6-svg-dev qt6-translations-l10n libsodium-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  poppler-utils
+  poppler-utils inetutils-telnetd
 )
 
 missing=()

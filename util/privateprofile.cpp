@@ -12,9 +12,9 @@ namespace util {
 namespace {
 
 // The system's profile reader counts CR and Ctrl+Z (an old end-of-file mark)
-// as white space too.
+// as white space too, and so do we a byte-order mark that follows the first.
 bool IsBlank(QChar c) {
-    return c.isSpace() || c == u'\x1a';
+    return c.isSpace() || c == u'\x1a' || c == QChar::ByteOrderMark;
 }
 
 QStringView Trimmed(QStringView text) {
@@ -66,14 +66,23 @@ bool PrivateProfile::Load(const QString& path) {
         return true;
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = file.readAll();
+    FromBytes(file.readAll());
+    return true;
+}
+
+void PrivateProfile::FromBytes(const QByteArray& bytes) {
+    m_lines.clear();
+    m_encoding = Encoding::Local8Bit;
     QString text;
+    // Only the first byte-order mark is the encoding's: any that follow are
+    // text, kept so that a save writes them back.
     if (bytes.startsWith(kUtf8Bom)) {
         m_encoding = Encoding::Utf8;
-        text = QString::fromUtf8(bytes.mid(kUtf8Bom.size()));
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        text = decoder.decode(bytes.mid(kUtf8Bom.size()));
     } else if (bytes.startsWith(kUtf16LeBom)) {
         m_encoding = Encoding::Utf16Le;
-        QStringDecoder decoder(QStringDecoder::Utf16LE);
+        QStringDecoder decoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::ConvertInitialBom);
         text = decoder.decode(bytes.mid(kUtf16LeBom.size()));
     } else {
         text = FromLocal8Bit(bytes);
@@ -87,7 +96,15 @@ bool PrivateProfile::Load(const QString& path) {
             break;  // the file ended with a line break
         m_lines.push_back(ParseLine(line));
     }
-    return true;
+}
+
+QStringList PrivateProfile::SectionNames() const {
+    QStringList names;
+    for (qsizetype i = 0; i < qsizetype(m_lines.size()); ++i) {
+        if (m_lines[i].kind == Kind::Section && FindSection(m_lines[i].name) == i)
+            names.append(Trimmed(m_lines[i].name).toString());
+    }
+    return names;
 }
 
 qsizetype PrivateProfile::FindSection(QStringView section) const {
@@ -138,9 +155,14 @@ int PrivateProfile::GetInt(QStringView section, QStringView key, int def) const 
 }
 
 void PrivateProfile::SetString(QStringView section, QStringView key, QStringView value) {
-    // A line break in a value would start a line of its own on the next read.
+    // A line break in a value would start a line of its own on the next read;
+    // a lone CR does not, and is read back as it was written.
     QString oneLine = value.toString();
-    oneLine.replace(u'\r', u' ').replace(u'\n', u' ');
+    for (qsizetype i = 0; i < oneLine.size(); ++i) {
+        if (oneLine[i] == u'\n' ||
+            (oneLine[i] == u'\r' && i + 1 < oneLine.size() && oneLine[i + 1] == u'\n'))
+            oneLine[i] = u' ';
+    }
     const QString keyName = Trimmed(key).toString();
     const QString newLine = keyName + u'=' + oneLine;
     qsizetype sectionIndex = FindSection(section);

@@ -32,6 +32,8 @@ public:
     // Reads `path`; a missing file reads as empty. False (and empty) when the
     // file exists but cannot be read. Save() writes back to `path`.
     bool Load(const QString& path);
+    // Replaces the lines by those of a file's bytes, read as Load reads them.
+    void FromBytes(const QByteArray& bytes);
     QString Path() const { return m_path; }
     void SetPath(const QString& path) { m_path = path; }
 
@@ -48,6 +50,8 @@ public:
     void RemoveKey(QStringView section, QStringView key);
 
     bool HasSection(QStringView section) const { return FindSection(section) >= 0; }
+    // The section names in file order, each once (the first of a name wins).
+    QStringList SectionNames() const;
     // The key names of the first section of that name, in file order, each
     // once (the first of a name wins, as for reading).
     QStringList Keys(QStringView section) const;

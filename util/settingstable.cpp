@@ -83,7 +83,12 @@ bool SettingsTable::Decode(const QByteArray& bytes, int languageId, Entries& ent
         QString name = previous.left(shared);
         for (qsizetype c = 0; c < tail.size(); c += 2)
             name.append(QChar(char16_t(std::uint8_t(tail[c]) | std::uint8_t(tail[c + 1]) << 8)));
-        entries[name.toLower()] = value;
+        // Names are kept in lower case. A few characters grow when lowered
+        // (U+0130 becomes two); a name that no longer fits the format is
+        // left out, so that the rest of the table can still be saved.
+        QString lower = name.toLower();
+        if (lower.size() <= kMaxNameLength)
+            entries[std::move(lower)] = value;
         previous = name;
     }
     std::uint32_t trailer = 0;

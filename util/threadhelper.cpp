@@ -119,6 +119,10 @@ int CThreadHelper::Stop(int /*unused*/, std::uint32_t timeoutMs) {
             }
             waited += kStopStepMs;
         }
+    } else if (m_worker) {
+        // Ended before the stop request: its exit code still counts.
+        std::scoped_lock lock(m_worker->mutex);
+        result = m_worker->exitCode;
     }
     Reset();
     return result;

@@ -7,6 +7,7 @@
 #include "gui/common/tree/producertreectrl.h"
 #include "gui/zan/dlg/generation/zangenerationdialog.h"
 #include "gui/zan/dlg/zancontrollercommsettingdlg.h"
+#include "gui/zan/dlg/zanulm5commsettingdlg.h"
 
 #include <QPointer>
 
@@ -16,6 +17,10 @@ void RegisterControllerDialogs(common::tree::CProducerTreeCtrl& tree, QObject* p
     auto& dialogs = common::frame::DialogFactories();
     dialogs.communicationSetting = [](common::frame::CTargetFrame& frame) {
         zan::dlg::CZanControllerCommSettingDlg dialog(&frame, frame.GetTargetDoc());
+        return dialog.Run();
+    };
+    dialogs.visionCommSetting = [](common::frame::CTargetFrame& frame) {
+        zan::dlg::CZanULM5CommSettingDlg dialog(&frame, frame.GetTargetDoc());
         return dialog.Run();
     };
     dialogs.robotGeneration = [](common::frame::CTargetFrame& frame) {

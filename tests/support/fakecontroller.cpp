@@ -268,24 +268,44 @@ void FakeController::Disconnect() {
     });
 }
 
+namespace {
+
+// Copies that share no data with the fake's own, which its thread goes on
+// appending to: a Qt container grows in place once it finds itself unshared,
+// a check made without a barrier, so a copy released on the test's thread
+// would race with that growth.
+QByteArray Unshared(const QByteArray& bytes) {
+    return QByteArray(bytes.constData(), bytes.size());
+}
+
+QList<QByteArray> Unshared(const QList<QByteArray>& list) {
+    QList<QByteArray> copy;
+    copy.reserve(list.size());
+    for (const QByteArray& bytes : list)
+        copy.append(Unshared(bytes));
+    return copy;
+}
+
+}  // namespace
+
 QByteArray FakeController::received() const {
     std::scoped_lock lock(m_state->mutex);
-    return m_state->received;
+    return Unshared(m_state->received);
 }
 
 QByteArray FakeController::negotiation() const {
     std::scoped_lock lock(m_state->mutex);
-    return m_state->negotiation;
+    return Unshared(m_state->negotiation);
 }
 
 QList<QByteArray> FakeController::lines() const {
     std::scoped_lock lock(m_state->mutex);
-    return m_state->lines;
+    return Unshared(m_state->lines);
 }
 
 QList<QByteArray> FakeController::unexpected() const {
     std::scoped_lock lock(m_state->mutex);
-    return m_state->unexpected;
+    return Unshared(m_state->unexpected);
 }
 
 int FakeController::pendingSteps() const {

@@ -49,6 +49,17 @@ public:
     virtual void ApplyEditorOptions() = 0;
 };
 
+// A view that prints: the controller window's Print and Print Preview run
+// on the view of the last activated data window.
+class CPrintViewOps {
+public:
+    virtual ~CPrintViewOps() = default;
+
+    virtual bool IsPrintEnabled() const = 0;
+    virtual void OnFilePrint() = 0;
+    virtual void OnFilePrintPreview() = 0;
+};
+
 // The Find and Replace pane: its form follows the active data window.
 class CFindPaneOps {
 public:

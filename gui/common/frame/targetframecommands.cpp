@@ -5,6 +5,7 @@
 #include "core/conn/ifconnectioninfo.h"
 #include "core/iftargetdoc.h"
 #include "gui/common/commandtable.h"
+#include "gui/common/frame/dataviewops.h"
 #include "gui/common/frame/dialogfactories.h"
 #include "gui/common/frame/framecommands.h"
 #include "gui/common/frame/framemessages.h"
@@ -437,6 +438,20 @@ void CTargetFrame::CreateCommands() {
         if (const auto& about = DialogFactories().about)
             about();
     });
+    for (const auto& [id, text, print] :
+         {std::tuple{cmd::kPrint, "&Print...", &CPrintViewOps::OnFilePrint},
+          std::tuple{cmd::kPrintPreview, "Print Pre&view", &CPrintViewOps::OnFilePrintPreview}}) {
+        t.Add(
+            id, Text(text),
+            [this, print = print] {
+                if (auto* view = dynamic_cast<CPrintViewOps*>(m_activeView.data()))
+                    (view->*print)();
+            },
+            [this](QAction& a) {
+                const auto* view = dynamic_cast<const CPrintViewOps*>(m_activeView.data());
+                a.setEnabled(view && view->IsPrintEnabled());
+            });
+    }
     t.Add(cmd::kFileExport, Text("&File Export..."), [this] { OnFileExport(); });
     t.Add(cmd::kExit, Text("E&xit"),
           [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });

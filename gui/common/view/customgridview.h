@@ -42,6 +42,7 @@ namespace gui::common::view {
 
 class CCustomGridView : public MessageWindow<QWidget>,
                         public frame::CGridViewOps,
+                        public frame::CPrintViewOps,
                         public frame::CToolBarFuncBase {
     Q_OBJECT
 public:
@@ -94,9 +95,9 @@ public:
     bool IsPasteEnabled() const;
 
     // Printing: the print dialog, the preview, or a device of the caller.
-    bool IsPrintEnabled() const;
-    void OnFilePrint();
-    void OnFilePrintPreview();
+    bool IsPrintEnabled() const override;
+    void OnFilePrint() override;
+    void OnFilePrintPreview() override;
     bool PrintTo(QPagedPaintDevice& device) const;
 
     // CGridViewOps

@@ -279,12 +279,13 @@ TEST_P(ConnectionTest, MotionEndsLaterAndIsReportedToItsRequester) {
 // next motion starts; each end must reach the motion it belongs to.
 TEST_P(ConnectionTest, MotionEndStillQueuedIsNotTakenForTheNextMotion) {
     Requester requester;
-    fake.Expect({.expect = "@MOVE P,P1", .reply = "RUN\r", .later = "END\r", .laterMs = 0});
+    fake.Expect("@MOVE P,P1", "RUN\r");
     fake.Expect({.expect = "@MOVE P,P2", .reply = "RUN\r", .later = "END\r", .laterMs = 100});
     auto first = Motion(u"@MOVE P,P1"_s, requester);
     ASSERT_EQ(connection.Execute(first), rc::kOk);
-    // The end of the first motion has been seen but not delivered: nothing
-    // pumps here.
+    // The end comes only once Execute, which pumps while it waits, has
+    // returned: it is seen but not delivered, as nothing pumps here.
+    fake.Send("END\r");
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (connection.IsMotionPending() && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::yield();

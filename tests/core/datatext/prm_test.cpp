@@ -111,8 +111,9 @@ TYPED_TEST(Prm, MalformedLinesStopBeforeTheCategoryIsStored) {
         bool zanFails;
         bool ruz2Fails;
     } cases[] = {
-        {"X=1", true, true}, {"R1", true, true},    {"M1=1=2", true, true}, {"M1=1 M2", true, true},
-        {"   ", true, true}, {"LT=1", false, true}, {"LG=1", true, false},  {"CM=1", false, false},
+        {"X=1", true, true},     {"R1", true, true},     {"M1=1=2", true, true},
+        {"M1=1 M2", true, true}, {"   ", true, true},    {"LT=1", false, true},
+        {"LG=1", true, false},   {"CM=1", false, false}, {"M1=9,X=3", true, true},
     };
     for (const auto& c : cases) {
         typename TestFixture::Store store;
@@ -126,9 +127,9 @@ TYPED_TEST(Prm, MalformedLinesStopBeforeTheCategoryIsStored) {
         EXPECT_TRUE(prms.contains(0)) << c.line;
         EXPECT_EQ(prms.contains(1), !fails) << c.line;
     }
-    // Nothing to read, and values that belong to no item.
-    EXPECT_EQ(this->Parse("", core::kDataFilePrm), rc::kDataConvertError);
+    // Values that belong to no item; an empty text holds nothing and is read.
     EXPECT_EQ(this->Parse(Crlf({"R=1", "\\A\\"}), core::kDataFilePrm), rc::kDataConvertError);
+    EXPECT_EQ(this->Parse("", core::kDataFilePrm), rc::kOk);
     EXPECT_TRUE(this->Stored().empty());
 }
 
@@ -143,6 +144,19 @@ TYPED_TEST(Prm, WriterWritesNumberedCategoriesWithItems) {
     QString text;
     ASSERT_EQ(this->Converter().WritePrm(&prms, text, false), rc::kOk);
     EXPECT_EQ(text, Crlf({"'PRM(3)", "\\A\\", "R=2", "C=3", "R=4", "/B/", ""}));
+}
+
+// An empty value goes out as "key=" and is read back as empty.
+TYPED_TEST(Prm, EmptyValuesReadBackAsWritten) {
+    using Item = typename TestFixture::Item;
+    typename TestFixture::Prms prms;
+    prms.Add({2, {MakeItem<Item>("\\A\\", {{"C", ""}, {"R", "1"}, {"M1", ""}})}});
+    QString text;
+    ASSERT_EQ(this->Converter().WritePrm(&prms, text, false), rc::kOk);
+    EXPECT_EQ(text, Crlf({"'PRM(2)", "\\A\\", "C=", "R=1", "M1=", ""}));
+    ASSERT_EQ(this->Parse(text, core::kDataFilePrm), rc::kOk);
+    using Items = QList<std::pair<QString, Pairs>>;
+    EXPECT_EQ(this->Items(2), (Items{{"\\A\\", {{"C", ""}, {"R", "1"}, {"M1", ""}}}}));
 }
 
 TYPED_TEST(Prm, WriterCompletesItemsFromTheStore) {

@@ -27,13 +27,27 @@ TYPED_TEST(DataText, ProgramsAreNamedNumberedAndStored) {
         EXPECT_EQ(pgms[pgm.number], pgm) << pgm.number;
 }
 
+// What the writers make of an empty store reads back as an empty store: an
+// empty file or READ reply of any kind loads.
+TYPED_TEST(DataText, EmptyTextOfEveryKindReadsAsNothing) {
+    for (int kind = core::kDataFilePgm; kind <= core::kDataFileCnv; ++kind) {
+        if (kind == core::kDataFilePst)
+            continue;  // a sectioned text: never empty
+        typename TestFixture::Store empty;
+        QString text;
+        ASSERT_EQ(typename TestFixture::Convert("\r\n", empty).WriteDataText(text, kind, false),
+                  rc::kOk);
+        EXPECT_EQ(this->Parse(text, kind), rc::kOk) << kind;
+        EXPECT_EQ(this->Parse(QString(), kind), rc::kOk) << kind;
+    }
+}
+
 TYPED_TEST(DataText, ProgramBodiesThatCannotBeStored) {
     const struct {
         const char* name;
         QString body;
         int stored;
     } cases[] = {
-        {"empty body", "", 0},
         {"text before any name", Crlf({"L1", "NAME=A", "PGN=1"}), 0},
         {"number 0", Crlf({"NAME=A", "PGN=0"}), 0},
         {"number above 100", Crlf({"NAME=A", "PGN=1", "NAME=B", "PGN=101"}), 1},

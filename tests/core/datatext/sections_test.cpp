@@ -152,6 +152,18 @@ TYPED_TEST(DataText, EthernetPortLines) {
     ASSERT_EQ(this->Parse(Crlf({"*GP0"}), core::kDataFileGep), rc::kOk);
     this->store.GetGeps(geps);
     EXPECT_FALSE(geps.contains(0));
+
+    // The key is taken off as a whole, so an address made of the key's own
+    // characters survives a write and a read.
+    for (const char* address : {"=10.0.0.1", "ADDR", "S1", "IP", "D=1"}) {
+        core::CGeps one;
+        one.Add({7, false, -1, address, true, -1, -1, -1});
+        QString written;
+        ASSERT_EQ(this->Converter().WriteGep(&one, written), rc::kOk);
+        ASSERT_EQ(this->Parse(written, core::kDataFileGep), rc::kOk) << address;
+        this->store.GetGeps(geps);
+        EXPECT_EQ(geps[7].ipadrs, QString::fromLatin1(address)) << written.toStdString();
+    }
 }
 
 TYPED_TEST(DataText, AreaCheckOutputAndCalibrationLines) {

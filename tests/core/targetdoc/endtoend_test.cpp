@@ -319,12 +319,18 @@ TEST_P(EndToEnd, CyclicQueriesAndUserCommandsShareTheLock) {
     EXPECT_EQ(cyclic->commandText, QString());
 
     // With the lock free it runs and stores, from the monitor's thread.
-    std::thread monitor([&] { turnedAway = document->TryExecuteCyclic(cyclic); });
-    while (
-        !WaitUntil([&] { return cyclic->result == rc::kOk && !cyclic->replyText.isEmpty(); }, 50))
-        ;
+    // The command's fields belong to the connection's threads until the call
+    // returns; only then are they read here.
+    std::atomic<bool> returned{false};
+    std::thread monitor([&] {
+        turnedAway = document->TryExecuteCyclic(cyclic);
+        returned = true;
+    });
+    EXPECT_TRUE(WaitUntil([&] { return returned.load(); }));
     monitor.join();
     EXPECT_EQ(turnedAway, rc::kOk);
+    EXPECT_EQ(cyclic->result, rc::kOk);
+    EXPECT_FALSE(cyclic->replyText.isEmpty());
     EXPECT_EQ(Wheres(*document->DataManager())[1].axis[0], 1);
 
     // A user command waits for a cyclic query that holds the lock, and this

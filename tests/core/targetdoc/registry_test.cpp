@@ -69,9 +69,26 @@ TEST(TargetRegistry, FindsLiveDocumentsOnly) {
     int notADocument = 0;
     EXPECT_EQ(FindTargetDoc(reinterpret_cast<const IFTargetDoc*>(&notADocument)), nullptr);
 
-    // A document without a shared owner is registered but cannot be handed out.
+    // A document without a shared owner is never registered.
     FakeDocument onStack;
+    EXPECT_FALSE(IsTargetDocRegistered(&onStack));
     EXPECT_EQ(FindTargetDoc(&onStack), nullptr);
+}
+
+// A document whose constructor is still running is not in the list yet, so
+// no look-up from another thread can read its self reference while it is
+// being set; it is in the list once made.
+class WatchedDocument : public FakeDocument {
+public:
+    WatchedDocument() : registeredWhileBuilt(IsTargetDocRegistered(this)) {}
+    const bool registeredWhileBuilt;
+};
+
+TEST(TargetRegistry, DocumentsAreRegisteredOnlyWhenComplete) {
+    auto document = IFTargetDoc::MakeTargetDoc<WatchedDocument>();
+    EXPECT_FALSE(document->registeredWhileBuilt);
+    EXPECT_TRUE(IsTargetDocRegistered(document.get()));
+    EXPECT_EQ(FindTargetDoc(document.get()), document);
 }
 
 // Lookups come from messages other threads post while documents come and go.

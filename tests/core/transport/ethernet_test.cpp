@@ -3,6 +3,7 @@
 #include "core/conn/ioethernet.h"
 #include "core/utility/event.h"
 #include "tests/support/fakecontroller.h"
+#include "tests/support/telnetserver.h"
 #include "tests/support/waituntil.h"
 #include "transporttest.h"
 
@@ -10,8 +11,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include "tests/support/tempdir.h"
 
@@ -150,62 +149,62 @@ TEST_F(EthernetTransport, AddressThatCannotBeReachedFailsTheOpen) {
     EXPECT_EQ(ethernet.WriteAll(text), rc::kConnectionTypeError);
 }
 
-// A real Telnet server on a loopback port: busybox's telnetd, when the
-// machine has it.
-TEST(EthernetTelnetServer, NegotiatesWithARealServerAndReadsItsFirstLine) {
-    const QString busybox = QStandardPaths::findExecutable("busybox");
-    if (busybox.isEmpty())
-        GTEST_SKIP() << "busybox is not installed; the real Telnet server test needs its telnetd";
-    QProcess list;
-    list.start(busybox, {"--list"});
-    if (!list.waitForFinished(10000) || !list.readAllStandardOutput().contains("telnetd"))
-        GTEST_SKIP() << "this busybox has no telnetd applet";
+// A controller behind a real Telnet server: the server negotiates its
+// options, then runs this script in place of a login, on a terminal that
+// echoes nothing and hands it each CR LF line as a line.
+constexpr char kControllerScript[] = R"(#!/bin/sh
+stty -echo
+cr=$(printf '\r')
+printf 'Welcome to TVL500\r'
+while IFS= read -r line; do
+  line=${line%"$cr"}
+  case "$line" in
+    '@?MODE') printf 'AUTO\rOK\r' ;;
+    *) printf 'NG=0.1\r' ;;
+  esac
+done
+)";
 
+TEST(EthernetTelnetServer, NegotiatesWithARealServerAndReadsTheGreetingAndReplies) {
+    ASSERT_TRUE(testsupport::TelnetServer::Available())
+        << testsupport::TelnetServer::kTelnetd << " is missing (scripts/deps.sh installs it)";
     testsupport::TempDir dir;
-    const QString login = dir.file("login.sh");
+    const QString program = dir.file("controller.sh");
     {
-        QFile script(login);
+        QFile script(program);
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\necho ARMDECK READY\nexec cat\n");
+        script.write(kControllerScript);
     }
-    QFile::setPermissions(login, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const QString issue = dir.file("issue");
-    {
-        QFile file(issue);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
-    const int port = ClosedPort();
-    QProcess server;
-    server.start(busybox, {"telnetd", "-F", "-b", QString("127.0.0.1:%1").arg(port), "-l", login,
-                           "-f", issue});
-    ASSERT_TRUE(server.waitForStarted(10000));
+    QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    testsupport::TelnetServer server;
+    ASSERT_TRUE(server.Listen(program));
 
     NoticeRecorder window;
     IOEthernet ethernet;
     ethernet.SetNotify(&window, transporttest::kNotifyMessage, 0x13);
-    ethernet.SetConnectionInfo(EthernetSettings("127.0.0.1", port));
-    // The server may still be starting: retry a refused connection.
-    const bool connected = WaitUntil([&] {
-        if (ethernet.IsOpen())
-            return true;
-        if (window.Saw(notify::kError) || window.notices.empty()) {
-            ethernet.Close();
-            window.notices.clear();
-            ethernet.Open();
-            WaitUntil([&] { return !window.notices.empty(); }, 1000);
-        }
-        return ethernet.IsOpen();
-    });
-    ASSERT_TRUE(connected);
+    ethernet.SetConnectionInfo(EthernetSettings("127.0.0.1", server.port()));
+    ASSERT_EQ(ethernet.Open(), rc::kOk);
+    ASSERT_TRUE(WaitUntil([&] { return ethernet.IsOpen(); }));
+
+    // The server's option requests are answered on the way; what reaches
+    // the reader is the greeting, without a Telnet byte.
     QByteArray data;
-    EXPECT_TRUE(WaitUntil([&] {
-        ethernet.TakeReceived(data);
-        return data.contains("ARMDECK READY");
-    })) << data.toHex(' ').toStdString();
+    const auto received = [&](const QByteArray& wanted) {
+        return WaitUntil([&] {
+            QByteArray more;
+            ethernet.TakeReceived(more);
+            data += more;
+            return data.contains(wanted);
+        });
+    };
+    ASSERT_TRUE(received("Welcome to TVL500\r")) << data.toHex(' ').toStdString();
+    ASSERT_EQ(ethernet.Send(QStringLiteral("@?MODE\r\n")), rc::kOk);
+    EXPECT_TRUE(received("AUTO\rOK\r")) << data.toHex(' ').toStdString();
+    ASSERT_EQ(ethernet.Send(QStringLiteral("@?FOO\r\n")), rc::kOk);
+    EXPECT_TRUE(received("NG=0.1\r")) << data.toHex(' ').toStdString();
     EXPECT_FALSE(data.contains('\xFF'));
+    EXPECT_EQ(server.connections(), 1);
     ethernet.Close();
-    server.kill();
-    server.waitForFinished(10000);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // rule and the notices of the data windows.
 
 #include "gui/common/frame/targetframe.h"
+#include "gui/common/commandtable.h"
 #include "gui/common/frame/dataviewops.h"
+#include "gui/common/frame/framecommands.h"
 #include "gui/common/frame/framemessages.h"
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/frame/toolbarfuncbase.h"
@@ -128,6 +130,16 @@ public:
     bool discard = false;
     bool ConfirmDiscard() override { return discard; }
     void ApplyEditorOptions() override {}
+};
+
+// A program view that prints.
+class PrintingEditor : public StubEditor, public CPrintViewOps {
+public:
+    bool enabled = true;
+    QStringList calls;
+    bool IsPrintEnabled() const override { return enabled; }
+    void OnFilePrint() override { calls << "print"; }
+    void OnFilePrintPreview() override { calls << "preview"; }
 };
 
 // Records the close notice and the placement it could read then.
@@ -268,6 +280,26 @@ TEST_F(TargetFrameTest, ChildNoticesSetTheEditTarget) {
     EXPECT_EQ(platform::SendMessage(frame, msg::kChildFrameClosed,
                                     reinterpret_cast<platform::WPARAM>(child), 0),
               0);
+}
+
+TEST_F(TargetFrameTest, PrintGoesToTheActiveView) {
+    QAction* print = frame->Commands().Action(cmd::kPrint);
+    QAction* preview = frame->Commands().Action(cmd::kPrintPreview);
+    ASSERT_TRUE(print && preview);
+    frame->Commands().UpdateAll();
+    EXPECT_FALSE(print->isEnabled());
+
+    auto* editor = new PrintingEditor;
+    frame->MdiArea().setActiveSubWindow(Open<CTargetPgmEditFrame>(editor));
+    frame->Commands().UpdateAll();
+    EXPECT_TRUE(print->isEnabled());
+    print->trigger();
+    preview->trigger();
+    EXPECT_EQ(editor->calls, (QStringList{"print", "preview"}));
+
+    editor->enabled = false;
+    frame->Commands().UpdateAll();
+    EXPECT_FALSE(preview->isEnabled());
 }
 
 TEST_F(TargetFrameTest, BroadcastStopRules) {

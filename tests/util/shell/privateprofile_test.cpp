@@ -126,6 +126,44 @@ TEST(PrivateProfile, EightBitByDefaultAndByteOrderMarksKept) {
     EXPECT_EQ(PrivateProfile::ReadString(utf16, u"S", u"k", u""), QString::fromUtf16(u"\u00e9"));
 }
 
+// A load and a save give back the bytes read, and the values mean the same
+// before and after: byte-order marks after the first one, a lone CR in a
+// value.
+TEST(PrivateProfile, LoadAndSaveKeepTheText) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char16_t* value;  // of [S] k
+    } cases[] = {
+        {"two UTF-8 marks", "\xEF\xBB\xBF\xEF\xBB\xBF[S]\r\nk=v\r\n", u"v"},
+        {"three UTF-8 marks", "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF[S]\r\nk=v\r\n", u"v"},
+        {"two UTF-16 marks", QByteArray("\xFF\xFE\xFF\xFE[\0S\0]\0\r\0\n\0k\0=\0v\0\r\0\n\0", 24),
+         u"v"},
+        {"lone CR in a value", "[S]\r\nk=a\rb\r\n", u"a\rb"},
+    };
+    testsupport::TempDir dir;
+    const QString path = dir.file("kept.ini");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAll(path, c.bytes);
+        PrivateProfile ini;
+        ASSERT_TRUE(ini.Load(path));
+        EXPECT_EQ(ini.GetString(u"S", u"k", u"missing"), QString::fromUtf16(c.value));
+        ASSERT_TRUE(ini.Save());
+        EXPECT_EQ(ReadAll(path), c.bytes);
+        ASSERT_TRUE(ini.Load(path));
+        EXPECT_EQ(ini.GetString(u"S", u"k", u"missing"), QString::fromUtf16(c.value));
+    }
+
+    // A lone CR written goes out and comes back as it was; a CR LF pair
+    // would start a line, so it becomes blanks.
+    const QString written = dir.file("cr.ini");
+    ASSERT_TRUE(PrivateProfile::WriteString(written, u"S", u"k", u"a\rb"));
+    ASSERT_TRUE(PrivateProfile::WriteString(written, u"S", u"j", u"c\r\nd\ne"));
+    EXPECT_EQ(PrivateProfile::ReadString(written, u"S", u"k", u""), QString::fromUtf16(u"a\rb"));
+    EXPECT_EQ(ReadAll(written), QByteArray("[S]\r\nk=a\rb\r\nj=c  d e\r\n"));
+}
+
 TEST(PrivateProfile, FailedSaveLeavesNothingBehind) {
     testsupport::TempDir dir;
     PrivateProfile ini;

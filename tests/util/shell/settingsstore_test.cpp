@@ -101,6 +101,28 @@ TEST(SettingsStore, DamagedOrForeignFilesReadAsEmpty) {
     EXPECT_EQ(entries.size(), 3u);
 }
 
+// A name that grows past the format's limit when lowered (U+0130 lowers to
+// two characters) is left out on load; the rest of the table loads and
+// saves.
+TEST(SettingsStore, ANameTooLongOnceLoweredIsLeftOutAlone) {
+    SettingsTable::Entries entries;
+    entries[QStringLiteral("a\\")] = QByteArray();
+    entries[QString(SettingsTable::kMaxNameLength - 1, u'b') + QChar(0x0130)] = "long";
+    entries[QString(SettingsTable::kMaxNameLength - 2, u'c') + QChar(0x0130)] = "fits";
+    QByteArray bytes;
+    ASSERT_TRUE(SettingsTable::Encode(entries, 0, bytes));
+
+    SettingsTable::Entries loaded;
+    ASSERT_TRUE(SettingsTable::Decode(bytes, 0, loaded));
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded.count(QStringLiteral("a\\")), 1u);
+    const QString lowered = QString(SettingsTable::kMaxNameLength - 2, u'c') + QChar(0x0130);
+    ASSERT_EQ(loaded.count(lowered.toLower()), 1u);
+    EXPECT_EQ(lowered.toLower().size(), SettingsTable::kMaxNameLength);
+    EXPECT_EQ(loaded[lowered.toLower()], QByteArray("fits"));
+    EXPECT_TRUE(SettingsTable::Encode(loaded, 0, bytes));
+}
+
 TEST(SettingsStore, ReadingOnlyLeavesTheFileAlone) {
     testsupport::TempDir dir;
     const QString path = dir.file("Settings.bin");

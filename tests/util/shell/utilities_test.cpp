@@ -6,6 +6,7 @@
 #include "util/versioninfo.h"
 
 #include "tests/support/tempdir.h"
+#include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,13 @@ TEST(ThreadHelper, RunsTheBoundCallAndStopsIt) {
     helper.Bind(&owner, &Owner::Twice, 21);
     ASSERT_EQ(helper.Start(), 1);
     EXPECT_EQ(helper.Stop(0, CThreadHelper::kInfinite), 42);
+
+    // A worker that ended before the stop request still hands over its code.
+    helper.Bind(&owner, &Owner::Twice, 21);
+    ASSERT_EQ(helper.Start(), 1);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return !helper.IsRunning(); }));
+    EXPECT_EQ(helper.Stop(0, 0), 42);
+    EXPECT_EQ(helper.Stop(0, 0), 0);  // handed over once; no worker left
 
     CThreadHelper unbound;
     ASSERT_EQ(unbound.Start(), 1);
