@@ -24,6 +24,8 @@
 #include "gui/common/uiservices.h"
 #include "gui/common/viewsettingkeys.h"
 #include "gui/common/wnd/tasktraywnd.h"
+#include "gui/zan/dlg/maintenance/maintenanceopeners.h"
+#include "gui/zan/dlg/maintenance/zanlogdialog.h"
 #include "gui/zan/dlg/stdcoord/wizardopeners.h"
 #include "gui/zan/tree/zantargettree.h"
 #include "util/appinifile.h"
@@ -123,6 +125,7 @@ CProducerFrame::CProducerFrame(bool showSplash, QWidget* parent)
     dialogs.options = [this] { ShowOptions(); };
     dialogs.about = [this] { m_commands->Execute(cmd::kAbout); };
     zan::dlg::RegisterWizardFactories();
+    zan::dlg::RegisterMaintenanceFactories();
     zan::tree::RegisterTableViews();
 
     CreateCommands();
@@ -231,6 +234,8 @@ void CProducerFrame::CreateCommands() {
           [tree] { common::RunGuarded([tree] { tree->NewDataFile(); }); });
     t.Add(cmd::kOpenFile, tr("&Open File..."),
           [tree] { common::RunGuarded([tree] { tree->OpenDataFile(); }); });
+    t.Add(cmd::kOpenAlarmHistoryFile, tr("Open &Alarm History File..."),
+          [tree] { zan::dlg::OpenAlarmHistoryFile(tree); });
     t.Add(cmd::kOpenProject, tr("Open &Project..."), [tree] { tree->OpenProject(); });
     t.Add(cmd::kSaveProjectAs, tr("&Save Project As Name..."), [tree] { tree->SaveProjectAs(); });
     t.Add(cmd::kCascadeWindows, tr("&Cascade Windows"), [tree] { tree->CascadeTargetWindows(); });
@@ -279,6 +284,7 @@ void CProducerFrame::CreateMenus() {
     file->addSeparator();
     file->addAction(t.Action(cmd::kNewFile));
     file->addAction(t.Action(cmd::kOpenFile));
+    file->addAction(t.Action(cmd::kOpenAlarmHistoryFile));
     file->addSeparator();
     file->addAction(t.Action(cmd::kOpenProject));
     file->addAction(t.Action(cmd::kSaveProjectAs));

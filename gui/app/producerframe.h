@@ -53,6 +53,7 @@ constexpr int kCascadeWindows = 32904;
 constexpr int kTileWindows = 32906;
 constexpr int kNewFile = 32786;
 constexpr int kOpenFile = 32787;
+constexpr int kOpenAlarmHistoryFile = 33005;
 constexpr int kProperties = 32940;
 constexpr int kDataTransfer = 32919;
 constexpr int kConnectToggle = 32785;

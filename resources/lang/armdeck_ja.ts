@@ -1733,6 +1733,10 @@ Select the hand number and press [Next] to continue.</source>
         <source>&amp;Data Transfer...</source>
         <translation>データ転送(&amp;D)...</translation>
     </message>
+    <message>
+        <source>Open &amp;Alarm History File...</source>
+        <translation>アラーム履歴ファイルを開く(&amp;A)...</translation>
+    </message>
 </context>
 <context>
     <name>gui::common::UiServices</name>
@@ -2818,6 +2822,37 @@ If selected [No], the changed data discard.</source>
     </message>
 </context>
 <context>
+    <name>gui::zan::dlg::CZanAccessLevelDialog</name>
+    <message>
+        <source>Access Level</source>
+        <translation>アクセスレベル</translation>
+    </message>
+    <message>
+        <source>Level0 : Maintainer</source>
+        <translation>レベル0 : 保守者</translation>
+    </message>
+    <message>
+        <source>Level1 : Operator</source>
+        <translation>レベル1 : オペレータ</translation>
+    </message>
+    <message>
+        <source>Set Access Level</source>
+        <translation>アクセスレベル設定</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>パスワード変更</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation>パスワード :</translation>
+    </message>
+</context>
+<context>
     <name>gui::zan::dlg::CZanCalibrationWizAutoClbSet</name>
     <message>
         <source>Auto Calibration - Step 6</source>
@@ -3082,6 +3117,29 @@ during automatic calibration choice, I use only the reference mark 0.</source>
     </message>
 </context>
 <context>
+    <name>gui::zan::dlg::CZanChangePasswordDialog</name>
+    <message>
+        <source>Change Password</source>
+        <translation>パスワード変更</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>Old Password :</source>
+        <translation>旧パスワード :</translation>
+    </message>
+    <message>
+        <source>New Password :</source>
+        <translation>新パスワード :</translation>
+    </message>
+    <message>
+        <source>Confirm New Password :</source>
+        <translation>新パスワード(確認) :</translation>
+    </message>
+</context>
+<context>
     <name>gui::zan::dlg::CZanControllerCommSettingDlg</name>
     <message>
         <source>Controller Communication Setting</source>
@@ -3187,6 +3245,238 @@ during automatic calibration choice, I use only the reference mark 0.</source>
     <message>
         <source>Select the desired options and press [Next] to continue.</source>
         <translation>オプションを選択し、[次へ] を押して続行してください。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanInitializeDialog</name>
+    <message>
+        <source>Parameter</source>
+        <translation>パラメータ</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>プログラム</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>ポイント</translation>
+    </message>
+    <message>
+        <source>Point Comment</source>
+        <translation>ポイントコメント</translation>
+    </message>
+    <message>
+        <source>Point Name</source>
+        <translation>ポイント名</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>シフト</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>ハンド</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>パレット</translation>
+    </message>
+    <message>
+        <source>IO Name</source>
+        <translation>IO名</translation>
+    </message>
+    <message>
+        <source>Area Check Output</source>
+        <translation>エリアチェック出力</translation>
+    </message>
+    <message>
+        <source>General Ethernet Port</source>
+        <translation>汎用イーサネットポート</translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>初期化</translation>
+    </message>
+    <message>
+        <source>Initialize All</source>
+        <translation>全初期化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Initialized data cannot be recovered.
+Initialize the selected data?</source>
+        <translation>初期化したデータは元に戻せません。
+選択したデータを初期化しますか？</translation>
+    </message>
+    <message>
+        <source>Memory initialization completed successfully.</source>
+        <translation>メモリの初期化が正常に終了しました。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanLogDialog</name>
+    <message>
+        <source>Improper Mode</source>
+        <translation>不正モード</translation>
+    </message>
+    <message>
+        <source>Manual Mode</source>
+        <translation>マニュアルモード</translation>
+    </message>
+    <message>
+        <source>Auto Mode</source>
+        <translation>オートモード</translation>
+    </message>
+    <message>
+        <source>Programming Box</source>
+        <translation>プログラミングボックス</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Righty</source>
+        <translation>右手系</translation>
+    </message>
+    <message>
+        <source>Lefty</source>
+        <translation>左手系</translation>
+    </message>
+    <message>
+        <source>Occurrence Location</source>
+        <translation>発生箇所</translation>
+    </message>
+    <message>
+        <source>Operation Mode</source>
+        <translation>運転モード</translation>
+    </message>
+    <message>
+        <source>Program No.</source>
+        <translation>プログラム番号</translation>
+    </message>
+    <message>
+        <source>Execution Line</source>
+        <translation>実行行</translation>
+    </message>
+    <message>
+        <source>Point No.</source>
+        <translation>ポイント番号</translation>
+    </message>
+    <message>
+        <source>Parallel Input</source>
+        <translation>パラレル入力</translation>
+    </message>
+    <message>
+        <source>Parallel Output</source>
+        <translation>パラレル出力</translation>
+    </message>
+    <message>
+        <source>Serial Input</source>
+        <translation>シリアル入力</translation>
+    </message>
+    <message>
+        <source>Serial Output</source>
+        <translation>シリアル出力</translation>
+    </message>
+    <message>
+        <source>Alarm History File</source>
+        <translation>アラーム履歴ファイル</translation>
+    </message>
+    <message>
+        <source>Alarm History</source>
+        <translation>アラーム履歴</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>Alarm No.</source>
+        <translation>アラーム番号</translation>
+    </message>
+    <message>
+        <source>Alarm Message</source>
+        <translation>アラームメッセージ</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>項目名</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>データ</translation>
+    </message>
+    <message>
+        <source>Error Occurrence Position (Unit : Pulse)</source>
+        <translation>エラー発生位置 (単位 : パルス)</translation>
+    </message>
+    <message>
+        <source>Arm Type</source>
+        <translation>アームタイプ</translation>
+    </message>
+    <message>
+        <source>Alarm Detail Information</source>
+        <translation>アラーム詳細情報</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>再読込</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>初期化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>お待ちください...</translation>
+    </message>
+    <message>
+        <source>Completed.</source>
+        <translation>完了しました。</translation>
+    </message>
+    <message>
+        <source>Failed.</source>
+        <translation>失敗しました。</translation>
+    </message>
+    <message>
+        <source>File open failed.</source>
+        <translation>ファイルを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>Format is invalid.</source>
+        <translation>フォーマットが不正です。</translation>
+    </message>
+    <message>
+        <source>Open Alarm History File</source>
+        <translation>アラーム履歴ファイルを開く</translation>
     </message>
 </context>
 <context>

@@ -1733,6 +1733,10 @@ Select the hand number and press [Next] to continue.</source>
         <source>&amp;Data Transfer...</source>
         <translation>数据传输(&amp;D)...</translation>
     </message>
+    <message>
+        <source>Open &amp;Alarm History File...</source>
+        <translation>打开报警履历文件(&amp;A)...</translation>
+    </message>
 </context>
 <context>
     <name>gui::common::UiServices</name>
@@ -2818,6 +2822,37 @@ If selected [No], the changed data discard.</source>
     </message>
 </context>
 <context>
+    <name>gui::zan::dlg::CZanAccessLevelDialog</name>
+    <message>
+        <source>Access Level</source>
+        <translation>访问级别</translation>
+    </message>
+    <message>
+        <source>Level0 : Maintainer</source>
+        <translation>级别0 : 维护人员</translation>
+    </message>
+    <message>
+        <source>Level1 : Operator</source>
+        <translation>级别1 : 操作员</translation>
+    </message>
+    <message>
+        <source>Set Access Level</source>
+        <translation>设置访问级别</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>更改密码</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation>密码 :</translation>
+    </message>
+</context>
+<context>
     <name>gui::zan::dlg::CZanCalibrationWizAutoClbSet</name>
     <message>
         <source>Auto Calibration - Step 6</source>
@@ -3082,6 +3117,29 @@ during automatic calibration choice, I use only the reference mark 0.</source>
     </message>
 </context>
 <context>
+    <name>gui::zan::dlg::CZanChangePasswordDialog</name>
+    <message>
+        <source>Change Password</source>
+        <translation>更改密码</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>更改</translation>
+    </message>
+    <message>
+        <source>Old Password :</source>
+        <translation>旧密码 :</translation>
+    </message>
+    <message>
+        <source>New Password :</source>
+        <translation>新密码 :</translation>
+    </message>
+    <message>
+        <source>Confirm New Password :</source>
+        <translation>确认新密码 :</translation>
+    </message>
+</context>
+<context>
     <name>gui::zan::dlg::CZanControllerCommSettingDlg</name>
     <message>
         <source>Controller Communication Setting</source>
@@ -3187,6 +3245,238 @@ during automatic calibration choice, I use only the reference mark 0.</source>
     <message>
         <source>Select the desired options and press [Next] to continue.</source>
         <translation>请选择所需选项，然后按 [下一步] 继续。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanInitializeDialog</name>
+    <message>
+        <source>Parameter</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>Point Comment</source>
+        <translation>点注释</translation>
+    </message>
+    <message>
+        <source>Point Name</source>
+        <translation>点名称</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>偏移</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>手爪</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>托盘</translation>
+    </message>
+    <message>
+        <source>IO Name</source>
+        <translation>IO名称</translation>
+    </message>
+    <message>
+        <source>Area Check Output</source>
+        <translation>区域检查输出</translation>
+    </message>
+    <message>
+        <source>General Ethernet Port</source>
+        <translation>通用以太网端口</translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>初始化</translation>
+    </message>
+    <message>
+        <source>Initialize All</source>
+        <translation>全部初始化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Initialized data cannot be recovered.
+Initialize the selected data?</source>
+        <translation>初始化的数据无法恢复。
+要初始化所选数据吗？</translation>
+    </message>
+    <message>
+        <source>Memory initialization completed successfully.</source>
+        <translation>内存初始化已成功完成。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanLogDialog</name>
+    <message>
+        <source>Improper Mode</source>
+        <translation>不当模式</translation>
+    </message>
+    <message>
+        <source>Manual Mode</source>
+        <translation>手动模式</translation>
+    </message>
+    <message>
+        <source>Auto Mode</source>
+        <translation>自动模式</translation>
+    </message>
+    <message>
+        <source>Programming Box</source>
+        <translation>编程器</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Righty</source>
+        <translation>右手系</translation>
+    </message>
+    <message>
+        <source>Lefty</source>
+        <translation>左手系</translation>
+    </message>
+    <message>
+        <source>Occurrence Location</source>
+        <translation>发生位置</translation>
+    </message>
+    <message>
+        <source>Operation Mode</source>
+        <translation>运行模式</translation>
+    </message>
+    <message>
+        <source>Program No.</source>
+        <translation>程序编号</translation>
+    </message>
+    <message>
+        <source>Execution Line</source>
+        <translation>执行行</translation>
+    </message>
+    <message>
+        <source>Point No.</source>
+        <translation>点编号</translation>
+    </message>
+    <message>
+        <source>Parallel Input</source>
+        <translation>并行输入</translation>
+    </message>
+    <message>
+        <source>Parallel Output</source>
+        <translation>并行输出</translation>
+    </message>
+    <message>
+        <source>Serial Input</source>
+        <translation>串行输入</translation>
+    </message>
+    <message>
+        <source>Serial Output</source>
+        <translation>串行输出</translation>
+    </message>
+    <message>
+        <source>Alarm History File</source>
+        <translation>报警履历文件</translation>
+    </message>
+    <message>
+        <source>Alarm History</source>
+        <translation>报警履历</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Alarm No.</source>
+        <translation>报警编号</translation>
+    </message>
+    <message>
+        <source>Alarm Message</source>
+        <translation>报警信息</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>项目名称</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>数据</translation>
+    </message>
+    <message>
+        <source>Error Occurrence Position (Unit : Pulse)</source>
+        <translation>错误发生位置 (单位 : 脉冲)</translation>
+    </message>
+    <message>
+        <source>Arm Type</source>
+        <translation>手臂类型</translation>
+    </message>
+    <message>
+        <source>Alarm Detail Information</source>
+        <translation>报警详细信息</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>重新读取</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>初始化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>请稍候...</translation>
+    </message>
+    <message>
+        <source>Completed.</source>
+        <translation>已完成。</translation>
+    </message>
+    <message>
+        <source>Failed.</source>
+        <translation>失败。</translation>
+    </message>
+    <message>
+        <source>File open failed.</source>
+        <translation>文件打开失败。</translation>
+    </message>
+    <message>
+        <source>Format is invalid.</source>
+        <translation>格式无效。</translation>
+    </message>
+    <message>
+        <source>Open Alarm History File</source>
+        <translation>打开报警履历文件</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,42 @@
+#include "gui/zan/dlg/maintenance/maintenanceopeners.h"
+
+#include "gui/common/frame/dialogfactories.h"
+#include "gui/zan/dlg/maintenance/zanaccessleveldialog.h"
+#include "gui/zan/dlg/maintenance/zaninitializedialog.h"
+#include "gui/zan/dlg/maintenance/zanlogdialog.h"
+#include "gui/zan/frame/zantargetframe.h"
+
+#include <QPointer>
+
+namespace gui::zan::dlg {
+
+void RegisterMaintenanceFactories() {
+    auto& factories = common::frame::DialogFactories();
+    factories.alarmHistory = [](common::frame::CTargetFrame& frame, QWidget* owner) -> QWidget* {
+        QPointer<frame::CZanTargetFrame> window(dynamic_cast<frame::CZanTargetFrame*>(&frame));
+        if (!window)
+            return nullptr;
+        CZanLogDialog::Controller controller{
+            .document = frame.GetTargetDoc(), .window = window.data(), .gripperBoard = [window] {
+                return window && window->HasGripperBoard();
+            }};
+        auto* dialog = new CZanLogDialog(std::move(controller), owner);
+        dialog->setWindowFlag(Qt::Window);
+        dialog->move(frame.geometry().center() - dialog->rect().center());
+        return dialog;
+    };
+    factories.accessLevel = [](common::frame::CTargetFrame& frame) {
+        CZanAccessLevelDialog dialog(frame.GetTargetDoc(), &frame);
+        return dialog.exec();
+    };
+    factories.initialize = [](common::frame::CTargetFrame& frame) {
+        QPointer<frame::CZanTargetFrame> window(dynamic_cast<frame::CZanTargetFrame*>(&frame));
+        CZanInitializeDialog dialog(frame.GetTargetDoc(), &frame, [window](const QString& kind) {
+            if (window)
+                window->NotifyDataChanged(kind);
+        });
+        return dialog.exec();
+    };
+}
+
+}  // namespace gui::zan::dlg

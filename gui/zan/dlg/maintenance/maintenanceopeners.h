@@ -1,0 +1,10 @@
+#pragma once
+
+// Registers the maintenance dialogs (alarm history, access level,
+// initialise) as the controller window's dialog factories.
+
+namespace gui::zan::dlg {
+
+void RegisterMaintenanceFactories();
+
+}  // namespace gui::zan::dlg

@@ -1,0 +1,76 @@
+// The controller window opens the alarm history once and runs the modal
+// maintenance dialogs through its factories; the project window's opener
+// keeps one offline alarm history.
+
+#include "gui/zan/dlg/maintenance/maintenanceopeners.h"
+#include "gui/common/frame/dialogfactories.h"
+#include "gui/zan/dlg/maintenance/zanlogdialog.h"
+#include "gui/zan/frame/zantargetframe.h"
+#include "tests/gui/harness/scripteduiservices.h"
+#include "tests/support/fakedocument.h"
+#include "tests/support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QPointer>
+
+namespace gui::zan::dlg {
+namespace {
+
+using common::frame::CTargetFrame;
+using testsupport::FakeDocument;
+
+class MaintenanceOpeners : public ::testing::Test {
+protected:
+    MaintenanceOpeners() : saved(common::frame::DialogFactories()) {
+        RegisterMaintenanceFactories();
+    }
+    ~MaintenanceOpeners() override {
+        delete window.DialogOf(CTargetFrame::kAlarmHistoryDialog);
+        common::frame::DialogFactories() = saved;
+    }
+
+    common::frame::TargetDialogFactories saved;
+    testgui::ScopedUiServices ui;
+    std::shared_ptr<FakeDocument> document = FakeDocument::Create();
+    frame::CZanTargetFrame window{document};
+};
+
+TEST_F(MaintenanceOpeners, AlarmHistoryOpensOnceAndGoesWhenClosed) {
+    window.OpenAlarmHistory();
+    QPointer<QWidget> first = window.DialogOf(CTargetFrame::kAlarmHistoryDialog);
+    ASSERT_TRUE(qobject_cast<CZanLogDialog*>(first));
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(document->CommandsWithId(0x401D).size(), 1u);
+    window.OpenAlarmHistory();
+    EXPECT_EQ(window.DialogOf(CTargetFrame::kAlarmHistoryDialog), first.data());
+    EXPECT_EQ(document->CommandsWithId(0x401D).size(), 1u);
+    first->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(window.DialogOf(CTargetFrame::kAlarmHistoryDialog), nullptr);
+}
+
+TEST_F(MaintenanceOpeners, OfflineAlarmHistoryAsksForItsFileOnce) {
+    testsupport::TempDir temp;
+    QWidget tree;
+    ui->QueueFile(QString());
+    EXPECT_EQ(OpenAlarmHistoryFile(&tree), nullptr);
+
+    const QString path = temp.file(QStringLiteral("h.alr"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("//Date\r\n\r\n//Version\r\n//Configure\r\n//Option\r\n//Alarm History\r\n");
+    file.close();
+    ui->QueueFile(path);
+    CZanLogDialog* dialog = OpenAlarmHistoryFile(&tree);
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->IsFileMode());
+    EXPECT_EQ(OpenAlarmHistoryFile(&tree), dialog);
+    EXPECT_EQ(ui->FileDialogs(), 2);
+}
+
+}  // namespace
+}  // namespace gui::zan::dlg
