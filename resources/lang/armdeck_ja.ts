@@ -713,6 +713,21 @@
     </message>
 </context>
 <context>
+    <name>CZanCurrentPositionPane</name>
+    <message>
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>Robot %1</source>
+        <translation>ロボット%1</translation>
+    </message>
+    <message>
+        <source>Gripper</source>
+        <translation>グリッパ</translation>
+    </message>
+</context>
+<context>
     <name>CZanHandWizard</name>
     <message>
         <source>Hands attached to 2nd arm (Cartesian type)</source>
@@ -864,6 +879,29 @@ Select the hand number and press [Next] to continue.</source>
     <message>
         <source>Enter the length of X &amp; Y arms and click [Next] to continue.</source>
         <translation>X アームと Y アームの長さを入力し、[次へ] をクリックして続行してください。</translation>
+    </message>
+</context>
+<context>
+    <name>CZanTaskPane</name>
+    <message>
+        <source>NON-EXISTENT</source>
+        <translation>存在しない</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>SUSPENDED</source>
+        <translation>サスペンド</translation>
+    </message>
+    <message>
+        <source>WAIT</source>
+        <translation>待機</translation>
+    </message>
+    <message>
+        <source>RUNNING</source>
+        <translation>実行中</translation>
     </message>
 </context>
 <context>
@@ -4292,6 +4330,26 @@ If the configuration is changed, the screen may be adjusted.</source>
     <message>
         <source>Change the setting for auto speed?</source>
         <translation>自動速度の設定を変更しますか?</translation>
+    </message>
+    <message>
+        <source>Breakpoint</source>
+        <translation>ブレークポイント</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::pane::CZanBreakpointPane</name>
+    <message>
+        <source>Are you sure you want to delete?</source>
+        <translation>削除してもよろしいですか?</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::pane::CZanTaskPane</name>
+    <message>
+        <source>Program isn&apos;t registered to the task.
+Please select the program you want to register to the task.</source>
+        <translation>タスクにプログラムが登録されていません。
+タスクに登録するプログラムを選択してください。</translation>
     </message>
 </context>
 <context>

@@ -713,6 +713,21 @@
     </message>
 </context>
 <context>
+    <name>CZanCurrentPositionPane</name>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Robot %1</source>
+        <translation>机器人%1</translation>
+    </message>
+    <message>
+        <source>Gripper</source>
+        <translation>夹爪</translation>
+    </message>
+</context>
+<context>
     <name>CZanHandWizard</name>
     <message>
         <source>Hands attached to 2nd arm (Cartesian type)</source>
@@ -864,6 +879,29 @@ Select the hand number and press [Next] to continue.</source>
     <message>
         <source>Enter the length of X &amp; Y arms and click [Next] to continue.</source>
         <translation>请输入 X 臂和 Y 臂的长度，然后单击 [下一步] 继续。</translation>
+    </message>
+</context>
+<context>
+    <name>CZanTaskPane</name>
+    <message>
+        <source>NON-EXISTENT</source>
+        <translation>不存在</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>SUSPENDED</source>
+        <translation>挂起</translation>
+    </message>
+    <message>
+        <source>WAIT</source>
+        <translation>等待</translation>
+    </message>
+    <message>
+        <source>RUNNING</source>
+        <translation>运行中</translation>
     </message>
 </context>
 <context>
@@ -4292,6 +4330,26 @@ If the configuration is changed, the screen may be adjusted.</source>
     <message>
         <source>Change the setting for auto speed?</source>
         <translation>要更改自动速度的设置吗?</translation>
+    </message>
+    <message>
+        <source>Breakpoint</source>
+        <translation>断点</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::pane::CZanBreakpointPane</name>
+    <message>
+        <source>Are you sure you want to delete?</source>
+        <translation>确定要删除吗?</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::pane::CZanTaskPane</name>
+    <message>
+        <source>Program isn&apos;t registered to the task.
+Please select the program you want to register to the task.</source>
+        <translation>任务中未注册程序。
+请选择要注册到任务的程序。</translation>
     </message>
 </context>
 <context>

@@ -176,6 +176,10 @@ void CComboListCtrl::AddReadOnlyColumn(int column) {
     m_readOnlyColumns.insert(column);
 }
 
+void CComboListCtrl::RemoveReadOnlyColumn(int column) {
+    m_readOnlyColumns.erase(column);
+}
+
 void CComboListCtrl::AddComboColumn(int column) {
     m_comboColumns.insert(column);
 }

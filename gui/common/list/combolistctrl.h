@@ -81,6 +81,7 @@ public:
     ~CComboListCtrl() override;
 
     void AddReadOnlyColumn(int column);
+    void RemoveReadOnlyColumn(int column);
     void AddComboColumn(int column);
     void AddReadOnlyRow(int row);
     void ClearReadOnlyRows();

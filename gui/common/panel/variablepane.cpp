@@ -12,7 +12,7 @@ constexpr CQvnDockablePane::ToolButton kButtons[] = {
     {CVariablePane::kSetCommand, QT_TRANSLATE_NOOP("CQvnDockablePane", "Set"), "document-send",
      QStyle::SP_DialogApplyButton},
     {CVariablePane::kAutoUpdateCommand, QT_TRANSLATE_NOOP("CQvnDockablePane", "Auto Update"),
-     "media-playlist-repeat", QStyle::SP_BrowserReload},
+     "media-playlist-repeat", QStyle::SP_BrowserReload, true},
     {CVariablePane::kAvailableCommand, QT_TRANSLATE_NOOP("CQvnDockablePane", "Available"),
      "view-list-details", QStyle::SP_FileDialogDetailedView},
 };

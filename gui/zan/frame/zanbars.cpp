@@ -10,11 +10,14 @@
 #include "gui/common/frame/framemessages.h"
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/panel/qvndockablepane.h"
-#include "gui/common/panel/variablepane.h"
 #include "gui/common/toolbarlook.h"
 #include "gui/zan/frame/controllertoolbar.h"
 #include "gui/zan/frame/zancommandids.h"
 #include "gui/zan/frame/zantargetframe.h"
+#include "gui/zan/pane/zanbreakpointpane.h"
+#include "gui/zan/pane/zancurrentpositionpane.h"
+#include "gui/zan/pane/zantaskpane.h"
+#include "gui/zan/pane/zanvariablepane.h"
 #include "gui/zan/tree/zantargettree.h"
 #include "util/logmng.h"
 
@@ -139,6 +142,9 @@ constexpr int kSO = 420;
 constexpr int kSIW = 421;
 constexpr int kSOW = 422;
 constexpr int kVariable = 173;
+constexpr int kTask = 155;
+constexpr int kBreakpoint = 266;
+constexpr int kCurrentPosition = 32792;
 constexpr int kInputOutput = 3035;
 constexpr int kGripperJog = 3023;
 constexpr int kGripperStatus = 3025;
@@ -380,8 +386,25 @@ void CZanTargetFrame::CreateMonitorPane() {
         splitDockWidget(tree, monitor, Qt::Vertical);
 }
 
+namespace {
+
+constexpr QSize kLivePaneSize(100, 100);
+
+// A live pane of the generation at its initial size.
+template <typename PaneClass>
+PaneClass* LivePane(const QString& caption, QWidget* frame) {
+    auto* pane = new PaneClass(caption, frame);
+    pane->SetInitialSize(kLivePaneSize);
+    return pane;
+}
+
+}  // namespace
+
 bool CZanTargetFrame::CreateCurrentPositionPane() {
-    return CTargetFrame::CreateCurrentPositionPane();
+    AddPane(kCurrentPositionPane,
+            LivePane<::gui::zan::pane::CZanCurrentPositionPane>(tr("Current Position"), this),
+            pane::kCurrentPosition, Qt::BottomDockWidgetArea);
+    return true;
 }
 
 bool CZanTargetFrame::CreateDIPane() {
@@ -422,7 +445,7 @@ bool CZanTargetFrame::CreateSOWPane() {
 }
 
 bool CZanTargetFrame::CreateVariablePane() {
-    AddPaneTab(kVariablePane, new common::panel::CVariablePane(tr("Variable"), this),
+    AddPaneTab(kVariablePane, new ::gui::zan::pane::CZanVariablePane(tr("Variable"), this),
                pane::kVariable);
     return true;
 }
@@ -451,14 +474,24 @@ bool AsHiddenTab(QMainWindow& frame, QDockWidget* position, Create create,
 
 bool CZanTargetFrame::CreateTaskPane() {
     return AsHiddenTab(
-        *this, PaneOf(kCurrentPositionPane), [this] { return CTargetFrame::CreateTaskPane(); },
+        *this, PaneOf(kCurrentPositionPane),
+        [this] {
+            AddPane(kTaskPane, LivePane<::gui::zan::pane::CZanTaskPane>(tr("Task"), this),
+                    pane::kTask, Qt::BottomDockWidgetArea);
+            return true;
+        },
         [this] { return PaneOf(kTaskPane); });
 }
 
 bool CZanTargetFrame::CreateBreakpointPane() {
     return AsHiddenTab(
         *this, PaneOf(kCurrentPositionPane),
-        [this] { return CTargetFrame::CreateBreakpointPane(); },
+        [this] {
+            AddPane(kBreakpointPane,
+                    LivePane<::gui::zan::pane::CZanBreakpointPane>(tr("Breakpoint"), this),
+                    pane::kBreakpoint, Qt::BottomDockWidgetArea);
+            return true;
+        },
         [this] { return PaneOf(kBreakpointPane); });
 }
 

@@ -10,6 +10,7 @@
 
 #include "gui/common/frame/dialogfactories.h"
 #include "gui/common/frame/targetframe.h"
+#include "gui/zan/pane/panehooks.h"
 
 #include <QPointer>
 
@@ -43,13 +44,21 @@ namespace gui::zan::frame {
 
 class CControllerToolBar;
 
-class CZanTargetFrame : public common::frame::CTargetFrame {
+class CZanTargetFrame : public common::frame::CTargetFrame, public pane::IFTaskErrorHost {
     Q_OBJECT
 public:
     static constexpr int kRobotCount = 4;
     static constexpr int kTaskCount = 16;
     // A task's last error before any was seen.
     static inline const QString kInitialTaskError = QStringLiteral("#INIT#");
+
+    // The task errors the task pane reports and the task commands pause.
+    bool IsTaskErrorReportEnabled() const override { return m_reportTaskErrors; }
+    void SetTaskErrorReportEnabled(bool enabled) override { m_reportTaskErrors = enabled; }
+    QString LastTaskError(int task) const override { return m_lastTaskErrors[task - 1]; }
+    void SetLastTaskError(int task, const QString& code) override {
+        m_lastTaskErrors[task - 1] = code;
+    }
 
     explicit CZanTargetFrame(std::shared_ptr<core::IFTargetDoc> document);
     ~CZanTargetFrame() override;
