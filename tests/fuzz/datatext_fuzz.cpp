@@ -1,6 +1,9 @@
 // Data text of both controller generations, every kind: no input crashes a
 // reader, and what a reader accepted, written and read again, is the same
-// store (compared by what the writer of every kind makes of it).
+// store (compared by what the writer of every kind makes of it). A value
+// that rounds to zero keeps its sign in the text ("-0.000", as Qt writes
+// it) but reads back as a zero without one, so the sign of a written zero
+// does not count.
 //
 // Input: generation (bit 0), kind (1..15), line terminator (CR LF, LF, CR),
 // then the text in UTF-8.
@@ -11,6 +14,8 @@
 #include "core/ruz2/ruz2dataconvert.h"
 #include "core/zan/zandataconvert.h"
 #include "util/resultcodes.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -29,6 +34,12 @@ QString WholeText(typename Conv::Store& store, const QString& terminator) {
     return whole;
 }
 
+QString WithoutNegativeZeros(QString text) {
+    static const QRegularExpression negativeZero(
+        QStringLiteral("(?<![0-9.])-(0(\\.0+)?)(?![0-9.])"));
+    return text.replace(negativeZero, QStringLiteral("\\1"));
+}
+
 template <class Conv>
 void RoundTrip(const QString& text, int kind, const QString& terminator) {
     typename Conv::Store first;
@@ -38,8 +49,8 @@ void RoundTrip(const QString& text, int kind, const QString& terminator) {
     FUZZ_REQUIRE(Conv(terminator, first).WriteDataText(written, kind, false) == rc::kOk);
     typename Conv::Store second;
     FUZZ_REQUIRE(Conv(terminator, second).ParseDataText(written, kind) == rc::kOk);
-    const QString before = WholeText<Conv>(first, terminator);
-    const QString after = WholeText<Conv>(second, terminator);
+    const QString before = WithoutNegativeZeros(WholeText<Conv>(first, terminator));
+    const QString after = WithoutNegativeZeros(WholeText<Conv>(second, terminator));
     if (before != after)
         std::fprintf(stderr, "read:\n%s\nread again:\n%s\n", qPrintable(before), qPrintable(after));
     FUZZ_REQUIRE(before == after);
