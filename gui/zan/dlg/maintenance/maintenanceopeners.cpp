@@ -4,6 +4,8 @@
 #include "gui/zan/dlg/maintenance/zanaccessleveldialog.h"
 #include "gui/zan/dlg/maintenance/zaninitializedialog.h"
 #include "gui/zan/dlg/maintenance/zanlogdialog.h"
+#include "gui/zan/dlg/maintenance/zanpgmdirdlg.h"
+#include "gui/zan/dlg/maintenance/zansequenceexecutionflagdialog.h"
 #include "gui/zan/frame/zantargetframe.h"
 
 #include <QPointer>
@@ -35,6 +37,14 @@ void RegisterMaintenanceFactories() {
             if (window)
                 window->NotifyDataChanged(kind);
         });
+        return dialog.exec();
+    };
+    factories.directory = [](common::frame::CTargetFrame& frame) {
+        CZanPgmDirDlg dialog(frame.GetTargetDoc(), &frame);
+        return dialog.exec();
+    };
+    factories.sequenceExecutionFlag = [](common::frame::CTargetFrame& frame) {
+        CZanSequenceExecutionFlagDialog dialog(frame.GetTargetDoc(), &frame);
         return dialog.exec();
     };
 }
