@@ -3527,6 +3527,80 @@ Initialize the selected data?</source>
     </message>
 </context>
 <context>
+    <name>gui::zan::dlg::CZanPgmDirDlg</name>
+    <message>
+        <source>Program Directory</source>
+        <translation>プログラムディレクトリ</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>行数</translation>
+    </message>
+    <message>
+        <source>Byte</source>
+        <translation>バイト</translation>
+    </message>
+    <message>
+        <source>Attribute</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>再読込</translation>
+    </message>
+    <message>
+        <source>Attrib. Change</source>
+        <translation>属性変更</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Programs :</source>
+        <translation>プログラム数 :</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanSequenceExecutionFlagDialog</name>
+    <message>
+        <source>Sequence Execution Flag</source>
+        <translation>シーケンス実行フラグ</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Output Reset Enable</source>
+        <translation>出力リセット有効</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>gui::zan::dlg::CZanShiftWizardFinish</name>
     <message>
         <source>Shift Wizard - Finish</source>

@@ -3527,6 +3527,80 @@ Initialize the selected data?</source>
     </message>
 </context>
 <context>
+    <name>gui::zan::dlg::CZanPgmDirDlg</name>
+    <message>
+        <source>Program Directory</source>
+        <translation>程序目录</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>行数</translation>
+    </message>
+    <message>
+        <source>Byte</source>
+        <translation>字节</translation>
+    </message>
+    <message>
+        <source>Attribute</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>重新读取</translation>
+    </message>
+    <message>
+        <source>Attrib. Change</source>
+        <translation>更改属性</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Programs :</source>
+        <translation>程序数 :</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanSequenceExecutionFlagDialog</name>
+    <message>
+        <source>Sequence Execution Flag</source>
+        <translation>顺序执行标志</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Output Reset Enable</source>
+        <translation>启用输出复位</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>gui::zan::dlg::CZanShiftWizardFinish</name>
     <message>
         <source>Shift Wizard - Finish</source>
