@@ -74,6 +74,20 @@ TEST_F(MaintenanceOpeners, OfflineAlarmHistoryAsksForItsFileOnce) {
     EXPECT_EQ(ui->FileDialogs(), 2);
 }
 
+TEST_F(MaintenanceOpeners, SystemCheckOpensOnceAndGoesWhenClosed) {
+    window.OpenSystemCheck();
+    QPointer<QWidget> first = window.DialogOf(CTargetFrame::kSystemCheckDialog);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isVisible());
+    window.OpenSystemCheck();
+    EXPECT_EQ(window.DialogOf(CTargetFrame::kSystemCheckDialog), first.data());
+    EXPECT_EQ(document->CommandsWithId(0x4023).size(), 1u);
+    first->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(window.DialogOf(CTargetFrame::kSystemCheckDialog), nullptr);
+}
+
 TEST_F(MaintenanceOpeners, DirectoryAndSequenceFlagRunModallyOverTheWindow) {
     std::vector<QString> titles;
     auto closeModal = [&titles] {

@@ -6,6 +6,7 @@
 #include "gui/zan/dlg/maintenance/zanlogdialog.h"
 #include "gui/zan/dlg/maintenance/zanpgmdirdlg.h"
 #include "gui/zan/dlg/maintenance/zansequenceexecutionflagdialog.h"
+#include "gui/zan/dlg/maintenance/zansystemcheckdialog.h"
 #include "gui/zan/frame/zantargetframe.h"
 
 #include <QPointer>
@@ -23,6 +24,12 @@ void RegisterMaintenanceFactories() {
                 return window && window->HasGripperBoard();
             }};
         auto* dialog = new CZanLogDialog(std::move(controller), owner);
+        dialog->setWindowFlag(Qt::Window);
+        dialog->move(frame.geometry().center() - dialog->rect().center());
+        return dialog;
+    };
+    factories.systemCheck = [](common::frame::CTargetFrame& frame, QWidget* owner) -> QWidget* {
+        auto* dialog = new CZanSystemCheckDialog(frame.GetTargetDoc(), &frame, owner);
         dialog->setWindowFlag(Qt::Window);
         dialog->move(frame.geometry().center() - dialog->rect().center());
         return dialog;
