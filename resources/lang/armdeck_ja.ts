@@ -3788,6 +3788,33 @@ Initialize the selected data?</source>
     </message>
 </context>
 <context>
+    <name>gui::zan::dlg::CZanSystemCheckDialog</name>
+    <message>
+        <source>System Check</source>
+        <translation>システムチェック</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>再読込</translation>
+    </message>
+    <message>
+        <source>Alarm Reset</source>
+        <translation>アラームリセット</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>System Check OK !!</source>
+        <translation>システムチェック OK !!</translation>
+    </message>
+    <message>
+        <source>Reset Alarm?</source>
+        <translation>アラームをリセットしますか?</translation>
+    </message>
+</context>
+<context>
     <name>gui::zan::dlg::CZanULM5CommSettingDlg</name>
     <message>
         <source>uLM5 Communication Settings</source>

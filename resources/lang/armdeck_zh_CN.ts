@@ -3788,6 +3788,33 @@ Initialize the selected data?</source>
     </message>
 </context>
 <context>
+    <name>gui::zan::dlg::CZanSystemCheckDialog</name>
+    <message>
+        <source>System Check</source>
+        <translation>系统检查</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>重新读取</translation>
+    </message>
+    <message>
+        <source>Alarm Reset</source>
+        <translation>报警复位</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>System Check OK !!</source>
+        <translation>系统检查正常 !!</translation>
+    </message>
+    <message>
+        <source>Reset Alarm?</source>
+        <translation>是否复位报警?</translation>
+    </message>
+</context>
+<context>
     <name>gui::zan::dlg::CZanULM5CommSettingDlg</name>
     <message>
         <source>uLM5 Communication Settings</source>
