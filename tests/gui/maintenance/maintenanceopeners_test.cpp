@@ -74,18 +74,28 @@ TEST_F(MaintenanceOpeners, OfflineAlarmHistoryAsksForItsFileOnce) {
     EXPECT_EQ(ui->FileDialogs(), 2);
 }
 
-TEST_F(MaintenanceOpeners, SystemCheckOpensOnceAndGoesWhenClosed) {
-    window.OpenSystemCheck();
-    QPointer<QWidget> first = window.DialogOf(CTargetFrame::kSystemCheckDialog);
-    ASSERT_TRUE(first);
-    EXPECT_TRUE(first->isVisible());
-    window.OpenSystemCheck();
-    EXPECT_EQ(window.DialogOf(CTargetFrame::kSystemCheckDialog), first.data());
-    EXPECT_EQ(document->CommandsWithId(0x4023).size(), 1u);
-    first->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(first.isNull());
-    EXPECT_EQ(window.DialogOf(CTargetFrame::kSystemCheckDialog), nullptr);
+TEST_F(MaintenanceOpeners, SystemCheckAndPropertyOpenOnceAndGoWhenClosed) {
+    struct Case {
+        void (CTargetFrame::*open)();
+        CTargetFrame::Dialog kind;
+        std::uint32_t read;
+    };
+    const Case cases[] = {
+        {&CTargetFrame::OpenSystemCheck, CTargetFrame::kSystemCheckDialog, 0x4023},
+        {&CTargetFrame::OpenSystemProperty, CTargetFrame::kSystemPropertyDialog, 0x4024}};
+    for (const Case& c : cases) {
+        (window.*c.open)();
+        QPointer<QWidget> first = window.DialogOf(c.kind);
+        ASSERT_TRUE(first);
+        EXPECT_TRUE(first->isVisible());
+        (window.*c.open)();
+        EXPECT_EQ(window.DialogOf(c.kind), first.data());
+        EXPECT_EQ(document->CommandsWithId(c.read).size(), 1u);
+        first->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(first.isNull());
+        EXPECT_EQ(window.DialogOf(c.kind), nullptr);
+    }
 }
 
 TEST_F(MaintenanceOpeners, DirectoryAndSequenceFlagRunModallyOverTheWindow) {

@@ -7,6 +7,7 @@
 #include "gui/zan/dlg/maintenance/zanpgmdirdlg.h"
 #include "gui/zan/dlg/maintenance/zansequenceexecutionflagdialog.h"
 #include "gui/zan/dlg/maintenance/zansystemcheckdialog.h"
+#include "gui/zan/dlg/maintenance/zansystempropertydialog.h"
 #include "gui/zan/frame/zantargetframe.h"
 
 #include <QPointer>
@@ -30,6 +31,17 @@ void RegisterMaintenanceFactories() {
     };
     factories.systemCheck = [](common::frame::CTargetFrame& frame, QWidget* owner) -> QWidget* {
         auto* dialog = new CZanSystemCheckDialog(frame.GetTargetDoc(), &frame, owner);
+        dialog->setWindowFlag(Qt::Window);
+        dialog->move(frame.geometry().center() - dialog->rect().center());
+        return dialog;
+    };
+    factories.systemProperty = [](common::frame::CTargetFrame& frame, QWidget* owner) -> QWidget* {
+        QPointer<frame::CZanTargetFrame> window(dynamic_cast<frame::CZanTargetFrame*>(&frame));
+        if (!window)
+            return nullptr;
+        auto* dialog = new CZanSystemPropertyDialog(
+            frame.GetTargetDoc(), window.data(),
+            [window] { return window && window->HasGripperBoard(); }, owner);
         dialog->setWindowFlag(Qt::Window);
         dialog->move(frame.geometry().center() - dialog->rect().center());
         return dialog;
