@@ -3815,6 +3815,41 @@ Initialize the selected data?</source>
     </message>
 </context>
 <context>
+    <name>gui::zan::dlg::CZanSystemPropertyDialog</name>
+    <message>
+        <source>System Property</source>
+        <translation>システムプロパティ</translation>
+    </message>
+    <message>
+        <source>Gripper:</source>
+        <translation>グリッパ:</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>再読込</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>バージョン:</translation>
+    </message>
+    <message>
+        <source>Configure:</source>
+        <translation>構成:</translation>
+    </message>
+    <message>
+        <source>Option:</source>
+        <translation>オプション:</translation>
+    </message>
+    <message>
+        <source>Robot:</source>
+        <translation>ロボット:</translation>
+    </message>
+</context>
+<context>
     <name>gui::zan::dlg::CZanULM5CommSettingDlg</name>
     <message>
         <source>uLM5 Communication Settings</source>

@@ -3815,6 +3815,41 @@ Initialize the selected data?</source>
     </message>
 </context>
 <context>
+    <name>gui::zan::dlg::CZanSystemPropertyDialog</name>
+    <message>
+        <source>System Property</source>
+        <translation>系统属性</translation>
+    </message>
+    <message>
+        <source>Gripper:</source>
+        <translation>夹爪:</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>重新读取</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>版本:</translation>
+    </message>
+    <message>
+        <source>Configure:</source>
+        <translation>配置:</translation>
+    </message>
+    <message>
+        <source>Option:</source>
+        <translation>选项:</translation>
+    </message>
+    <message>
+        <source>Robot:</source>
+        <translation>机器人:</translation>
+    </message>
+</context>
+<context>
     <name>gui::zan::dlg::CZanULM5CommSettingDlg</name>
     <message>
         <source>uLM5 Communication Settings</source>
