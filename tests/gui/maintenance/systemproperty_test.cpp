@@ -2,14 +2,17 @@
 // a gripper board, a failed read clearing them all) or shown from the texts
 // of an alarm history file.
 
+#include "gui/zan/dlg/maintenance/zanlogdialog.h"
 #include "gui/zan/dlg/maintenance/zansystempropertydialog.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakedocument.h"
+#include "tests/support/tempdir.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QTreeView>
 
@@ -123,6 +126,29 @@ TEST_F(SystemProperty, FileModeShowsTheFileTextsWithoutReload) {
     CZanSystemPropertyDialog withGripper(texts, &window);
     EXPECT_TRUE(Shown(withGripper, "gripperList"));
     EXPECT_EQ(Rows(withGripper, "gripperList"), QStringList{QStringLiteral("G")});
+}
+
+TEST_F(SystemProperty, AlarmFileShowsItsPropertyDialogOnce) {
+    testsupport::TempDir temp;
+    const QString path = temp.file(QStringLiteral("h.alr"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "//Date\r\n\r\n//Version\r\nV7\r\n//Configure\r\n//Option\r\n"
+        "//Robot\r\nR1\r\n//Alarm History\r\n");
+    file.close();
+    CZanLogDialog log(path, &window);
+    auto* property = log.findChild<QPushButton*>(QStringLiteral("property"));
+    ASSERT_TRUE(property->isVisibleTo(&log));
+    property->click();
+    const auto dialogs = log.findChildren<CZanSystemPropertyDialog*>();
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_TRUE(dialogs[0]->isVisible());
+    EXPECT_EQ(Rows(*dialogs[0], "versionList"), QStringList{QStringLiteral("V7")});
+    EXPECT_FALSE(Shown(*dialogs[0], "gripperList"));
+    property->click();
+    EXPECT_EQ(log.findChildren<CZanSystemPropertyDialog*>().size(), 1);
+    EXPECT_TRUE(ui->Boxes().empty());
 }
 
 }  // namespace
