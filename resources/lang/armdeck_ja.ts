@@ -3478,6 +3478,10 @@ Initialize the selected data?</source>
         <source>Open Alarm History File</source>
         <translation>アラーム履歴ファイルを開く</translation>
     </message>
+    <message>
+        <source>Property</source>
+        <translation>プロパティ</translation>
+    </message>
 </context>
 <context>
     <name>gui::zan::dlg::CZanPalletWizardPage1</name>

@@ -3478,6 +3478,10 @@ Initialize the selected data?</source>
         <source>Open Alarm History File</source>
         <translation>打开报警履历文件</translation>
     </message>
+    <message>
+        <source>Property</source>
+        <translation>属性</translation>
+    </message>
 </context>
 <context>
     <name>gui::zan::dlg::CZanPalletWizardPage1</name>
