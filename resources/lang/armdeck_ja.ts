@@ -3478,6 +3478,10 @@ Initialize the selected data?</source>
         <source>Open Alarm History File</source>
         <translation>アラーム履歴ファイルを開く</translation>
     </message>
+    <message>
+        <source>Property</source>
+        <translation>プロパティ</translation>
+    </message>
 </context>
 <context>
     <name>gui::zan::dlg::CZanPalletWizardPage1</name>
@@ -3524,6 +3528,80 @@ Initialize the selected data?</source>
     <message>
         <source>Enter the value of P%1  or move the robot to P%1 and press [Next] to continue.</source>
         <translation>P%1 の値を入力するか、ロボットを P%1 に移動して [次へ] を押して続行してください。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanPgmDirDlg</name>
+    <message>
+        <source>Program Directory</source>
+        <translation>プログラムディレクトリ</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>行数</translation>
+    </message>
+    <message>
+        <source>Byte</source>
+        <translation>バイト</translation>
+    </message>
+    <message>
+        <source>Attribute</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>再読込</translation>
+    </message>
+    <message>
+        <source>Attrib. Change</source>
+        <translation>属性変更</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Programs :</source>
+        <translation>プログラム数 :</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanSequenceExecutionFlagDialog</name>
+    <message>
+        <source>Sequence Execution Flag</source>
+        <translation>シーケンス実行フラグ</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Output Reset Enable</source>
+        <translation>出力リセット有効</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3711,6 +3789,68 @@ Initialize the selected data?</source>
     <message>
         <source>Select the desired options and press [Next] to continue.</source>
         <translation>オプションを選択し、[次へ] を押して続行してください。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanSystemCheckDialog</name>
+    <message>
+        <source>System Check</source>
+        <translation>システムチェック</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>再読込</translation>
+    </message>
+    <message>
+        <source>Alarm Reset</source>
+        <translation>アラームリセット</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>System Check OK !!</source>
+        <translation>システムチェック OK !!</translation>
+    </message>
+    <message>
+        <source>Reset Alarm?</source>
+        <translation>アラームをリセットしますか?</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanSystemPropertyDialog</name>
+    <message>
+        <source>System Property</source>
+        <translation>システムプロパティ</translation>
+    </message>
+    <message>
+        <source>Gripper:</source>
+        <translation>グリッパ:</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>再読込</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>バージョン:</translation>
+    </message>
+    <message>
+        <source>Configure:</source>
+        <translation>構成:</translation>
+    </message>
+    <message>
+        <source>Option:</source>
+        <translation>オプション:</translation>
+    </message>
+    <message>
+        <source>Robot:</source>
+        <translation>ロボット:</translation>
     </message>
 </context>
 <context>

@@ -3478,6 +3478,10 @@ Initialize the selected data?</source>
         <source>Open Alarm History File</source>
         <translation>打开报警履历文件</translation>
     </message>
+    <message>
+        <source>Property</source>
+        <translation>属性</translation>
+    </message>
 </context>
 <context>
     <name>gui::zan::dlg::CZanPalletWizardPage1</name>
@@ -3524,6 +3528,80 @@ Initialize the selected data?</source>
     <message>
         <source>Enter the value of P%1  or move the robot to P%1 and press [Next] to continue.</source>
         <translation>请输入 P%1 的值或将机器人移动到 P%1，然后按 [下一步] 继续。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanPgmDirDlg</name>
+    <message>
+        <source>Program Directory</source>
+        <translation>程序目录</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>行数</translation>
+    </message>
+    <message>
+        <source>Byte</source>
+        <translation>字节</translation>
+    </message>
+    <message>
+        <source>Attribute</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>重新读取</translation>
+    </message>
+    <message>
+        <source>Attrib. Change</source>
+        <translation>更改属性</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Programs :</source>
+        <translation>程序数 :</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanSequenceExecutionFlagDialog</name>
+    <message>
+        <source>Sequence Execution Flag</source>
+        <translation>顺序执行标志</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Output Reset Enable</source>
+        <translation>启用输出复位</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -3711,6 +3789,68 @@ Initialize the selected data?</source>
     <message>
         <source>Select the desired options and press [Next] to continue.</source>
         <translation>请选择所需选项，然后按 [下一步] 继续。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanSystemCheckDialog</name>
+    <message>
+        <source>System Check</source>
+        <translation>系统检查</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>重新读取</translation>
+    </message>
+    <message>
+        <source>Alarm Reset</source>
+        <translation>报警复位</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>System Check OK !!</source>
+        <translation>系统检查正常 !!</translation>
+    </message>
+    <message>
+        <source>Reset Alarm?</source>
+        <translation>是否复位报警?</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanSystemPropertyDialog</name>
+    <message>
+        <source>System Property</source>
+        <translation>系统属性</translation>
+    </message>
+    <message>
+        <source>Gripper:</source>
+        <translation>夹爪:</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>重新读取</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>版本:</translation>
+    </message>
+    <message>
+        <source>Configure:</source>
+        <translation>配置:</translation>
+    </message>
+    <message>
+        <source>Option:</source>
+        <translation>选项:</translation>
+    </message>
+    <message>
+        <source>Robot:</source>
+        <translation>机器人:</translation>
     </message>
 </context>
 <context>

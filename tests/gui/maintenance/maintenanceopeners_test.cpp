@@ -1,5 +1,6 @@
 // The controller window opens the alarm history once and runs the modal
-// maintenance dialogs through its factories; the project window's opener
+// maintenance dialogs (the program directory, the sequence flag) through
+// its factories; the project window's opener
 // keeps one offline alarm history.
 
 #include "gui/zan/dlg/maintenance/maintenanceopeners.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPointer>
+#include <QTimer>
 
 namespace gui::zan::dlg {
 namespace {
@@ -70,6 +72,51 @@ TEST_F(MaintenanceOpeners, OfflineAlarmHistoryAsksForItsFileOnce) {
     EXPECT_TRUE(dialog->IsFileMode());
     EXPECT_EQ(OpenAlarmHistoryFile(&tree), dialog);
     EXPECT_EQ(ui->FileDialogs(), 2);
+}
+
+TEST_F(MaintenanceOpeners, SystemCheckAndPropertyOpenOnceAndGoWhenClosed) {
+    struct Case {
+        void (CTargetFrame::*open)();
+        CTargetFrame::Dialog kind;
+        std::uint32_t read;
+    };
+    const Case cases[] = {
+        {&CTargetFrame::OpenSystemCheck, CTargetFrame::kSystemCheckDialog, 0x4023},
+        {&CTargetFrame::OpenSystemProperty, CTargetFrame::kSystemPropertyDialog, 0x4024}};
+    for (const Case& c : cases) {
+        (window.*c.open)();
+        QPointer<QWidget> first = window.DialogOf(c.kind);
+        ASSERT_TRUE(first);
+        EXPECT_TRUE(first->isVisible());
+        (window.*c.open)();
+        EXPECT_EQ(window.DialogOf(c.kind), first.data());
+        EXPECT_EQ(document->CommandsWithId(c.read).size(), 1u);
+        first->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(first.isNull());
+        EXPECT_EQ(window.DialogOf(c.kind), nullptr);
+    }
+}
+
+TEST_F(MaintenanceOpeners, DirectoryAndSequenceFlagRunModallyOverTheWindow) {
+    std::vector<QString> titles;
+    auto closeModal = [&titles] {
+        QTimer::singleShot(0, [&titles] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                titles.push_back(modal->windowTitle());
+                modal->close();
+            }
+        });
+    };
+    closeModal();
+    window.OpenDirectory();
+    // Read when it opens and again when it closes.
+    EXPECT_EQ(document->CommandsWithId(0x400D).size(), 2u);
+    closeModal();
+    window.OpenSequenceExecutionFlag();
+    EXPECT_EQ(document->CommandsWithId(0x2B).size(), 1u);
+    EXPECT_EQ(titles, (std::vector<QString>{QStringLiteral("Program Directory"),
+                                            QStringLiteral("Sequence Execution Flag")}));
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 #include "gui/zan/dlg/maintenance/zanaccessleveldialog.h"
 #include "gui/zan/dlg/maintenance/zaninitializedialog.h"
 #include "gui/zan/dlg/maintenance/zanlogdialog.h"
+#include "gui/zan/dlg/maintenance/zanpgmdirdlg.h"
+#include "gui/zan/dlg/maintenance/zansequenceexecutionflagdialog.h"
+#include "gui/zan/dlg/maintenance/zansystemcheckdialog.h"
+#include "gui/zan/dlg/maintenance/zansystempropertydialog.h"
 #include "gui/zan/frame/zantargetframe.h"
 
 #include <QPointer>
@@ -25,6 +29,23 @@ void RegisterMaintenanceFactories() {
         dialog->move(frame.geometry().center() - dialog->rect().center());
         return dialog;
     };
+    factories.systemCheck = [](common::frame::CTargetFrame& frame, QWidget* owner) -> QWidget* {
+        auto* dialog = new CZanSystemCheckDialog(frame.GetTargetDoc(), &frame, owner);
+        dialog->setWindowFlag(Qt::Window);
+        dialog->move(frame.geometry().center() - dialog->rect().center());
+        return dialog;
+    };
+    factories.systemProperty = [](common::frame::CTargetFrame& frame, QWidget* owner) -> QWidget* {
+        QPointer<frame::CZanTargetFrame> window(dynamic_cast<frame::CZanTargetFrame*>(&frame));
+        if (!window)
+            return nullptr;
+        auto* dialog = new CZanSystemPropertyDialog(
+            frame.GetTargetDoc(), window.data(),
+            [window] { return window && window->HasGripperBoard(); }, owner);
+        dialog->setWindowFlag(Qt::Window);
+        dialog->move(frame.geometry().center() - dialog->rect().center());
+        return dialog;
+    };
     factories.accessLevel = [](common::frame::CTargetFrame& frame) {
         CZanAccessLevelDialog dialog(frame.GetTargetDoc(), &frame);
         return dialog.exec();
@@ -35,6 +56,14 @@ void RegisterMaintenanceFactories() {
             if (window)
                 window->NotifyDataChanged(kind);
         });
+        return dialog.exec();
+    };
+    factories.directory = [](common::frame::CTargetFrame& frame) {
+        CZanPgmDirDlg dialog(frame.GetTargetDoc(), &frame);
+        return dialog.exec();
+    };
+    factories.sequenceExecutionFlag = [](common::frame::CTargetFrame& frame) {
+        CZanSequenceExecutionFlagDialog dialog(frame.GetTargetDoc(), &frame);
         return dialog.exec();
     };
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // Registers the maintenance dialogs (alarm history, access level,
-// initialise) as the controller window's dialog factories.
+// initialise, program directory, sequence execution flag, system check, system property) as the
+// controller window's dialog factories.
 
 namespace gui::zan::dlg {
 

@@ -7,6 +7,7 @@
 #include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
 #include "gui/zan/dlg/maintenance/zaninitializedialog.h"
+#include "gui/zan/dlg/maintenance/zansystempropertydialog.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -145,18 +146,21 @@ void CZanLogDialog::Build() {
     m_openFile = makeButton(tr("Open File"), "openFile");
     m_save = makeButton(tr("Save"), "save");
     m_initialize = makeButton(tr("Initialize"), "initialize");
+    m_property = makeButton(tr("Property"), "property");
     auto* close = makeButton(tr("Close"), "close");
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_reload);
     buttons->addWidget(m_openFile);
     buttons->addWidget(m_save);
     buttons->addWidget(m_initialize);
+    buttons->addWidget(m_property);
     buttons->addStretch();
     buttons->addWidget(close);
     m_reload->setVisible(!m_fileMode);
     m_save->setVisible(!m_fileMode);
     m_initialize->setVisible(!m_fileMode);
     m_openFile->setVisible(m_fileMode);
+    m_property->setVisible(m_fileMode);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_alarmList, 1);
@@ -168,6 +172,7 @@ void CZanLogDialog::Build() {
     connect(m_save, &QPushButton::clicked, this, &CZanLogDialog::OnSave);
     connect(m_initialize, &QPushButton::clicked, this, &CZanLogDialog::OnInitializeLog);
     connect(m_openFile, &QPushButton::clicked, this, &CZanLogDialog::OnOpenFile);
+    connect(m_property, &QPushButton::clicked, this, &CZanLogDialog::OnProperty);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_alarmList->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &CZanLogDialog::ShowDetails);
@@ -340,6 +345,18 @@ void CZanLogDialog::LoadFile() {
     SelectFirstRow();
     setEnabled(true);
     activateWindow();
+}
+
+void CZanLogDialog::OnProperty() {
+    if (m_propertyDialog) {
+        m_propertyDialog->raise();
+        m_propertyDialog->activateWindow();
+        return;
+    }
+    auto* dialog = new CZanSystemPropertyDialog(m_sections, this);
+    dialog->setWindowFlag(Qt::Window);
+    m_propertyDialog = dialog;
+    dialog->show();
 }
 
 void CZanLogDialog::OnOpenFile() {

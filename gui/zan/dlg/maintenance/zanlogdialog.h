@@ -65,6 +65,8 @@ private:
     void OnSave();
     void OnInitializeLog();
     void OnOpenFile();
+    // File mode: the file's texts in the property dialog, one per dialog.
+    void OnProperty();
     bool WriteFile(const QString& path);
     // A failure of the read, shown over the controller window.
     void Report(rc::Result result, const QString& caption);
@@ -85,6 +87,8 @@ private:
     QPushButton* m_save = nullptr;
     QPushButton* m_initialize = nullptr;
     QPushButton* m_openFile = nullptr;
+    QPushButton* m_property = nullptr;
+    QPointer<QWidget> m_propertyDialog;
 };
 
 // The project window's "Open Alarm History File...": brings the offline
