@@ -13,7 +13,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -166,7 +165,7 @@ QTableWidget* NewProgramList(QWidget* parent) {
 // ---- Change Priority
 
 CChgpriDlg::CChgpriDlg(QWidget* owner, int priority)
-    : QDialog(owner), m_edit(new QLineEdit(this)), m_priority(priority) {
+    : CQvDialog(owner), m_edit(new QLineEdit(this)), m_priority(priority) {
     setWindowTitle(tr("Change Priority"));
     m_edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), m_edit));
     m_edit->setText(QString::number(priority));
@@ -181,18 +180,6 @@ CChgpriDlg::CChgpriDlg(QWidget* owner, int priority)
     const auto update = [this] { m_ok->setEnabled(program::IsValidPriority(m_edit->text())); };
     connect(m_edit, &QLineEdit::textChanged, this, update);
     update();
-}
-
-void CChgpriDlg::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Escape:
-            event->accept();
-            return;
-        default:
-            QDialog::keyPressEvent(event);
-    }
 }
 
 void CChgpriDlg::accept() {

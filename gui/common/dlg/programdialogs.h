@@ -56,7 +56,7 @@ int AutomaticNumber(const core::CDirs& directory);
 // ancestors; null under any other window.
 std::shared_ptr<core::IFTargetDoc> ProgramDialogDocument(const QObject* owner);
 
-class CChgpriDlg : public QDialog {
+class CChgpriDlg : public CQvDialog {
     Q_OBJECT
 public:
     CChgpriDlg(QWidget* owner, int priority);
@@ -66,9 +66,6 @@ public:
     QPushButton* OkButton() const { return m_ok; }
 
     void accept() override;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QLineEdit* m_edit;
