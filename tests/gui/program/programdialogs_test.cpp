@@ -10,12 +10,14 @@
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/gui/panes/fakezanframe.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -174,6 +176,25 @@ TEST_F(ProgramDialogTest, SaveProgramProposesTheFirstFreeNumberAndKeepsItWhenUnc
     EXPECT_EQ(dialog.Name(), "NEWPGX1");
     EXPECT_EQ(dialog.Number(), 3);
     EXPECT_TRUE(ui->Boxes().empty());
+}
+
+TEST_F(ProgramDialogTest, SaveProgramTakesTheNumberChosenThroughSelect) {
+    Store().SetDirs(Directory({{1, "MAIN"}}));
+    CSavePgmDlg dialog(&frame);
+    EXPECT_EQ(dialog.NumberEdit()->text(), "2");
+    dialog.AutoNumber()->setChecked(false);
+    QTimer::singleShot(0, [] {
+        auto* chooser = qobject_cast<CSelectPgmNoDlg*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(chooser);
+        chooser->List()->selectRow(6);
+        chooser->accept();
+    });
+    dialog.SelectButton()->click();
+    EXPECT_EQ(dialog.NumberEdit()->text(), "7");
+    dialog.NameEdit()->setText("PICK");
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Number(), 7);
 }
 
 TEST_F(ProgramDialogTest, SaveProgramChecksInOrderAndStaysOpen) {
