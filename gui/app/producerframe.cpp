@@ -24,6 +24,7 @@
 #include "gui/common/uiservices.h"
 #include "gui/common/viewsettingkeys.h"
 #include "gui/common/wnd/tasktraywnd.h"
+#include "gui/zan/dlg/programdialoghooks.h"
 #include "gui/zan/dlg/maintenance/maintenanceopeners.h"
 #include "gui/zan/dlg/maintenance/zanlogdialog.h"
 #include "gui/zan/dlg/stdcoord/wizardopeners.h"
@@ -127,6 +128,7 @@ CProducerFrame::CProducerFrame(bool showSplash, QWidget* parent)
     zan::dlg::RegisterWizardFactories();
     zan::dlg::RegisterMaintenanceFactories();
     zan::tree::RegisterTableViews();
+    zan::dlg::RegisterProgramDialogs();
 
     CreateCommands();
     CreateMenus();

@@ -1088,6 +1088,17 @@ Select the hand number and press [Next] to continue.</source>
     </message>
 </context>
 <context>
+    <name>ProgramList</name>
+    <message>
+        <source>No.</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+</context>
+<context>
     <name>ResultCode</name>
     <message>
         <source>Success.</source>
@@ -1771,6 +1782,17 @@ NOTE: the actual file will be moved to the Recycle Bin when [Delete] is selected
     </message>
 </context>
 <context>
+    <name>gui::common::dlg::CChgpriDlg</name>
+    <message>
+        <source>Change Priority</source>
+        <translation>優先順位の変更</translation>
+    </message>
+    <message>
+        <source>Enter the priority of the task.</source>
+        <translation>タスクの優先順位を入力してください。</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::dlg::CEthernetSettingsDlg</name>
     <message>
         <source>Enable Echo</source>
@@ -1794,10 +1816,36 @@ NOTE: the actual file will be moved to the Recycle Bin when [Delete] is selected
     </message>
 </context>
 <context>
+    <name>gui::common::dlg::CGotoLineDlg</name>
+    <message>
+        <source>Go To</source>
+        <translation>ジャンプ</translation>
+    </message>
+    <message>
+        <source>Enter line number:</source>
+        <translation>行番号を入力してください:</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>整数を入力してください。</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::dlg::CInputIPDlg</name>
     <message>
         <source>Input IP Address</source>
         <translation>IPアドレスの入力</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::CLoadPgmDlg</name>
+    <message>
+        <source>Load Program</source>
+        <translation>プログラムのロード</translation>
+    </message>
+    <message>
+        <source>Select the program you want to load.</source>
+        <translation>ロードするプログラムを選択してください。</translation>
     </message>
 </context>
 <context>
@@ -1993,6 +2041,71 @@ NOTE: the actual file will be moved to the Recycle Bin when [Delete] is selected
     <message>
         <source>Use the Startup Dialog.</source>
         <translation>スタートアップ ダイアログを使用する。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::CSavePgmDlg</name>
+    <message>
+        <source>Auto No. Set</source>
+        <translation>番号自動設定</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Save Program</source>
+        <translation>プログラムの保存</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名前:</translation>
+    </message>
+    <message>
+        <source>No.:</source>
+        <translation>番号:</translation>
+    </message>
+    <message>
+        <source>Enter valid program name.</source>
+        <translation>有効なプログラム名を入力してください。</translation>
+    </message>
+    <message>
+        <source>The chosen program name already exists.</source>
+        <translation>指定したプログラム名は既に存在します。</translation>
+    </message>
+    <message>
+        <source>Enter valid program number.</source>
+        <translation>有効なプログラム番号を入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::CSelectPgmAttribDlg</name>
+    <message>
+        <source>Program Attribute</source>
+        <translation>プログラム属性</translation>
+    </message>
+    <message>
+        <source>Writable(RW)</source>
+        <translation>書き込み可(RW)</translation>
+    </message>
+    <message>
+        <source>Read Only(RO)</source>
+        <translation>読み取り専用(RO)</translation>
+    </message>
+    <message>
+        <source>Hidden File(H)</source>
+        <translation>隠しファイル(H)</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::CSelectPgmNoDlg</name>
+    <message>
+        <source>Select Program Number</source>
+        <translation>プログラム番号の選択</translation>
+    </message>
+    <message>
+        <source>Please select the program Number.</source>
+        <translation>プログラム番号を選択してください。</translation>
     </message>
 </context>
 <context>

@@ -1088,6 +1088,17 @@ Select the hand number and press [Next] to continue.</source>
     </message>
 </context>
 <context>
+    <name>ProgramList</name>
+    <message>
+        <source>No.</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+</context>
+<context>
     <name>ResultCode</name>
     <message>
         <source>Success.</source>
@@ -1771,6 +1782,17 @@ NOTE: the actual file will be moved to the Recycle Bin when [Delete] is selected
     </message>
 </context>
 <context>
+    <name>gui::common::dlg::CChgpriDlg</name>
+    <message>
+        <source>Change Priority</source>
+        <translation>更改优先级</translation>
+    </message>
+    <message>
+        <source>Enter the priority of the task.</source>
+        <translation>请输入任务的优先级。</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::dlg::CEthernetSettingsDlg</name>
     <message>
         <source>Enable Echo</source>
@@ -1794,10 +1816,36 @@ NOTE: the actual file will be moved to the Recycle Bin when [Delete] is selected
     </message>
 </context>
 <context>
+    <name>gui::common::dlg::CGotoLineDlg</name>
+    <message>
+        <source>Go To</source>
+        <translation>转到</translation>
+    </message>
+    <message>
+        <source>Enter line number:</source>
+        <translation>请输入行号:</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>请输入整数。</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::dlg::CInputIPDlg</name>
     <message>
         <source>Input IP Address</source>
         <translation>输入IP地址</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::CLoadPgmDlg</name>
+    <message>
+        <source>Load Program</source>
+        <translation>加载程序</translation>
+    </message>
+    <message>
+        <source>Select the program you want to load.</source>
+        <translation>请选择要加载的程序。</translation>
     </message>
 </context>
 <context>
@@ -1993,6 +2041,71 @@ NOTE: the actual file will be moved to the Recycle Bin when [Delete] is selected
     <message>
         <source>Use the Startup Dialog.</source>
         <translation>使用启动对话框。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::CSavePgmDlg</name>
+    <message>
+        <source>Auto No. Set</source>
+        <translation>自动设置编号</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Save Program</source>
+        <translation>保存程序</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名称:</translation>
+    </message>
+    <message>
+        <source>No.:</source>
+        <translation>编号:</translation>
+    </message>
+    <message>
+        <source>Enter valid program name.</source>
+        <translation>请输入有效的程序名。</translation>
+    </message>
+    <message>
+        <source>The chosen program name already exists.</source>
+        <translation>所选程序名已存在。</translation>
+    </message>
+    <message>
+        <source>Enter valid program number.</source>
+        <translation>请输入有效的程序编号。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::CSelectPgmAttribDlg</name>
+    <message>
+        <source>Program Attribute</source>
+        <translation>程序属性</translation>
+    </message>
+    <message>
+        <source>Writable(RW)</source>
+        <translation>可写(RW)</translation>
+    </message>
+    <message>
+        <source>Read Only(RO)</source>
+        <translation>只读(RO)</translation>
+    </message>
+    <message>
+        <source>Hidden File(H)</source>
+        <translation>隐藏文件(H)</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::CSelectPgmNoDlg</name>
+    <message>
+        <source>Select Program Number</source>
+        <translation>选择程序编号</translation>
+    </message>
+    <message>
+        <source>Please select the program Number.</source>
+        <translation>请选择程序编号。</translation>
     </message>
 </context>
 <context>

@@ -6,13 +6,21 @@
 #include "core/idatamanager.h"
 #include "core/ifcyclicopt.h"
 #include "gui/common/commandtable.h"
+#include "gui/common/dlg/programdialogs.h"
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/frame/targetframe.h"
 #include "gui/common/list/tasklistctrl.h"
+#include "gui/common/tree/targettreeservices.h"
+#include "gui/zan/dlg/programdialoghooks.h"
 #include "gui/zan/pane/taskrows.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/gui/panes/fakezanframe.h"
 #include "tests/support/waituntil.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -380,6 +388,47 @@ TEST_F(TaskPaneTest, RefusedRequestsAreShown) {
     EXPECT_EQ(ui->Boxes().size(), 1u);
     EXPECT_TRUE(document().CommandsWithId(0x0005).empty()) << "no refresh after a failure";
     EXPECT_TRUE(frame.reportErrors);
+}
+
+// The program's own dialogs behind the pane's load and priority commands.
+TEST_F(TaskPaneTest, LoadAndPriorityRunTheProgramDialogs) {
+    zan::dlg::RegisterProgramDialogs();
+    StoreTask(3, 12, "S", "0.0");
+    store().ModifyDirs([](core::CDirs& dirs) {
+        dirs.Add(Dir(12, "MAIN"));
+        dirs.Add(Dir(20, "PICK"));
+    });
+    pane->UpdateContents();
+    Select(1);
+    QStringList listed;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<common::dlg::CLoadPgmDlg*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        for (int row = 0; row < dialog->List()->rowCount(); ++row)
+            listed << dialog->List()->item(row, 1)->text();
+        dialog->List()->selectRow(0);
+        dialog->accept();
+    });
+    ASSERT_TRUE(pane->Commands().Execute(Pane::kLoadCommand));
+    EXPECT_EQ(listed, QStringList({"PICK"})) << "task 3's program is left out";
+    const auto loads = document().CommandsWithId(0x1002);
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(loads[0].arguments, (core::IFCommand::Arguments{{"pgmno", "20"}, {"tskno", "2"}}));
+
+    Select(2);
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<common::dlg::CChgpriDlg*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->Edit()->text(), "32");
+        dialog->Edit()->setText("64");
+        dialog->accept();
+    });
+    ASSERT_TRUE(pane->Commands().Execute(Pane::kPriorityCommand));
+    const auto priorities = document().CommandsWithId(0x100C);
+    ASSERT_EQ(priorities.size(), 1u);
+    EXPECT_EQ(priorities[0].arguments.at("priority"), "64");
+    Dialogs() = {};
+    common::tree::SaveProgramDialogFactory() = nullptr;
 }
 
 }  // namespace

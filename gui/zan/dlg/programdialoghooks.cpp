@@ -1,0 +1,34 @@
+#include "gui/zan/dlg/programdialoghooks.h"
+
+#include "gui/common/dlg/programdialogs.h"
+#include "gui/common/tree/targettreeservices.h"
+#include "gui/zan/pane/panehooks.h"
+
+namespace gui::zan::dlg {
+
+void RegisterProgramDialogs() {
+    auto& dialogs = pane::Dialogs();
+    dialogs.loadProgram = [](QWidget* pane, int& programNumber) {
+        common::dlg::CLoadPgmDlg dialog(pane);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        programNumber = dialog.ProgramNumber();
+        return true;
+    };
+    dialogs.changePriority = [](QWidget* pane, int& priority) {
+        common::dlg::CChgpriDlg dialog(pane, priority);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        priority = dialog.Priority();
+        return true;
+    };
+    common::tree::SaveProgramDialogFactory() =
+        [](QWidget* parent) -> std::optional<common::tree::SavedProgram> {
+        common::dlg::CSavePgmDlg dialog(parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return common::tree::SavedProgram{dialog.Name(), dialog.Number()};
+    };
+}
+
+}  // namespace gui::zan::dlg
