@@ -2,6 +2,7 @@
 
 #include "gui/common/dlg/programdialogs.h"
 #include "gui/common/tree/targettreeservices.h"
+#include "gui/zan/dlg/maintenance/zanpgmdirdlg.h"
 #include "gui/zan/pane/panehooks.h"
 
 namespace gui::zan::dlg {
@@ -21,6 +22,10 @@ void RegisterProgramDialogs() {
             return false;
         priority = dialog.Priority();
         return true;
+    };
+    PgmAttributeChooserHook() = [](QWidget* owner, const QString& current) {
+        common::dlg::CSelectPgmAttribDlg dialog(owner, current);
+        return dialog.exec() == QDialog::Accepted ? dialog.Attribute() : QString();
     };
     common::tree::SaveProgramDialogFactory() =
         [](QWidget* parent) -> std::optional<common::tree::SavedProgram> {

@@ -5,6 +5,7 @@
 
 #include "core/idatamanager.h"
 #include "gui/common/tree/targettreeservices.h"
+#include "gui/zan/dlg/maintenance/zanpgmdirdlg.h"
 #include "gui/zan/dlg/programdialoghooks.h"
 #include "gui/zan/pane/panehooks.h"
 #include "tests/gui/harness/scripteduiservices.h"
@@ -285,8 +286,10 @@ TEST(ProgramDialogHooks, TheTaskPaneGetsLoadAndPriority) {
     EXPECT_TRUE(zan::pane::Dialogs().loadProgram);
     EXPECT_TRUE(zan::pane::Dialogs().changePriority);
     EXPECT_TRUE(tree::SaveProgramDialogFactory());
+    EXPECT_TRUE(zan::dlg::PgmAttributeChooserHook());
     zan::pane::Dialogs() = {};
     tree::SaveProgramDialogFactory() = nullptr;
+    zan::dlg::PgmAttributeChooserHook() = nullptr;
 }
 
 }  // namespace
