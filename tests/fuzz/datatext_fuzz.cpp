@@ -2,8 +2,8 @@
 // reader, and what a reader accepted, written and read again, is the same
 // store (compared by what the writer of every kind makes of it). A value
 // that rounds to zero keeps its sign in the text ("-0.000", as Qt writes
-// it) but reads back as a zero without one, so the sign of a written zero
-// does not count.
+// it) but reads back as a zero without one, so the sign of a written zero,
+// and the padding it takes, do not count.
 //
 // Input: generation (bit 0), kind (1..15), line terminator (CR LF, LF, CR),
 // then the text in UTF-8.
@@ -37,7 +37,9 @@ QString WholeText(typename Conv::Store& store, const QString& terminator) {
 QString WithoutNegativeZeros(QString text) {
     static const QRegularExpression negativeZero(
         QStringLiteral("(?<![0-9.])-(0(\\.0+)?)(?![0-9.])"));
-    return text.replace(negativeZero, QStringLiteral("\\1"));
+    // Fields are padded to a width, so a dropped sign also moves the blanks.
+    static const QRegularExpression blanks(QStringLiteral(" +"));
+    return text.replace(negativeZero, QStringLiteral("\\1")).replace(blanks, QStringLiteral(" "));
 }
 
 template <class Conv>
