@@ -12,6 +12,7 @@
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakecontroller.h"
 #include "tests/support/fakedocument.h"
+#include "tests/support/zandocument.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -176,19 +177,8 @@ TEST(VisionCommSetting, PortIsKeptInRangeAndShownPlusTen) {
 TEST(CommSettingEndToEnd, ReadAndChangedPortOverAPseudoTerminal) {
     testgui::ScopedUiServices ui;
     testsupport::FakeController fake;
-    ASSERT_TRUE(fake.OpenPty());
-    auto document = core::CreateTargetDoc(core::kZanController, core::kConnectionSerial);
-    auto settings = document->GetConnectionInfo();
-    namespace key = core::conninfo;
-    settings->Set(key::kSerialPort, fake.devicePath());
-    settings->Set(key::kSerialBaudRate, u"38400"_s);
-    settings->Set(key::kSerialDataBits, u"8"_s);
-    settings->Set(key::kSerialParity, u"none"_s);
-    settings->Set(key::kSerialStopBits, u"1"_s);
-    settings->Set(key::kSerialFlowControl, u"none"_s);
-    ASSERT_EQ(document->SetConnectionInfo(settings), rc::kOk);
-    fake.Expect("", "NG=0.1\r");
-    ASSERT_EQ(document->Connect(), rc::kOk);
+    auto document = testsupport::ConnectZanOverPty(fake);
+    ASSERT_TRUE(document);
 
     fake.Expect("$getcmu", "38400,8,1,1,1,0\rOK\r");
     fake.Expect("$geteth 1", "192.168.0.10\rOK\r");

@@ -8,6 +8,7 @@
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakecontroller.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/zandocument.h"
 
 #include <gtest/gtest.h>
 
@@ -27,18 +28,8 @@ namespace key = core::conninfo;
 class MaintenanceEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(fake.OpenPty());
-        document = core::CreateTargetDoc(core::kZanController, core::kConnectionSerial);
-        auto info = document->GetConnectionInfo();
-        info->Set(key::kSerialPort, fake.devicePath());
-        info->Set(key::kSerialBaudRate, QStringLiteral("38400"));
-        info->Set(key::kSerialDataBits, QStringLiteral("8"));
-        info->Set(key::kSerialParity, QStringLiteral("none"));
-        info->Set(key::kSerialStopBits, QStringLiteral("1"));
-        info->Set(key::kSerialFlowControl, QStringLiteral("none"));
-        ASSERT_EQ(document->SetConnectionInfo(info), rc::kOk);
-        fake.Expect("", "NG=0.1\r");
-        ASSERT_EQ(document->Connect(), rc::kOk);
+        document = testsupport::ConnectZanOverPty(fake);
+        ASSERT_TRUE(document);
     }
     void TearDown() override { document->Disconnect(); }
 

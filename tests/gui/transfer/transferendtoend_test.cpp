@@ -9,6 +9,7 @@
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakecontroller.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/zandocument.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -33,20 +34,8 @@ TEST(TransferEndToEnd, BackupIntoANewFileAndRestoreIt) {
     testsupport::TempDir dir;
     testgui::ScopedUiServices ui;
     testsupport::FakeController fake;
-    ASSERT_TRUE(fake.OpenPty());
-    auto controller = core::CreateTargetDoc(core::kZanController, core::kConnectionSerial);
+    auto controller = testsupport::ConnectZanOverPty(fake, u"RC1"_s);
     ASSERT_TRUE(controller);
-    auto settings = controller->GetConnectionInfo();
-    settings->Set(key::kName, u"RC1"_s);
-    settings->Set(key::kSerialPort, fake.devicePath());
-    settings->Set(key::kSerialBaudRate, u"38400"_s);
-    settings->Set(key::kSerialDataBits, u"8"_s);
-    settings->Set(key::kSerialParity, u"none"_s);
-    settings->Set(key::kSerialStopBits, u"1"_s);
-    settings->Set(key::kSerialFlowControl, u"none"_s);
-    ASSERT_EQ(controller->SetConnectionInfo(settings), rc::kOk);
-    fake.Expect("", "NG=0.1\r");
-    ASSERT_EQ(controller->Connect(), rc::kOk);
 
     fake.Expect("@!READ TAG", "BEGIN\r[PGM]\rNAME=MAIN\r[PNT]\r\rEND\r");
     fake.Expect("@!READ <MAIN>", "BEGIN\rNAME=MAIN\rHALT\r\rEND\r");
