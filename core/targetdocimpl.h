@@ -2,6 +2,7 @@
 
 // Definitions of TargetDoc, included by the two files that instantiate it.
 
+#include "core/commandids.h"
 #include "core/commandlayer.h"
 #include "core/conn/connectioninfofactory.h"
 #include "core/conn/datafilekind.h"
@@ -30,8 +31,8 @@ namespace targetdoc {
 
 // Command ids the document itself sends or looks for.
 constexpr std::uint32_t kProbeQuery = 0x0033;  // the empty line
-constexpr std::uint32_t kReadPrm = 0x4004;
-constexpr std::uint32_t kReadDir = 0x400D;
+constexpr std::uint32_t kReadPrm = core::cmdid::kReadParameter;
+constexpr std::uint32_t kReadDir = core::cmdid::kReadDirectory;
 
 // A write of the controller's program table must leave room for all.
 constexpr std::size_t kMaxPrograms = 100;

@@ -1,4 +1,5 @@
 #include "gui/common/dlg/programdialogs.h"
+#include "core/commandids.h"
 
 #include "core/idatamanager.h"
 #include "core/ifcommand.h"
@@ -28,7 +29,7 @@ namespace gui::common::dlg {
 
 namespace {
 
-constexpr std::uint32_t kReadDir = 0x400D;
+constexpr std::uint32_t kReadDir = core::cmdid::kReadDirectory;
 constexpr int kNumberColumnWidth = 50;
 constexpr int kNameColumnWidth = 200;
 

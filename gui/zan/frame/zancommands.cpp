@@ -4,6 +4,7 @@
 // parameter commands, Dock All, the gripper presence and the window's
 // messages.
 
+#include "core/commandids.h"
 #include "core/conn/ifconnectioninfo.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
@@ -37,8 +38,8 @@ namespace cmd = common::frame::cmd;
 namespace cf = common::frame;
 using common::frame::CToolBarFuncBase;
 
-constexpr std::uint32_t kStopCode = 0x6000;
-constexpr std::uint32_t kAlarmReset = 0x200A;
+constexpr std::uint32_t kStopCode = core::spcode::kStop;
+constexpr std::uint32_t kAlarmReset = core::cmdid::kAlarmReset;
 constexpr std::uint32_t kPointsChanged = 0x8004;
 constexpr std::uint32_t kReselectRobot = 0x8008;
 constexpr std::uint32_t kTaskError = 0x9005;

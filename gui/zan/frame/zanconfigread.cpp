@@ -3,6 +3,7 @@
 // data, robot types, speeds and inching distances, the fitted options and
 // the grippers. Read at connection, on reconnect and on Reload CFG.
 
+#include "core/commandids.h"
 #include "core/conn/ifconnectioninfo.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
@@ -17,16 +18,16 @@ namespace gui::zan::frame {
 namespace {
 
 namespace req {
-constexpr std::uint32_t kReadPrm = 0x4004;
+constexpr std::uint32_t kReadPrm = core::cmdid::kReadParameter;
 constexpr std::uint32_t kRobotType = 0x37;
 constexpr std::uint32_t kSpeed = 0x0C;
 constexpr std::uint32_t kInchingDistance = 0x15;
 constexpr std::uint32_t kMainProgram = 0x19;
 constexpr std::uint32_t kMode = 0x34;
-constexpr std::uint32_t kReadOpt = 0x4021;
-constexpr std::uint32_t kReadCfg = 0x4022;
+constexpr std::uint32_t kReadOpt = core::cmdid::kReadOptions;
+constexpr std::uint32_t kReadCfg = core::cmdid::kReadConfiguration;
 constexpr std::uint32_t kReadGbd = 0x402C;
-constexpr std::uint32_t kReadGrp = 0x402D;
+constexpr std::uint32_t kReadGrp = core::cmdid::kReadGrippers;
 constexpr std::uint32_t kGripperSpeed = 0x32;
 constexpr std::uint32_t kGripperDistance = 0x31;
 }  // namespace req

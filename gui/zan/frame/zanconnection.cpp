@@ -3,6 +3,7 @@
 // the controller first connected), the reloads of the program directory and
 // of the configuration, the task error display and the start of monitoring.
 
+#include "core/commandids.h"
 #include "core/conn/ifconnectioninfo.h"
 #include "core/iftargetdoc.h"
 #include "gui/common/commandwaitscope.h"
@@ -29,7 +30,7 @@ namespace {
 
 namespace cf = common::frame;
 
-constexpr std::uint32_t kReadDir = 0x400D;
+constexpr std::uint32_t kReadDir = core::cmdid::kReadDirectory;
 constexpr int kAlarmItem = 3;
 // The MAC address the controller reported at first connection.
 constexpr int kMacAddressKey = 0x505;

@@ -1,4 +1,5 @@
 #include "gui/zan/frame/zantargetframe.h"
+#include "core/commandids.h"
 
 #include "core/conn/datafilekind.h"
 #include "core/conn/ifconnectioninfo.h"
@@ -36,7 +37,7 @@ constexpr int kMacAddressKey = 0x505;
 
 // Reads of the I/O names and of parameters by name.
 namespace read {
-constexpr std::uint32_t kPrm = 0x4004;
+constexpr std::uint32_t kPrm = core::cmdid::kReadParameter;
 constexpr std::uint32_t kDonm = 0x4011;
 constexpr std::uint32_t kDinm = 0x4013;
 constexpr std::uint32_t kSonm = 0x4015;

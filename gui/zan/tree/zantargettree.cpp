@@ -1,4 +1,5 @@
 #include "gui/zan/tree/zantargettree.h"
+#include "core/commandids.h"
 
 #include "core/conn/ifconnectioninfo.h"
 #include "core/idatamanager.h"
@@ -37,8 +38,8 @@ using common::tree::ViewData;
 namespace {
 
 namespace id {
-constexpr std::uint32_t kReadProgram = 0x4000;
-constexpr std::uint32_t kReadDir = 0x400D;
+constexpr std::uint32_t kReadProgram = core::cmdid::kReadProgram;
+constexpr std::uint32_t kReadDir = core::cmdid::kReadDirectory;
 constexpr std::uint32_t kCopy = 0x3001;
 constexpr std::uint32_t kErase = 0x3002;
 constexpr std::uint32_t kRename = 0x3003;

@@ -1,4 +1,5 @@
 #include "gui/zan/dlg/generation/zangenassigndriverdialog.h"
+#include "core/commandids.h"
 
 #include "core/idatamanager.h"
 #include "core/ifcommand.h"
@@ -15,8 +16,8 @@
 namespace gui::zan::dlg::generation {
 namespace {
 
-constexpr std::uint32_t kReadDrivers = 0x401F;  // "@!READ DRV"
-constexpr std::uint32_t kReadParameter = 0x4004;
+constexpr std::uint32_t kReadDrivers = core::cmdid::kReadDrivers;
+constexpr std::uint32_t kReadParameter = core::cmdid::kReadParameter;
 constexpr std::uint32_t kAssign = 0x101B;  // "$drvasgn ..."
 
 // The entry of a driver: its name alone or followed by ":".

@@ -1,4 +1,5 @@
 #include "gui/zan/dlg/generation/zangenrobotdialog.h"
+#include "core/commandids.h"
 
 #include "core/idatamanager.h"
 #include "core/ifcommand.h"
@@ -19,9 +20,9 @@ namespace gui::zan::dlg::generation {
 namespace {
 
 constexpr std::uint32_t kReadCatalogue = 0x4020;  // "$genlst ..."
-constexpr std::uint32_t kReadParameter = 0x4004;  // "@!READ /<name>/"
-constexpr std::uint32_t kReadDrivers = 0x401F;    // "@!READ DRV"
-constexpr std::uint32_t kGenerate = 0x101A;       // "$gen 0" without arguments
+constexpr std::uint32_t kReadParameter = core::cmdid::kReadParameter;
+constexpr std::uint32_t kReadDrivers = core::cmdid::kReadDrivers;
+constexpr std::uint32_t kGenerate = 0x101A;  // "$gen 0" without arguments
 
 struct Catalogue {
     const char* selector;

@@ -1,4 +1,5 @@
 #include "gui/zan/dlg/maintenance/zanlogdialog.h"
+#include "core/commandids.h"
 
 #include "core/idatamanager.h"
 #include "core/ifcommand.h"
@@ -29,9 +30,9 @@ namespace gui::zan::dlg {
 namespace {
 
 constexpr std::uint32_t kReadLog = 0x401D;
-constexpr std::uint32_t kReadOptions = 0x4021;
-constexpr std::uint32_t kReadVersions = 0x4024;
-constexpr std::uint32_t kReadRobots = 0x402E;
+constexpr std::uint32_t kReadOptions = core::cmdid::kReadOptions;
+constexpr std::uint32_t kReadVersions = core::cmdid::kReadVersions;
+constexpr std::uint32_t kReadRobots = core::cmdid::kReadRobots;
 
 // The nine detail rows, fields 0 to 8 in this order.
 constexpr const char* kDetailNames[] = {

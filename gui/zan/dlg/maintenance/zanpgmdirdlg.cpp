@@ -1,4 +1,5 @@
 #include "gui/zan/dlg/maintenance/zanpgmdirdlg.h"
+#include "core/commandids.h"
 
 #include "core/conn/ifconnectioninfo.h"
 #include "core/idatamanager.h"
@@ -23,7 +24,7 @@ namespace gui::zan::dlg {
 
 namespace {
 
-constexpr std::uint32_t kReadDirectory = 0x400D;
+constexpr std::uint32_t kReadDirectory = core::cmdid::kReadDirectory;
 constexpr std::uint32_t kChangeAttribute = 0x1027;
 
 constexpr int kColumnWidths[] = {50, 100, 70, 70, 70, 70, 70};

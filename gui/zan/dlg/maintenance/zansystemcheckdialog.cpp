@@ -1,4 +1,5 @@
 #include "gui/zan/dlg/maintenance/zansystemcheckdialog.h"
+#include "core/commandids.h"
 
 #include "core/idatamanager.h"
 #include "core/ifcommand.h"
@@ -18,7 +19,7 @@ namespace gui::zan::dlg {
 namespace {
 
 constexpr std::uint32_t kReadCheck = 0x4023;
-constexpr std::uint32_t kAlarmReset = 0x200A;
+constexpr std::uint32_t kAlarmReset = core::cmdid::kAlarmReset;
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "gui/zan/dlg/maintenance/zansystempropertydialog.h"
+#include "core/commandids.h"
 
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
@@ -17,11 +18,11 @@ namespace gui::zan::dlg {
 
 namespace {
 
-constexpr std::uint32_t kReadVersions = 0x4024;
-constexpr std::uint32_t kReadConfiguration = 0x4022;
-constexpr std::uint32_t kReadOptions = 0x4021;
-constexpr std::uint32_t kReadRobots = 0x402E;
-constexpr std::uint32_t kReadGrippers = 0x402D;
+constexpr std::uint32_t kReadVersions = core::cmdid::kReadVersions;
+constexpr std::uint32_t kReadConfiguration = core::cmdid::kReadConfiguration;
+constexpr std::uint32_t kReadOptions = core::cmdid::kReadOptions;
+constexpr std::uint32_t kReadRobots = core::cmdid::kReadRobots;
+constexpr std::uint32_t kReadGrippers = core::cmdid::kReadGrippers;
 
 constexpr const char* kListNames[] = {"versionList", "configureList", "optionList", "robotList",
                                       "gripperList"};
