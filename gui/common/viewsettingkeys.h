@@ -18,7 +18,9 @@ constexpr int kWndTop = 0x501;
 constexpr int kWndRight = 0x502;
 constexpr int kWndBottom = 0x503;
 constexpr int kWndShowCmd = 0x504;
-// 0x505 is a connection setting, not stored with the view.
+// The controller's MAC address kept at first connection: a connection
+// setting, not stored with the view.
+constexpr int kMacAddress = 0x505;
 constexpr int kDiIonEnabled = 0x506;
 constexpr int kDoIonEnabled = 0x507;
 constexpr int kSiIonEnabled = 0x508;

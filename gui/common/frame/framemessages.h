@@ -12,6 +12,9 @@ namespace msg {
 // To the controller window, from its data windows.
 constexpr std::uint32_t kChildFrameClosed = 0x9000;     // wParam: the data window
 constexpr std::uint32_t kChildFrameActivated = 0x9001;  // wParam: the data window or 0
+// To the controller window, from the task pane: a task stopped with an
+// error (wParam the task, lParam major << 16 | minor).
+constexpr std::uint32_t kTaskError = 0x9005;
 // To the controller window, from the project tree: start monitoring.
 constexpr std::uint32_t kStartMonitoring = 0x9007;
 

@@ -1,4 +1,5 @@
 #include "gui/common/panel/producerpropertiespanel.h"
+#include "gui/common/viewsettingkeys.h"
 
 #include "core/conn/ifconnectioninfo.h"
 #include "core/conn/serialinfo.h"
@@ -16,7 +17,7 @@ namespace {
 namespace key = core::conninfo;
 
 // The MAC address the controller window reads; held in memory only.
-constexpr int kMacAddressKey = 0x505;
+constexpr int kMacAddressKey = viewkey::kMacAddress;
 
 QStringList Choices(int settingKey) {
     QStringList list;

@@ -42,7 +42,7 @@ constexpr std::uint32_t kStopCode = core::spcode::kStop;
 constexpr std::uint32_t kAlarmReset = core::cmdid::kAlarmReset;
 constexpr std::uint32_t kPointsChanged = 0x8004;
 constexpr std::uint32_t kReselectRobot = 0x8008;
-constexpr std::uint32_t kTaskError = 0x9005;
+constexpr std::uint32_t kTaskError = common::frame::msg::kTaskError;
 constexpr std::uint32_t kWaitCancelled = 0x9006;
 
 // The texts of menu 170, translated where the menu is.

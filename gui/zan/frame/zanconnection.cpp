@@ -12,6 +12,7 @@
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/messageids.h"
 #include "gui/common/resultmessage.h"
+#include "gui/common/viewsettingkeys.h"
 #include "gui/zan/frame/controllertoolbar.h"
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/tree/zantargettree.h"
@@ -33,7 +34,7 @@ namespace cf = common::frame;
 constexpr std::uint32_t kReadDir = core::cmdid::kReadDirectory;
 constexpr int kAlarmItem = 3;
 // The MAC address the controller reported at first connection.
-constexpr int kMacAddressKey = 0x505;
+constexpr int kMacAddressKey = common::viewkey::kMacAddress;
 
 void Warn(QWidget* window, const QString& text) {
     common::Ui().ShowMessage(window, text, QMessageBox::Ok, QMessageBox::Warning,

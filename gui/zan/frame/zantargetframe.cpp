@@ -1,5 +1,6 @@
 #include "gui/zan/frame/zantargetframe.h"
 #include "core/commandids.h"
+#include "gui/common/viewsettingkeys.h"
 
 #include "core/conn/datafilekind.h"
 #include "core/conn/ifconnectioninfo.h"
@@ -33,7 +34,7 @@ using common::frame::CTargetChildFrame;
 namespace cf = common::frame;
 
 // The MAC address the controller reported; read again at every creation.
-constexpr int kMacAddressKey = 0x505;
+constexpr int kMacAddressKey = common::viewkey::kMacAddress;
 
 // Reads of the I/O names and of parameters by name.
 namespace read {

@@ -7,6 +7,7 @@
 // changed rows into its list.
 
 #include "core/ifcommand.h"
+#include "gui/common/frame/framemessages.h"
 #include "gui/common/panel/taskpane.h"
 #include "gui/zan/pane/panehooks.h"
 #include "gui/zan/pane/taskrows.h"
@@ -18,9 +19,8 @@
 namespace gui::zan::pane {
 
 namespace msg {
-// To the controller window: a stopped task's error changed (wParam the task,
-// lParam major << 16 | minor).
-constexpr std::uint32_t kTaskErrorChanged = 0x9005;
+// To the controller window: a stopped task's error changed.
+constexpr std::uint32_t kTaskErrorChanged = common::frame::msg::kTaskError;
 }  // namespace msg
 
 class CZanTaskPane : public common::panel::CTaskPane, private IFTaskErrorHost {
