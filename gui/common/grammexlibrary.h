@@ -1,0 +1,45 @@
+#pragma once
+
+// The syntax-check library, bound at run time. Each check loads
+// libGrammex.so by absolute path from the program's folder (never through
+// the search path), looks up its entry, calls it once with room for
+// kGrammexCapacity findings and unloads it. A missing library or entry
+// makes the check do nothing: the caller gets no answer and shows nothing.
+
+#include "grammex/grammex.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace gui::common {
+
+inline constexpr int kGrammexCapacity = 100;
+
+// The entries the library exports.
+inline constexpr char kGrammexEntry[] = "Grammex";
+inline constexpr char kGrammexIONameEntry[] = "IONChk";
+inline constexpr char kGrammexPointNameEntry[] = "PNmChk";
+
+// The texts of one check, 8-bit and CR LF ended as the library reads them.
+// Empty texts are passed as null.
+struct GrammexTexts {
+    QByteArray program;
+    QByteArray common;
+    QByteArray pointNames;
+    QByteArray ioNames;
+};
+
+// Runs `entry` over `texts`. Nothing when the library or the entry is
+// missing; otherwise the findings in the library's order (at most
+// kGrammexCapacity). Calls are serialised: the library is not re-entrant.
+std::optional<std::vector<GrammexResult>> RunGrammexCheck(const GrammexTexts& texts,
+                                                          const char* entry = kGrammexEntry);
+
+// The library's absolute path: the program's folder, unless a folder was
+// set (tests set the build's library folder; an empty text restores it).
+QString GrammexLibraryPath();
+void SetGrammexLibraryFolder(const QString& folder);
+
+}  // namespace gui::common
