@@ -69,16 +69,20 @@ void CPgmEditView::CreateCommands() {
     const auto breakpoints = enabledIf([this] { return AreBreakpointsEnabled(); });
     const auto bookmarks = enabledIf([this] { return AreBookmarksEnabled(); });
     for (int id : {pgmcmd::kToggleBreakpoint, pgmcmd::kBreakpoint})
-        table.Add(id, tr("Toggle Breakpoint\tF9"), [this] { OnToggleBreakpoint(); }, breakpoints);
-    table.Add(pgmcmd::kRemoveAllBreakpoints, tr("Remove All Breakpoints"),
-              [this] { OnRemoveAllBreakpoints(); }, breakpoints);
+        table.Add(
+            id, tr("Toggle Breakpoint\tF9"), [this] { OnToggleBreakpoint(); }, breakpoints);
+    table.Add(
+        pgmcmd::kRemoveAllBreakpoints, tr("Remove All Breakpoints"),
+        [this] { OnRemoveAllBreakpoints(); }, breakpoints);
     for (int id : {pgmcmd::kToggleBookmark, pgmcmd::kBookmark})
-        table.Add(id, tr("Toggle Bookmark\tCtrl+F2"), [this] { m_edit->ToggleBookmark(); },
-                  bookmarks);
-    table.Add(pgmcmd::kNextBookmark, tr("Next Bookmark\tF2"), [this] { m_edit->NextBookmark(); },
-              bookmarks);
-    table.Add(pgmcmd::kPreviousBookmark, tr("Previous Bookmark\tShift+F2"),
-              [this] { m_edit->PreviousBookmark(); }, bookmarks);
+        table.Add(
+            id, tr("Toggle Bookmark\tCtrl+F2"), [this] { m_edit->ToggleBookmark(); }, bookmarks);
+    table.Add(
+        pgmcmd::kNextBookmark, tr("Next Bookmark\tF2"), [this] { m_edit->NextBookmark(); },
+        bookmarks);
+    table.Add(
+        pgmcmd::kPreviousBookmark, tr("Previous Bookmark\tShift+F2"),
+        [this] { m_edit->PreviousBookmark(); }, bookmarks);
     table.Add(pgmcmd::kGoToLine, tr("Go to line..."), [this] { OnGoToLine(); });
     table.Add(kSaveCommand, tr("Save"), [this] { Save(); });
     // The keys work wherever the view has the focus.
@@ -241,9 +245,9 @@ void CPgmEditView::OnGoToLine() {
 void CPgmEditView::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     m_commands->UpdateAll();
-    for (int id : {pgmcmd::kToggleBreakpoint, pgmcmd::kRemoveAllBreakpoints, 0,
-                   pgmcmd::kToggleBookmark, pgmcmd::kNextBookmark, pgmcmd::kPreviousBookmark, 0,
-                   pgmcmd::kGoToLine}) {
+    for (int id :
+         {pgmcmd::kToggleBreakpoint, pgmcmd::kRemoveAllBreakpoints, 0, pgmcmd::kToggleBookmark,
+          pgmcmd::kNextBookmark, pgmcmd::kPreviousBookmark, 0, pgmcmd::kGoToLine}) {
         if (id == 0)
             menu.addSeparator();
         else
@@ -255,22 +259,19 @@ void CPgmEditView::contextMenuEvent(QContextMenuEvent* event) {
 // ---- printing
 
 void CPgmEditView::OnFilePrint() {
-    std::unique_ptr<edit::PgmPrinter> printer =
-        m_edit->CreatePrinter(QPrinter::HighResolution);
+    std::unique_ptr<edit::PgmPrinter> printer = m_edit->CreatePrinter(QPrinter::HighResolution);
     QPrintDialog dialog(printer.get(), this);
     if (dialog.exec() == QDialog::Accepted)
         m_edit->Print(*printer);
 }
 
 void CPgmEditView::PrintDirect() {
-    std::unique_ptr<edit::PgmPrinter> printer =
-        m_edit->CreatePrinter(QPrinter::HighResolution);
+    std::unique_ptr<edit::PgmPrinter> printer = m_edit->CreatePrinter(QPrinter::HighResolution);
     m_edit->Print(*printer);
 }
 
 void CPgmEditView::OnFilePrintPreview() {
-    std::unique_ptr<edit::PgmPrinter> printer =
-        m_edit->CreatePrinter(QPrinter::HighResolution);
+    std::unique_ptr<edit::PgmPrinter> printer = m_edit->CreatePrinter(QPrinter::HighResolution);
     QPrintPreviewDialog preview(printer.get(), this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [this, &printer](QPrinter*) { m_edit->Print(*printer); });

@@ -39,10 +39,10 @@ QString WindowTitle(int number, const QString& name, int task, bool modified);
 
 // Where the task that runs a program stands.
 struct ProgramTask {
-    int task = 0;       // 1 to 16; 0 when no task runs the program
-    QString status;     // "R", "W", "S", "U" or empty
+    int task = 0;    // 1 to 16; 0 when no task runs the program
+    QString status;  // "R", "W", "S", "U" or empty
     bool inCommon = false;
-    int line = -1;      // 1-based line in the program, or in COMMON when inCommon
+    int line = -1;  // 1-based line in the program, or in COMMON when inCommon
 };
 // The lowest-numbered existing task whose monitor entry names the program.
 ProgramTask FindProgramTask(const core::CTsks& tasks, const core::CTskMons& monitors,

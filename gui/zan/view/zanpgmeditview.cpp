@@ -134,32 +134,41 @@ void CZanPgmEditView::CreateZanCommands() {
     const auto runnable = [this] {
         return !IsFileController() && !m_busy && !pgm::IsRunning(m_taskStatus) && !m_newProgram;
     };
-    table.Add(cmd::kStart, tr("Start"), [this] { OnStart(); }, rule([this] {
-                  return !IsFileController() && !pgm::IsRunning(m_taskStatus) && !m_newProgram;
-              }));
-    table.Add(cmd::kStop, tr("Stop"), [this] { OnStop(); }, rule([this] {
-                  return !IsFileController() && !m_taskStatus.isEmpty() &&
-                         !pgm::IsStopped(m_taskStatus) && !m_newProgram;
-              }));
-    table.Add(cmd::kReset, tr("Reset"), [this] { OnReset(); }, rule([this] {
-                  return !IsFileController() && !m_taskStatus.isEmpty() &&
-                         !pgm::IsRunning(m_taskStatus) && !m_newProgram;
-              }));
-    table.Add(cmd::kReload, tr("Reload"), [this] { ReadProgram(true); }, rule([this] {
-                  return !pgm::IsRunning(m_taskStatus) && !m_newProgram;
-              }));
-    table.Add(cmd::kSave, tr("Save"), [this] { Save(); }, rule([this] {
-                  return m_newProgram || (IsModified() && !pgm::IsRunning(m_taskStatus));
-              }));
-    table.Add(cmd::kStep, tr("Step"), [this] { OnStep(); }, rule(runnable));
-    table.Add(cmd::kNext, tr("Next"), [this] { OnNext(); }, rule(runnable));
-    table.Add(cmd::kSkip, tr("Skip"), [this] { OnSkip(); }, rule(runnable));
-    table.Add(cmd::kRunTo, tr("RunTo"), [this] { OnRunTo(); },
-              rule([this, runnable] { return runnable() && !m_showingCommon; }));
-    table.Add(cmd::kSequenceCompile, tr("SEQ CMPL"), [this] { OnSequenceCompile(); },
-              rule([this] { return !IsFileController() && !m_busy; }));
-    table.Add(cmd::kSyntaxCheck, tr("SyntaxCheck"), [this] { OnSyntaxCheck(); },
-              rule([this] { return !m_showingCommon; }));
+    table.Add(
+        cmd::kStart, tr("Start"), [this] { OnStart(); }, rule([this] {
+            return !IsFileController() && !pgm::IsRunning(m_taskStatus) && !m_newProgram;
+        }));
+    table.Add(
+        cmd::kStop, tr("Stop"), [this] { OnStop(); }, rule([this] {
+            return !IsFileController() && !m_taskStatus.isEmpty() &&
+                   !pgm::IsStopped(m_taskStatus) && !m_newProgram;
+        }));
+    table.Add(
+        cmd::kReset, tr("Reset"), [this] { OnReset(); }, rule([this] {
+            return !IsFileController() && !m_taskStatus.isEmpty() &&
+                   !pgm::IsRunning(m_taskStatus) && !m_newProgram;
+        }));
+    table.Add(
+        cmd::kReload, tr("Reload"), [this] { ReadProgram(true); },
+        rule([this] { return !pgm::IsRunning(m_taskStatus) && !m_newProgram; }));
+    table.Add(
+        cmd::kSave, tr("Save"), [this] { Save(); },
+        rule([this] { return m_newProgram || (IsModified() && !pgm::IsRunning(m_taskStatus)); }));
+    table.Add(
+        cmd::kStep, tr("Step"), [this] { OnStep(); }, rule(runnable));
+    table.Add(
+        cmd::kNext, tr("Next"), [this] { OnNext(); }, rule(runnable));
+    table.Add(
+        cmd::kSkip, tr("Skip"), [this] { OnSkip(); }, rule(runnable));
+    table.Add(
+        cmd::kRunTo, tr("RunTo"), [this] { OnRunTo(); },
+        rule([this, runnable] { return runnable() && !m_showingCommon; }));
+    table.Add(
+        cmd::kSequenceCompile, tr("SEQ CMPL"), [this] { OnSequenceCompile(); },
+        rule([this] { return !IsFileController() && !m_busy; }));
+    table.Add(
+        cmd::kSyntaxCheck, tr("SyntaxCheck"), [this] { OnSyntaxCheck(); },
+        rule([this] { return !m_showingCommon; }));
     table.Add(
         cmd::kExecLine, tr("Exec Line"), [this] { OnExecLine(); },
         [this](QAction& action) {
@@ -189,8 +198,8 @@ void CZanPgmEditView::CreateZanCommands() {
         true);
     table.Add(cmd::kFind, tr("Find"), [this] {
         frame::CZanTargetFrame* window = ZanWindow();
-        QDockWidget* find = window ? window->PaneOf(common::frame::CTargetFrame::kFindPane)
-                                   : nullptr;
+        QDockWidget* find =
+            window ? window->PaneOf(common::frame::CTargetFrame::kFindPane) : nullptr;
         if (!find)
             return;
         find->show();
@@ -364,8 +373,7 @@ bool CZanPgmEditView::WriteProgram(int flag) {
         document->DataManager()->GetDirs(directory);
         if (int(directory.size()) > kMaxDirectoryEntries) {
             common::Ui().ShowMessage(
-                owner,
-                tr("You can not save the program.\nThe maximum number of programs is 100."),
+                owner, tr("You can not save the program.\nThe maximum number of programs is 100."),
                 QMessageBox::Ok, QMessageBox::Warning, QMessageBox::NoButton, QString());
             return false;
         }
@@ -452,18 +460,15 @@ bool CZanPgmEditView::WriteProgram(int flag) {
     if (m_newProgram && flag == 0) {
         window->AddProgramToTree(m_programName, ProgramWindow());
         if (common::frame::CTargetPgmEditFrame* programWindow = ProgramWindow())
-            programWindow->ShowSeqCmplButton(m_programName ==
-                                                     QString::fromUtf16(pgm::kSequenceName)
-                                                 ? 1
-                                                 : 0);
+            programWindow->ShowSeqCmplButton(
+                m_programName == QString::fromUtf16(pgm::kSequenceName) ? 1 : 0);
         m_newProgram = false;
     }
     if (m_programName == QString::fromUtf16(pgm::kCommonName)) {
         for (QMdiSubWindow* child : window->MdiArea().subWindowList()) {
             auto* other = qobject_cast<common::frame::CTargetPgmEditFrame*>(child);
             auto* view = other ? dynamic_cast<CZanPgmEditView*>(other->ActiveView()) : nullptr;
-            if (view && view != this &&
-                view->ProgramName() != QString::fromUtf16(pgm::kCommonName))
+            if (view && view != this && view->ProgramName() != QString::fromUtf16(pgm::kCommonName))
                 platform::SendMessage(view, pgmmsg::kCommonSaved);
             if (!self)
                 return true;
@@ -533,10 +538,9 @@ bool CZanPgmEditView::ConfirmDiscard() {
 void CZanPgmEditView::InsertText(const QString& text) {
     common::edit::CQvnPgmEditCtrl* edit = GetEditCtrl();
     if (edit->isReadOnly()) {
-        common::Ui().ShowMessage(MessageOwner(),
-                                 tr("Cannot insert it, because editing is prohibited."),
-                                 QMessageBox::Ok, QMessageBox::Critical, QMessageBox::NoButton,
-                                 common::AppCaption());
+        common::Ui().ShowMessage(
+            MessageOwner(), tr("Cannot insert it, because editing is prohibited."), QMessageBox::Ok,
+            QMessageBox::Critical, QMessageBox::NoButton, common::AppCaption());
         return;
     }
     const int caret = edit->CaretOffset();

@@ -243,7 +243,8 @@ void CZanPgmEditView::RefreshProgramTasks(bool clear) {
                 window->SetLastTaskError(task, QString());
             if (!self || !guard)
                 return;
-        } else if (clear && window->LastTaskError(task) == frame::CZanTargetFrame::kInitialTaskError) {
+        } else if (clear &&
+                   window->LastTaskError(task) == frame::CZanTargetFrame::kInitialTaskError) {
             window->SetLastTaskError(task, QString());
         }
     }

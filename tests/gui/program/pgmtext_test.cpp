@@ -1,7 +1,7 @@
 // The program view's rules without widgets, and the word tables it ships.
 
-#include "gui/common/view/pgmwordtables.h"
 #include "gui/zan/view/pgmtext.h"
+#include "gui/common/view/pgmwordtables.h"
 
 #include <QSet>
 
@@ -49,8 +49,11 @@ TEST(ProgramText, NewProgramTitlesAndWindowTitles) {
 
 TEST(ProgramText, ExecutionLineInProgramOrCommon) {
     const std::tuple<const char*, bool, int> cases[] = {
-        {"12", false, 12}, {"C12", true, 12}, {"C", true, 0},
-        {"", false, 0},    {"99999999999", false, 2147483647},
+        {"12", false, 12},
+        {"C12", true, 12},
+        {"C", true, 0},
+        {"", false, 0},
+        {"99999999999", false, 2147483647},
     };
     for (const auto& [text, common, line] : cases) {
         bool inCommon = false;
