@@ -11,6 +11,7 @@
 #include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
 #include "gui/zan/frame/zantargetframe.h"
+#include "gui/zan/pane/syntaxcheckprogram.h"
 #include "gui/zan/pane/zanbreakpointpane.h"
 #include "gui/zan/view/pgmtext.h"
 #include "gui/zan/view/zanpgmeditview.h"
@@ -424,10 +425,11 @@ void CZanPgmEditView::OnSyntaxCheck() {
     ShowCheckResults(*results, commonNumber);
 }
 
-void CZanPgmEditView::ShowCheckResults(const std::vector<GrammexResult>& /*results*/,
-                                       int /*commonNumber*/) {
+void CZanPgmEditView::ShowCheckResults(const std::vector<GrammexResult>& results,
+                                       int commonNumber) {
     if (frame::CZanTargetFrame* window = ZanWindow())
-        window->ShowSyntaxCheckPane();
+        window->ShowSyntaxCheckResults(
+            results, pane::SyntaxCheckProgram{commonNumber, m_programNumber, m_programName});
 }
 
 }  // namespace gui::zan::view

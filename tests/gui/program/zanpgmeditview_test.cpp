@@ -11,7 +11,10 @@
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/tree/targettreeservices.h"
 #include "gui/zan/frame/zantargetframe.h"
+#include "gui/common/grammexlibrary.h"
+#include "gui/common/list/customlistctrl.h"
 #include "gui/zan/pane/zanbreakpointpane.h"
+#include "gui/zan/pane/zansyntaxcheckpane.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakedocument.h"
 #include "util/appinifile.h"
@@ -346,6 +349,27 @@ TEST_F(ZanPgmEditView, TheCheckTakesAnOpenCommonAsTypedAndAClosedOneAsStored) {
     EXPECT_EQ(number, 1);
     EXPECT_TRUE(common->BuildCommonText(&number).isEmpty());
     EXPECT_EQ(number, 0);
+}
+
+TEST_F(ZanPgmEditView, TheRealLibraryFindsAForWithoutNextOnTheCheckedLine) {
+    common::SetGrammexLibraryFolder(QStringLiteral(ARMDECK_PROGRAM_DIR));
+    CZanPgmEditView* view = Open("MAIN");
+    Type(*view, "A=1\n\nFOR I=1 TO 3\nA=A+1\n");
+    view->OnSyntaxCheck();
+    common::SetGrammexLibraryFolder({});
+    // The empty line became a comment line, in the editor too.
+    EXPECT_EQ(view->GetEditCtrl()->text(), "A=1\n'\nFOR I=1 TO 3\nA=A+1");
+    const auto read = document->CommandsWithId(0x4003);
+    EXPECT_EQ(read.size(), 1u);
+    auto* pane = qobject_cast<pane::CZanSyntaxCheckPane*>(
+        window.PaneOf(common::frame::CTargetFrame::kSyntaxCheckPane));
+    ASSERT_TRUE(pane);
+    ASSERT_GE(pane->List()->rowCount(), 1);
+    bool found = false;
+    for (int row = 0; row < pane->List()->rowCount(); ++row)
+        found = found || pane->List()->GetItemText(row, 2).contains(".219:");
+    EXPECT_TRUE(found) << pane->List()->GetItemText(0, 2).toStdString();
+    EXPECT_TRUE(pane->List()->GetItemText(0, 0).contains("MAIN"));
 }
 
 TEST_F(ZanPgmEditView, InsertingIntoAReadOnlyEditorIsRefused) {
