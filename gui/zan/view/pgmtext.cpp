@@ -41,8 +41,13 @@ bool IsNewProgramTitle(const QString& title, const QString& base) {
 }
 
 QString WindowTitle(int number, const QString& name, int task, bool modified) {
-    const char* form = task > 0 ? (modified ? "%1:%2 ,Task%3 *" : "%1:%2 ,Task%3")
-                                : (modified ? "%1:%2 ,Unregistered *" : "%1:%2 ,Unregistered");
+    static constexpr const char* kForms[] = {
+        QT_TRANSLATE_NOOP("CZanPgmEditView", "%1:%2 ,Unregistered"),
+        QT_TRANSLATE_NOOP("CZanPgmEditView", "%1:%2 ,Unregistered *"),
+        QT_TRANSLATE_NOOP("CZanPgmEditView", "%1:%2 ,Task%3"),
+        QT_TRANSLATE_NOOP("CZanPgmEditView", "%1:%2 ,Task%3 *"),
+    };
+    const char* form = kForms[(task > 0 ? 2 : 0) + (modified ? 1 : 0)];
     QString title = QCoreApplication::translate("CZanPgmEditView", form).arg(number).arg(name);
     return task > 0 ? title.arg(task) : title;
 }

@@ -3,6 +3,8 @@
 #include "gui/zan/view/pgmtext.h"
 #include "gui/common/view/pgmwordtables.h"
 
+#include <QDir>
+#include <QLibrary>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -157,6 +159,24 @@ TEST(WordTables, ShippedTables) {
     EXPECT_EQ(groups.size(), 36);
     EXPECT_TRUE(groups.contains("GHOLD") && groups.contains("PATH C"));
     EXPECT_TRUE(LoadWordTable(999).isEmpty());
+}
+
+TEST(WordTables, ALoadedLanguageLibraryGivesItsOwnSyntaxTips) {
+    const std::pair<const char*, QString> languages[] = {
+        {"libArmdeckResJpn.so", QString::fromUtf8("ABSINIT[<ロボット番号>] <軸番号>")},
+        {"libArmdeckResChn.so", QString::fromUtf8("ABSINIT[<机器人编号>] <轴编号>")},
+    };
+    for (const auto& [name, form] : languages) {
+        QLibrary library(QDir(QStringLiteral(ARMDECK_PROGRAM_DIR)).absoluteFilePath(name));
+        ASSERT_TRUE(library.load()) << name;
+        const SyntaxTips tips = ParseSyntaxTips(LoadWordTable(kSyntaxTipTable));
+        EXPECT_EQ(tips.tips.size(), 184) << name;
+        EXPECT_TRUE(tips.tips.value("ABSINIT").startsWith(form + u'\n')) << name;
+        library.unload();
+    }
+    EXPECT_TRUE(ParseSyntaxTips(LoadWordTable(kSyntaxTipTable))
+                    .tips.value("ABSINIT")
+                    .startsWith("ABSINIT[<robot number>]"));
 }
 
 }  // namespace
