@@ -280,6 +280,24 @@ void CPgmEditView::OnFilePrintPreview() {
 
 // ---- the Edit menu
 
+void CPgmEditView::UpdateLike(int id, QAction& action) {
+    // The table's own idle updates keep the command's state current.
+    const QAction* command = m_commands->Action(id);
+    action.setEnabled(command && command->isEnabled());
+}
+void CPgmEditView::OnUpdateReload(QAction& action) {
+    UpdateLike(pgmcmd::kReload, action);
+}
+void CPgmEditView::OnReload() {
+    m_commands->Execute(pgmcmd::kReload);
+}
+void CPgmEditView::OnUpdateSave(QAction& action) {
+    UpdateLike(pgmcmd::kSave, action);
+}
+void CPgmEditView::OnSave() {
+    m_commands->Execute(pgmcmd::kSave);
+}
+
 void CPgmEditView::OnUpdateUndo(QAction& action) {
     action.setEnabled(!m_edit->isReadOnly() && m_edit->isUndoAvailable());
 }

@@ -111,7 +111,12 @@ public:
     void OnFilePrintPreview() override;
     void PrintDirect();
 
-    // The Edit menu of the controller window.
+    // The Edit menu of the controller window: Reload and Save run the
+    // view's commands of those names.
+    void OnUpdateReload(QAction& action) override;
+    void OnReload() override;
+    void OnUpdateSave(QAction& action) override;
+    void OnSave() override;
     void OnUpdateUndo(QAction& action) override;
     void OnUndo() override;
     void OnUpdateRedo(QAction& action) override;
@@ -150,6 +155,7 @@ private:
     void CreateCommands();
     void WireToolBar();
     void ShowCaret();
+    void UpdateLike(int id, QAction& action);
 
     QPointer<frame::CTargetFrame> m_window;
     edit::CQvnPgmEditCtrl* m_edit;
