@@ -87,6 +87,15 @@ private:
     bool& m_busy;
 };
 
+// Deletes the program's rows in `state` from the pane without telling the
+// controller.
+void DeleteProgramRows(pane::CZanBreakpointPane& pane, const QString& program, int state) {
+    for (int row = pane.RowCount() - 1; row >= 0; --row) {
+        if (pane.Rows().At(row).programName == program && pane.GetRowState(row) == state)
+            pane.DeleteRow(row);
+    }
+}
+
 }  // namespace
 
 // ---- run control
@@ -264,11 +273,7 @@ void CZanPgmEditView::ResendBreakpoints() {
             rc::kOk ||
         !self || !paneGuard)
         return;
-    for (int row = pane->RowCount() - 1; row >= 0; --row) {
-        if (pane->Rows().At(row).programName == name &&
-            pane->GetRowState(row) == BreakState::kStateRemoved)
-            pane->DeleteRow(row);
-    }
+    DeleteProgramRows(*pane, name, BreakState::kStateRemoved);
     QStringList lines;
     for (const auto& row : pane->Rows().Rows()) {
         if (row.programName == name)
@@ -292,15 +297,10 @@ void CZanPgmEditView::ResendBreakpoints() {
 void CZanPgmEditView::RestoreBreakpoints(const QString& program) {
     common::edit::CQvnPgmEditCtrl* edit = GetEditCtrl();
     edit->ClearBreakpointMarkers();
+    DropPendingBreakpoints(program);
     auto* pane = dynamic_cast<pane::CZanBreakpointPane*>(BreakpointPane());
     if (!pane)
         return;
-    for (int row = pane->RowCount() - 1; row >= 0; --row) {
-        if (pane->Rows().At(row).programName == program &&
-            pane->GetRowState(row) == BreakState::kStateAdded)
-            pane->DeleteRow(row);
-    }
-    pane->SetProgramRowsState(program);
     for (const auto& row : pane->Rows().Rows()) {
         const int line = row.line.toInt();
         if (row.programName == program && line > 0)
@@ -313,11 +313,7 @@ void CZanPgmEditView::DropPendingBreakpoints(const QString& program) {
     auto* pane = dynamic_cast<pane::CZanBreakpointPane*>(BreakpointPane());
     if (!pane)
         return;
-    for (int row = pane->RowCount() - 1; row >= 0; --row) {
-        if (pane->Rows().At(row).programName == program &&
-            pane->GetRowState(row) == BreakState::kStateAdded)
-            pane->DeleteRow(row);
-    }
+    DeleteProgramRows(*pane, program, BreakState::kStateAdded);
     pane->SetProgramRowsState(program);
     GetEditCtrl()->SyncBreakpointRows(false);
 }

@@ -1,5 +1,5 @@
 // The program view through the real core to the fake controller over
-// loopback TCP: the exact lines of opening, saving with changed breakpoints,
+// a pseudo-terminal: the exact lines of opening, saving with changed breakpoints,
 // starting a program in no task and the sequence compile.
 
 #include "core/conn/ifconnectioninfo.h"
@@ -13,6 +13,7 @@
 #include "tests/gui/tree/treewindow.h"
 #include "tests/support/fakecontroller.h"
 #include "tests/support/waituntil.h"
+#include "tests/support/zandocument.h"
 
 #include <QMdiArea>
 #include <QPointer>
@@ -25,22 +26,16 @@ namespace {
 class ZanPgmEditViewEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(fake.ListenTcp());
-        document = core::CreateTargetDoc(core::kZanController, core::kConnectionEthernet);
-        auto info = document->GetConnectionInfo();
-        info->Set(core::conninfo::kName, "Line1");
-        info->Set(core::conninfo::kEthAddress, "127.0.0.1");
-        info->Set(core::conninfo::kEthPort, QString::number(fake.port()));
-        ASSERT_EQ(document->SetConnectionInfo(info), rc::kOk);
-        fake.Expect("", "NG=0.1\r");
-        ASSERT_EQ(document->Connect(), rc::kOk);
+        document = testsupport::ConnectZanOverPty(fake, "Line1");
+        ASSERT_TRUE(document);
         probeLines = fake.lines().size();
         RegisterProgramView();
     }
     void TearDown() override {
         common::tree::TreeViewFactoryOf(common::tree::TreeView::kProgram) = nullptr;
         window.reset();
-        document->Disconnect();
+        if (document)
+            document->Disconnect();
     }
     QList<QByteArray> Sent() { return fake.lines().mid(probeLines); }
 
