@@ -11,6 +11,7 @@
 #include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
 #include "gui/zan/frame/zantargetframe.h"
+#include "gui/zan/pane/panehooks.h"
 #include "gui/zan/pane/syntaxcheckprogram.h"
 #include "gui/zan/pane/zanbreakpointpane.h"
 #include "gui/zan/view/pgmtext.h"
@@ -69,22 +70,6 @@ private:
     QPointer<frame::CZanTargetFrame> m_window;
     std::shared_ptr<core::IFTargetDoc> m_document;
     bool m_pause;
-};
-
-// Holds a view's busy flag for one command.
-class BusyFlag {
-public:
-    BusyFlag(QObject* view, bool& busy) : m_view(view), m_busy(busy) { m_busy = true; }
-    ~BusyFlag() {
-        if (m_view)
-            m_busy = false;
-    }
-    BusyFlag(const BusyFlag&) = delete;
-    BusyFlag& operator=(const BusyFlag&) = delete;
-
-private:
-    QPointer<QObject> m_view;
-    bool& m_busy;
 };
 
 // Deletes the program's rows in `state` from the pane without telling the
@@ -153,7 +138,7 @@ void CZanPgmEditView::RunStepCommand(std::uint32_t command, Args args) {
     const QPointer<CZanPgmEditView> self(this);
     if (!ConfirmSaveBeforeRun() || !self || m_busy)
         return;
-    BusyFlag busy(this, m_busy);
+    pane::BusyScope busy(this, m_busy);
     RunPause pause(ZanWindow(), nullptr, false);
     if (!LoadIntoTask())
         return;
@@ -182,7 +167,7 @@ void CZanPgmEditView::OnSkip() {
     const QPointer<CZanPgmEditView> self(this);
     if (!ConfirmSaveBeforeRun() || !self || m_busy)
         return;
-    BusyFlag busy(this, m_busy);
+    pane::BusyScope busy(this, m_busy);
     if (!LoadIntoTask())
         return;
     RunShown(id::kSkip, {{"pgmname", m_programName}});
@@ -203,7 +188,7 @@ void CZanPgmEditView::OnSequenceCompile() {
     const QPointer<CZanPgmEditView> self(this);
     if (!ConfirmSaveBeforeRun() || !self || m_busy)
         return;
-    BusyFlag busy(this, m_busy);
+    pane::BusyScope busy(this, m_busy);
     const auto document = TargetDoc();
     const auto command = core::CreateCommand(id::kSequenceCompile);
     if (!document || !command)
