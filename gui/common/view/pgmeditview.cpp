@@ -104,6 +104,14 @@ void CPgmEditView::CreateCommands() {
     selectAll->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(selectAll, &QAction::triggered, m_edit, [this] { m_edit->selectAll(); });
     addAction(selectAll);
+    // Ctrl+O and Ctrl+N do nothing while the editor has the focus.
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::CTRL | Qt::Key_O), QKeySequence(Qt::CTRL | Qt::Key_N)}) {
+        auto* swallow = new QAction(this);
+        swallow->setShortcut(key);
+        swallow->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(swallow);
+    }
 }
 
 void CPgmEditView::WireToolBar() {

@@ -113,6 +113,26 @@ bool CZanPgmEditView::FindStoredProgram(const QString& name, core::CPgm* program
     return false;
 }
 
+CZanPgmEditView* CZanPgmEditView::FindOpenView(const QString& name) const {
+    frame::CZanTargetFrame* window = ZanWindow();
+    if (!window)
+        return nullptr;
+    // The active window first, then the others in window order.
+    QList<QMdiSubWindow*> windows = window->MdiArea().subWindowList();
+    if (QMdiSubWindow* active = window->MdiArea().activeSubWindow()) {
+        const qsizetype at = windows.indexOf(active);
+        if (at > 0)
+            windows = windows.mid(at) + windows.mid(0, at);
+    }
+    for (QMdiSubWindow* child : windows) {
+        auto* program = qobject_cast<common::frame::CTargetPgmEditFrame*>(child);
+        auto* view = program ? dynamic_cast<CZanPgmEditView*>(program->ActiveView()) : nullptr;
+        if (view && view->ProgramName() == name)
+            return view;
+    }
+    return nullptr;
+}
+
 void CZanPgmEditView::SetEditorText(const QString& text) {
     QString editorText = text;
     editorText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -185,13 +205,8 @@ void CZanPgmEditView::CreateZanCommands() {
                            !m_execLineShown;
             if (enabled && !m_showingCommon) {
                 // An open COMMON with unsaved edits would be shown as stored.
-                const frame::CZanTargetFrame* window = ZanWindow();
-                common::frame::CTargetPgmEditFrame* common =
-                    window ? window->GetCommonProgramFrame() : nullptr;
-                if (common) {
-                    auto* view = dynamic_cast<CPgmEditView*>(common->ActiveView());
-                    enabled = view && !view->IsModified();
-                }
+                const CZanPgmEditView* common = FindOpenView(QString::fromUtf16(pgm::kCommonName));
+                enabled = !common || !common->IsModified();
             }
             action.setEnabled(enabled);
         },

@@ -126,6 +126,8 @@ private:
     // shown, a cancel is silent. 0 on success.
     rc::Result ReadStoredProgram(const QString& name, bool* cancelled);
     bool FindStoredProgram(const QString& name, core::CPgm* program) const;
+    // The open view of a program, the active window first; null when none.
+    CZanPgmEditView* FindOpenView(const QString& name) const;
     void SetEditorText(const QString& text);
     void PostCloseWindow();
     QWidget* MessageOwner();

@@ -331,21 +331,7 @@ QByteArray CZanPgmEditView::BuildCommonText(int* commonNumber) {
     const QString commonName = QString::fromUtf16(pgm::kCommonName);
     if (m_programName == commonName)
         return QByteArray();
-    frame::CZanTargetFrame* window = ZanWindow();
-    if (!window)
-        return QByteArray();
-    // The active window first, then the others in window order.
-    QList<QMdiSubWindow*> windows = window->MdiArea().subWindowList();
-    if (QMdiSubWindow* active = window->MdiArea().activeSubWindow()) {
-        const qsizetype at = windows.indexOf(active);
-        if (at > 0)
-            windows = windows.mid(at) + windows.mid(0, at);
-    }
-    for (QMdiSubWindow* child : windows) {
-        auto* program = qobject_cast<common::frame::CTargetPgmEditFrame*>(child);
-        auto* view = program ? dynamic_cast<CZanPgmEditView*>(program->ActiveView()) : nullptr;
-        if (!view || view->ProgramName() != commonName)
-            continue;
+    if (const CZanPgmEditView* view = FindOpenView(commonName)) {
         *commonNumber = view->ProgramNumber();
         return pgm::CheckText(commonName, view->GetEditCtrl()->text());
     }

@@ -19,6 +19,7 @@
 #include "tests/support/fakedocument.h"
 #include "util/appinifile.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPointer>
 
@@ -370,6 +371,57 @@ TEST_F(ZanPgmEditView, TheRealLibraryFindsAForWithoutNextOnTheCheckedLine) {
         found = found || pane->List()->GetItemText(row, 2).contains(".219:");
     EXPECT_TRUE(found) << pane->List()->GetItemText(0, 2).toStdString();
     EXPECT_TRUE(pane->List()->GetItemText(0, 0).contains("MAIN"));
+}
+
+TEST_F(ZanPgmEditView, SavingCommonMakesTheViewsShowingItReadItAgain) {
+    StoreProgram(1, "COMMON", "X\r\nY");
+    StoreDirectory({{1, "COMMON"}, {3, "MAIN"}});
+    CZanPgmEditView* main = Open("MAIN");
+    CZanPgmEditView* common = Open("COMMON");
+    QAction* toggle = main->Commands().Action(common::view::pgmcmd::kCommon);
+    main->Commands().UpdateAll();
+    EXPECT_FALSE(toggle->isEnabled());  // while the execution line is shown
+    main->OnExecLine();
+    main->Commands().UpdateAll();
+    EXPECT_TRUE(toggle->isEnabled());
+    Type(*common, "X\nY\n");
+    main->Commands().UpdateAll();
+    EXPECT_FALSE(toggle->isEnabled());  // COMMON's window holds edits
+    ASSERT_TRUE(common->Save());
+    EXPECT_TRUE(main->Commands().Execute(common::view::pgmcmd::kCommon));
+    ASSERT_TRUE(main->IsShowingCommon());
+    EXPECT_EQ(main->GetEditCtrl()->text(), "X\nY");
+    EXPECT_TRUE(main->GetEditCtrl()->isReadOnly());
+
+    Type(*common, "X\nY\nZ");
+    document->ClearRecords();
+    ASSERT_TRUE(common->Save());
+    // The save stored COMMON alone; the other view read it again.
+    EXPECT_EQ(document->CommandsWithId(kReadProgram).size(), 1u);
+    EXPECT_EQ(main->GetEditCtrl()->text(), "X\nY\nZ");
+
+    main->ToggleCommon();
+    EXPECT_FALSE(main->IsShowingCommon());
+    EXPECT_EQ(main->GetEditCtrl()->text(), "A\nB");
+    EXPECT_FALSE(main->GetEditCtrl()->isReadOnly());
+}
+
+TEST_F(ZanPgmEditView, RemoveAllBreakpointsAnsweredNoChangesNothing) {
+    CZanPgmEditView* view = Open("MAIN");
+    ASSERT_TRUE(view->GetEditCtrl()->ToggleBreakpoint(1));
+    ASSERT_EQ(Pane().GetProgramLines("MAIN", 1), "2");
+    document->ClearRecords();
+    ui->QueueAnswer(QMessageBox::No);
+    EXPECT_TRUE(view->Commands().Execute(common::view::pgmcmd::kRemoveAllBreakpoints));
+    EXPECT_EQ(ui->Texts().back(), "Are you sure you want to delete?");
+    EXPECT_EQ(Pane().GetProgramLines("MAIN", 1), "2");
+    EXPECT_TRUE(HasMarker(*view, 1, Edit::kMarkerBreakpoint));
+    EXPECT_TRUE(document->CommandsWithId(kBreak).empty());
+
+    ui->QueueAnswer(QMessageBox::Yes);
+    view->Commands().Execute(common::view::pgmcmd::kRemoveAllBreakpoints);
+    EXPECT_TRUE(Pane().GetProgramLines("MAIN", -1).isEmpty());
+    EXPECT_FALSE(HasMarker(*view, 1, Edit::kMarkerBreakpoint));
 }
 
 TEST_F(ZanPgmEditView, InsertingIntoAReadOnlyEditorIsRefused) {
