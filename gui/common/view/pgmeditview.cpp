@@ -36,6 +36,10 @@ CPgmEditView::CPgmEditView(frame::CTargetFrame* window, const QString& title, QW
     m_edit->SetToolTips(true);
     m_edit->SetEditorFont(util::CAppIniFile::GetInstance().GetOptions().fontSize);
     connect(m_edit, &QsciScintilla::cursorPositionChanged, this, [this] { ShowCaret(); });
+    // The editor's right button opens the view's menu, not the control's own.
+    m_edit->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_edit, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { ShowContextMenu(m_edit->viewport()->mapToGlobal(at)); });
     CreateCommands();
     StartMonitorTimer();
 }
@@ -251,6 +255,10 @@ void CPgmEditView::OnGoToLine() {
 }
 
 void CPgmEditView::contextMenuEvent(QContextMenuEvent* event) {
+    ShowContextMenu(event->globalPos());
+}
+
+void CPgmEditView::ShowContextMenu(const QPoint& at) {
     QMenu menu(this);
     m_commands->UpdateAll();
     for (int id :
@@ -261,7 +269,7 @@ void CPgmEditView::contextMenuEvent(QContextMenuEvent* event) {
         else
             menu.addAction(m_commands->Action(id));
     }
-    menu.exec(event->globalPos());
+    menu.exec(at);
 }
 
 // ---- printing

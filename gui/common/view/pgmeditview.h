@@ -142,6 +142,7 @@ protected:
     void OnGoToLine();
     // The context menu (menu 218).
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void ShowContextMenu(const QPoint& at);
     void timerEvent(QTimerEvent* event) override;
 
     // State of the view, as the generations' views keep it.

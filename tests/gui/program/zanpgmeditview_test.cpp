@@ -21,7 +21,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPointer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -422,6 +425,27 @@ TEST_F(ZanPgmEditView, RemoveAllBreakpointsAnsweredNoChangesNothing) {
     view->Commands().Execute(common::view::pgmcmd::kRemoveAllBreakpoints);
     EXPECT_TRUE(Pane().GetProgramLines("MAIN", -1).isEmpty());
     EXPECT_FALSE(HasMarker(*view, 1, Edit::kMarkerBreakpoint));
+}
+
+TEST_F(ZanPgmEditView, TheEditorsRightButtonOpensTheBreakpointAndBookmarkMenu) {
+    CZanPgmEditView* view = Open("MAIN");
+    window.show();
+    QStringList items;
+    QTimer::singleShot(0, [&items] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions())
+            items << action->text();
+        menu->close();
+    });
+    QWidget* viewport = view->GetEditCtrl()->viewport();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
+                            viewport->mapToGlobal(QPoint(10, 10)));
+    QCoreApplication::sendEvent(viewport, &event);
+    EXPECT_EQ(items, (QStringList{"Toggle Breakpoint\tF9", "Remove All Breakpoints", "",
+                                  "Toggle Bookmark\tCtrl+F2", "Next Bookmark\tF2",
+                                  "Previous Bookmark\tShift+F2", "", "Go to line..."}));
 }
 
 TEST_F(ZanPgmEditView, InsertingIntoAReadOnlyEditorIsRefused) {
