@@ -7,6 +7,7 @@
 #include "core/conn/ifconnectioninfo.h"
 #include "core/idatamanager.h"
 #include "gui/common/dlg/commandwaitdlg.h"
+#include "gui/common/dlg/programdialogs.h"
 #include "gui/common/edit/qvnpgmeditctrl.h"
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/grammexlibrary.h"
@@ -15,6 +16,7 @@
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/pane/zanbreakpointpane.h"
 #include "gui/zan/pane/zansyntaxcheckpane.h"
+#include "tests/gui/harness/modal.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakedocument.h"
 #include "util/appinifile.h"
@@ -22,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
@@ -446,6 +449,19 @@ TEST_F(ZanPgmEditView, TheEditorsRightButtonOpensTheBreakpointAndBookmarkMenu) {
     EXPECT_EQ(items, (QStringList{"Toggle Breakpoint\tF9", "Remove All Breakpoints", "",
                                   "Toggle Bookmark\tCtrl+F2", "Next Bookmark\tF2",
                                   "Previous Bookmark\tShift+F2", "", "Go to line..."}));
+}
+
+TEST_F(ZanPgmEditView, GoToLineMovesTheCaretToTheLineTyped) {
+    CZanPgmEditView* view = Open("MAIN");
+    testgui::WhenModal([](QWidget& dialog) {
+        auto* goTo = qobject_cast<common::dlg::CGotoLineDlg*>(&dialog);
+        ASSERT_TRUE(goTo);
+        EXPECT_EQ(goTo->Edit()->text(), "1");
+        goTo->Edit()->setText("2");
+        goTo->accept();
+    });
+    EXPECT_TRUE(view->Commands().Execute(common::view::pgmcmd::kGoToLine));
+    EXPECT_EQ(view->GetEditCtrl()->CaretLine(), 1);
 }
 
 TEST_F(ZanPgmEditView, InsertingIntoAReadOnlyEditorIsRefused) {
