@@ -422,7 +422,13 @@ bool CZanPgmEditView::WriteProgram(int flag) {
     programs.Add(program);
     m_programText = normalized;
 
+    // A new program that did not reach the controller keeps its old name,
+    // and so do its breakpoint rows.
     const auto restoreNew = [this, &oldName] {
+        if (IsOnlineController()) {
+            if (auto* pane = dynamic_cast<pane::CZanBreakpointPane*>(BreakpointPane()))
+                pane->RenameProgram(m_programName, oldName, QStringLiteral("0"));
+        }
         m_programName = oldName;
         m_programNumber = 0;
     };

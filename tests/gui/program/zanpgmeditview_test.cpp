@@ -202,7 +202,11 @@ TEST_F(ZanPgmEditView, ACancelledFirstSaveErasesTheProgramAndKeepsTheWindow) {
         }
     });
     Type(*view, "X");
+    ASSERT_TRUE(view->GetEditCtrl()->ToggleBreakpoint(0));
+    ASSERT_EQ(Pane().GetProgramLines("Program1", -1), "1");
     EXPECT_FALSE(view->Save());
+    EXPECT_EQ(Pane().GetProgramLines("Program1", -1), "1");
+    EXPECT_TRUE(Pane().GetProgramLines("NEWPGM", -1).isEmpty());
     const auto erased = document->CommandsWithId(kErase);
     ASSERT_EQ(erased.size(), 1u);
     EXPECT_EQ(erased[0].arguments.at("type"), "PGM");
@@ -215,6 +219,8 @@ TEST_F(ZanPgmEditView, ACancelledFirstSaveErasesTheProgramAndKeepsTheWindow) {
     EXPECT_TRUE(view->Save());
     EXPECT_EQ(view->ProgramName(), "NEWPGM");
     EXPECT_EQ(Stored("NEWPGM").number, 7);
+    EXPECT_EQ(Pane().GetProgramLines("NEWPGM", 1), "1");
+    EXPECT_TRUE(Pane().GetProgramLines("Program1", -1).isEmpty());
     EXPECT_FALSE(view->IsNewProgram());
 }
 
