@@ -38,8 +38,10 @@ void CZanPgmEditView::UpdateTaskState() {
     core::CTskMons monitors;
     document->DataManager()->GetTsks(tasks);
     document->DataManager()->GetTskMons(monitors);
-    const pgm::ProgramTask found =
-        m_newProgram ? pgm::ProgramTask{} : pgm::FindProgramTask(tasks, monitors, m_programNumber);
+    // A program without a number yet runs in no task.
+    const pgm::ProgramTask found = m_newProgram || m_programNumber <= 0
+                                       ? pgm::ProgramTask{}
+                                       : pgm::FindProgramTask(tasks, monitors, m_programNumber);
     if (found.task > 0) {
         m_taskStatus = found.status;
         m_lineInCommon = found.inCommon;
