@@ -2978,6 +2978,10 @@ Changes will be discarded but Are you sure?</source>
         <source>Are you sure you want to delete?</source>
         <translation>削除してもよろしいですか?</translation>
     </message>
+    <message>
+        <source>Cannot insert it, because editing is prohibited.</source>
+        <translation>編集が禁止されているため、挿入できません。</translation>
+    </message>
 </context>
 <context>
     <name>gui::ruz2::frame::CRuz2TargetFrame</name>
@@ -4820,10 +4824,6 @@ If selected [No], the changed data discard.</source>
 Would you like to save the changes before closing?</source>
         <translation>データが変更されています。
 閉じる前に変更を保存しますか?</translation>
-    </message>
-    <message>
-        <source>Cannot insert it, because editing is prohibited.</source>
-        <translation>編集が禁止されているため、挿入できません。</translation>
     </message>
     <message>
         <source>Program has been modified.

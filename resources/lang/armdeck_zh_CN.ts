@@ -2978,6 +2978,10 @@ Changes will be discarded but Are you sure?</source>
         <source>Are you sure you want to delete?</source>
         <translation>确定要删除吗?</translation>
     </message>
+    <message>
+        <source>Cannot insert it, because editing is prohibited.</source>
+        <translation>禁止编辑，无法插入。</translation>
+    </message>
 </context>
 <context>
     <name>gui::ruz2::frame::CRuz2TargetFrame</name>
@@ -4820,10 +4824,6 @@ If selected [No], the changed data discard.</source>
 Would you like to save the changes before closing?</source>
         <translation>数据已更改。
 关闭前是否保存更改?</translation>
-    </message>
-    <message>
-        <source>Cannot insert it, because editing is prohibited.</source>
-        <translation>禁止编辑，无法插入。</translation>
     </message>
     <message>
         <source>Program has been modified.

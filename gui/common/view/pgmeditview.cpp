@@ -227,6 +227,19 @@ void CPgmEditView::GoToLine(int line) {
     m_edit->setFocus();
 }
 
+void CPgmEditView::InsertText(const QString& text) {
+    edit::CQvnPgmEditCtrl* edit = m_edit;
+    if (edit->isReadOnly()) {
+        Ui().ShowMessage(m_window ? static_cast<QWidget*>(m_window.data()) : this,
+                         tr("Cannot insert it, because editing is prohibited."), QMessageBox::Ok,
+                         QMessageBox::Critical, QMessageBox::NoButton, AppCaption());
+        return;
+    }
+    const int caret = edit->CaretOffset();
+    edit->ReplaceRange(caret, caret, text);
+    edit->setFocus();
+}
+
 void CPgmEditView::ShowCaret() {
     int line = 0;
     int column = 0;

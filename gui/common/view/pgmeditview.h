@@ -104,6 +104,9 @@ public:
     edit::IFBreakpointPane* BreakpointPane() const override { return nullptr; }
     // The window tree's and the find panes' way in.
     void GoToLine(int line) override;
+    // The function selector's Insert: one undoable edit at the caret; a
+    // read-only editor refuses it with a message.
+    virtual void InsertText(const QString& text);
 
     // Printing.
     bool IsPrintEnabled() const override { return true; }

@@ -556,19 +556,6 @@ bool CZanPgmEditView::ConfirmDiscard() {
     return true;
 }
 
-void CZanPgmEditView::InsertText(const QString& text) {
-    common::edit::CQvnPgmEditCtrl* edit = GetEditCtrl();
-    if (edit->isReadOnly()) {
-        common::Ui().ShowMessage(
-            MessageOwner(), tr("Cannot insert it, because editing is prohibited."), QMessageBox::Ok,
-            QMessageBox::Critical, QMessageBox::NoButton, common::AppCaption());
-        return;
-    }
-    const int caret = edit->CaretOffset();
-    edit->ReplaceRange(caret, caret, text);
-    edit->setFocus();
-}
-
 // ---- registration
 
 void RegisterProgramView() {

@@ -67,8 +67,6 @@ public:
     bool HasCommonProgram();
     bool WriteProgram(int flag) override;
     bool ConfirmDiscard() override;
-    // The function selector's Insert: one undoable edit at the caret.
-    void InsertText(const QString& text);
 
     // Run commands.
     void OnStart();
