@@ -120,15 +120,16 @@ void CPgmEditView::CreateCommands() {
 
 void CPgmEditView::WireToolBar() {
     frame::CTargetPgmEditFrame* window = ProgramWindow();
-    if (!window || m_toolBarWired)
+    if (!window)
         return;
-    m_toolBarWired = true;
+    static constexpr char kWired[] = "programViewWired";
     for (QToolBar* bar : window->ToolBars()) {
         for (QAction* button : bar->actions()) {
             const int id = button->data().toInt();
             QAction* command = m_commands->Action(id);
-            if (button->isSeparator() || !command)
+            if (button->isSeparator() || !command || button->property(kWired).toBool())
                 continue;
+            button->setProperty(kWired, true);
             button->setCheckable(command->isCheckable());
             const auto follow = [button = QPointer<QAction>(button), command] {
                 if (!button)

@@ -83,6 +83,9 @@ public:
     // Colouring set, margins, completion and the editor options; then wires
     // the program window's toolbar to the commands.
     void OnInitialUpdate() override;
+    // Lets the program window's toolbar buttons run the view's commands
+    // (again after buttons were added).
+    void WireToolBar();
     edit::CQvnPgmEditCtrl* GetEditCtrl() const { return m_edit; }
     // The editor holds a text change or changed breakpoints.
     bool IsModified() const;
@@ -157,7 +160,6 @@ protected:
 
 private:
     void CreateCommands();
-    void WireToolBar();
     void ShowCaret();
     void UpdateLike(int id, QAction& action);
 
@@ -165,7 +167,6 @@ private:
     edit::CQvnPgmEditCtrl* m_edit;
     CommandTable* m_commands;
     int m_monitorTimer = 0;
-    bool m_toolBarWired = false;
 };
 
 }  // namespace gui::common::view

@@ -368,9 +368,11 @@ bool CZanPgmEditView::WriteProgram(int flag) {
     edit->SetTextModified(false);
     if (m_newProgram && flag == 0) {
         window->AddProgramToTree(m_programName, ProgramWindow());
-        if (common::frame::CTargetPgmEditFrame* programWindow = ProgramWindow())
+        if (common::frame::CTargetPgmEditFrame* programWindow = ProgramWindow()) {
             programWindow->ShowSeqCmplButton(
                 m_programName == QString::fromUtf16(pgm::kSequenceName) ? 1 : 0);
+            WireToolBar();
+        }
         m_newProgram = false;
     }
     if (m_programName == QString::fromUtf16(pgm::kCommonName)) {

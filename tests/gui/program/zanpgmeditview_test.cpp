@@ -224,6 +224,28 @@ TEST_F(ZanPgmEditView, ACancelledFirstSaveErasesTheProgramAndKeepsTheWindow) {
     EXPECT_FALSE(view->IsNewProgram());
 }
 
+TEST_F(ZanPgmEditView, TheToolbarRunsTheViewsCommandsAndANewSequenceGetsItsCompileButton) {
+    CZanPgmEditView* view = Open("Program2");
+    common::frame::CTargetPgmEditFrame* child = view->ProgramWindow();
+    EXPECT_FALSE(child->ToolBarAction(common::view::pgmcmd::kSequenceCompile));
+    view->Commands().UpdateAll();
+    EXPECT_FALSE(child->ToolBarAction(common::view::pgmcmd::kStart)->isEnabled());
+    EXPECT_TRUE(child->ToolBarAction(common::view::pgmcmd::kSyntaxCheck)->isEnabled());
+
+    common::tree::SaveProgramDialogFactory() = [](QWidget*) {
+        return std::optional<common::tree::SavedProgram>({"SEQUENCE", 9});
+    };
+    Type(*view, "DO(20)=DI(21)");
+    ASSERT_TRUE(view->Save());
+    view->Commands().UpdateAll();
+    EXPECT_TRUE(child->ToolBarAction(common::view::pgmcmd::kStart)->isEnabled());
+    QAction* compile = child->ToolBarAction(common::view::pgmcmd::kSequenceCompile);
+    ASSERT_TRUE(compile);
+    EXPECT_TRUE(compile->isEnabled());
+    compile->trigger();
+    EXPECT_EQ(document->CommandsWithId(0x200B).size(), 1u);
+}
+
 TEST_F(ZanPgmEditView, StartLoadsAProgramInNoTaskAndRunsItWithTheMonitorPaused) {
     CZanPgmEditView* view = Open("MAIN");
     document->ClearRecords();
