@@ -9,7 +9,9 @@
 #include "gui/zan/dlg/maintenance/zansequenceexecutionflagdialog.h"
 #include "gui/zan/dlg/maintenance/zansystemcheckdialog.h"
 #include "gui/zan/dlg/maintenance/zansystempropertydialog.h"
+#include "gui/zan/dlg/maintenance/zanvariableavailabledlg.h"
 #include "gui/zan/frame/zantargetframe.h"
+#include "gui/zan/pane/panehooks.h"
 
 #include <QPointer>
 
@@ -83,6 +85,16 @@ void RegisterMaintenanceFactories() {
     factories.sequenceExecutionFlag = [](common::frame::CTargetFrame& frame) {
         CZanSequenceExecutionFlagDialog dialog(frame.GetTargetDoc(), &frame);
         return dialog.exec();
+    };
+    pane::Dialogs().availableVariables = [](QWidget* pane, QStringList& names) {
+        common::frame::CTargetFrame* frame = pane::FindTargetFrame(pane);
+        if (!frame)
+            return false;
+        CZanVariableAvailableDlg dialog(frame->GetTargetDoc(), frame, names, pane);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        names = dialog.CheckedNames();
+        return true;
     };
 }
 
