@@ -10,6 +10,7 @@
 #include "gui/zan/dlg/maintenance/zansystemcheckdialog.h"
 #include "gui/zan/dlg/maintenance/zansystempropertydialog.h"
 #include "gui/zan/dlg/maintenance/zanvariableavailabledlg.h"
+#include "gui/zan/dlg/origin/zanoriginalldlg.h"
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/pane/panehooks.h"
 
@@ -41,6 +42,17 @@ void RegisterMaintenanceFactories() {
             .robot = [window] { return window ? window->SelectedRobot() : 1; },
             .hasGripper = [window](int gripper) { return window && window->HasGripper(gripper); }};
         return Centred(new common::dlg::CServoDialog(std::move(controller), owner), frame);
+    };
+    factories.originAll = [](common::frame::CTargetFrame& frame, QWidget* owner) -> QWidget* {
+        QPointer<frame::CZanTargetFrame> window(dynamic_cast<frame::CZanTargetFrame*>(&frame));
+        if (!window)
+            return nullptr;
+        CZanOriginAllDlg::Controller controller{
+            .document = frame.GetTargetDoc(),
+            .window = window.data(),
+            .axisCountText = [window] { return window ? window->GetAxisCountText() : QString(); },
+            .hasGripper = [window](int gripper) { return window && window->HasGripper(gripper); }};
+        return Centred(new CZanOriginAllDlg(std::move(controller), owner), frame);
     };
     factories.alarmHistory = [](common::frame::CTargetFrame& frame, QWidget* owner) -> QWidget* {
         QPointer<frame::CZanTargetFrame> window(dynamic_cast<frame::CZanTargetFrame*>(&frame));
