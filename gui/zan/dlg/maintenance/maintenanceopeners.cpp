@@ -11,6 +11,7 @@
 #include "gui/zan/dlg/maintenance/zansystempropertydialog.h"
 #include "gui/zan/dlg/maintenance/zanvariableavailabledlg.h"
 #include "gui/zan/dlg/origin/zanoriginalldlg.h"
+#include "gui/zan/dlg/origin/zanorigindialog.h"
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/pane/panehooks.h"
 
@@ -53,6 +54,16 @@ void RegisterMaintenanceFactories() {
             .axisCountText = [window] { return window ? window->GetAxisCountText() : QString(); },
             .hasGripper = [window](int gripper) { return window && window->HasGripper(gripper); }};
         return Centred(new CZanOriginAllDlg(std::move(controller), owner), frame);
+    };
+    factories.origin = [](common::frame::CTargetFrame& frame, QWidget* owner) -> QWidget* {
+        QPointer<frame::CZanTargetFrame> window(dynamic_cast<frame::CZanTargetFrame*>(&frame));
+        if (!window)
+            return nullptr;
+        CZanOriginDialog::Controller controller{
+            .document = frame.GetTargetDoc(), .window = window.data(), .robot = [window] {
+                return window ? window->SelectedRobot() : 1;
+            }};
+        return Centred(new CZanOriginDialog(std::move(controller), owner), frame);
     };
     factories.alarmHistory = [](common::frame::CTargetFrame& frame, QWidget* owner) -> QWidget* {
         QPointer<frame::CZanTargetFrame> window(dynamic_cast<frame::CZanTargetFrame*>(&frame));
