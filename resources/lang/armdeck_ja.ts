@@ -2170,7 +2170,7 @@ NOTE: the actual file will be moved to the Recycle Bin when [Delete] is selected
     </message>
     <message>
         <source>All</source>
-        <translation>全軸</translation>
+        <translation>全て</translation>
     </message>
     <message>
         <source>FREE</source>

@@ -144,6 +144,11 @@ void CServoDialog::Build() {
     layout->addLayout(left);
     layout->addWidget(m_gripperGroup);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The button of an axis's current state is pressed and disabled: keep
+    // its text readable, so the state shows.
+    setStyleSheet(
+        QStringLiteral("QPushButton:checked:disabled { color: palette(text); "
+                       "font-weight: bold; }"));
     RetitleServoGroup();
 }
 
