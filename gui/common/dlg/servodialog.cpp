@@ -11,13 +11,11 @@
 #include "gui/common/resultmessage.h"
 #include "gui/common/widget/circleledstatic.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimerEvent>
 #include <QVBoxLayout>
 
 namespace gui::common::dlg {
@@ -32,7 +30,6 @@ constexpr std::uint32_t kGripperServo = 0x2017;
 constexpr int kCyclicMotor = 5;
 constexpr int kCyclicServo = 8;
 constexpr int kCyclicGripperServo = 26;
-constexpr int kTimerMs = 100;
 // Ticks after a servo command in which the cyclic state leaves the axes alone.
 constexpr int kHoldOffTicks = 5;
 
@@ -62,10 +59,6 @@ CServoDialog::CServoDialog(Controller controller, QWidget* parent)
     Build();
     if (m_controller.document && m_controller.window)
         Open();
-}
-
-CServoDialog::~CServoDialog() {
-    StopTimer();
 }
 
 void CServoDialog::Build() {
@@ -567,30 +560,16 @@ bool CServoDialog::OnWindowMessage(platform::WindowMessage& message) {
     }
 }
 
-void CServoDialog::StartTimer() {
-    if (m_timer == 0)
-        m_timer = startTimer(kTimerMs);
+void CServoDialog::OnTick() {
+    UpdateStatus();
 }
 
-void CServoDialog::StopTimer() {
-    if (m_timer != 0)
-        killTimer(m_timer);
-    m_timer = 0;
+bool CServoDialog::IsCloseRefused() const {
+    return m_busy;
 }
 
-void CServoDialog::timerEvent(QTimerEvent* event) {
-    if (event->timerId() == m_timer)
-        UpdateStatus();
-}
-
-void CServoDialog::closeEvent(QCloseEvent* event) {
-    if (m_busy) {
-        event->ignore();
-        return;
-    }
-    StopTimer();
+void CServoDialog::OnClosing() {
     m_cyclic.StopAll();
-    QDialog::closeEvent(event);
 }
 
 }  // namespace gui::common::dlg

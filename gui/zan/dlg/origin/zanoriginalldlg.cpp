@@ -12,13 +12,11 @@
 #include "gui/zan/dlg/origin/originwidgets.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimerEvent>
 #include <QVBoxLayout>
 
 namespace gui::zan::dlg {
@@ -27,7 +25,6 @@ namespace {
 constexpr std::uint32_t kOrigin = 0x2001;
 constexpr int kCyclicOrigin = 6;
 constexpr int kCyclicGripperOrigin = 27;
-constexpr int kTimerMs = 100;
 
 }  // namespace
 
@@ -45,10 +42,6 @@ CZanOriginAllDlg::CZanOriginAllDlg(Controller controller, QWidget* parent)
         return;
     SetupRobotColumns();
     SetupGripperColumn();
-}
-
-CZanOriginAllDlg::~CZanOriginAllDlg() {
-    StopTimer();
 }
 
 void CZanOriginAllDlg::Build() {
@@ -302,30 +295,16 @@ bool CZanOriginAllDlg::OnWindowMessage(platform::WindowMessage& message) {
     }
 }
 
-void CZanOriginAllDlg::StartTimer() {
-    if (m_timer == 0)
-        m_timer = startTimer(kTimerMs);
+void CZanOriginAllDlg::OnTick() {
+    UpdateLamps();
 }
 
-void CZanOriginAllDlg::StopTimer() {
-    if (m_timer != 0)
-        killTimer(m_timer);
-    m_timer = 0;
+bool CZanOriginAllDlg::IsCloseRefused() const {
+    return m_running;
 }
 
-void CZanOriginAllDlg::timerEvent(QTimerEvent* event) {
-    if (event->timerId() == m_timer)
-        UpdateLamps();
-}
-
-void CZanOriginAllDlg::closeEvent(QCloseEvent* event) {
-    if (m_running) {
-        event->ignore();
-        return;
-    }
-    StopTimer();
+void CZanOriginAllDlg::OnClosing() {
     m_cyclic.StopAll();
-    QDialog::closeEvent(event);
 }
 
 }  // namespace gui::zan::dlg

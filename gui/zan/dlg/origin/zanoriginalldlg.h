@@ -53,7 +53,6 @@ public:
     };
 
     CZanOriginAllDlg(Controller controller, QWidget* parent);
-    ~CZanOriginAllDlg() override;
 
     void SetupRobotColumns();
     void SetupGripperColumn();
@@ -67,8 +66,9 @@ public:
 
 protected:
     bool OnWindowMessage(platform::WindowMessage& message) override;
-    void timerEvent(QTimerEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void OnTick() override;
+    bool IsCloseRefused() const override;
+    void OnClosing() override;
 
 private:
     void Build();
@@ -78,8 +78,6 @@ private:
     void EnableMotorBoxes();
     void ForgetTexts();
     void ApplyText(const QString& text, common::widget::CCircleLEDStatic* const* lamps, int count);
-    void StartTimer();
-    void StopTimer();
 
     Controller m_controller;
     common::dlg::CloseLock m_closeLock;
@@ -100,7 +98,6 @@ private:
     bool m_running = false;
     std::array<QString, kRobots> m_robotTexts;
     QString m_gripperText;
-    int m_timer = 0;
 };
 
 }  // namespace gui::zan::dlg

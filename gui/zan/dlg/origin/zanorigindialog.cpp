@@ -11,13 +11,11 @@
 #include "gui/zan/dlg/origin/originwidgets.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimerEvent>
 #include <QVBoxLayout>
 
 namespace gui::zan::dlg {
@@ -28,7 +26,6 @@ constexpr std::uint32_t kOriginReturn = 0x2007;
 constexpr std::uint32_t kAbsoluteAdjust = 0x2008;
 constexpr std::uint32_t kMarkSet = 0x2009;
 constexpr int kCyclicOrigin = 6;
-constexpr int kTimerMs = 100;
 
 QLabel* NewText(const QString& name, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -59,10 +56,6 @@ CZanOriginDialog::CZanOriginDialog(Controller controller, QWidget* parent)
     StartTimer();
     // The first tick reads everything and unlocks.
     m_closeLock.Lock();
-}
-
-CZanOriginDialog::~CZanOriginDialog() {
-    StopTimer();
 }
 
 void CZanOriginDialog::Build() {
@@ -417,30 +410,16 @@ bool CZanOriginDialog::OnWindowMessage(platform::WindowMessage& message) {
     }
 }
 
-void CZanOriginDialog::StartTimer() {
-    if (m_timer == 0)
-        m_timer = startTimer(kTimerMs);
+void CZanOriginDialog::OnTick() {
+    OnTimer();
 }
 
-void CZanOriginDialog::StopTimer() {
-    if (m_timer != 0)
-        killTimer(m_timer);
-    m_timer = 0;
+bool CZanOriginDialog::IsCloseRefused() const {
+    return m_busy;
 }
 
-void CZanOriginDialog::timerEvent(QTimerEvent* event) {
-    if (event->timerId() == m_timer)
-        OnTimer();
-}
-
-void CZanOriginDialog::closeEvent(QCloseEvent* event) {
-    if (m_busy) {
-        event->ignore();
-        return;
-    }
-    StopTimer();
+void CZanOriginDialog::OnClosing() {
     m_cyclic.StopAll();
-    QDialog::closeEvent(event);
 }
 
 }  // namespace gui::zan::dlg

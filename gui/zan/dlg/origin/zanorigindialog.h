@@ -55,7 +55,6 @@ public:
     };
 
     CZanOriginDialog(Controller controller, QWidget* parent);
-    ~CZanOriginDialog() override;
 
     // One timer tick: the first reads everything, every tick refreshes.
     void OnTimer();
@@ -85,8 +84,9 @@ public:
 
 protected:
     bool OnWindowMessage(platform::WindowMessage& message) override;
-    void timerEvent(QTimerEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void OnTick() override;
+    bool IsCloseRefused() const override;
+    void OnClosing() override;
 
 private:
     enum class Reference { kNone, kMachine, kAbsoluteReset };
@@ -117,8 +117,6 @@ private:
     void EnableAvailablePerforms();
     // A failed read: a refusal in a successful reply is shown as the reply.
     void ShowFailure(rc::Result result, const QString& reply);
-    void StartTimer();
-    void StopTimer();
     AxisRow& Row(int axis) { return m_rows[std::size_t(axis)]; }
 
     Controller m_controller;
@@ -147,7 +145,6 @@ private:
     std::array<QString, kAxes> m_appliedReferences;
     std::array<Reference, kAxes> m_references{};
     std::array<std::array<bool, kAxes>, 4> m_sensorAxes{};
-    int m_timer = 0;
 };
 
 }  // namespace gui::zan::dlg
