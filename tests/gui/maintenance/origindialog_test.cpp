@@ -269,5 +269,21 @@ TEST_F(OriginDialog, ARefusalInTheOriginReplyIsShownAndBlocksOperations) {
     EXPECT_TRUE(window.IsCloseEnabled());
 }
 
+TEST_F(OriginDialog, RewrittenParametersAreReadAgain) {
+    Open();
+    document->ClearRecords();
+    document->Script(kReadParameter, {.reply = QStringLiteral("R1=312\r")});
+    document->Script(kReadParameter, {.reply = QStringLiteral("R1A=222\r")});
+    platform::SendMessage(dialog, CZanOriginDialog::kOriginParametersWritten);
+    EXPECT_EQ(document->CommandsWithId(kQueryOrigin).size(), 1u);
+    EXPECT_EQ(Text(QStringLiteral("order3")), u"1");
+    EXPECT_EQ(Text(QStringLiteral("method1")), u"Torque");
+    EXPECT_EQ(document->Subscribers(7), 0);
+    EXPECT_EQ(document->Subscribers(9), 1);
+    EXPECT_EQ(document->Subscribers(10), 0);
+    EXPECT_EQ(Option(9, "MCHREF_AXIS"), u"7");
+    EXPECT_FALSE(dialog->IsBusy());
+}
+
 }  // namespace
 }  // namespace gui::zan::dlg

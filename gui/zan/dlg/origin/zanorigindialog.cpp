@@ -2,6 +2,7 @@
 
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
+#include "gui/common/dlg/inputlock.h"
 #include "gui/common/frame/framemessages.h"
 #include "gui/common/frame/targetframe.h"
 #include "gui/common/panel/qvndockablepane.h"
@@ -364,9 +365,15 @@ void CZanOriginDialog::OnConnectionLost() {
 }
 
 void CZanOriginDialog::Reread(bool restartTimer) {
+    QPointer<CZanOriginDialog> self(this);
     m_busy = true;
-    ClearAxisDisplays();
-    ReadAll();
+    {
+        common::dlg::InputLock inputLock(m_controller.window);
+        ClearAxisDisplays();
+        ReadAll();
+        if (!self)
+            return;
+    }
     m_state = kIdle;
     EnableMotorBoxes(true);
     EnableAvailablePerforms();
