@@ -375,7 +375,8 @@ void CServoDialog::Finish() {
 }
 
 void CServoDialog::ExecuteServoCommand(Kind kind, int axis) {
-    if (m_busy || !m_controller.document)
+    // The brake question is never open twice.
+    if (m_busy || m_freeQuestionOpen || !m_controller.document)
         return;
     Prepare();
     std::shared_ptr<core::IFCommand> command;
@@ -391,8 +392,6 @@ void CServoDialog::ExecuteServoCommand(Kind kind, int axis) {
     }
     command->Param(QStringLiteral("type")) = QLatin1String(kTypes[kind]);
     if (kind == kServoFree) {
-        if (m_freeQuestionOpen)
-            return;
         QPointer<CServoDialog> self(this);
         m_freeQuestionOpen = true;
         const auto answer = Ui().ShowMessage(

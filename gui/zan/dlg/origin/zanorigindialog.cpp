@@ -269,6 +269,8 @@ void CZanOriginDialog::OnStop() {
 }
 
 void CZanOriginDialog::AdjustPosition(int axis, bool minus) {
+    if (m_state != kIdle)
+        return;
     QPointer<CZanOriginDialog> self(this);
     auto command = core::CreateCommand(kAbsoluteAdjust);
     command->Param(QStringLiteral("robot")) = QString::number(m_robot);
