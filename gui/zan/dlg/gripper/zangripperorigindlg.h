@@ -1,0 +1,78 @@
+#pragma once
+
+// The origin return of the grippers: all at once or one of G1 to G4, with
+// a lamp per row lit while the controller reports that origin established
+// (polled through the cyclic monitor) and each gripper's place in the
+// origin order. A modeless dialog of a controller window that deletes
+// itself when closed; when its opening reads fail it is never shown.
+
+#include "gui/common/messagewindow.h"
+#include "gui/zan/dlg/gripper/grippertext.h"
+#include "gui/zan/dlg/pointtrace/operationwindow.h"
+
+#include <QBasicTimer>
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace gui::common::widget {
+class CCircleLEDStatic;
+}
+
+namespace gui::zan::dlg {
+
+class CZanGripperOriginDlg : public common::MessageWindow<QDialog> {
+    Q_OBJECT
+public:
+    static constexpr std::uint32_t kOriginEnd = 0x403;
+    static constexpr std::uint32_t kConnectionLost = 0x800D;
+    static constexpr std::uint32_t kConfigurationReread = 0x800E;
+    static constexpr std::uint32_t kConfigurationReloaded = 0x800F;
+    static constexpr std::uint32_t kOrderChanged = 0x8010;
+    static constexpr int kOriginCyclic = 27;
+    static constexpr int kRows = kGripperCount + 1;  // All, G1 .. G4
+
+    CZanGripperOriginDlg(OperationWindow context, QWidget* parent);
+    ~CZanGripperOriginDlg() override;
+
+    // The opening reads failed: the dialog must not be shown.
+    bool Failed() const { return m_failed; }
+    bool IsLit(int row) const;
+    QString OrderText(int gripper) const;
+
+    void OnPerform(int row);
+    void OnStop();
+    void ShowOriginState(const QString& text);
+
+protected:
+    bool OnWindowMessage(platform::WindowMessage& message) override;
+    void timerEvent(QTimerEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool AnyGripper() const;
+    bool QueryOrigin();
+    bool LoadOrder();
+    void UpdateButtons();
+    void ShowOnlyRunning(int row);
+    void ShowStoredState();
+    void StartMonitoring();
+    void StopMonitoring();
+    void OnConnectionLost();
+    void OnConfigReloaded();
+    void OnOriginEnd(const std::shared_ptr<core::IFCommand>& command);
+
+    OperationWindow m_context;
+    CloseLockHold m_closeLock;
+    QBasicTimer m_timer;
+    bool m_subscribed = false;
+    bool m_monitoring = false;
+    bool m_failed = false;
+    std::array<QPushButton*, kRows> m_perform{};
+    std::array<QPushButton*, kRows> m_stop{};
+    std::array<common::widget::CCircleLEDStatic*, kRows> m_lamps{};
+    std::array<QLabel*, kGripperCount> m_order{};
+};
+
+}  // namespace gui::zan::dlg
