@@ -1,5 +1,6 @@
 #include "gui/zan/dlg/maintenance/maintenanceopeners.h"
 
+#include "gui/common/dlg/servodialog.h"
 #include "gui/common/frame/dialogfactories.h"
 #include "gui/zan/dlg/maintenance/zanaccessleveldialog.h"
 #include "gui/zan/dlg/maintenance/zaninitializedialog.h"
@@ -14,8 +15,31 @@
 
 namespace gui::zan::dlg {
 
+namespace {
+
+// A modeless dialog of the window as a window of its own, centred over it.
+QWidget* Centred(QWidget* dialog, const common::frame::CTargetFrame& frame) {
+    dialog->setWindowFlag(Qt::Window);
+    dialog->adjustSize();
+    dialog->move(frame.geometry().center() - dialog->rect().center());
+    return dialog;
+}
+
+}  // namespace
+
 void RegisterMaintenanceFactories() {
     auto& factories = common::frame::DialogFactories();
+    factories.servo = [](common::frame::CTargetFrame& frame, QWidget* owner) -> QWidget* {
+        QPointer<frame::CZanTargetFrame> window(dynamic_cast<frame::CZanTargetFrame*>(&frame));
+        if (!window)
+            return nullptr;
+        common::dlg::CServoDialog::Controller controller{
+            .document = frame.GetTargetDoc(),
+            .window = window.data(),
+            .robot = [window] { return window ? window->SelectedRobot() : 1; },
+            .hasGripper = [window](int gripper) { return window && window->HasGripper(gripper); }};
+        return Centred(new common::dlg::CServoDialog(std::move(controller), owner), frame);
+    };
     factories.alarmHistory = [](common::frame::CTargetFrame& frame, QWidget* owner) -> QWidget* {
         QPointer<frame::CZanTargetFrame> window(dynamic_cast<frame::CZanTargetFrame*>(&frame));
         if (!window)
@@ -24,16 +48,10 @@ void RegisterMaintenanceFactories() {
             .document = frame.GetTargetDoc(), .window = window.data(), .gripperBoard = [window] {
                 return window && window->HasGripperBoard();
             }};
-        auto* dialog = new CZanLogDialog(std::move(controller), owner);
-        dialog->setWindowFlag(Qt::Window);
-        dialog->move(frame.geometry().center() - dialog->rect().center());
-        return dialog;
+        return Centred(new CZanLogDialog(std::move(controller), owner), frame);
     };
     factories.systemCheck = [](common::frame::CTargetFrame& frame, QWidget* owner) -> QWidget* {
-        auto* dialog = new CZanSystemCheckDialog(frame.GetTargetDoc(), &frame, owner);
-        dialog->setWindowFlag(Qt::Window);
-        dialog->move(frame.geometry().center() - dialog->rect().center());
-        return dialog;
+        return Centred(new CZanSystemCheckDialog(frame.GetTargetDoc(), &frame, owner), frame);
     };
     factories.systemProperty = [](common::frame::CTargetFrame& frame, QWidget* owner) -> QWidget* {
         QPointer<frame::CZanTargetFrame> window(dynamic_cast<frame::CZanTargetFrame*>(&frame));
