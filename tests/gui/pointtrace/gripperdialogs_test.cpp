@@ -152,8 +152,10 @@ TEST_F(GripperDialogs, TraceOffersTheRobotsGrippersAndReleasesItsLock) {
     EXPECT_EQ(Texts(gripcmd::kDrive), QStringList{"@!GDRIVE (1,P12),S=5"});
     EXPECT_FALSE(dialog->IsIdle());
     EXPECT_EQ(HoldsTaken(), 1);
-    dialog->close();
-    QApplication::processEvents();
+    // The user's close does nothing while it moves; the window closing it
+    // gives the hold back once.
+    EXPECT_FALSE(dialog->close());
+    delete dialog;
     EXPECT_EQ(HoldsTaken(), 0);
     EXPECT_EQ(closeCalls.size(), 2u);
 }

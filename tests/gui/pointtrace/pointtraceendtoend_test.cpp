@@ -11,6 +11,7 @@
 #include "gui/zan/dlg/gripper/zangrippertracedlg.h"
 #include "gui/zan/dlg/pointtrace/pointtracedlg.h"
 #include "tests/gui/harness/scripteduiservices.h"
+#include "tests/gui/pointtrace/pointtracefixture.h"
 #include "tests/support/fakecontroller.h"
 #include "tests/support/waituntil.h"
 #include "tests/support/zandocument.h"
@@ -34,14 +35,25 @@ protected:
         document = testsupport::ConnectZanOverPty(fake);
         ASSERT_TRUE(document);
         context.document = document;
-        context.window = &owner;
+        owner = std::make_unique<testgui::CountingFrame>(document);
+        context.window = owner.get();
+        context.frame = owner.get();
         context.selectedRobot = [] { return 1; };
         context.autoSpeedText = [] { return QStringLiteral("50"); };
         context.coordinateDataText = [] { return QStringLiteral("R1A=1,2,3,4\r\n"); };
         context.hasGripper = [](int gripper) { return gripper <= 2; };
-        context.enableClose = [this](bool enable) { holds += enable ? -1 : 1; };
     }
-    void TearDown() override { document->Disconnect(); }
+    void TearDown() override {
+        owner.reset();
+        if (document)
+            document->Disconnect();
+    }
+    int Holds() const {
+        int holds = 0;
+        for (bool enable : owner->calls)
+            holds += enable ? -1 : 1;
+        return holds;
+    }
 
     // The lines after the connection's probe.
     QList<QByteArray> Sent() const { return fake.lines().mid(1); }
@@ -55,10 +67,9 @@ protected:
 
     FakeController fake;
     std::shared_ptr<core::IFTargetDoc> document;
-    QWidget owner;
+    std::unique_ptr<testgui::CountingFrame> owner;
     testgui::ScopedUiServices ui;
     OperationWindow context;
-    int holds = 0;
 };
 
 TEST_F(TraceEndToEnd, TraceStoppedWhileItMoves) {
@@ -71,7 +82,7 @@ TEST_F(TraceEndToEnd, TraceStoppedWhileItMoves) {
     fake.Expect("@!MOVE[1] P,P5,S=50", "RUN\r");
     fake.Expect("\x03", "!NG=3.1\r");
 
-    CPointTraceDlg dialog(context, &owner);
+    CPointTraceDlg dialog(context, owner.get());
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     dialog.show();
     ASSERT_TRUE(testsupport::WaitUntil([&] { return !dialog.IsInitialising(); }));
@@ -86,7 +97,7 @@ TEST_F(TraceEndToEnd, TraceStoppedWhileItMoves) {
     EXPECT_TRUE(BoxShown(QStringLiteral("3.1")));
     EXPECT_TRUE(dialog.findChild<QPushButton*>(QStringLiteral("trace"))->isVisible());
     EXPECT_FALSE(dialog.IsBusy());
-    EXPECT_EQ(holds, 0);
+    EXPECT_EQ(Holds(), 0);
 }
 
 TEST_F(TraceEndToEnd, GripperOriginReturn) {
@@ -98,7 +109,7 @@ TEST_F(TraceEndToEnd, GripperOriginReturn) {
         item = order;
         return true;
     };
-    auto* dialog = new CZanGripperOriginDlg(context, &owner);
+    auto* dialog = new CZanGripperOriginDlg(context, owner.get());
     ASSERT_FALSE(dialog->Failed());
     EXPECT_TRUE(dialog->IsLit(0));
     EXPECT_TRUE(dialog->IsLit(1));
@@ -108,7 +119,7 @@ TEST_F(TraceEndToEnd, GripperOriginReturn) {
     auto* perform = dialog->findChild<QPushButton*>(QStringLiteral("perform2"));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return perform->isVisible(); }));
     EXPECT_EQ(Sent(), (QList<QByteArray>{"@?GORIGIN", "@!GORIGIN (2)"}));
-    EXPECT_EQ(holds, 0);
+    EXPECT_EQ(Holds(), 0);
     delete dialog;
 }
 
@@ -121,7 +132,7 @@ TEST_F(TraceEndToEnd, GripperMoveStopped) {
     fake.Expect("@!READ /GRPRBT/", "/GRPRBT/\rG=1,1,0,0\rEND\r");
     fake.Expect("@!GDRIVE (1,P12),(2,P12),S=20", "RUN\r");
     fake.Expect("\x03", "!NG=3.1\r");
-    auto* dialog = new CZanGripperTraceDlg(context, &owner);
+    auto* dialog = new CZanGripperTraceDlg(context, owner.get());
     ASSERT_FALSE(dialog->Failed());
     dialog->show();
     dialog->findChild<QCheckBox*>(QStringLiteral("speedOn"))->click();
@@ -132,7 +143,7 @@ TEST_F(TraceEndToEnd, GripperMoveStopped) {
     EXPECT_EQ(Sent(),
               (QList<QByteArray>{"@!READ /GRPRBT/", "@!GDRIVE (1,P12),(2,P12),S=20", "\x03"}));
     EXPECT_TRUE(BoxShown(QStringLiteral("3.1")));
-    EXPECT_EQ(holds, 0);
+    EXPECT_EQ(Holds(), 0);
     delete dialog;
 }
 
@@ -149,7 +160,7 @@ TEST_F(TraceEndToEnd, GripperGenerationApplies) {
     fake.Expect("$grprbt 1,1", "OK\r");
     scriptReads("102,0,0,0");
 
-    CZanGripperGenDlg dialog(context, &owner);
+    CZanGripperGenDlg dialog(context, owner.get());
     dialog.findChild<QComboBox*>(QStringLiteral("assign1"))->setCurrentIndex(1);
     dialog.findChild<QComboBox*>(QStringLiteral("model1"))->setCurrentIndex(1);
     dialog.findChild<QComboBox*>(QStringLiteral("robot1"))->setCurrentIndex(1);

@@ -8,6 +8,7 @@
 #include "core/generation.h"
 #include "core/idatamanager.h"
 #include "core/zan/zandatamanager.h"
+#include "gui/common/frame/targetframe.h"
 #include "gui/zan/dlg/pointtrace/operationwindow.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakedocument.h"
@@ -20,15 +21,26 @@
 
 namespace testgui {
 
+// A controller window that records its close lock's calls.
+class CountingFrame : public gui::common::frame::CTargetFrame {
+public:
+    using CTargetFrame::CTargetFrame;
+    void EnableClose(bool enable) override {
+        calls.push_back(enable);
+        CTargetFrame::EnableClose(enable);
+    }
+    std::vector<bool> calls;
+};
+
 struct TraceFixture {
     TraceFixture() {
         context.document = document;
         context.window = &owner;
+        context.frame = &owner;
         context.selectedRobot = [this] { return robot; };
         context.autoSpeedText = [this] { return autoSpeed; };
         context.coordinateDataText = [this] { return coordinates; };
         context.hasGripper = [this](int gripper) { return grippers[gripper - 1]; };
-        context.enableClose = [this](bool enable) { closeCalls.push_back(enable); };
         document->SetConnected(true);
     }
 
@@ -77,13 +89,13 @@ struct TraceFixture {
     }
 
     std::shared_ptr<testsupport::FakeDocument> document = testsupport::FakeDocument::Create();
-    QWidget owner;
+    CountingFrame owner{document};
     ScopedUiServices ui;
     int robot = 1;
     QString autoSpeed = QStringLiteral("50");
     QString coordinates = QStringLiteral("R1A=1,2,3,4,5,6\r\nR2A=1,2,,\r\n");
     std::array<bool, 4> grippers{true, true, false, false};
-    std::vector<bool> closeCalls;
+    std::vector<bool>& closeCalls = owner.calls;
     gui::zan::dlg::OperationWindow context;
 };
 

@@ -24,13 +24,13 @@ constexpr int kOrderCategory = 6;
 }  // namespace
 
 CZanGripperOriginDlg::CZanGripperOriginDlg(OperationWindow context, QWidget* parent)
-    : MessageWindow<QDialog>(parent),
+    : COperationDialog(parent),
       m_context(std::move(context)),
-      m_closeLock(m_context.enableClose) {
+      m_closeLock(this, m_context.frame.data()),
+      m_cyclic(m_context.document) {
     setObjectName(QStringLiteral("gripperOriginDialog"));
     setWindowTitle(tr("Origin - Gripper"));
     setWindowIcon(common::ApplicationIcon());
-    setAttribute(Qt::WA_DeleteOnClose);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(tr("Status"), this), 0, 1, Qt::AlignCenter);
@@ -100,17 +100,13 @@ QString CZanGripperOriginDlg::OrderText(int gripper) const {
 
 void CZanGripperOriginDlg::StartMonitoring() {
     m_timer.start(kTimerMs, this);
-    if (!m_subscribed && m_context.document) {
-        m_context.document->StartCyclic(kOriginCyclic);
-        m_subscribed = true;
-    }
+    if (!m_cyclic.IsStarted(kOriginCyclic))
+        m_cyclic.Start(kOriginCyclic);
 }
 
 void CZanGripperOriginDlg::StopMonitoring() {
     m_timer.stop();
-    if (m_subscribed && m_context.document)
-        m_context.document->StopCyclic(kOriginCyclic);
-    m_subscribed = false;
+    m_cyclic.StopAll();
 }
 
 bool CZanGripperOriginDlg::QueryOrigin() {
@@ -178,25 +174,24 @@ void CZanGripperOriginDlg::OnPerform(int row) {
     ShowOnlyRunning(row);
     if (row > 0)
         command->Param(QStringLiteral("grpno")) = QString::number(row);
-    command->requesterWindow = this;
-    command->requesterMessage = kOriginEnd;
-    m_closeLock.Hold();
+    if (!m_closeLock.IsHeld())
+        m_closeLock.Lock();
     QPointer<CZanGripperOriginDlg> self(this);
     const auto document = m_context.document;
-    const rc::Result result = document->ExecuteCommand(command);
-    if (!self || result == rc::kOk)
+    const auto start = m_motion.Run(*document, command, kOriginEnd);
+    if (!self || start != common::dlg::MotionEnd::Start::kFailed)
         return;
-    common::ShowResultMessage(m_context.window, result);
+    common::ShowResultMessage(m_context.window, m_motion.LastResult());
     if (!self)
         return;
     UpdateButtons();
     m_closeLock.Release();
 }
 
-void CZanGripperOriginDlg::OnOriginEnd(const std::shared_ptr<core::IFCommand>& command) {
+void CZanGripperOriginDlg::OnOriginEnd(rc::Result result) {
     QPointer<CZanGripperOriginDlg> self(this);
-    if (command && command->result != rc::kOk) {
-        common::ShowResultMessage(m_context.window, command->result);
+    if (result != rc::kOk) {
+        common::ShowResultMessage(m_context.window, result);
         if (!self)
             return;
     }
@@ -207,7 +202,7 @@ void CZanGripperOriginDlg::OnOriginEnd(const std::shared_ptr<core::IFCommand>& c
 void CZanGripperOriginDlg::OnStop() {
     if (!m_context.document)
         return;
-    const rc::Result result = m_context.document->ExecuteCommand(core::CreateCommand(0x6000));
+    const rc::Result result = common::dlg::MotionEnd::Stop(*m_context.document);
     if (result != rc::kOk)
         common::ShowResultMessage(m_context.window, result);
 }
@@ -254,13 +249,12 @@ void CZanGripperOriginDlg::OnConfigReloaded() {
 }
 
 bool CZanGripperOriginDlg::OnWindowMessage(platform::WindowMessage& message) {
+    if (const auto result = m_motion.Take(message)) {
+        message.setResult(0);
+        OnOriginEnd(*result);
+        return true;
+    }
     switch (message.message()) {
-        case kOriginEnd:
-            OnOriginEnd(message.command()
-                            ? message.command()
-                            : core::CommandFromPointer(
-                                  reinterpret_cast<const core::IFCommand*>(message.wParam())));
-            break;
         case kConnectionLost:
             OnConnectionLost();
             break;
@@ -276,17 +270,6 @@ bool CZanGripperOriginDlg::OnWindowMessage(platform::WindowMessage& message) {
     }
     message.setResult(0);
     return true;
-}
-
-void CZanGripperOriginDlg::closeEvent(QCloseEvent* event) {
-    // The user's close box stays shut while an origin return runs; the
-    // window closing the dialog gives the hold back.
-    if (event->spontaneous() && m_closeLock.Held()) {
-        event->ignore();
-        return;
-    }
-    StopMonitoring();
-    event->accept();
 }
 
 }  // namespace gui::zan::dlg

@@ -6,7 +6,10 @@
 // origin order. A modeless dialog of a controller window that deletes
 // itself when closed; when its opening reads fail it is never shown.
 
-#include "gui/common/messagewindow.h"
+#include "gui/common/dlg/closelock.h"
+#include "gui/common/dlg/cyclicsubscriptions.h"
+#include "gui/common/dlg/motionend.h"
+#include "gui/common/dlg/operationdialog.h"
 #include "gui/zan/dlg/gripper/grippertext.h"
 #include "gui/zan/dlg/pointtrace/operationwindow.h"
 
@@ -22,7 +25,7 @@ class CCircleLEDStatic;
 
 namespace gui::zan::dlg {
 
-class CZanGripperOriginDlg : public common::MessageWindow<QDialog> {
+class CZanGripperOriginDlg : public common::dlg::COperationDialog {
     Q_OBJECT
 public:
     static constexpr std::uint32_t kOriginEnd = 0x403;
@@ -48,7 +51,6 @@ public:
 protected:
     bool OnWindowMessage(platform::WindowMessage& message) override;
     void timerEvent(QTimerEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     bool AnyGripper() const;
@@ -61,12 +63,13 @@ private:
     void StopMonitoring();
     void OnConnectionLost();
     void OnConfigReloaded();
-    void OnOriginEnd(const std::shared_ptr<core::IFCommand>& command);
+    void OnOriginEnd(rc::Result result);
 
     OperationWindow m_context;
-    CloseLockHold m_closeLock;
+    common::dlg::CloseLock m_closeLock;
+    common::dlg::CyclicSubscriptions m_cyclic;
+    common::dlg::MotionEnd m_motion{this};
     QBasicTimer m_timer;
-    bool m_subscribed = false;
     bool m_monitoring = false;
     bool m_failed = false;
     std::array<QPushButton*, kRows> m_perform{};

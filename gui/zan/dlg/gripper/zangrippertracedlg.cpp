@@ -29,7 +29,6 @@ namespace {
 using common::widget::CNumberEdit2;
 
 constexpr std::uint32_t kReadParameter = 0x4004;
-constexpr std::uint32_t kStop = 0x6000;
 constexpr int kReadByName = -1;
 
 // A drop-down with a clamping number field inside.
@@ -53,12 +52,11 @@ QComboBox* NumberCombo(QWidget* parent, const QString& name, int low, int high,
 }  // namespace
 
 CZanGripperTraceDlg::CZanGripperTraceDlg(OperationWindow context, QWidget* parent)
-    : MessageWindow<QDialog>(parent),
+    : COperationDialog(parent),
       m_context(std::move(context)),
-      m_closeLock(m_context.enableClose) {
+      m_closeLock(this, m_context.frame.data()) {
     setObjectName(QStringLiteral("gripperTraceDialog"));
     setWindowIcon(common::ApplicationIcon());
-    setAttribute(Qt::WA_DeleteOnClose);
 
     m_traceType = new QComboBox(this);
     m_traceType->setObjectName(QStringLiteral("traceType"));
@@ -397,14 +395,12 @@ void CZanGripperTraceDlg::OnTrace() {
     SetControlsEnabled(false);
     auto command = core::CreateCommand(planned->id);
     command->arguments = planned->arguments;
-    command->requesterWindow = this;
-    command->requesterMessage = kTraceEnd;
     QPointer<CZanGripperTraceDlg> self(this);
     const auto document = m_context.document;
-    const rc::Result result = document->ExecuteCommand(command);
-    if (!self || result == rc::kOk)
+    const auto start = m_motion.Run(*document, command, kTraceEnd);
+    if (!self || start != common::dlg::MotionEnd::Start::kFailed)
         return;
-    common::ShowResultMessage(m_context.window, result);
+    common::ShowResultMessage(m_context.window, m_motion.LastResult());
     if (!self)
         return;
     m_trace->show();
@@ -412,10 +408,10 @@ void CZanGripperTraceDlg::OnTrace() {
     SetControlsEnabled(true);
 }
 
-void CZanGripperTraceDlg::OnTraceEnd(const std::shared_ptr<core::IFCommand>& command) {
+void CZanGripperTraceDlg::OnTraceEnd(rc::Result result) {
     QPointer<CZanGripperTraceDlg> self(this);
-    if (command && command->result != rc::kOk) {
-        common::ShowResultMessage(m_context.window, command->result);
+    if (result != rc::kOk) {
+        common::ShowResultMessage(m_context.window, result);
         if (!self)
             return;
     }
@@ -428,7 +424,7 @@ void CZanGripperTraceDlg::OnTraceEnd(const std::shared_ptr<core::IFCommand>& com
 void CZanGripperTraceDlg::OnStop() {
     if (!m_context.document)
         return;
-    const rc::Result result = m_context.document->ExecuteCommand(core::CreateCommand(kStop));
+    const rc::Result result = common::dlg::MotionEnd::Stop(*m_context.document);
     if (result != rc::kOk)
         common::ShowResultMessage(m_context.window, result);
 }
@@ -437,8 +433,8 @@ void CZanGripperTraceDlg::SetControlsEnabled(bool enable) {
     m_idle = enable;
     if (enable)
         m_closeLock.Release();
-    else
-        m_closeLock.Hold();
+    else if (!m_closeLock.IsHeld())
+        m_closeLock.Lock();
     for (QWidget* widget :
          {static_cast<QWidget*>(m_speedOn), static_cast<QWidget*>(m_speed),
           static_cast<QWidget*>(m_traceType), static_cast<QWidget*>(m_motionType)})
@@ -467,13 +463,12 @@ void CZanGripperTraceDlg::SetControlsEnabled(bool enable) {
 
 bool CZanGripperTraceDlg::OnWindowMessage(platform::WindowMessage& message) {
     QPointer<CZanGripperTraceDlg> self(this);
+    if (const auto result = m_motion.Take(message)) {
+        message.setResult(0);
+        OnTraceEnd(*result);
+        return true;
+    }
     switch (message.message()) {
-        case kTraceEnd:
-            OnTraceEnd(message.command()
-                           ? message.command()
-                           : core::CommandFromPointer(
-                                 reinterpret_cast<const core::IFCommand*>(message.wParam())));
-            break;
         case kRobotChanged:
             UpdateTitle();
             UpdateMovementSpeed();
@@ -523,17 +518,6 @@ bool CZanGripperTraceDlg::OnWindowMessage(platform::WindowMessage& message) {
     if (self)
         message.setResult(0);
     return true;
-}
-
-void CZanGripperTraceDlg::closeEvent(QCloseEvent* event) {
-    // The user's close box stays shut while a trace runs; the window
-    // closing the dialog gives the hold back.
-    if (event->spontaneous() && !m_idle) {
-        event->ignore();
-        return;
-    }
-    m_closeLock.Release();
-    event->accept();
 }
 
 }  // namespace gui::zan::dlg

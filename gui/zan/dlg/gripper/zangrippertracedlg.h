@@ -6,7 +6,9 @@
 // and stops them. A modeless dialog of a controller window that deletes
 // itself when closed; when its opening read fails it is never shown.
 
-#include "gui/common/messagewindow.h"
+#include "gui/common/dlg/closelock.h"
+#include "gui/common/dlg/motionend.h"
+#include "gui/common/dlg/operationdialog.h"
 #include "gui/zan/dlg/gripper/grippertext.h"
 #include "gui/zan/dlg/pointtrace/operationwindow.h"
 
@@ -24,7 +26,7 @@ class CNumberEdit2;
 
 namespace gui::zan::dlg {
 
-class CZanGripperTraceDlg : public common::MessageWindow<QDialog> {
+class CZanGripperTraceDlg : public common::dlg::COperationDialog {
     Q_OBJECT
 public:
     static constexpr std::uint32_t kTraceEnd = 0x407;
@@ -47,7 +49,6 @@ public:
 
 protected:
     bool OnWindowMessage(platform::WindowMessage& message) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     bool LoadGroupRobots();
@@ -62,12 +63,13 @@ private:
     void OnGroupChecked();
     void SetControlsEnabled(bool enable);
     bool CheckInput();
-    void OnTraceEnd(const std::shared_ptr<core::IFCommand>& command);
+    void OnTraceEnd(rc::Result result);
     void UpdateTitle();
     void Warn(const QString& text);
 
     OperationWindow m_context;
-    CloseLockHold m_closeLock;
+    common::dlg::CloseLock m_closeLock;
+    common::dlg::MotionEnd m_motion{this};
     std::array<int, kGripperCount> m_groupRobots{};
     core::CPnts m_points;
     bool m_idle = true;

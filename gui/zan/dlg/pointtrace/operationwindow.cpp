@@ -35,10 +35,7 @@ OperationWindow OperationWindow::FromFrame(frame::CZanTargetFrame& frame) {
         return window ? window->GetCoordinateDataText() : QString();
     };
     context.hasGripper = [window](int gripper) { return window && window->HasGripper(gripper); };
-    context.enableClose = [window](bool enable) {
-        if (window)
-            window->EnableClose(enable);
-    };
+    context.frame = &frame;
     context.copyPoints = [window](core::CPnts& points) {
         if (window)
             window->CopyStoredData(points);

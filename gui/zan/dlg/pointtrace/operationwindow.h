@@ -2,10 +2,11 @@
 
 // What the point trace and gripper dialogs take from their controller
 // window: the document, the window failures are shown over, its selections
-// and configuration texts, its close lock, the stored points and parameter
+// and configuration texts, the window whose close lock they hold, the stored points and parameter
 // values. Tests fill it by hand; the program makes it from the window.
 
 #include "core/datakinds.h"
+#include "gui/common/frame/targetframe.h"
 #include "util/resultcodes.h"
 
 #include <QPointer>
@@ -34,8 +35,8 @@ struct OperationWindow {
     std::function<QString()> autoSpeedText;
     std::function<QString()> coordinateDataText;
     std::function<bool(int gripper)> hasGripper;
-    // The window's close lock: false takes one hold, true gives one back.
-    std::function<void(bool enable)> enableClose;
+    // The window whose close lock the dialog holds while it works.
+    QPointer<common::frame::CTargetFrame> frame;
     // The stored points, read from the controller when none is stored.
     std::function<void(core::CPnts& points)> copyPoints;
     // A parameter by its bare name; false when it is not known (a failed
@@ -53,38 +54,6 @@ struct OperationWindow {
     bool ParameterValue(const QString& name, int category, core::zan::CPrmsItem& item) const;
 
     static OperationWindow FromFrame(frame::CZanTargetFrame& frame);
-};
-
-// The holds one dialog has on its controller window's close lock: taken at
-// most once, given back only when taken, and given back when the dialog
-// goes, so a dialog never releases another one's hold.
-class CloseLockHold {
-public:
-    explicit CloseLockHold(std::function<void(bool)> enableClose)
-        : m_enableClose(std::move(enableClose)) {}
-    ~CloseLockHold() { Release(); }
-    CloseLockHold(const CloseLockHold&) = delete;
-    CloseLockHold& operator=(const CloseLockHold&) = delete;
-
-    void Hold() {
-        if (m_held)
-            return;
-        m_held = true;
-        if (m_enableClose)
-            m_enableClose(false);
-    }
-    void Release() {
-        if (!m_held)
-            return;
-        m_held = false;
-        if (m_enableClose)
-            m_enableClose(true);
-    }
-    bool Held() const { return m_held; }
-
-private:
-    std::function<void(bool)> m_enableClose;
-    bool m_held = false;
 };
 
 }  // namespace gui::zan::dlg

@@ -11,8 +11,10 @@
 // point or position handed over before it waits for it. A motion's end
 // (0x407) may arrive while the command still executes.
 
+#include "gui/common/dlg/closelock.h"
+#include "gui/common/dlg/motionend.h"
+#include "gui/common/dlg/operationdialog.h"
 #include "gui/common/frame/dialogfactories.h"
-#include "gui/common/messagewindow.h"
 #include "gui/zan/dlg/pointtrace/operationwindow.h"
 #include "gui/zan/dlg/pointtrace/pointtracetext.h"
 
@@ -34,7 +36,7 @@ namespace gui::zan::dlg {
 class CPointTraceOptArchDlg;
 class CPointTraceOptMultipleSelDlg;
 
-class CPointTraceDlg : public common::MessageWindow<QDialog>, public common::frame::CPointTraceOps {
+class CPointTraceDlg : public common::dlg::COperationDialog, public common::frame::CPointTraceOps {
     Q_OBJECT
 public:
     // Window messages the dialog takes.
@@ -109,7 +111,8 @@ private:
     void RunTrace(const core::IFCommand::Arguments& arguments);
     void EnterRunningState();
     void OnStop();
-    void OnMotionEnd(const std::shared_ptr<core::IFCommand>& command);
+    void OnMotionEnd(rc::Result result);
+    void HoldClose();
     void OnConnectionLost();
     void NormaliseValues(TraceUnit unit);
     bool ArchOn() const;
@@ -117,7 +120,8 @@ private:
     void Warn(const QString& text, QMessageBox::Icon icon);
 
     OperationWindow m_context;
-    CloseLockHold m_closeLock;
+    common::dlg::CloseLock m_closeLock;
+    common::dlg::MotionEnd m_motion{this};
     QBasicTimer m_timer;
     int m_robot = 1;
     AxisFlags m_present{};
@@ -174,6 +178,7 @@ private:
     CPointTraceOptMultipleSelDlg* m_multiplePanel = nullptr;
     CPointTraceOptArchDlg* m_archPanel = nullptr;
     int m_lowerTop = 0;
+    static constexpr int kWidth = 560;
 };
 
 }  // namespace gui::zan::dlg
