@@ -2136,6 +2136,72 @@ NOTE: the actual file will be moved to the Recycle Bin when [Delete] is selected
     </message>
 </context>
 <context>
+    <name>gui::common::dlg::CServoDialog</name>
+    <message>
+        <source>Servo</source>
+        <translation type="unfinished">伺服</translation>
+    </message>
+    <message>
+        <source>Motor Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PWR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished">全部</translation>
+    </message>
+    <message>
+        <source>FREE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servo - Gripper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servo (Robot%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All robots power and all axes servo will also be ON. 
+Do you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All robots power and all axes servo will also be OFF. 
+Do you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motor power on check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motor power off check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Releasing the brake. Please ensure the safety of surrounding area.
+In the case of a vertical type robot, the robot may slide down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servo free check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>gui::common::dlg::CSplashScreenDlg</name>
     <message>
         <source>About Armdeck</source>
@@ -3092,14 +3158,6 @@ Please resetting the arch options.</source>
     <message>
         <source>Arch Dist.2 :</source>
         <translation>拱形距离2 :</translation>
-    </message>
-    <message>
-        <source>Change the unit from mm to pulse?</source>
-        <translation>将单位从 mm 更改为脉冲吗?</translation>
-    </message>
-    <message>
-        <source>Change the unit from pulse to mm?</source>
-        <translation>将单位从脉冲更改为 mm 吗?</translation>
     </message>
 </context>
 <context>

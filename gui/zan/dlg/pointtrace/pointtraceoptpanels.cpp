@@ -482,25 +482,16 @@ void CPointTraceOptArchDlg::CheckPendingUnit() {
         field->setText(text);
     }
     const TraceUnit typed = TypedUnit(text);
-    if (m_unit == typed || m_unit == kUnitUndetermined) {
-        NormaliseAll(typed);
-        m_unit = typed;
-    } else {
-        QPointer<CPointTraceOptArchDlg> self(this);
-        const auto answer =
-            common::Ui().ShowMessage(this,
-                                     typed == kUnitPulse ? tr("Change the unit from mm to pulse?")
-                                                         : tr("Change the unit from pulse to mm?"),
-                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
-                                     QMessageBox::NoButton, QString());
-        if (!self)
+    switch (ChooseUnit(this, m_unit, typed)) {
+        case UnitChoice::kGone:
             return;
-        if (answer == QMessageBox::Yes) {
+        case UnitChoice::kTyped:
             NormaliseAll(typed);
             m_unit = typed;
-        } else {
+            break;
+        case UnitChoice::kKeep:
             NormaliseAll(m_unit);
-        }
+            break;
     }
     m_checking = false;
 }

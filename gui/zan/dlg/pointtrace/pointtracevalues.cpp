@@ -262,28 +262,19 @@ void CPointTraceDlg::CheckValueUnit(int axis) {
     if (field->text() == QLatin1String("."))
         field->setText(QStringLiteral("0.000"));
     const TraceUnit typed = TypedUnit(field->text());
-    if (m_unit == typed || m_unit == kUnitUndetermined) {
-        NormaliseValues(typed);
-        m_unit = typed;
-    } else {
-        QPointer<CPointTraceDlg> self(this);
-        const auto answer =
-            common::Ui().ShowMessage(this,
-                                     typed == kUnitPulse ? tr("Change the unit from mm to pulse?")
-                                                         : tr("Change the unit from pulse to mm?"),
-                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
-                                     QMessageBox::NoButton, QString());
-        if (!self)
+    switch (ChooseUnit(this, m_unit, typed)) {
+        case UnitChoice::kGone:
             return;
-        if (answer == QMessageBox::Yes) {
+        case UnitChoice::kTyped:
             NormaliseValues(typed);
             m_unit = typed;
-        } else {
+            break;
+        case UnitChoice::kKeep:
             for (QLineEdit* value : m_values) {
                 if (!value->text().isEmpty())
                     value->setText(KeepUnitText(value->text(), m_unit));
             }
-        }
+            break;
     }
     m_checkingUnit = false;
 }

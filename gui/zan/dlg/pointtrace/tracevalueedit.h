@@ -6,6 +6,7 @@
 // the controller as they stand.
 
 #include "gui/common/widget/numberedits.h"
+#include "gui/zan/dlg/pointtrace/pointtracetext.h"
 
 namespace gui::zan::dlg {
 
@@ -17,5 +18,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+// What a set of value fields in unit `state` does after a value typed in
+// `typed`: take the typed unit when the set agrees or has none yet, else
+// ask the user (over `dialog`) whether to change; kGone when the dialog
+// went while it asked.
+enum class UnitChoice { kTyped, kKeep, kGone };
+UnitChoice ChooseUnit(QWidget* dialog, TraceUnit state, TraceUnit typed);
 
 }  // namespace gui::zan::dlg
