@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimerEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace gui::zan::dlg {
 
@@ -74,6 +76,24 @@ void CPointTraceDlg::BuildControls() {
     grid->addWidget(m_optionSpeed, 1, 4);
     auto* speedRow = new QHBoxLayout;
     speedRow->addWidget(m_optionSpeedValue);
+    // The spin buttons step the option speed within 1 to 100.
+    m_optionSpeedSpin = new QWidget(m_settings);
+    m_optionSpeedSpin->setObjectName(QStringLiteral("optionSpeedSpin"));
+    auto* spin = new QVBoxLayout(m_optionSpeedSpin);
+    spin->setContentsMargins(0, 0, 0, 0);
+    spin->setSpacing(0);
+    for (const auto& [arrow, step] : {std::pair{Qt::UpArrow, 1}, std::pair{Qt::DownArrow, -1}}) {
+        auto* button = new QToolButton(m_optionSpeedSpin);
+        button->setArrowType(arrow);
+        button->setFixedSize(16, 11);
+        button->setAutoRepeat(true);
+        spin->addWidget(button);
+        connect(button, &QToolButton::clicked, this, [this, step] {
+            const int speed = std::clamp(m_optionSpeedValue->text().toInt() + step, 1, 100);
+            m_optionSpeedValue->setText(QString::number(speed));
+        });
+    }
+    speedRow->addWidget(m_optionSpeedSpin);
     speedRow->addWidget(new QLabel(QStringLiteral("%"), m_settings));
     speedRow->addStretch();
     grid->addLayout(speedRow, 1, 5, 1, 3);

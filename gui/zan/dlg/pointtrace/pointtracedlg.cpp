@@ -214,6 +214,7 @@ void CPointTraceDlg::RestoreSettings() {
     const bool optionSpeed = get(key::kPointTraceEnableOptSpeed) == u"1";
     m_optionSpeed->setChecked(optionSpeed);
     m_optionSpeedValue->setEnabled(optionSpeed);
+    m_optionSpeedSpin->setEnabled(optionSpeed);
     m_optionSpeedValue->setText(get(key::kPointTraceOptSpeedValue));
     UpdateMovementSpeed();
     m_trace->setEnabled(false);

@@ -158,6 +158,7 @@ private:
     QLabel* m_movementSpeed = nullptr;
     QCheckBox* m_optionSpeed = nullptr;
     QLineEdit* m_optionSpeedValue = nullptr;
+    QWidget* m_optionSpeedSpin = nullptr;
     QRadioButton* m_selectPoint = nullptr;
     QRadioButton* m_enterPosition = nullptr;
     QPushButton* m_addToList = nullptr;

@@ -308,6 +308,7 @@ void CPointTraceDlg::OnOptionSpeedChecked(bool checked) {
             return;
     }
     m_optionSpeedValue->setEnabled(checked);
+    m_optionSpeedSpin->setEnabled(checked);
     UpdateMovementSpeed();
 }
 
