@@ -287,6 +287,10 @@ void CPointTraceOptMultipleSelDlg::SetMultipleChecked(bool checked) {
     m_collapse->setEnabled(!checked);
 }
 
+void CPointTraceOptMultipleSelDlg::SetMultipleEnabled(bool enabled) {
+    m_multiple->setEnabled(enabled);
+}
+
 void CPointTraceOptMultipleSelDlg::SetListEnabled(bool enabled) {
     m_list->setEnabled(enabled);
 }

@@ -37,6 +37,8 @@ public:
     void RestoreSettings();
 
     void SetMultipleChecked(bool checked);
+    // The panel's "Multiple Select" box (off while a position is entered).
+    void SetMultipleEnabled(bool enabled);
     void SetListEnabled(bool enabled);
     void SetMoveJEnabled(bool enabled);
     bool IsCont() const;

@@ -119,7 +119,7 @@ void CPointTraceDlg::OnSelectPoint() {
     m_arm->hide();
     m_multipleSelect->setEnabled(true);
     if (m_multiplePanel)
-        m_multiplePanel->setEnabled(true);
+        m_multiplePanel->SetMultipleEnabled(true);
     if (m_point->currentIndex() < 0) {
         m_trace->setEnabled(false);
     } else {
@@ -146,7 +146,7 @@ void CPointTraceDlg::OnEnterPosition() {
     m_arm->setCurrentIndex(m_armType);
     m_multipleSelect->setEnabled(false);
     if (m_multiplePanel)
-        m_multiplePanel->setEnabled(false);
+        m_multiplePanel->SetMultipleEnabled(false);
     ApplyTraceRule();
 }
 
@@ -176,7 +176,7 @@ void CPointTraceDlg::SetPointNumber(int point) {
     m_arm->hide();
     m_multipleSelect->setEnabled(true);
     if (m_multiplePanel)
-        m_multiplePanel->setEnabled(true);
+        m_multiplePanel->SetMultipleEnabled(true);
     m_enterMode = false;
     if (point >= 0 && point < kMaxPoint) {
         m_point->setEditText(QString::number(point));
