@@ -219,6 +219,40 @@ TEST_F(PointTraceDialog, MultipleTraceSendsTheList) {
     EXPECT_EQ(Texts(kTrace), QStringList{"@!MOVE[1] P,P5,P12,CONT"});
 }
 
+TEST_F(PointTraceDialog, ArchOptionsGoIntoTheTraceAndAreSaved) {
+    {
+        auto dialog = Open();
+        Child<QCheckBox>(*dialog, "archOption")->click();
+        CPointTraceOptArchDlg* panel = dialog->ArchPanel();
+        ASSERT_TRUE(panel->isVisible());
+        EXPECT_TRUE(panel->IsArchChecked());
+        panel->findChild<QLineEdit*>(QStringLiteral("archPosition3"))
+            ->setText(QStringLiteral("50.000"));
+        panel->findChild<QLineEdit*>(QStringLiteral("archDistance13"))
+            ->setText(QStringLiteral("10.000"));
+        panel->findChild<QLineEdit*>(QStringLiteral("archDistance23"))
+            ->setText(QStringLiteral("20.000"));
+        Child<QPushButton>(*dialog, "trace")->click();
+        EXPECT_EQ(Texts(kTrace), QStringList{"@!MOVE[1] P,P5,A3=50.000{10.000,20.000}"});
+        document->EndMotion();
+        // Arch movements only with absolute point-to-point traces.
+        Child<QComboBox>(*dialog, "motionType")->setCurrentIndex(1);
+        EXPECT_FALSE(panel->IsArchChecked());
+        Child<QComboBox>(*dialog, "motionType")->setCurrentIndex(0);
+        Child<QCheckBox>(*dialog, "archOption")->click();
+        dialog->close();
+    }
+    const auto info = document->ConnectionInfo();
+    EXPECT_EQ(info->Get(key::kPointTraceArchPosition), u",,50.000,,,");
+    EXPECT_EQ(info->Get(key::kPointTraceCheckArchPosition), u"001000");
+    EXPECT_EQ(info->Get(key::kPointTraceCheckDistance), u"001000");
+    EXPECT_EQ(info->Get(key::kPointTraceEnableArch), u"1");
+
+    auto again = Open();
+    EXPECT_TRUE(again->ArchPanel()->isVisible());
+    EXPECT_EQ(again->ArchPanel()->GetArchText(), u",A3=50.000{10.000,20.000}");
+}
+
 TEST_F(PointTraceDialog, EnteredValuesAreNormalisedByTheirUnit) {
     auto dialog = Open();
     Child<QRadioButton>(*dialog, "enterPosition")->click();
