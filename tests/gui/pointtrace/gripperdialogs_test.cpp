@@ -3,6 +3,7 @@
 // trace's availability, close lock and notices.
 
 #include "core/idatamanager.h"
+#include "gui/common/frame/framemessages.h"
 #include "gui/common/widget/circleledstatic.h"
 #include "gui/zan/dlg/gripper/zangrippergendlg.h"
 #include "gui/zan/dlg/gripper/zangripperorigindlg.h"
@@ -169,8 +170,8 @@ TEST_F(GripperDialogs, TraceNoticesReleaseOnlyHeldLocks) {
     EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("trace"))->isEnabled());
 
     ScriptParameter(QStringLiteral("GRPRBT"), QStringLiteral("2,2"));
-    platform::SendMessage(&dialog, CZanGripperTraceDlg::kConnectionLost, 0, 0);
-    platform::SendMessage(&dialog, CZanGripperTraceDlg::kConfigurationReread, 0, 0);
+    platform::SendMessage(&dialog, common::frame::msg::kConnectionLost, 0, 0);
+    platform::SendMessage(&dialog, common::frame::msg::kConfigurationReread, 0, 0);
     EXPECT_TRUE(closeCalls.empty());
 
     document->Script(0x4004, {.result = rc::MakeRefusal(2, 2)});

@@ -1,5 +1,6 @@
 #include "gui/zan/dlg/gripper/zangrippergendlg.h"
 
+#include "core/commandids.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
 #include "core/zan/zandatamanager.h"
@@ -18,7 +19,7 @@ namespace gui::zan::dlg {
 
 namespace {
 
-constexpr std::uint32_t kReadParameter = 0x4004;
+constexpr std::uint32_t kReadParameter = core::cmdid::kReadParameter;
 constexpr int kGripperCategory = 7;
 
 // Selects the first entry whose data is `value`; nothing when none is.

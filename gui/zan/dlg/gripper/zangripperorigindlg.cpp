@@ -5,6 +5,7 @@
 #include "core/iftargetdoc.h"
 #include "core/zan/zandatakinds.h"
 #include "gui/common/appicons.h"
+#include "gui/common/frame/framemessages.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/widget/circleledstatic.h"
 
@@ -255,11 +256,11 @@ bool CZanGripperOriginDlg::OnWindowMessage(platform::WindowMessage& message) {
         return true;
     }
     switch (message.message()) {
-        case kConnectionLost:
+        case common::frame::msg::kConnectionLost:
             OnConnectionLost();
             break;
-        case kConfigurationReread:
-        case kConfigurationReloaded:
+        case common::frame::msg::kConfigurationReread:
+        case common::frame::msg::kConfigurationReloaded:
             OnConfigReloaded();
             break;
         case kOrderChanged:

@@ -29,9 +29,7 @@ class CZanGripperOriginDlg : public common::dlg::COperationDialog {
     Q_OBJECT
 public:
     static constexpr std::uint32_t kOriginEnd = 0x403;
-    static constexpr std::uint32_t kConnectionLost = 0x800D;
-    static constexpr std::uint32_t kConfigurationReread = 0x800E;
-    static constexpr std::uint32_t kConfigurationReloaded = 0x800F;
+    // It takes the window's connection notices too (common::frame::msg).
     static constexpr std::uint32_t kOrderChanged = 0x8010;
     static constexpr int kOriginCyclic = 27;
     static constexpr int kRows = kGripperCount + 1;  // All, G1 .. G4

@@ -1,11 +1,13 @@
 #include "gui/zan/dlg/gripper/zangrippertracedlg.h"
 
+#include "core/commandids.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
 #include "core/zan/zandatamanager.h"
 #include "gui/common/appicons.h"
 #include "gui/common/commandwaitscope.h"
 #include "gui/common/dlg/messageboxcheck.h"
+#include "gui/common/frame/framemessages.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
 #include "gui/common/widget/numberedits.h"
@@ -28,7 +30,7 @@ namespace {
 
 using common::widget::CNumberEdit2;
 
-constexpr std::uint32_t kReadParameter = 0x4004;
+constexpr std::uint32_t kReadParameter = core::cmdid::kReadParameter;
 constexpr int kReadByName = -1;
 
 // A drop-down with a clamping number field inside.
@@ -483,7 +485,7 @@ bool CZanGripperTraceDlg::OnWindowMessage(platform::WindowMessage& message) {
             if (self && m_selectPoint->isChecked())
                 ShowPointValues();
             break;
-        case kConnectionLost:
+        case common::frame::msg::kConnectionLost:
             m_connected = false;
             m_trace->show();
             m_trace->setEnabled(false);
@@ -491,8 +493,8 @@ bool CZanGripperTraceDlg::OnWindowMessage(platform::WindowMessage& message) {
             SetControlsEnabled(true);
             m_trace->setEnabled(false);
             break;
-        case kConfigurationReread:
-        case kConfigurationReloaded:
+        case common::frame::msg::kConfigurationReread:
+        case common::frame::msg::kConfigurationReloaded:
             LoadGroupRobots();
             if (!self)
                 return true;

@@ -33,9 +33,7 @@ public:
     static constexpr std::uint32_t kRobotChanged = 0x8001;
     static constexpr std::uint32_t kPointsChanged = 0x8004;
     static constexpr std::uint32_t kAutoSpeedChanged = 0x800B;
-    static constexpr std::uint32_t kConnectionLost = 0x800D;
-    static constexpr std::uint32_t kConfigurationReread = 0x800E;
-    static constexpr std::uint32_t kConfigurationReloaded = 0x800F;
+    // It takes the window's connection notices too (common::frame::msg).
 
     CZanGripperTraceDlg(OperationWindow context, QWidget* parent);
 

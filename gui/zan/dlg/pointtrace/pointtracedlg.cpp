@@ -1,5 +1,6 @@
 #include "gui/zan/dlg/pointtrace/pointtracedlg.h"
 
+#include "core/commandids.h"
 #include "core/conn/ifconnectioninfo.h"
 #include "core/idatamanager.h"
 #include "core/ifcommand.h"
@@ -7,6 +8,7 @@
 #include "gui/common/appicons.h"
 #include "gui/common/dlg/inputlock.h"
 #include "gui/common/dlg/messageboxcheck.h"
+#include "gui/common/frame/framemessages.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
 #include "gui/common/viewsettingkeys.h"
@@ -32,7 +34,7 @@ namespace {
 
 namespace key = common::viewkey;
 
-constexpr std::uint32_t kReadParameter = 0x4004;
+constexpr std::uint32_t kReadParameter = core::cmdid::kReadParameter;
 
 QString OneZero(bool on) {
     return on ? QStringLiteral("1") : QStringLiteral("0");
@@ -315,10 +317,10 @@ bool CPointTraceDlg::OnWindowMessage(platform::WindowMessage& message) {
         case kAutoSpeedChanged:
             UpdateMovementSpeed();
             break;
-        case kConnectionLost:
+        case common::frame::msg::kConnectionLost:
             OnConnectionLost();
             break;
-        case kConfigurationReread:
+        case common::frame::msg::kConfigurationReread:
             m_connected = true;
             m_ready = true;
             if (m_multiplePanel)
@@ -326,7 +328,7 @@ bool CPointTraceDlg::OnWindowMessage(platform::WindowMessage& message) {
             m_trace->setEnabled(true);
             ApplyAxisPresence(false);
             break;
-        case kConfigurationReloaded:
+        case common::frame::msg::kConfigurationReloaded:
             ApplyAxisPresence(false);
             break;
         default:

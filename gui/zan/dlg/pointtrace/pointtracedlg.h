@@ -43,9 +43,7 @@ public:
     static constexpr std::uint32_t kRobotChanged = 0x8001;
     static constexpr std::uint32_t kPointsChanged = 0x8004;
     static constexpr std::uint32_t kAutoSpeedChanged = 0x800B;
-    static constexpr std::uint32_t kConnectionLost = 0x800D;
-    static constexpr std::uint32_t kConfigurationReread = 0x800E;
-    static constexpr std::uint32_t kConfigurationReloaded = 0x800F;
+    // It takes the window's connection notices too (common::frame::msg).
     static constexpr std::uint32_t kMotionEnd = 0x407;
     static constexpr int kTimerMs = 100;
     // How far the panels grow the dialog and move Trace and Stop.
