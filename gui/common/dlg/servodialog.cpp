@@ -11,13 +11,11 @@
 #include "gui/common/resultmessage.h"
 #include "gui/common/widget/circleledstatic.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimerEvent>
 #include <QVBoxLayout>
 
 namespace gui::common::dlg {
@@ -32,7 +30,6 @@ constexpr std::uint32_t kGripperServo = 0x2017;
 constexpr int kCyclicMotor = 5;
 constexpr int kCyclicServo = 8;
 constexpr int kCyclicGripperServo = 26;
-constexpr int kTimerMs = 100;
 // Ticks after a servo command in which the cyclic state leaves the axes alone.
 constexpr int kHoldOffTicks = 5;
 
@@ -62,10 +59,6 @@ CServoDialog::CServoDialog(Controller controller, QWidget* parent)
     Build();
     if (m_controller.document && m_controller.window)
         Open();
-}
-
-CServoDialog::~CServoDialog() {
-    StopTimer();
 }
 
 void CServoDialog::Build() {
@@ -144,6 +137,11 @@ void CServoDialog::Build() {
     layout->addLayout(left);
     layout->addWidget(m_gripperGroup);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The button of an axis's current state is pressed and disabled: keep
+    // its text readable, so the state shows.
+    setStyleSheet(
+        QStringLiteral("QPushButton:checked:disabled { color: palette(text); "
+                       "font-weight: bold; }"));
     RetitleServoGroup();
 }
 
@@ -377,7 +375,8 @@ void CServoDialog::Finish() {
 }
 
 void CServoDialog::ExecuteServoCommand(Kind kind, int axis) {
-    if (m_busy || !m_controller.document)
+    // The brake question is never open twice.
+    if (m_busy || m_freeQuestionOpen || !m_controller.document)
         return;
     Prepare();
     std::shared_ptr<core::IFCommand> command;
@@ -393,8 +392,6 @@ void CServoDialog::ExecuteServoCommand(Kind kind, int axis) {
     }
     command->Param(QStringLiteral("type")) = QLatin1String(kTypes[kind]);
     if (kind == kServoFree) {
-        if (m_freeQuestionOpen)
-            return;
         QPointer<CServoDialog> self(this);
         m_freeQuestionOpen = true;
         const auto answer = Ui().ShowMessage(
@@ -562,30 +559,16 @@ bool CServoDialog::OnWindowMessage(platform::WindowMessage& message) {
     }
 }
 
-void CServoDialog::StartTimer() {
-    if (m_timer == 0)
-        m_timer = startTimer(kTimerMs);
+void CServoDialog::OnTick() {
+    UpdateStatus();
 }
 
-void CServoDialog::StopTimer() {
-    if (m_timer != 0)
-        killTimer(m_timer);
-    m_timer = 0;
+bool CServoDialog::IsCloseRefused() const {
+    return m_busy;
 }
 
-void CServoDialog::timerEvent(QTimerEvent* event) {
-    if (event->timerId() == m_timer)
-        UpdateStatus();
-}
-
-void CServoDialog::closeEvent(QCloseEvent* event) {
-    if (m_busy) {
-        event->ignore();
-        return;
-    }
-    StopTimer();
+void CServoDialog::OnClosing() {
     m_cyclic.StopAll();
-    QDialog::closeEvent(event);
 }
 
 }  // namespace gui::common::dlg

@@ -57,7 +57,6 @@ public:
 
     // Without a document or a window the dialog stays inert.
     CServoDialog(Controller controller, QWidget* parent);
-    ~CServoDialog() override;
 
     // The command kinds of ExecuteServoCommand.
     enum Kind { kMotorOff, kMotorOn, kMotorPower, kServoOff, kServoOn, kServoFree };
@@ -77,8 +76,9 @@ public:
 
 protected:
     bool OnWindowMessage(platform::WindowMessage& message) override;
-    void timerEvent(QTimerEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void OnTick() override;
+    bool IsCloseRefused() const override;
+    void OnClosing() override;
 
 private:
     // The three buttons of one axis (0: all axes) and two of one gripper.
@@ -113,8 +113,6 @@ private:
     void OnConnectionLost();
     void EnableMotorButtons(bool enable);
     void DisableAllButtons();
-    void StartTimer();
-    void StopTimer();
     static void SetAxisState(const AxisButtons& buttons, QChar state);
 
     Controller m_controller;
@@ -136,7 +134,6 @@ private:
     bool m_busy = false;
     bool m_freeQuestionOpen = false;
     int m_holdOff = 0;
-    int m_timer = 0;
 };
 
 }  // namespace gui::common::dlg

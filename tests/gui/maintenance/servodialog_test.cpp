@@ -11,7 +11,10 @@
 #include "gui/common/frame/targetframe.h"
 #include "gui/common/widget/circleledstatic.h"
 #include "tests/gui/harness/scripteduiservices.h"
+#include "tests/support/fakecontroller.h"
 #include "tests/support/fakedocument.h"
+#include "tests/support/waituntil.h"
+#include "tests/support/zandocument.h"
 
 #include <gtest/gtest.h>
 
@@ -242,6 +245,35 @@ TEST_F(ServoDialog, RobotChangeResubscribesAndConnectionLossReleases) {
     EXPECT_TRUE(window.IsCloseEnabled());
     EXPECT_FALSE(dialog->IsBusy());
     EXPECT_FALSE(Button(QStringLiteral("motorPower"))->isEnabled());
+}
+
+TEST(ServoDialogEndToEnd, ServoOnRunsThenEndsAndTheStateIsReadAgain) {
+    testsupport::FakeController fake;
+    auto document = testsupport::ConnectZanOverPty(fake);
+    ASSERT_TRUE(document);
+    document->SetCyclicPause(true);
+    testgui::ScopedUiServices ui;
+    frame::CTargetFrame window(document);
+    fake.Expect("@?MOTOR", "1\rOK\r");
+    fake.Expect({.expect = "@?SERVO[1]", .reply = "1 0,0,,,,\rOK\r", .repeat = true});
+    QPointer<CServoDialog> dialog = new CServoDialog({.document = document,
+                                                      .window = &window,
+                                                      .robot = [] { return 1; },
+                                                      .hasGripper = [](int) { return false; }},
+                                                     &window);
+    auto* on = dialog->findChild<QPushButton*>(QStringLiteral("servoOn0"));
+    ASSERT_TRUE(on->isEnabled());
+    fake.Expect({.expect = "@!SERVO [1] ON", .reply = "RUN\r", .later = "END\r", .laterMs = 30});
+    on->click();
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return !dialog->IsBusy(); }));
+    EXPECT_TRUE(window.IsCloseEnabled());
+    EXPECT_TRUE(ui->Boxes().empty());
+    const QList<QByteArray> lines = fake.lines();
+    const qsizetype servo = lines.indexOf("@!SERVO [1] ON");
+    ASSERT_GE(servo, 0);
+    EXPECT_EQ(lines.mid(servo + 1), QList<QByteArray>{"@?SERVO[1]"});
+    delete dialog.data();
+    document->Disconnect();
 }
 
 }  // namespace

@@ -9,7 +9,11 @@
 #include "gui/zan/dlg/maintenance/zansequenceexecutionflagdialog.h"
 #include "gui/zan/dlg/maintenance/zansystemcheckdialog.h"
 #include "gui/zan/dlg/maintenance/zansystempropertydialog.h"
+#include "gui/zan/dlg/maintenance/zanvariableavailabledlg.h"
+#include "gui/zan/dlg/origin/zanoriginalldlg.h"
+#include "gui/zan/dlg/origin/zanorigindialog.h"
 #include "gui/zan/frame/zantargetframe.h"
+#include "gui/zan/pane/panehooks.h"
 
 #include <QPointer>
 
@@ -39,6 +43,27 @@ void RegisterMaintenanceFactories() {
             .robot = [window] { return window ? window->SelectedRobot() : 1; },
             .hasGripper = [window](int gripper) { return window && window->HasGripper(gripper); }};
         return Centred(new common::dlg::CServoDialog(std::move(controller), owner), frame);
+    };
+    factories.originAll = [](common::frame::CTargetFrame& frame, QWidget* owner) -> QWidget* {
+        QPointer<frame::CZanTargetFrame> window(dynamic_cast<frame::CZanTargetFrame*>(&frame));
+        if (!window)
+            return nullptr;
+        CZanOriginAllDlg::Controller controller{
+            .document = frame.GetTargetDoc(),
+            .window = window.data(),
+            .axisCountText = [window] { return window ? window->GetAxisCountText() : QString(); },
+            .hasGripper = [window](int gripper) { return window && window->HasGripper(gripper); }};
+        return Centred(new CZanOriginAllDlg(std::move(controller), owner), frame);
+    };
+    factories.origin = [](common::frame::CTargetFrame& frame, QWidget* owner) -> QWidget* {
+        QPointer<frame::CZanTargetFrame> window(dynamic_cast<frame::CZanTargetFrame*>(&frame));
+        if (!window)
+            return nullptr;
+        CZanOriginDialog::Controller controller{
+            .document = frame.GetTargetDoc(), .window = window.data(), .robot = [window] {
+                return window ? window->SelectedRobot() : 1;
+            }};
+        return Centred(new CZanOriginDialog(std::move(controller), owner), frame);
     };
     factories.alarmHistory = [](common::frame::CTargetFrame& frame, QWidget* owner) -> QWidget* {
         QPointer<frame::CZanTargetFrame> window(dynamic_cast<frame::CZanTargetFrame*>(&frame));
@@ -83,6 +108,16 @@ void RegisterMaintenanceFactories() {
     factories.sequenceExecutionFlag = [](common::frame::CTargetFrame& frame) {
         CZanSequenceExecutionFlagDialog dialog(frame.GetTargetDoc(), &frame);
         return dialog.exec();
+    };
+    pane::Dialogs().availableVariables = [](QWidget* pane, QStringList& names) {
+        common::frame::CTargetFrame* frame = pane::FindTargetFrame(pane);
+        if (!frame)
+            return false;
+        CZanVariableAvailableDlg dialog(frame->GetTargetDoc(), frame, names, pane);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        names = dialog.CheckedNames();
+        return true;
     };
 }
 
