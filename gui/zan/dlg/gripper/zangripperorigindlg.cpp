@@ -9,11 +9,9 @@
 #include "gui/common/resultmessage.h"
 #include "gui/common/widget/circleledstatic.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimerEvent>
 
 namespace gui::zan::dlg {
 
@@ -100,13 +98,13 @@ QString CZanGripperOriginDlg::OrderText(int gripper) const {
 }
 
 void CZanGripperOriginDlg::StartMonitoring() {
-    m_timer.start(kTimerMs, this);
+    StartTimer(kTimerMs);
     if (!m_cyclic.IsStarted(kOriginCyclic))
         m_cyclic.Start(kOriginCyclic);
 }
 
 void CZanGripperOriginDlg::StopMonitoring() {
-    m_timer.stop();
+    StopTimer();
     m_cyclic.StopAll();
 }
 
@@ -217,11 +215,7 @@ void CZanGripperOriginDlg::ShowStoredState() {
         ShowOriginState(state->text);
 }
 
-void CZanGripperOriginDlg::timerEvent(QTimerEvent* event) {
-    if (event->timerId() != m_timer.timerId()) {
-        QDialog::timerEvent(event);
-        return;
-    }
+void CZanGripperOriginDlg::OnTick() {
     if (m_monitoring)
         ShowStoredState();
 }

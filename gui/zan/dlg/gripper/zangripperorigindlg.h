@@ -13,7 +13,6 @@
 #include "gui/zan/dlg/gripper/grippertext.h"
 #include "gui/zan/dlg/pointtrace/operationwindow.h"
 
-#include <QBasicTimer>
 #include <QDialog>
 
 class QLabel;
@@ -48,7 +47,8 @@ public:
 
 protected:
     bool OnWindowMessage(platform::WindowMessage& message) override;
-    void timerEvent(QTimerEvent* event) override;
+    void OnTick() override;
+    void OnClosing() override { StopMonitoring(); }
 
 private:
     bool AnyGripper() const;
@@ -67,7 +67,6 @@ private:
     common::dlg::CloseLock m_closeLock;
     common::dlg::CyclicSubscriptions m_cyclic;
     common::dlg::MotionEnd m_motion{this};
-    QBasicTimer m_timer;
     bool m_monitoring = false;
     bool m_failed = false;
     std::array<QPushButton*, kRows> m_perform{};

@@ -18,7 +18,6 @@
 #include "util/resulttext.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -26,7 +25,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimerEvent>
 
 namespace gui::zan::dlg {
 
@@ -76,7 +74,7 @@ CPointTraceDlg::CPointTraceDlg(OperationWindow context, QWidget* parent)
             [this](bool on) { m_archOption->setChecked(on); });
     PlaceLowerRows();
 
-    m_timer.start(kTimerMs, this);
+    StartTimer(kTimerMs);
     HoldClose();
     ApplyAxisPresence(true);
 
@@ -94,7 +92,7 @@ CPointTraceDlg::CPointTraceDlg(OperationWindow context, QWidget* parent)
 }
 
 CPointTraceDlg::~CPointTraceDlg() {
-    m_timer.stop();
+    StopTimer();
     if (!m_saved)
         SaveSettings();
 }
@@ -132,11 +130,7 @@ void CPointTraceDlg::ApplyAxisPresence(bool checkAll) {
         widget->setEnabled(listed);
 }
 
-void CPointTraceDlg::timerEvent(QTimerEvent* event) {
-    if (event->timerId() != m_timer.timerId()) {
-        QDialog::timerEvent(event);
-        return;
-    }
+void CPointTraceDlg::OnTick() {
     if (!m_closing && m_archPanel)
         m_archPanel->CheckPendingUnit();
     if (m_initialising)
@@ -338,16 +332,14 @@ bool CPointTraceDlg::OnWindowMessage(platform::WindowMessage& message) {
     return true;
 }
 
-void CPointTraceDlg::closeEvent(QCloseEvent* event) {
-    // The user's close box does nothing while a command or a motion runs.
-    if (event->spontaneous() && (m_busy || m_initialising)) {
-        event->ignore();
-        return;
-    }
+bool CPointTraceDlg::IsCloseRefused() const {
+    // No close while a command or a motion runs, nor before the first tick.
+    return m_busy || m_initialising;
+}
+
+void CPointTraceDlg::OnClosing() {
     m_closing = true;
-    m_timer.stop();
     SaveSettings();
-    event->accept();
 }
 
 }  // namespace gui::zan::dlg

@@ -18,7 +18,6 @@
 #include "gui/zan/dlg/pointtrace/operationwindow.h"
 #include "gui/zan/dlg/pointtrace/pointtracetext.h"
 
-#include <QBasicTimer>
 #include <QDialog>
 #include <QMessageBox>
 
@@ -73,8 +72,9 @@ public:
 
 protected:
     bool OnWindowMessage(platform::WindowMessage& message) override;
-    void timerEvent(QTimerEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void OnTick() override;
+    bool IsCloseRefused() const override;
+    void OnClosing() override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -120,7 +120,6 @@ private:
     OperationWindow m_context;
     common::dlg::CloseLock m_closeLock;
     common::dlg::MotionEnd m_motion{this};
-    QBasicTimer m_timer;
     int m_robot = 1;
     AxisFlags m_present{};
     AxisFlags m_auxiliary{};
