@@ -17,6 +17,9 @@ void CZanFormPane::SetView(QWidget* view) {
         scroll->setWidget(view);
         holder = scroll;
     }
+    // The view scrolls: the pane may shrink below its content.
+    if (holder)
+        holder->setMinimumSize(1, 1);
     QWidget* previous = m_holder;
     m_view = view;
     m_holder = holder;
