@@ -396,6 +396,7 @@ void CZanIOFormView::SetFixedName(int entry) {
         }
     }
     m_edits[std::size_t(entry)]->setText(text);
+    m_edits[std::size_t(entry)]->setCursorPosition(0);
     m_baseline[std::size_t(entry)] = text;
 }
 

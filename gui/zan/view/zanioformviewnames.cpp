@@ -122,6 +122,7 @@ void CZanIOFormView::LoadNames() {
             continue;
         m_baseline[std::size_t(entry)] = name;
         m_edits[std::size_t(entry)]->setText(name);
+        m_edits[std::size_t(entry)]->setCursorPosition(0);
     }
 }
 

@@ -10,9 +10,11 @@
 #include "gui/zan/view/viewrequest.h"
 
 #include <QGroupBox>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace gui::zan::view {
 
@@ -66,10 +68,13 @@ CZanMonitorFormView::CZanMonitorFormView(QWidget* parent)
     setWidget(m_page);
     m_group = new QGroupBox(tr("Status"), m_page);
     m_group->setObjectName(QStringLiteral("1695"));
-    NewLabel(m_page, tr("Alarm:"), Rect(5, 7, 50, 20));
+    QLabel* alarm = NewLabel(m_page, tr("Alarm:"), Rect(5, 7, 50, 20));
+    alarm->adjustSize();
     m_reset = new QPushButton(tr("Reset"), m_page);
     m_reset->setObjectName(QString::number(kResetId));
-    m_reset->setGeometry(Rect(50, 4, 182, 23));
+    // Right of the label, however long its translation.
+    const int resetLeft = std::max(50, alarm->x() + alarm->width() + 4);
+    m_reset->setGeometry(Rect(resetLeft, 4, resetLeft + 132, 23));
     m_reset->setEnabled(false);
     connect(m_reset, &QPushButton::clicked, this, &CZanMonitorFormView::OnReset);
     m_alarm = new QLineEdit(m_page);

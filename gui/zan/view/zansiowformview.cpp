@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 
+#include <algorithm>
+
 namespace gui::zan::view {
 
 namespace {
@@ -37,13 +39,17 @@ CZanSIOWFormView::CZanSIOWFormView(const QString& kind, QWidget* parent)
     setWidgetResizable(false);
     setWidget(m_page);
     auto* unit = new QLabel(tr("Display Unit :"), m_page);
-    unit->setGeometry(0, 5, 75, 13);
+    unit->move(0, 5);
+    unit->adjustSize();
+    // The radios follow the label, however long the texts are.
     m_hex = new QRadioButton(tr("Hex"), m_page);
     m_hex->setObjectName(QString::number(kHexId));
-    m_hex->setGeometry(75, 0, 50, 25);
+    m_hex->adjustSize();
+    m_hex->move(std::max(75, unit->width() + 6), 0);
     m_dec = new QRadioButton(tr("Dec"), m_page);
     m_dec->setObjectName(QString::number(kDecId));
-    m_dec->setGeometry(135, 0, 50, 25);
+    m_dec->adjustSize();
+    m_dec->move(std::max(135, m_hex->x() + m_hex->width() + 10), 0);
     m_hex->setChecked(true);
     connect(m_hex, &QRadioButton::toggled, this, [this] {
         SetEditMode();
