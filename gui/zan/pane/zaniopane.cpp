@@ -214,7 +214,10 @@ void CZanIOPane::CheckNames() {
         FormView()->SetNameCheckDone(true);
 }
 
-void CZanIOPane::ShowFindings(const std::vector<GrammexResult>& /*findings*/) {}
+void CZanIOPane::ShowFindings(const std::vector<GrammexResult>& findings) {
+    if (auto* frame = dynamic_cast<frame::CZanTargetFrame*>(FindTargetFrame(this)))
+        frame->ShowSyntaxCheckResults(findings);
+}
 
 void CZanIOPane::GetIONameText(QString& names, QString& changedNames) const {
     if (view::CZanIOFormView* view = FormView())

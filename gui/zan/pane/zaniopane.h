@@ -64,11 +64,11 @@ protected:
     bool OnWindowMessage(platform::WindowMessage& message) override;
     void timerEvent(QTimerEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    // Hands the name check's findings to the controller window's
-    // syntax-check pane.
-    virtual void ShowFindings(const std::vector<GrammexResult>& findings);
 
 private:
+    // Hands the name check's findings to the controller window's
+    // syntax-check pane.
+    void ShowFindings(const std::vector<GrammexResult>& findings);
     bool IsOnline() const;
     void StartTimer();
     bool HasOptionBoards() const;

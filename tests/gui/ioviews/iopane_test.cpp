@@ -6,8 +6,10 @@
 #include "core/ifcyclicopt.h"
 #include "gui/common/commandtable.h"
 #include "gui/common/grammexlibrary.h"
+#include "gui/common/list/customlistctrl.h"
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/pane/zaniopane.h"
+#include "gui/zan/pane/zansyntaxcheckpane.h"
 #include "gui/zan/view/zanioformview.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/gui/panes/fakezanframe.h"
@@ -275,20 +277,10 @@ TEST(IOPaneFile, ADataFileControllersPanesStayEmpty) {
 namespace gui::zan::pane {
 namespace {
 
-// A DO pane whose name check findings are recorded, in a real window.
-class CheckedPane : public CZanIOPane {
-public:
-    using CZanIOPane::CZanIOPane;
-    std::vector<std::vector<GrammexResult>> shown;
-
-protected:
-    void ShowFindings(const std::vector<GrammexResult>& findings) override {
-        shown.push_back(findings);
-    }
-};
-
+// A window holding a DO pane and the syntax-check pane.
 class NameFrame : public frame::CZanTargetFrame {
 public:
+    using CZanTargetFrame::CreateSyntaxCheckPane;
     using CZanTargetFrame::CZanTargetFrame;
     void Hold(Pane slot, QDockWidget* pane) { AddPane(slot, pane, 301, Qt::BottomDockWidgetArea); }
 };
@@ -304,7 +296,11 @@ TEST(IONameCheck, TheLibraryChecksThePanesNames) {
                          store.SetDonms(names);
                      }});
     NameFrame window(document);
-    auto* pane = new CheckedPane(QStringLiteral("DO"), QStringLiteral("DO"), &window);
+    ASSERT_TRUE(window.CreateSyntaxCheckPane());
+    auto* check = qobject_cast<CZanSyntaxCheckPane*>(
+        window.PaneOf(common::frame::CTargetFrame::kSyntaxCheckPane));
+    ASSERT_NE(check, nullptr);
+    auto* pane = new CZanIOPane(QStringLiteral("DO"), QStringLiteral("DO"), &window);
     window.Hold(common::frame::CTargetFrame::kDOPane, pane);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -312,16 +308,25 @@ TEST(IONameCheck, TheLibraryChecksThePanesNames) {
     ASSERT_TRUE(pane->NamesLoaded());
     pane->FormView()->SetNameCheckDone(false);
     pane->CheckNames();
-    ASSERT_EQ(pane->shown.size(), 1u);
-    ASSERT_EQ(pane->shown[0].size(), 1u) << "a reserved word is no name";
-    EXPECT_EQ(pane->shown[0][0].kind, kGrammexKindDONM);
-    EXPECT_EQ(pane->shown[0][0].number, 16);
+    EXPECT_TRUE(check->isVisible());
+    ASSERT_EQ(check->List()->rowCount(), 1) << "a reserved word is no name";
+    EXPECT_EQ(check->List()->GetItemText(0, 0), "DO Name");
+    EXPECT_EQ(check->List()->GetItemText(0, 1), "2(0)");
     EXPECT_TRUE(pane->FormView()->NameCheckDone());
 
     pane->FormView()->NameEdit(16)->setText("STARTUP");
     pane->CheckNames();
-    ASSERT_EQ(pane->shown.size(), 2u);
-    EXPECT_TRUE(pane->shown[1].empty());
+    EXPECT_EQ(check->List()->rowCount(), 0);
+    EXPECT_EQ(check->HeaderText(), "Total Error : 0");
+
+    // A finding's double-click comes back as the window's jump to the entry.
+    window.resizeDocks({pane}, {90}, Qt::Vertical);
+    QApplication::processEvents();
+    view::CZanIOFormView* view = pane->FormView();
+    window.ShowIONameEntry(0, 70);
+    const QRect shown = view->NameEdit(70)->geometry().translated(view->widget()->pos());
+    EXPECT_GE(shown.intersected(view->viewport()->rect()).height(), 18);
+    EXPECT_GT(view->verticalScrollBar()->value(), 0) << "entry 70 lies below the first band";
     common::SetGrammexLibraryFolder({});
 }
 
