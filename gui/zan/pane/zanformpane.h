@@ -8,6 +8,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 namespace gui::zan::pane {
 
 class CZanFormPane : public common::panel::CQvnDockablePane {
@@ -24,5 +26,13 @@ private:
     QPointer<QWidget> m_view;
     QPointer<QWidget> m_holder;
 };
+
+// The process-wide factory of the views of one pane class; empty: the
+// panes of that class start without a view.
+template <class Pane>
+std::function<QWidget*(Pane&)>& ViewFactoryOf() {
+    static std::function<QWidget*(Pane&)> factory;
+    return factory;
+}
 
 }  // namespace gui::zan::pane

@@ -8,21 +8,16 @@ namespace {
 
 namespace cf = common::frame;
 
-CZanGripperJogPane::ViewFactory& Factory() {
-    static CZanGripperJogPane::ViewFactory factory;
-    return factory;
-}
-
 }  // namespace
 
 void CZanGripperJogPane::SetViewFactory(ViewFactory factory) {
-    Factory() = std::move(factory);
+    ViewFactoryOf<CZanGripperJogPane>() = std::move(factory);
 }
 
 CZanGripperJogPane::CZanGripperJogPane(const QString& title, QWidget* parent)
     : CZanFormPane(title, parent) {
-    if (Factory())
-        SetView(Factory()(*this));
+    if (const ViewFactory& factory = ViewFactoryOf<CZanGripperJogPane>())
+        SetView(factory(*this));
 }
 
 IFGripperJogView* CZanGripperJogPane::JogView() const {

@@ -1,12 +1,12 @@
 #include "gui/zan/pane/zaniopane.h"
 
 #include "core/conn/ifconnectioninfo.h"
-#include "core/ifcyclicopt.h"
 #include "core/iftargetdoc.h"
 #include "gui/common/frame/framemessages.h"
 #include "gui/common/grammexlibrary.h"
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/pane/panehooks.h"
+#include "gui/zan/view/viewrequest.h"
 #include "gui/zan/view/zanioformview.h"
 #include "util/codec.h"
 
@@ -47,14 +47,7 @@ CZanIOPane::CZanIOPane(const QString& kind, const QString& title, QWidget* paren
         view->ToggleNames();
     }
     const view::io::KindInfo& info = view->Kind();
-    auto option = document->GetCyclicOption(info.cyclicItem);
-    if (!option)
-        option = core::CreateCyclicOpt();
-    if (option) {
-        option->SetString(QLatin1String(info.maskKey), QStringLiteral("0"));
-        document->SetCyclicOption(info.cyclicItem, option);
-    }
-    document->StartCyclic(info.cyclicItem);
+    view::StartCyclicWithEmptyMask(*document, info.cyclicItem, QLatin1String(info.maskKey));
     m_subscribed = true;
     if (info.nameCapacity == 0 && IsOnline())
         StartTimer();

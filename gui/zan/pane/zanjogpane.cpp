@@ -11,20 +11,15 @@ namespace cf = common::frame;
 // The jog parameters were written by the parameter view.
 constexpr std::uint32_t kJogParametersWritten = 0x8010;
 
-CZanJogPane::ViewFactory& Factory() {
-    static CZanJogPane::ViewFactory factory;
-    return factory;
-}
-
 }  // namespace
 
 void CZanJogPane::SetViewFactory(ViewFactory factory) {
-    Factory() = std::move(factory);
+    ViewFactoryOf<CZanJogPane>() = std::move(factory);
 }
 
 CZanJogPane::CZanJogPane(const QString& title, QWidget* parent) : CZanFormPane(title, parent) {
-    if (Factory())
-        SetView(Factory()(*this));
+    if (const ViewFactory& factory = ViewFactoryOf<CZanJogPane>())
+        SetView(factory(*this));
 }
 
 IFJogView* CZanJogPane::JogView() const {

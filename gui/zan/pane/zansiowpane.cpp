@@ -1,7 +1,7 @@
 #include "gui/zan/pane/zansiowpane.h"
 
-#include "core/ifcyclicopt.h"
 #include "core/iftargetdoc.h"
+#include "gui/zan/view/viewrequest.h"
 #include "gui/zan/view/zansiowformview.h"
 
 #include <QPointer>
@@ -19,16 +19,8 @@ CZanSIOWPane::CZanSIOWPane(const QString& kind, const QString& title, QWidget* p
     SetView(view);
     const auto document = GetTargetDoc();
     m_document = document;
-    if (document) {
-        auto option = document->GetCyclicOption(view->CyclicItem());
-        if (!option)
-            option = core::CreateCyclicOpt();
-        if (option) {
-            option->SetString(view->MaskKey(), QStringLiteral("0"));
-            document->SetCyclicOption(view->CyclicItem(), option);
-        }
-        document->StartCyclic(view->CyclicItem());
-    }
+    if (document)
+        view::StartCyclicWithEmptyMask(*document, view->CyclicItem(), view->MaskKey());
     m_timerId = startTimer(kRefreshIntervalMs);
 }
 

@@ -29,4 +29,12 @@ rc::Result RunViewRequest(QWidget* view, std::uint32_t id,
                           const core::IFCommand::Arguments& arguments = {},
                           QString* reply = nullptr, bool showFailure = true);
 
+// Sets or clears `bit` of the mask a cyclic item keeps as a decimal text
+// under `key` (read, changed and handed back; the item's other options
+// stay). The text is unsigned: bit 31 must not make it negative.
+void SetCyclicMaskBit(core::IFTargetDoc& document, int item, const QString& key, int bit, bool set);
+// Gives the item an empty mask under `key` (its other options stay) and
+// subscribes to it.
+void StartCyclicWithEmptyMask(core::IFTargetDoc& document, int item, const QString& key);
+
 }  // namespace gui::zan::view

@@ -1,9 +1,7 @@
 #include "gui/zan/view/zanioformview.h"
 
 #include "core/conn/ifconnectioninfo.h"
-#include "core/cyclickinds.h"
 #include "core/idatamanager.h"
-#include "core/ifcyclicopt.h"
 #include "core/iftargetdoc.h"
 #include "core/storeaccess.h"
 #include "gui/common/appicons.h"
@@ -270,20 +268,8 @@ void CZanIOFormView::SetPortBit(int port, bool subscribed) {
     const auto document = ViewDocument(this);
     if (!document)
         return;
-    auto option = document->GetCyclicOption(m_kind->cyclicItem);
-    if (!option)
-        option = core::CreateCyclicOpt();
-    if (!option)
-        return;
-    const QString key = QLatin1String(m_kind->maskKey);
-    QString text;
-    option->GetString(key, text);
-    std::uint32_t mask = core::CyclicOptionBits(text);
-    const std::uint32_t bit = std::uint32_t(1) << port;
-    mask = subscribed ? mask | bit : mask & ~bit;
-    // Unsigned: port 31 of MO must not turn the mask negative.
-    option->SetString(key, QString::number(mask));
-    document->SetCyclicOption(m_kind->cyclicItem, option);
+    SetCyclicMaskBit(*document, m_kind->cyclicItem, QLatin1String(m_kind->maskKey), port,
+                     subscribed);
     m_subscribed[std::size_t(port)] = subscribed;
 }
 

@@ -1,8 +1,6 @@
 #include "gui/zan/view/zansiowformview.h"
 
-#include "core/cyclickinds.h"
 #include "core/idatamanager.h"
-#include "core/ifcyclicopt.h"
 #include "core/iftargetdoc.h"
 #include "gui/common/resultmessage.h"
 #include "gui/zan/view/iolayout.h"
@@ -167,17 +165,7 @@ void CZanSIOWFormView::UpdateSubscriptions() {
             visible && m_edits[std::size_t(word)]->geometry().translated(offset).intersects(view);
         if (onScreen == m_subscribed[std::size_t(word)])
             continue;
-        auto option = document->GetCyclicOption(CyclicItem());
-        if (!option)
-            option = core::CreateCyclicOpt();
-        if (!option)
-            return;
-        QString text;
-        option->GetString(MaskKey(), text);
-        std::uint32_t mask = core::CyclicOptionBits(text);
-        mask = onScreen ? mask | (1u << word) : mask & ~(1u << word);
-        option->SetString(MaskKey(), QString::number(mask));
-        document->SetCyclicOption(CyclicItem(), option);
+        SetCyclicMaskBit(*document, CyclicItem(), MaskKey(), word, onScreen);
         m_subscribed[std::size_t(word)] = onScreen;
     }
 }

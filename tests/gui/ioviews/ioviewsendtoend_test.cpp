@@ -1,8 +1,7 @@
 // The I/O, serial-word and console views through the real core to the fake
-// controller over loopback TCP: the exact lines they send and what they
-// make of the replies.
+// controller over a pseudo-terminal: the exact lines they send and what
+// they make of the replies.
 
-#include "core/conn/ifconnectioninfo.h"
 #include "core/iftargetdoc.h"
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/pane/zaninputoutputpane.h"
@@ -13,6 +12,7 @@
 #include "gui/zan/view/zansiowformview.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakecontroller.h"
+#include "tests/support/zandocument.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -27,20 +27,15 @@ namespace {
 class IOViewsEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(fake.ListenTcp());
-        document = core::CreateTargetDoc(core::kZanController, core::kConnectionEthernet);
-        auto info = document->GetConnectionInfo();
-        info->Set(core::conninfo::kEthAddress, "127.0.0.1");
-        info->Set(core::conninfo::kEthPort, QString::number(fake.port()));
-        ASSERT_EQ(document->SetConnectionInfo(info), rc::kOk);
-        fake.Expect("", "NG=0.1\r");
-        ASSERT_EQ(document->Connect(), rc::kOk);
+        document = testsupport::ConnectZanOverPty(fake);
+        ASSERT_TRUE(document);
         probeLines = fake.lines().size();
         window = std::make_unique<frame::CZanTargetFrame>(document);
     }
     void TearDown() override {
         window.reset();
-        document->Disconnect();
+        if (document)
+            document->Disconnect();
     }
     QList<QByteArray> Sent() const {
         QList<QByteArray> lines = fake.lines().mid(probeLines);

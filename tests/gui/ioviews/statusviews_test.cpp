@@ -98,6 +98,10 @@ TEST_F(StatusViewTest, AnAlarmShowsItsMessageAndBlinks) {
     EXPECT_EQ(view->AlarmBox()->text().mid(8), common::ControllerErrorText("12", "34"));
     EXPECT_TRUE(view->ResetButton()->isEnabled());
     EXPECT_TRUE(view->AlarmShowsRed());
+    ui->QueueAnswer(QMessageBox::No);
+    view->ResetButton()->click();
+    ASSERT_EQ(ui->Boxes().size(), 1u) << "Reset is the window's question";
+    EXPECT_EQ(ui->Boxes()[0].text, "Reset Alarm?");
     for (int tick = 0; tick < CZanMonitorFormView::kBlinkHalf; ++tick)
         view->Refresh();
     EXPECT_FALSE(view->AlarmShowsRed()) << "then white";
