@@ -112,12 +112,8 @@ void CZanIOPane::Tick() {
     if (document->IsConnected()) {
         if (!m_connected) {
             m_connected = true;
-            if (HasOptionBoards()) {
-                view->ReadOptionEnable();
-                view->ReadOptionBoards();
-                if (!self)
-                    return;
-            }
+            if (HasOptionBoards() && !ReadOptionBoards(self))
+                return;
         }
     } else {
         m_connected = false;
@@ -140,9 +136,7 @@ void CZanIOPane::Tick() {
     if (HasOptionBoards()) {
         if (isVisible() && !m_shownBefore) {
             m_shownBefore = true;
-            view->ReadOptionEnable();
-            view->ReadOptionBoards();
-            if (!self)
+            if (!ReadOptionBoards(self))
                 return;
         } else if (!isVisible()) {
             m_shownBefore = false;
@@ -150,6 +144,16 @@ void CZanIOPane::Tick() {
     }
     view->RefreshStates();
     view->UpdateSubscriptions();
+}
+
+bool CZanIOPane::ReadOptionBoards(const QPointer<CZanIOPane>& self) {
+    if (!FormView())
+        return false;
+    FormView()->ReadOptionEnable();
+    if (!self || !FormView())
+        return false;
+    FormView()->ReadOptionBoards();
+    return self && FormView();
 }
 
 void CZanIOPane::ToggleNames() {

@@ -13,6 +13,8 @@
 
 #include "grammex/grammex.h"
 
+#include <QPointer>
+
 #include <memory>
 #include <vector>
 
@@ -72,6 +74,9 @@ private:
     bool IsOnline() const;
     void StartTimer();
     bool HasOptionBoards() const;
+    // The view reads the enabled option boards and their kinds; false when
+    // the pane or its view went meanwhile.
+    bool ReadOptionBoards(const QPointer<CZanIOPane>& self);
 
     QString m_kind;
     std::weak_ptr<core::IFTargetDoc> m_document;

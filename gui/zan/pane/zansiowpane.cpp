@@ -1,5 +1,6 @@
 #include "gui/zan/pane/zansiowpane.h"
 
+#include "core/conn/ifconnectioninfo.h"
 #include "core/iftargetdoc.h"
 #include "gui/zan/view/viewrequest.h"
 #include "gui/zan/view/zansiowformview.h"
@@ -19,7 +20,8 @@ CZanSIOWPane::CZanSIOWPane(const QString& kind, const QString& title, QWidget* p
     SetView(view);
     const auto document = GetTargetDoc();
     m_document = document;
-    if (document)
+    // A data file has nothing to poll.
+    if (document && document->ConnectionKind() != core::kConnectionFile)
         view::StartCyclicWithEmptyMask(*document, view->CyclicItem(), view->MaskKey());
     m_timerId = startTimer(kRefreshIntervalMs);
 }

@@ -191,9 +191,10 @@ void CZanInputOutputFormView::OnClearInput() {
 }
 
 void CZanInputOutputFormView::OnSaveOutput() {
+    QPointer<CZanInputOutputFormView> self(this);
     const QString path =
         common::Ui().GetSaveFileName(this, QString(), QString(), QStringLiteral("*.txt"));
-    if (path.isEmpty())
+    if (path.isEmpty() || !self)
         return;
     QString target = path;
     if (QFileInfo(target).suffix().isEmpty())

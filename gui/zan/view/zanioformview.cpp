@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <map>
 
 namespace gui::zan::view {
@@ -246,6 +247,8 @@ void CZanIOFormView::RefreshStates() {
     const auto document = ViewDocument(this);
     if (!document || !document->DataManager())
         return;
+    if (std::none_of(m_subscribed.begin(), m_subscribed.end(), [](bool on) { return on; }))
+        return;
     const std::map<int, QString> ports = StoredPorts(*document->DataManager(), m_kind->stateKind);
     for (int port = 0; port < EntryCount() / kBits; ++port) {
         if (!m_subscribed[std::size_t(port)])
@@ -305,10 +308,13 @@ void CZanIOFormView::OnBitClicked(int entry) {
 }
 
 void CZanIOFormView::ReadOptionEnable() {
+    QPointer<CZanIOFormView> self(this);
     QString reply;
     const rc::Result result =
         RunViewRequest(this, kReadParameter,
                        {{QStringLiteral("name"), QStringLiteral("/OPTENBL/")}}, &reply, false);
+    if (!self)
+        return;
     for (auto& row : m_enabled)
         row.fill(false);
     if (result != rc::kOk)

@@ -9,6 +9,7 @@
 #include "gui/common/list/customlistctrl.h"
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/pane/zaniopane.h"
+#include "gui/zan/pane/zansiowpane.h"
 #include "gui/zan/pane/zansyntaxcheckpane.h"
 #include "gui/zan/view/zanioformview.h"
 #include "tests/gui/harness/scripteduiservices.h"
@@ -264,6 +265,7 @@ TEST(IOPaneFile, ADataFileControllersPanesStayEmpty) {
         bool OpenProgramAtLine(const QString&, int) override { return false; }
     } host;
     host.doc = document;
+    CZanSIOWPane words{QStringLiteral("SOW"), QStringLiteral("SOW"), &host};
     for (const char* text : {"DI", "DO", "MO", "LO", "TO", "SI", "SO"}) {
         CZanIOPane pane{QString::fromLatin1(text), QString::fromLatin1(text), &host};
         EXPECT_EQ(pane.FormView(), nullptr) << text;
