@@ -51,13 +51,15 @@ CZanInputOutputFormView::CZanInputOutputFormView(QWidget* parent) : QScrollArea(
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     auto* page = new QWidget;
-    page->setMinimumSize(400, 180);
+    // Below this the page scrolls; its height is what its rows need.
+    page->setMinimumWidth(400);
     auto* outputGroup = new QGroupBox(tr("Output"), page);
     outputGroup->setObjectName(QStringLiteral("1890"));
     m_output = new QTextEdit(outputGroup);
     m_output->setObjectName(QStringLiteral("1829"));
     m_output->setReadOnly(true);
     m_output->setLineWrapMode(QTextEdit::NoWrap);
+    m_output->setMinimumHeight(60);
     auto* save = NewButton(tr("Save"), 1830, outputGroup);
     auto* clearOutput = NewButton(tr("Clear"), 1891, outputGroup);
     auto* outputButtons = new QVBoxLayout;

@@ -8,6 +8,7 @@
 #include "gui/zan/pane/panehooks.h"
 #include "gui/zan/view/iolayout.h"
 #include "gui/zan/view/viewrequest.h"
+#include "util/numbers.h"
 
 #include <QGroupBox>
 
@@ -125,18 +126,18 @@ void CZanMonitorFormView::SetLamp(Lamp lamp, LampImage image) {
 }
 
 void CZanMonitorFormView::ShowMode(const QString& mode) {
-    bool number = false;
-    const int value = mode.toInt(&number);
+    // Read as the controller's number texts are: leading digits, else 0.
+    const int value = util::ParseInt(QStringView(mode));
     LampImage image = kRedOn;
     QString text = tr("Improper Mode");
-    if (number && value == 0) {
+    if (value == 0) {
         text = tr("Manual Mode");
         image = kOrange;
-    } else if (number && (value == 1 || value == 2)) {
+    } else if (value == 1 || value == 2) {
         text = tr("Auto Mode");
         image = value == 2 ? kGreenOn : kOrange;
     }
-    const bool operable = number && value == 2;
+    const bool operable = value == 2;
     m_mode->setText(text);
     m_operable->setText(operable ? tr("Operable") : tr("Inoperable"));
     SetBackground(m_operable, operable ? kGreen : kAmber, Qt::black);
