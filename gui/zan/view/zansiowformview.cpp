@@ -180,7 +180,9 @@ bool CZanSIOWFormView::IsValidWordText(const QString& text) const {
         if (c < u'0' || c > u'9')
             return false;
     }
-    return text.isEmpty() || text.toInt() <= kMaxWordValue;
+    bool number = false;
+    const qulonglong value = text.toULongLong(&number);
+    return text.isEmpty() || (number && value <= kMaxWordValue);
 }
 
 void CZanSIOWFormView::WriteWord(int word) {

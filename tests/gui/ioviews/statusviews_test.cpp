@@ -273,9 +273,10 @@ TEST_F(StatusViewTest, SerialWordsPollWhatIsShownAndWriteValidValues) {
         bool hex;
         const char* text;
         bool valid;
-    } cases[] = {{true, "&H1", true},     {true, "&H00FF", true},   {true, "&H", false},
-                 {true, "&H12G", false},  {true, "&H12345", false}, {false, "65535", true},
-                 {false, "65536", false}, {false, "", true},        {false, "1A", false}};
+    } cases[] = {{true, "&H1", true},          {true, "&H00FF", true},   {true, "&H", false},
+                 {true, "&H12G", false},       {true, "&H12345", false}, {false, "65535", true},
+                 {false, "65536", false},      {false, "", true},        {false, "1A", false},
+                 {false, "99999999999", false}};
     for (const auto& c : cases) {
         view->SetHex(c.hex);
         EXPECT_EQ(view->IsValidWordText(c.text), c.valid) << c.text;
