@@ -246,6 +246,22 @@
         <source>Available</source>
         <translation>使用可能変数</translation>
     </message>
+    <message>
+        <source>ION ON/OFF</source>
+        <translation>I/O名 表示/非表示</translation>
+    </message>
+    <message>
+        <source>Save ION</source>
+        <translation>I/O名保存</translation>
+    </message>
+    <message>
+        <source>Reload ION</source>
+        <translation>I/O名再読込</translation>
+    </message>
+    <message>
+        <source>Name Check</source>
+        <translation>名前チェック</translation>
+    </message>
 </context>
 <context>
     <name>CRuz2TargetFrame</name>
@@ -5307,6 +5323,224 @@ The maximum number of programs is 100.</source>
     </message>
 </context>
 <context>
+    <name>gui::zan::view::CZanGripperStatusView</name>
+    <message>
+        <source>BUSY</source>
+        <translation>動作中</translation>
+    </message>
+    <message>
+        <source>INPOS</source>
+        <translation>位置決め</translation>
+    </message>
+    <message>
+        <source>HOLD</source>
+        <translation>ホールド</translation>
+    </message>
+    <message>
+        <source>ZON</source>
+        <translation>ゾーン</translation>
+    </message>
+    <message>
+        <source>READY</source>
+        <translation>レディ</translation>
+    </message>
+    <message>
+        <source>ORIGIN</source>
+        <translation>原点</translation>
+    </message>
+    <message>
+        <source>SERVO</source>
+        <translation>サーボ</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::view::CZanIOFormView</name>
+    <message>
+        <source>Servo ON input</source>
+        <translation>サーボON入力</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Sequence control</source>
+        <translation>シーケンス制御</translation>
+    </message>
+    <message>
+        <source>Automatic operation start</source>
+        <translation>自動運転起動</translation>
+    </message>
+    <message>
+        <source>Return-to-origin (for INC axis)</source>
+        <translation>原点復帰(INC軸用)</translation>
+    </message>
+    <message>
+        <source>Program reset input</source>
+        <translation>プログラムリセット入力</translation>
+    </message>
+    <message>
+        <source>Alarm reset input</source>
+        <translation>アラームリセット入力</translation>
+    </message>
+    <message>
+        <source>Return-to-origin (for ABS axis)</source>
+        <translation>原点復帰(ABS軸用)</translation>
+    </message>
+    <message>
+        <source>CPU OK</source>
+        <translation>CPU正常</translation>
+    </message>
+    <message>
+        <source>Servo-on output</source>
+        <translation>サーボON出力</translation>
+    </message>
+    <message>
+        <source>Alarm output</source>
+        <translation>アラーム出力</translation>
+    </message>
+    <message>
+        <source>AUTO mode output</source>
+        <translation>AUTOモード出力</translation>
+    </message>
+    <message>
+        <source>Return-to-origin complete</source>
+        <translation>原点復帰完了</translation>
+    </message>
+    <message>
+        <source>Sequence program-in-progress</source>
+        <translation>シーケンスプログラム実行中</translation>
+    </message>
+    <message>
+        <source>Robot program-in-progress</source>
+        <translation>ロボットプログラム実行中</translation>
+    </message>
+    <message>
+        <source>Program reset status output</source>
+        <translation>プログラムリセット状態出力</translation>
+    </message>
+    <message>
+        <source>Warning output</source>
+        <translation>警告出力</translation>
+    </message>
+    <message>
+        <source>Emergency stop input</source>
+        <translation>非常停止入力</translation>
+    </message>
+    <message>
+        <source>General-purpose input</source>
+        <translation>汎用入力</translation>
+    </message>
+    <message>
+        <source>General-purpose output</source>
+        <translation>汎用出力</translation>
+    </message>
+    <message>
+        <source>Data has been changed.
+Would you like to save the changes before closing?</source>
+        <translation>データが変更されています。
+閉じる前に変更を保存しますか?</translation>
+    </message>
+    <message>
+        <source>Name check is not executed.
+If there is name duplication, name only enabled that was last edited and other duplicate name will delete.
+Do you want to continue?</source>
+        <translation>名前チェックが実行されていません。
+名前が重複している場合、最後に編集した名前のみ有効となり、他の重複した名前は削除されます。
+続行しますか?</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::view::CZanInputOutputFormView</name>
+    <message>
+        <source>Output</source>
+        <translation>出力</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>INPUT/PRINT using channel</source>
+        <translation>INPUT/PRINT使用チャンネル</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>再読込</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::view::CZanMonitorFormView</name>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Alarm:</source>
+        <translation>アラーム:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Emergency Stop</source>
+        <translation>非常停止</translation>
+    </message>
+    <message>
+        <source>Whole Servo</source>
+        <translation>全軸サーボ</translation>
+    </message>
+    <message>
+        <source>Origin Complete</source>
+        <translation>原点復帰完了</translation>
+    </message>
+    <message>
+        <source>Sequence Running</source>
+        <translation>シーケンス実行中</translation>
+    </message>
+    <message>
+        <source>Improper Mode</source>
+        <translation>不正モード</translation>
+    </message>
+    <message>
+        <source>Manual Mode</source>
+        <translation>マニュアルモード</translation>
+    </message>
+    <message>
+        <source>Auto Mode</source>
+        <translation>オートモード</translation>
+    </message>
+    <message>
+        <source>Operable</source>
+        <translation>操作可能</translation>
+    </message>
+    <message>
+        <source>Inoperable</source>
+        <translation>操作不可</translation>
+    </message>
+</context>
+<context>
     <name>gui::zan::view::CZanPgmEditView</name>
     <message>
         <source>Please wait...</source>
@@ -5407,6 +5641,25 @@ Would you like to save the changes before closing?</source>
 Do you want to save?</source>
         <translation>プログラムが変更されています。
 保存しますか?</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::view::CZanSIOWFormView</name>
+    <message>
+        <source>Display Unit :</source>
+        <translation>表示単位 :</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>16進</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>10進</translation>
+    </message>
+    <message>
+        <source>Invalid Value</source>
+        <translation>無効な値です</translation>
     </message>
 </context>
 </TS>

@@ -246,6 +246,22 @@
         <source>Available</source>
         <translation>可用变量</translation>
     </message>
+    <message>
+        <source>ION ON/OFF</source>
+        <translation>I/O名 显示/隐藏</translation>
+    </message>
+    <message>
+        <source>Save ION</source>
+        <translation>保存I/O名</translation>
+    </message>
+    <message>
+        <source>Reload ION</source>
+        <translation>重新读取I/O名</translation>
+    </message>
+    <message>
+        <source>Name Check</source>
+        <translation>名称检查</translation>
+    </message>
 </context>
 <context>
     <name>CRuz2TargetFrame</name>
@@ -5307,6 +5323,224 @@ The maximum number of programs is 100.</source>
     </message>
 </context>
 <context>
+    <name>gui::zan::view::CZanGripperStatusView</name>
+    <message>
+        <source>BUSY</source>
+        <translation>忙碌</translation>
+    </message>
+    <message>
+        <source>INPOS</source>
+        <translation>到位</translation>
+    </message>
+    <message>
+        <source>HOLD</source>
+        <translation>保持</translation>
+    </message>
+    <message>
+        <source>ZON</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>READY</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>ORIGIN</source>
+        <translation>原点</translation>
+    </message>
+    <message>
+        <source>SERVO</source>
+        <translation>伺服</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::view::CZanIOFormView</name>
+    <message>
+        <source>Servo ON input</source>
+        <translation>伺服ON输入</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Sequence control</source>
+        <translation>顺序控制</translation>
+    </message>
+    <message>
+        <source>Automatic operation start</source>
+        <translation>自动运行启动</translation>
+    </message>
+    <message>
+        <source>Return-to-origin (for INC axis)</source>
+        <translation>原点复归(INC轴用)</translation>
+    </message>
+    <message>
+        <source>Program reset input</source>
+        <translation>程序复位输入</translation>
+    </message>
+    <message>
+        <source>Alarm reset input</source>
+        <translation>报警复位输入</translation>
+    </message>
+    <message>
+        <source>Return-to-origin (for ABS axis)</source>
+        <translation>原点复归(ABS轴用)</translation>
+    </message>
+    <message>
+        <source>CPU OK</source>
+        <translation>CPU正常</translation>
+    </message>
+    <message>
+        <source>Servo-on output</source>
+        <translation>伺服ON输出</translation>
+    </message>
+    <message>
+        <source>Alarm output</source>
+        <translation>报警输出</translation>
+    </message>
+    <message>
+        <source>AUTO mode output</source>
+        <translation>AUTO模式输出</translation>
+    </message>
+    <message>
+        <source>Return-to-origin complete</source>
+        <translation>原点复归完成</translation>
+    </message>
+    <message>
+        <source>Sequence program-in-progress</source>
+        <translation>顺序程序执行中</translation>
+    </message>
+    <message>
+        <source>Robot program-in-progress</source>
+        <translation>机器人程序执行中</translation>
+    </message>
+    <message>
+        <source>Program reset status output</source>
+        <translation>程序复位状态输出</translation>
+    </message>
+    <message>
+        <source>Warning output</source>
+        <translation>警告输出</translation>
+    </message>
+    <message>
+        <source>Emergency stop input</source>
+        <translation>紧急停止输入</translation>
+    </message>
+    <message>
+        <source>General-purpose input</source>
+        <translation>通用输入</translation>
+    </message>
+    <message>
+        <source>General-purpose output</source>
+        <translation>通用输出</translation>
+    </message>
+    <message>
+        <source>Data has been changed.
+Would you like to save the changes before closing?</source>
+        <translation>数据已更改。
+关闭前是否保存更改?</translation>
+    </message>
+    <message>
+        <source>Name check is not executed.
+If there is name duplication, name only enabled that was last edited and other duplicate name will delete.
+Do you want to continue?</source>
+        <translation>尚未执行名称检查。
+如果名称重复,只有最后编辑的名称有效,其他重复的名称将被删除。
+是否继续?</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::view::CZanInputOutputFormView</name>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>INPUT/PRINT using channel</source>
+        <translation>INPUT/PRINT使用通道</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>重新读取</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::view::CZanMonitorFormView</name>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Alarm:</source>
+        <translation>报警:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Emergency Stop</source>
+        <translation>紧急停止</translation>
+    </message>
+    <message>
+        <source>Whole Servo</source>
+        <translation>全轴伺服</translation>
+    </message>
+    <message>
+        <source>Origin Complete</source>
+        <translation>原点复归完成</translation>
+    </message>
+    <message>
+        <source>Sequence Running</source>
+        <translation>顺序程序运行中</translation>
+    </message>
+    <message>
+        <source>Improper Mode</source>
+        <translation>不当模式</translation>
+    </message>
+    <message>
+        <source>Manual Mode</source>
+        <translation>手动模式</translation>
+    </message>
+    <message>
+        <source>Auto Mode</source>
+        <translation>自动模式</translation>
+    </message>
+    <message>
+        <source>Operable</source>
+        <translation>可操作</translation>
+    </message>
+    <message>
+        <source>Inoperable</source>
+        <translation>不可操作</translation>
+    </message>
+</context>
+<context>
     <name>gui::zan::view::CZanPgmEditView</name>
     <message>
         <source>Please wait...</source>
@@ -5407,6 +5641,25 @@ Would you like to save the changes before closing?</source>
 Do you want to save?</source>
         <translation>程序已被修改。
 要保存吗?</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::view::CZanSIOWFormView</name>
+    <message>
+        <source>Display Unit :</source>
+        <translation>显示单位 :</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>16进制</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>10进制</translation>
+    </message>
+    <message>
+        <source>Invalid Value</source>
+        <translation>无效值</translation>
     </message>
 </context>
 </TS>
