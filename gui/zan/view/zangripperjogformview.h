@@ -1,0 +1,120 @@
+#pragma once
+
+// The content of the "Jog(Gripper)" pane: the unit (pulse or mm), the
+// gripper jog speed and inching distance, each applied with its Set button,
+// and eight press-and-hold buttons that inch and jog grippers 1 to 4. Only
+// the fitted grippers' buttons are enabled. A value typed and not yet
+// applied is shown on salmon until Set succeeds.
+
+#include "gui/zan/view/zanjoglayout.h"
+#include "gui/zan/widget/button/zanjogbutton.h"
+
+#include <QPointer>
+#include <QScrollArea>
+
+#include <array>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace core {
+class IFTargetDoc;
+}
+namespace gui::common::widget {
+class CNumberEdit2;
+}
+namespace gui::zan::frame {
+class CZanTargetFrame;
+}
+
+namespace gui::zan::view {
+
+class CZanGripperJogFormView : public QScrollArea {
+    Q_OBJECT
+
+public:
+    // Control ids, also the controls' object names.
+    static constexpr int kSpeedId = 1753;
+    static constexpr int kUnitId = 1754;
+    static constexpr int kDistanceId = 1755;
+    static constexpr int kSetSpeedId = 1756;
+    static constexpr int kSetDistanceId = 1757;
+    static constexpr int kFirstButtonId = 1758;  // G1-, G1+, G2-, ... G4+
+    static constexpr int kReloadId = 1766;
+    static constexpr int kDistanceUnitId = 1770;
+    static constexpr int kGrippers = 4;
+
+    // The view of the gripper jog pane `pane`; null when the pane's
+    // controller window has no document.
+    static CZanGripperJogFormView* Create(QWidget* pane);
+
+    CZanGripperJogFormView(frame::CZanTargetFrame& frame,
+                           std::shared_ptr<core::IFTargetDoc> document, QWidget* parent = nullptr);
+
+    // Read from the store while loading, else from the controller.
+    void ReadSpeed();
+    void ReadDistance();
+    // Enabling is granted only with a gripper fitted; disabling also empties
+    // the speed and distance.
+    void EnableControls(bool enable);
+    void DisableJogButtons();
+    void EnableGripperButtons();
+    void ShowDistance();
+
+    // The pane's relays: a lost connection, and the configuration read again.
+    void OnConnectionLost();
+    void OnConfigurationReloaded();
+
+    void OnApplySpeed();
+    void OnApplyDistance();
+    void OnReload();
+
+    int Unit() const;
+    int AppliedSpeed() const { return m_appliedSpeed; }
+    int AppliedDistance() const { return m_appliedDistance; }
+    int EnteredSpeed() const { return m_enteredSpeed; }
+    int EnteredDistance() const { return m_enteredDistance; }
+    // Gripper 1 to 4, minus or plus.
+    widget::button::CZanGripperJogButton* Button(int gripper, bool plus) const;
+    const GripperLayout& Layout() const { return m_layout; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls(QWidget* content);
+    void OnUnitChanged(int unit);
+    void OnSpeedLeft();
+    void OnDistanceLeft();
+    void UpdateChangeColors();
+    void LayOut();
+    // The reply text of a query, or of the stored element while loading;
+    // false after a failed query (shown).
+    bool ReadValue(std::uint32_t query, int kind, QString& text);
+
+    QPointer<frame::CZanTargetFrame> m_frame;
+    std::shared_ptr<core::IFTargetDoc> m_document;
+    std::array<widget::button::CZanGripperJogButton*, 2 * kGrippers> m_buttons{};
+    GripperLayout m_layout;
+    int m_appliedSpeed = -1;
+    int m_appliedDistance = -1;
+    int m_enteredSpeed = 1;
+    int m_enteredDistance = 1;
+    bool m_loading = true;
+
+    QWidget* m_content = nullptr;
+    QWidget* m_settings = nullptr;
+    QComboBox* m_unit = nullptr;
+    QComboBox* m_speed = nullptr;
+    common::widget::CNumberEdit2* m_speedEdit = nullptr;
+    common::widget::CNumberEdit2* m_distance = nullptr;
+    QLabel* m_distanceUnit = nullptr;
+    QPushButton* m_reload = nullptr;
+    QPushButton* m_setSpeed = nullptr;
+    QPushButton* m_setDistance = nullptr;
+};
+
+}  // namespace gui::zan::view

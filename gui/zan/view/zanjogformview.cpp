@@ -1,0 +1,453 @@
+#include "gui/zan/view/zanjogformview.h"
+
+#include "core/conn/ifconnectioninfo.h"
+#include "core/ifcommand.h"
+#include "core/iftargetdoc.h"
+#include "gui/common/resultmessage.h"
+#include "gui/common/uiservices.h"
+#include "gui/common/viewsettingkeys.h"
+#include "gui/common/widget/numberedits.h"
+#include "gui/zan/pane/panehooks.h"
+#include "util/numbers.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace gui::zan::view {
+
+namespace {
+
+constexpr std::uint32_t kSetSpeed = 0x100D;     // "@%sSPEED[%s] %s"
+constexpr std::uint32_t kSetDistance = 0x100E;  // "@IDIST[%s] %s"
+constexpr int kMinButtonHeight = 25;
+constexpr int kPulseLow = 1;
+constexpr int kPulseHigh = 10000;
+constexpr double kMmLow = 0.001;
+constexpr double kMmHigh = 10.0;
+
+const char* const kSpeedItems[] = {"1", "2", "5", "10", "20", "50", "100"};
+
+QString WithoutLineEnds(QString text) {
+    text.remove(u'\r');
+    text.remove(u'\n');
+    return text;
+}
+
+template <typename Widget>
+Widget* Named(Widget* widget, int id) {
+    widget->setObjectName(QString::number(id));
+    return widget;
+}
+
+}  // namespace
+
+CZanJogFormView* CZanJogFormView::Create(QWidget* pane) {
+    auto* frame = dynamic_cast<frame::CZanTargetFrame*>(pane::FindTargetFrame(pane));
+    if (!frame || !frame->GetTargetDoc())
+        return nullptr;
+    return new CZanJogFormView(*frame, frame->GetTargetDoc(), pane);
+}
+
+CZanJogFormView::CZanJogFormView(frame::CZanTargetFrame& frame,
+                                 std::shared_ptr<core::IFTargetDoc> document, QWidget* parent)
+    : QScrollArea(parent), m_frame(&frame), m_document(std::move(document)) {
+    setObjectName(QStringLiteral("JogFormView"));
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(false);
+    const int selected = frame.SelectedRobot();
+    m_robot = selected >= 1 && selected <= frame::CZanTargetFrame::kRobotCount ? selected : 1;
+
+    m_content = new QWidget;
+    BuildSettings(m_content);
+    for (int k = 1; k <= kAxisSlots; ++k) {
+        for (const bool plus : {false, true}) {
+            auto* button = new widget::button::CZanJogButton(this, plus, m_robot, k, kUnitPulse,
+                                                             m_document, m_content);
+            Named(button, (plus ? kFirstPlusId : kFirstMinusId) + k - 1);
+            button->setText(QStringLiteral("A%1%2").arg(k).arg(QLatin1Char(plus ? '+' : '-')));
+            (plus ? m_plus : m_minus)[k - 1] = button;
+        }
+    }
+    setWidget(m_content);
+    InitialUpdate();
+}
+
+CZanJogFormView::~CZanJogFormView() {
+    // The unit is kept for the next opening.
+    std::shared_ptr<core::IFConnectionInfo> info = m_document->GetConnectionInfo();
+    if (info && info->SetInt(common::viewkey::kJogUnit, Unit()) == rc::kOk)
+        m_document->SetConnectionInfo(info);
+}
+
+void CZanJogFormView::BuildSettings(QWidget* content) {
+    m_settings = new QWidget(content);
+    auto* grid = new QGridLayout(m_settings);
+    grid->setContentsMargins(7, 7, 7, 3);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(4);
+
+    m_unit = Named(new QComboBox(m_settings), kUnitId);
+    m_unit->addItems({tr("pulse"), tr("mm"), tr("tool")});
+    m_reload = Named(new QPushButton(tr("Reload"), m_settings), kReloadId);
+
+    m_speed = Named(new QComboBox(m_settings), kSpeedId);
+    m_speed->setEditable(true);
+    m_speed->setInsertPolicy(QComboBox::NoInsert);
+    auto* speedEdit = new common::widget::CNaturalNumberEdit(m_speed);
+    speedEdit->setMaxLength(3);
+    m_speed->setLineEdit(speedEdit);
+    for (const char* item : kSpeedItems)
+        m_speed->addItem(QString::fromLatin1(item));
+    m_speed->setCurrentIndex(-1);
+    m_setSpeed = Named(new QPushButton(tr("Set"), m_settings), kSetSpeedId);
+
+    m_distance = Named(new common::widget::CNumberEdit2(m_settings), kDistanceId);
+    m_distance->SetIntRange(kPulseLow, kPulseHigh);
+    m_distance->SetRealRange(kMmLow, kMmHigh);
+    m_distanceUnit = Named(new QLabel(QStringLiteral("pls"), m_settings), kDistanceUnitId);
+    m_setDistance = Named(new QPushButton(tr("Set"), m_settings), kSetDistanceId);
+
+    grid->addWidget(new QLabel(tr("Unit:"), m_settings), 0, 0);
+    grid->addWidget(m_unit, 0, 1);
+    grid->addWidget(m_reload, 0, 3);
+    grid->addWidget(new QLabel(tr("Speed:"), m_settings), 1, 0);
+    grid->addWidget(m_speed, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("%"), m_settings), 1, 2);
+    grid->addWidget(m_setSpeed, 1, 3);
+    grid->addWidget(new QLabel(tr("Inch Dist. :"), m_settings), 2, 0);
+    grid->addWidget(m_distance, 2, 1);
+    grid->addWidget(m_distanceUnit, 2, 2);
+    grid->addWidget(m_setDistance, 2, 3);
+
+    connect(m_unit, &QComboBox::currentIndexChanged, this, &CZanJogFormView::OnUnitChanged);
+    connect(m_reload, &QPushButton::clicked, this, &CZanJogFormView::Reload);
+    connect(m_setSpeed, &QPushButton::clicked, this, &CZanJogFormView::OnApplySpeed);
+    connect(m_setDistance, &QPushButton::clicked, this, &CZanJogFormView::OnApplyInchDistance);
+    connect(speedEdit, &QLineEdit::textEdited, this, &CZanJogFormView::OnSpeedEdited);
+    connect(m_speed, &QComboBox::currentTextChanged, this, &CZanJogFormView::UpdateChangeColors);
+    connect(m_distance, &QLineEdit::textEdited, this, &CZanJogFormView::OnDistanceEdited);
+    connect(m_distance, &QLineEdit::textChanged, this, &CZanJogFormView::UpdateChangeColors);
+    speedEdit->installEventFilter(this);
+    m_settings->adjustSize();
+}
+
+void CZanJogFormView::InitialUpdate() {
+    int unit = kUnitPulse;
+    if (std::shared_ptr<core::IFConnectionInfo> info = m_document->GetConnectionInfo())
+        unit = util::ParseInt(info->Get(common::viewkey::kJogUnit));
+    if (unit < kUnitPulse || unit > kUnitTool)
+        unit = kUnitPulse;
+    {
+        const QSignalBlocker block(m_unit);
+        m_unit->setCurrentIndex(unit);
+    }
+    ApplyUnit(unit);
+    const int kind = m_document->ConnectionKind();
+    if (kind == core::kConnectionSerial || kind == core::kConnectionEthernet)
+        SetRobot(m_robot);
+}
+
+int CZanJogFormView::Unit() const {
+    return std::max(m_unit->currentIndex(), 0);
+}
+
+bool CZanJogFormView::IsConnected() const {
+    return m_document->IsConnected();
+}
+
+QString CZanJogFormView::DistanceTextInUnit(int value) const {
+    return Unit() == kUnitPulse ? QString::number(value) : MillimetreText(value);
+}
+
+void CZanJogFormView::ApplyUnit(int unit) {
+    const QSignalBlocker block(m_distance);
+    if (unit == kUnitPulse) {
+        m_distanceUnit->setText(QStringLiteral("pls"));
+        m_distance->SetIntegerMode(true);
+        m_distance->SetIntWidth(5);
+    } else {
+        m_distanceUnit->setText(QStringLiteral("mm"));
+        m_distance->SetIntegerMode(false);
+        m_distance->SetRealFormat(2, 3);
+    }
+    for (int k = 0; k < kAxisSlots; ++k) {
+        m_plus[k]->SetJogType(unit);
+        m_minus[k]->SetJogType(unit);
+    }
+}
+
+void CZanJogFormView::OnUnitChanged(int unit) {
+    if (unit < 0)
+        return;
+    ApplyUnit(unit);
+    {
+        // The same number, shown in the other unit.
+        const QSignalBlocker block(m_distance);
+        m_distance->setText(DistanceTextInUnit(m_shownDistance));
+    }
+    UpdateChangeColors();
+    RefreshAxisButtons();
+}
+
+void CZanJogFormView::SetRobot(int robot) {
+    if (robot < 1 || robot > frame::CZanTargetFrame::kRobotCount)
+        return;
+    m_robot = robot;
+    for (int k = 0; k < kAxisSlots; ++k) {
+        m_plus[k]->SetRobot(robot);
+        m_minus[k]->SetRobot(robot);
+    }
+    if (!IsConnected())
+        return;
+    RefreshAxisButtons();
+    ShowSpeed();
+    ShowInchDistance();
+}
+
+void CZanJogFormView::Reload() {
+    ShowSpeed();
+    ShowInchDistance();
+    RefreshAxisButtons();
+}
+
+void CZanJogFormView::RefreshAxisButtons() {
+    Relabel();
+    LayOut();
+}
+
+void CZanJogFormView::EnableSettings(bool enable) {
+    for (QWidget* control : std::initializer_list<QWidget*>{m_unit, m_reload, m_speed, m_setSpeed,
+                                                            m_distance, m_setDistance})
+        control->setEnabled(enable);
+}
+
+void CZanJogFormView::Relabel() {
+    if (!m_frame)
+        return;
+    m_labelling = LabelAxes(m_frame->GetRobotCountText(), m_frame->GetAxisCountText(),
+                            m_frame->GetCoordinateDataText(), m_robot, Unit());
+    EnableSettings(m_labelling.settingsEnabled);
+    for (int k = 0; k < kAxisSlots; ++k) {
+        const AxisSlot& slot = m_labelling.axes[k];
+        if (!slot.minusLabel.isEmpty()) {
+            m_minus[k]->setText(slot.minusLabel);
+            m_plus[k]->setText(slot.plusLabel);
+        }
+        m_minus[k]->setEnabled(slot.present);
+        m_plus[k]->setEnabled(slot.present);
+    }
+}
+
+void CZanJogFormView::LayOut() {
+    m_settings->adjustSize();
+    const QRect set = m_setDistance->geometry().translated(m_settings->pos());
+    JogLayoutInput input;
+    input.client = viewport()->size();
+    input.top = set.bottom() + 1;
+    input.minButtonHeight = kMinButtonHeight;
+    input.minButtonWidth = (set.right() - 18) / 2;
+    input.settingsHeight = m_settings->height() + 3;
+    input.minViewWidth = m_settings->width() + 27;
+    m_layout = LayOutAxisButtons(input);
+
+    QFont font = m_plus[0]->font();
+    font.setPixelSize(m_layout.fontHeight);
+    const QSize imageSize = JogImageSize(m_layout.sizeClass);
+    for (int k = 0; k < kAxisSlots; ++k) {
+        const char kind = m_labelling.axes[k].kind;
+        for (const bool plus : {false, true}) {
+            widget::button::CZanJogButton* button = (plus ? m_plus : m_minus)[k];
+            button->setGeometry(plus ? m_layout.plus[k] : m_layout.minus[k]);
+            button->setIcon(QIcon(JogImagePath(kind, plus)));
+            button->setIconSize(imageSize);
+            button->setFont(font);
+        }
+    }
+    m_content->resize(std::max(m_layout.scrollSize.width(), input.client.width()),
+                      std::max(m_layout.scrollSize.height(), input.client.height()));
+}
+
+void CZanJogFormView::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    LayOut();
+}
+
+bool CZanJogFormView::eventFilter(QObject* watched, QEvent* event) {
+    // An emptied speed shows the kept one again.
+    if (event->type() == QEvent::FocusOut && watched == m_speed->lineEdit() &&
+        m_speed->currentText().isEmpty())
+        ShowSpeed();
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void CZanJogFormView::ShowSpeed() {
+    if (!m_frame)
+        return;
+    const QString text = WithoutLineEnds(m_frame->GetManualSpeedText(m_robot));
+    m_appliedSpeed = util::ParseInt(text);
+    m_speed->setEditText(text);
+    UpdateChangeColors();
+}
+
+void CZanJogFormView::ShowInchDistance() {
+    if (!m_frame)
+        return;
+    const QString kept = WithoutLineEnds(m_frame->GetInchingDistanceText(m_robot));
+    m_appliedDistance = util::ParseInt(kept);
+    m_shownDistance = m_appliedDistance;
+    const QSignalBlocker block(m_distance);
+    m_distance->setText(Unit() == kUnitPulse ? kept : MillimetreText(m_appliedDistance));
+    UpdateChangeColors();
+}
+
+void CZanJogFormView::OnSpeedEdited(const QString& text) {
+    const QString limited = LimitedSpeedText(text);
+    if (limited != text) {
+        m_speed->setEditText(limited);
+        m_speed->lineEdit()->end(false);
+    }
+}
+
+void CZanJogFormView::OnDistanceEdited(const QString& text) {
+    if (Unit() != kUnitPulse)
+        return;
+    const QString limited = LimitedPulseText(text);
+    if (limited != text) {
+        m_distance->setText(limited);
+        m_distance->end(false);
+    }
+}
+
+int CZanJogFormView::ShownDistanceFromText() const {
+    const QString text = m_distance->text();
+    return Unit() == kUnitPulse ? util::ParseInt(text) : ThousandthsOf(text);
+}
+
+void CZanJogFormView::UpdateChangeColors() {
+    const QString speed = m_speed->currentText();
+    MarkChangedValue(*m_speed->lineEdit(),
+                     !speed.isEmpty() && util::ParseInt(speed) != m_appliedSpeed);
+    bool distanceChanged = false;
+    if (m_distance->text() != u"0") {
+        m_shownDistance = ShownDistanceFromText();
+        distanceChanged = m_shownDistance != m_appliedDistance;
+    }
+    MarkChangedValue(*m_distance, distanceChanged);
+}
+
+namespace {
+
+rc::Result RunRequest(const std::shared_ptr<core::IFTargetDoc>& document, std::uint32_t id,
+                      const core::IFCommand::Arguments& arguments) {
+    auto command = core::CreateCommand(id);
+    command->arguments = arguments;
+    return document->ExecuteCommand(command);
+}
+
+}  // namespace
+
+void CZanJogFormView::OnApplySpeed() {
+    const QString text = WithoutLineEnds(m_speed->currentText());
+    const std::shared_ptr<core::IFTargetDoc> document = m_document;
+    QPointer<CZanJogFormView> self(this);
+    const rc::Result result = RunRequest(document, kSetSpeed,
+                                         {{QStringLiteral("type"), QStringLiteral("M")},
+                                          {QStringLiteral("robot"), QString::number(m_robot)},
+                                          {QStringLiteral("speed"), text}});
+    if (!self)
+        return;
+    if (result == rc::kOk) {
+        if (m_frame)
+            m_frame->SetManualSpeedText(m_robot, text);
+        m_appliedSpeed = util::ParseInt(text);
+        m_speed->setEditText(text);
+    } else {
+        common::ShowResultMessage(this, result, common::AppCaption(), QMessageBox::Critical);
+        m_appliedSpeed = -1;
+    }
+    UpdateChangeColors();
+}
+
+void CZanJogFormView::OnApplyInchDistance() {
+    const int value = ShownDistanceFromText();
+    const QString distance = QString::number(value);
+    const std::shared_ptr<core::IFTargetDoc> document = m_document;
+    QPointer<CZanJogFormView> self(this);
+    const rc::Result result = RunRequest(document, kSetDistance,
+                                         {{QStringLiteral("robot"), QString::number(m_robot)},
+                                          {QStringLiteral("distance"), distance}});
+    if (!self)
+        return;
+    if (result == rc::kOk) {
+        if (m_frame)
+            m_frame->SetInchingDistanceText(m_robot, distance);
+        m_appliedDistance = value;
+        m_shownDistance = value;
+        const QSignalBlocker block(m_distance);
+        m_distance->setText(DistanceTextInUnit(value));
+    } else {
+        common::ShowResultMessage(this, result, common::AppCaption(), QMessageBox::Critical);
+        m_appliedDistance = -1;
+        m_shownDistance = -1;
+    }
+    UpdateChangeColors();
+}
+
+bool CZanJogFormView::ConfirmPendingSettings() {
+    UpdateChangeColors();
+    const bool speedChanged = util::ParseInt(m_speed->currentText()) != m_appliedSpeed;
+    const bool distanceChanged = m_shownDistance != m_appliedDistance;
+    if (!speedChanged && !distanceChanged)
+        return true;
+    QString question;
+    if (!speedChanged)
+        question =
+            tr("Setting of \"Inch Dist.\" has changed. Save the change?\n"
+               "(Axis does not move.)");
+    else if (distanceChanged)
+        question =
+            tr("Setting of \"Speed\" and \"Inch Dist.\" has changed. Save the changes?\n"
+               "(Axis does not move.)");
+    else
+        question = tr("Setting of \"Speed\" has changed. Save the change?\n(Axis does not move.)");
+    QPointer<CZanJogFormView> self(this);
+    const auto answer =
+        common::Ui().ShowMessage(this, question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Question, QMessageBox::NoButton, QString());
+    if (self && answer == QMessageBox::Yes) {
+        if (speedChanged)
+            OnApplySpeed();
+        if (self && distanceChanged)
+            OnApplyInchDistance();
+    }
+    if (self)
+        EnableControls();
+    return false;
+}
+
+void CZanJogFormView::EnableControls() {
+    for (int k = 0; k < kAxisSlots; ++k) {
+        const bool present = m_labelling.axes[k].present;
+        if (present) {
+            m_plus[k]->setEnabled(true);
+            m_minus[k]->setEnabled(true);
+        }
+    }
+    EnableSettings(true);
+}
+
+void CZanJogFormView::DisableControls() {
+    for (int k = 0; k < kAxisSlots; ++k) {
+        if (m_labelling.axes[k].present) {
+            m_plus[k]->setEnabled(false);
+            m_minus[k]->setEnabled(false);
+        }
+    }
+    EnableSettings(false);
+    LayOut();
+}
+
+}  // namespace gui::zan::view
