@@ -79,7 +79,7 @@ void CZanGripperJogFormView::BuildControls(QWidget* content) {
     grid->setVerticalSpacing(4);
 
     m_unit = Named(new QComboBox(m_settings), kUnitId);
-    m_unit->addItems({tr("pulse"), tr("mm")});
+    m_unit->addItems({tr("pulse"), QStringLiteral("mm")});
     m_reload = Named(new QPushButton(tr("Reload"), m_settings), kReloadId);
 
     m_speed = Named(new QComboBox(m_settings), kSpeedId);

@@ -90,7 +90,7 @@ void CZanJogFormView::BuildSettings(QWidget* content) {
     grid->setVerticalSpacing(4);
 
     m_unit = Named(new QComboBox(m_settings), kUnitId);
-    m_unit->addItems({tr("pulse"), tr("mm"), tr("tool")});
+    m_unit->addItems({tr("pulse"), QStringLiteral("mm"), tr("tool")});
     m_reload = Named(new QPushButton(tr("Reload"), m_settings), kReloadId);
 
     m_speed = Named(new QComboBox(m_settings), kSpeedId);
