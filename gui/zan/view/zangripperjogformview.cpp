@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <cmath>
 
@@ -367,6 +368,12 @@ void CZanGripperJogFormView::OnApplyDistance() {
     ShowDistance();
 }
 
+QSize CZanGripperJogFormView::sizeHint() const {
+    const int width =
+        m_settings->sizeHint().width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    return {width, QScrollArea::sizeHint().height()};
+}
+
 void CZanGripperJogFormView::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);
     LayOut();
@@ -375,7 +382,9 @@ void CZanGripperJogFormView::resizeEvent(QResizeEvent* event) {
 void CZanGripperJogFormView::LayOut() {
     if (m_loading || !m_setDistance)
         return;
+    // Placed now, shown or not: the buttons go below the settings.
     m_settings->adjustSize();
+    m_settings->layout()->setGeometry(m_settings->rect());
     const QRect reference = m_setDistance->geometry().translated(m_settings->pos());
     GripperLayoutInput input;
     input.client = viewport()->size();

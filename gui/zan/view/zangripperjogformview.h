@@ -80,6 +80,9 @@ public:
     widget::button::CZanGripperJogButton* Button(int gripper, bool plus) const;
     const GripperLayout& Layout() const { return m_layout; }
 
+    // Wide enough for the settings beside a vertical scroll bar.
+    QSize sizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

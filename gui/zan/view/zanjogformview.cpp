@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace gui::zan::view {
 
@@ -242,15 +243,18 @@ void CZanJogFormView::Relabel() {
 }
 
 void CZanJogFormView::LayOut() {
+    // Placed now, shown or not: the buttons go below the settings.
     m_settings->adjustSize();
+    m_settings->layout()->setGeometry(m_settings->rect());
     const QRect set = m_setDistance->geometry().translated(m_settings->pos());
     JogLayoutInput input;
     input.client = viewport()->size();
     input.top = set.bottom() + 1;
     input.minButtonHeight = kMinButtonHeight;
-    input.minButtonWidth = (set.right() - 18) / 2;
-    input.settingsHeight = m_settings->height() + 3;
-    input.minViewWidth = m_settings->width() + 27;
+    // At their narrowest the two columns span the settings.
+    input.minButtonWidth = 8 * (set.right() + 1) / 19;
+    input.settingsHeight = input.top;
+    input.minViewWidth = m_settings->width();
     m_layout = LayOutAxisButtons(input);
 
     QFont font = m_plus[0]->font();
@@ -268,6 +272,12 @@ void CZanJogFormView::LayOut() {
     }
     m_content->resize(std::max(m_layout.scrollSize.width(), input.client.width()),
                       std::max(m_layout.scrollSize.height(), input.client.height()));
+}
+
+QSize CZanJogFormView::sizeHint() const {
+    const int width =
+        m_settings->sizeHint().width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    return {width, QScrollArea::sizeHint().height()};
 }
 
 void CZanJogFormView::resizeEvent(QResizeEvent* event) {

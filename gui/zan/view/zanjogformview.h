@@ -85,6 +85,9 @@ public:
     const AxisLabelling& Labelling() const { return m_labelling; }
     const JogLayout& Layout() const { return m_layout; }
 
+    // Wide enough for the settings beside a vertical scroll bar.
+    QSize sizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
