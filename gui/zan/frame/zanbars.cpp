@@ -16,6 +16,8 @@
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/pane/zanbreakpointpane.h"
 #include "gui/zan/pane/zancurrentpositionpane.h"
+#include "gui/zan/pane/zangripperjogpane.h"
+#include "gui/zan/pane/zanjogpane.h"
 #include "gui/zan/pane/zantaskpane.h"
 #include "gui/zan/pane/zanvariablepane.h"
 #include "gui/zan/tree/zantargettree.h"
@@ -145,6 +147,7 @@ constexpr int kVariable = 173;
 constexpr int kTask = 155;
 constexpr int kBreakpoint = 266;
 constexpr int kCurrentPosition = 32792;
+constexpr int kJog = 129;
 constexpr int kInputOutput = 3035;
 constexpr int kGripperJog = 3023;
 constexpr int kGripperStatus = 3025;
@@ -451,7 +454,9 @@ bool CZanTargetFrame::CreateVariablePane() {
 }
 
 bool CZanTargetFrame::CreateJogPane() {
-    return CTargetFrame::CreateJogPane();
+    AddPane(kJogPane, LivePane<::gui::zan::pane::CZanJogPane>(tr("Jog"), this), pane::kJog,
+            Qt::RightDockWidgetArea);
+    return true;
 }
 
 // The base creators make the pane; the generation makes it a hidden tab of
@@ -515,7 +520,8 @@ bool CZanTargetFrame::CreateFindResultPane() {
 }
 
 bool CZanTargetFrame::CreateGripperJogPane() {
-    auto* dock = PlainPane(tr("Jog(Gripper)"), this);
+    auto* dock = LivePane<::gui::zan::pane::CZanGripperJogPane>(tr("Jog(Gripper)"), this);
+    dock->SetInitialSize(kPlainPaneSize);
     dock->setObjectName(QStringLiteral("Pane%1").arg(pane::kGripperJog));
     dock->setAllowedAreas(Qt::AllDockWidgetAreas);
     addDockWidget(Qt::RightDockWidgetArea, dock);
