@@ -68,8 +68,7 @@ CZanGripperJogFormView::CZanGripperJogFormView(frame::CZanTargetFrame& frame,
     DisableJogButtons();
     EnableGripperButtons();
     EnableControls(true);
-    m_loading = false;
-    LayOut();
+    SetLoading(false);
 }
 
 void CZanGripperJogFormView::BuildControls(QWidget* content) {
@@ -242,20 +241,10 @@ void CZanGripperJogFormView::EnableGripperButtons() {
     }
 }
 
-void CZanGripperJogFormView::OnConnectionLost() {
-    EnableControls(false);
-    DisableJogButtons();
-}
-
-void CZanGripperJogFormView::OnConfigurationReloaded() {
-    m_loading = true;
-    ReadSpeed();
-    ReadDistance();
-    DisableJogButtons();
-    EnableGripperButtons();
-    EnableControls(true);
-    m_loading = false;
-    LayOut();
+void CZanGripperJogFormView::SetLoading(bool loading) {
+    m_loading = loading;
+    if (!loading)
+        LayOut();
 }
 
 void CZanGripperJogFormView::OnReload() {

@@ -6,6 +6,7 @@
 // the fitted grippers' buttons are enabled. A value typed and not yet
 // applied is shown on salmon until Set succeeds.
 
+#include "gui/zan/pane/zangripperjogpane.h"
 #include "gui/zan/view/zanjoglayout.h"
 #include "gui/zan/widget/button/zanjogbutton.h"
 
@@ -31,7 +32,7 @@ class CZanTargetFrame;
 
 namespace gui::zan::view {
 
-class CZanGripperJogFormView : public QScrollArea {
+class CZanGripperJogFormView : public QScrollArea, public pane::IFGripperJogView {
     Q_OBJECT
 
 public:
@@ -53,19 +54,19 @@ public:
     CZanGripperJogFormView(frame::CZanTargetFrame& frame,
                            std::shared_ptr<core::IFTargetDoc> document, QWidget* parent = nullptr);
 
-    // Read from the store while loading, else from the controller.
-    void ReadSpeed();
-    void ReadDistance();
+    // IFGripperJogView, for the pane's relays. While loading, the values
+    // come from the store instead of the controller and the view is not
+    // laid out.
+    void SetLoading(bool loading) override;
+    void ReadSpeed() override;
+    void ReadDistance() override;
     // Enabling is granted only with a gripper fitted; disabling also empties
     // the speed and distance.
-    void EnableControls(bool enable);
-    void DisableJogButtons();
-    void EnableGripperButtons();
-    void ShowDistance();
+    void EnableControls(bool enable) override;
+    void DisableJogButtons() override;
+    void EnableGripperButtons() override;
 
-    // The pane's relays: a lost connection, and the configuration read again.
-    void OnConnectionLost();
-    void OnConfigurationReloaded();
+    void ShowDistance();
 
     void OnApplySpeed();
     void OnApplyDistance();

@@ -12,6 +12,7 @@
 // per controller (view setting 0x519).
 
 #include "gui/zan/frame/zantargetframe.h"
+#include "gui/zan/pane/zanjogpane.h"
 #include "gui/zan/view/zanjoglayout.h"
 #include "gui/zan/widget/button/zanjogbutton.h"
 
@@ -34,7 +35,9 @@ class CNumberEdit2;
 
 namespace gui::zan::view {
 
-class CZanJogFormView : public QScrollArea, public widget::button::IFJogOwner {
+class CZanJogFormView : public QScrollArea,
+                        public widget::button::IFJogOwner,
+                        public pane::IFJogView {
     Q_OBJECT
 
 public:
@@ -57,12 +60,12 @@ public:
                     QWidget* parent = nullptr);
     ~CZanJogFormView() override;
 
-    // The pane's relays.
-    void SetRobot(int robot);
-    void Reload();
-    void RefreshAxisButtons();
+    // IFJogView: the pane's relays.
+    void SetRobot(int robot) override;
+    void Reload() override;
+    void RefreshAxisButtons() override;
 
-    // IFJogOwner
+    // IFJogOwner (DisableControls also for the pane)
     bool ConfirmPendingSettings() override;
     void EnableControls() override;
     void DisableControls() override;

@@ -33,7 +33,6 @@ protected:
         ASSERT_NE(document, nullptr);
         probeLines = fake.lines().size();
         frame = std::make_unique<testgui::JogFrame>(document);
-        frame->SetGrippers({true, false, false, false});
         frame->resize(500, 700);
     }
     void TearDown() override {
@@ -42,15 +41,15 @@ protected:
             document->Disconnect();
     }
     void OpenJogView() {
-        view = CZanJogFormView::Create(frame->pane);
+        view = frame->JogView();
         ASSERT_NE(view, nullptr);
-        frame->pane->setWidget(view);
+        frame->gripperPane->hide();
         frame->show();
     }
     void OpenGripperView() {
-        gripperView = CZanGripperJogFormView::Create(frame->pane);
+        gripperView = frame->GripperView();
         ASSERT_NE(gripperView, nullptr);
-        frame->pane->setWidget(gripperView);
+        frame->jogPane->hide();
         frame->show();
     }
     QList<QByteArray> Sent() const { return fake.lines().mid(probeLines); }

@@ -5,8 +5,6 @@
 
 #include "core/idatamanager.h"
 #include "gui/app/languagelibrary.h"
-#include "gui/zan/view/zangripperjogformview.h"
-#include "gui/zan/view/zanjogformview.h"
 #include "tests/gui/jog/jogframe.h"
 #include "tests/support/fakedocument.h"
 #include "util/language.h"
@@ -32,16 +30,10 @@ int main(int argc, char** argv) {
         distances.Add({0, "1500"});
     });
 
-    testgui::JogFrame window(document);
-    window.SetGrippers({true, false, true, false});
+    testgui::JogFrame window(document, {true, false, true, false});
     window.resize(900, 700);
-    auto* jog = gui::zan::view::CZanJogFormView::Create(window.pane);
-    window.pane->setWidget(jog);
-    auto* gripperPane = new QDockWidget(QStringLiteral("Jog(Gripper)"), &window);
-    window.addDockWidget(Qt::RightDockWidgetArea, gripperPane);
-    auto* gripper = gui::zan::view::CZanGripperJogFormView::Create(gripperPane);
-    gripperPane->setWidget(gripper);
     window.show();
+    auto* jog = window.JogView();
     jog->findChild<QComboBox*>(QStringLiteral("1147"))->setCurrentIndex(1);
     jog->findChild<QComboBox*>(QStringLiteral("1675"))->setEditText(QStringLiteral("80"));
 

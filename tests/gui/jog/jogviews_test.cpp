@@ -52,9 +52,9 @@ class JogViewTest : public ::testing::Test {
 public:
     void Open() {
         frame = std::make_unique<testgui::JogFrame>(document);
-        view = CZanJogFormView::Create(frame->pane);
+        view = frame->JogView();
         ASSERT_NE(view, nullptr);
-        frame->pane->setWidget(view);
+        frame->gripperPane->hide();
         frame->resize(500, 700);
         frame->show();
         for (auto* button : view->PlusButtons())
@@ -111,6 +111,29 @@ TEST_F(JogViewTest, ShowsTheRobotsLabelsAndKeptValues) {
     EXPECT_TRUE(view->PlusButtons()[1]->isEnabled());
     EXPECT_FALSE(view->PlusButtons()[2]->isEnabled());
     EXPECT_EQ(view->PlusButtons()[0]->Robot(), 2);
+}
+
+TEST_F(JogViewTest, ThePaneRelaysTheWindowsNotices) {
+    Open();
+    platform::SendMessage(frame->jogPane, 0x8001, 2);
+    EXPECT_EQ(view->Robot(), 2);
+    EXPECT_EQ(Speed()->currentText(), "20");
+    EXPECT_FALSE(view->PlusButtons()[2]->isEnabled()) << "relabelled for robot 2";
+
+    frame->SetManualSpeedText(2, QStringLiteral("70"));
+    platform::SendMessage(frame->jogPane, 0x800E);
+    EXPECT_EQ(Speed()->currentText(), "70");
+
+    frame->SetRobotTexts("R2=5", "R2A=5,5,5", "R2A=1,1,1");
+    platform::SendMessage(frame->jogPane, 0x8010);
+    EXPECT_TRUE(view->PlusButtons()[2]->isEnabled());
+    EXPECT_EQ(view->PlusButtons()[2]->text(), "A3+");
+
+    platform::SendMessage(frame->jogPane, 0x800D);
+    for (int id : {CZanJogFormView::kReloadId, CZanJogFormView::kSetSpeedId,
+                   CZanJogFormView::kSetDistanceId, CZanJogFormView::kUnitId})
+        EXPECT_FALSE(Control<QWidget>(id)->isEnabled()) << id;
+    EXPECT_FALSE(view->PlusButtons()[0]->isEnabled());
 }
 
 TEST_F(JogViewTest, SpeedTyping) {
@@ -251,7 +274,7 @@ TEST_F(JogViewTest, AHeldButtonInchesJogsAndStops) {
 TEST_F(JogViewTest, ALostHoldStopsTheJog) {
     const std::pair<const char*, std::function<void(JogViewTest&)>> losses[] = {
         {"pointer", [](JogViewTest& t) { t.hand.holding = false; }},
-        {"hidden", [](JogViewTest& t) { t.frame->pane->hide(); }},
+        {"hidden", [](JogViewTest& t) { t.frame->jogPane->hide(); }},
         {"disabled", [](JogViewTest& t) { t.view->DisableControls(); }},
     };
     for (const auto& [name, lose] : losses) {
@@ -297,11 +320,10 @@ protected:
         document->DataManager()->ModifyQueryGIdists([](core::CQueryGIdists& distances) {
             distances.Add({0, "250\r\n"});
         });
-        frame = std::make_unique<testgui::JogFrame>(document);
-        frame->SetGrippers(grippers);
-        gripperView = CZanGripperJogFormView::Create(frame->pane);
+        frame = std::make_unique<testgui::JogFrame>(document, grippers);
+        gripperView = frame->GripperView();
         ASSERT_NE(gripperView, nullptr);
-        frame->pane->setWidget(gripperView);
+        frame->jogPane->hide();
         frame->resize(500, 600);
         frame->show();
     }
@@ -327,10 +349,28 @@ TEST_F(GripperViewTest, OnlyFittedGrippersJog) {
     EXPECT_EQ(GripperControl<QComboBox>(CZanGripperJogFormView::kSpeedId)->currentText(), "30");
     EXPECT_EQ(GripperControl<QLineEdit>(CZanGripperJogFormView::kDistanceId)->text(), "250");
 
-    gripperView->OnConnectionLost();
+    platform::SendMessage(frame->gripperPane, 0x800D);
     for (int gripper = 1; gripper <= 4; ++gripper)
         EXPECT_FALSE(gripperView->Button(gripper, true)->isEnabled());
     EXPECT_TRUE(GripperControl<QLineEdit>(CZanGripperJogFormView::kDistanceId)->text().isEmpty());
+}
+
+TEST_F(GripperViewTest, AReloadedConfigurationReadsTheStoreAgain) {
+    OpenGripper({true, false, false, false});
+    platform::SendMessage(frame->gripperPane, 0x800D);
+    EXPECT_FALSE(gripperView->Button(1, true)->isEnabled());
+    document->DataManager()->ModifyQueryGMSpeeds([](core::CQueryGMSpeeds& speeds) {
+        speeds.Add({0, "65"});
+    });
+    frame->SetGrippers({false, true, false, false});
+    for (std::uint32_t message : {0x800Eu, 0x800Fu}) {
+        platform::SendMessage(frame->gripperPane, message);
+        EXPECT_EQ(gripperView->AppliedSpeed(), 65) << message;
+        EXPECT_FALSE(gripperView->Button(1, true)->isEnabled()) << message;
+        EXPECT_TRUE(gripperView->Button(2, true)->isEnabled()) << message;
+        EXPECT_TRUE(GripperControl<QWidget>(CZanGripperJogFormView::kSetSpeedId)->isEnabled());
+    }
+    EXPECT_TRUE(document->Commands().empty()) << "nothing asked of the controller";
 }
 
 TEST_F(GripperViewTest, NoGripperDisablesEverything) {
