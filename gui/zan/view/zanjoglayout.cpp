@@ -302,7 +302,7 @@ QSize JogImageSize(int sizeClass) {
 
 QString JogImagePath(char kind, bool plus) {
     const char drawn = (kind >= '2' && kind <= '4') ? kind : '1';
-    return QStringLiteral(":/icons/jogbutton-%1-%2.svg")
+    return QStringLiteral(":/jogbuttons/%1-%2.svg")
         .arg(QLatin1Char(drawn))
         .arg(plus ? QLatin1String("plus") : QLatin1String("minus"));
 }

@@ -123,7 +123,7 @@ GripperLayout LayOutGripperButtons(const GripperLayoutInput& input);
 
 // The pixel size of an image class (12 x 16 to 69 x 89).
 QSize JogImageSize(int sizeClass);
-// The resource of a button image: ":/icons/jogbutton-<kind>-<minus|plus>.svg",
+// The resource of a button image: ":/jogbuttons/<kind>-<minus|plus>.svg",
 // kinds other than '2' to '4' drawing as '1'.
 QString JogImagePath(char kind, bool plus);
 

@@ -4,6 +4,9 @@
 
 #include "gui/zan/view/zanjoglayout.h"
 
+#include <QIcon>
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 namespace gui::zan::view {
@@ -157,10 +160,32 @@ TEST(JogLayoutMath, GripperButtons) {
 }
 
 TEST(JogImages, PathsAndSizes) {
-    EXPECT_EQ(JogImagePath('3', true), ":/icons/jogbutton-3-plus.svg");
-    EXPECT_EQ(JogImagePath('0', false), ":/icons/jogbutton-1-minus.svg");
+    EXPECT_EQ(JogImagePath('3', true), ":/jogbuttons/3-plus.svg");
+    EXPECT_EQ(JogImagePath('0', false), ":/jogbuttons/1-minus.svg");
     EXPECT_EQ(JogImageSize(0), QSize(12, 16));
     EXPECT_EQ(JogImageSize(5), QSize(69, 89));
+}
+
+TEST(JogImages, EveryImageDrawsAtEachSizeClass) {
+    for (const char kind : {'1', '2', '3', '4'}) {
+        for (const bool plus : {false, true}) {
+            const QIcon icon(JogImagePath(kind, plus));
+            for (int sizeClass = 0; sizeClass <= 5; ++sizeClass) {
+                const QSize size = JogImageSize(sizeClass);
+                const QImage image = icon.pixmap(size).toImage();
+                SCOPED_TRACE(JogImagePath(kind, plus).toStdString() + " class " +
+                             std::to_string(sizeClass));
+                ASSERT_FALSE(image.isNull());
+                EXPECT_LE(image.width(), size.width());
+                EXPECT_EQ(image.height(), size.height());
+                bool drawn = false;
+                for (int y = 0; y < image.height() && !drawn; ++y)
+                    for (int x = 0; x < image.width() && !drawn; ++x)
+                        drawn = qAlpha(image.pixel(x, y)) != 0;
+                EXPECT_TRUE(drawn);
+            }
+        }
+    }
 }
 
 }  // namespace
