@@ -29,14 +29,6 @@ constexpr std::uint32_t kSetSpeed = 0x102E;       // "@GMSPEED %s"
 constexpr int kDistanceKind = 83;
 constexpr int kSpeedKind = 84;
 
-const char* const kSpeedItems[] = {"1", "2", "5", "10", "20", "50", "100"};
-
-template <typename Widget>
-Widget* Named(Widget* widget, int id) {
-    widget->setObjectName(QString::number(id));
-    return widget;
-}
-
 QString WithoutLineEnds(QString text) {
     text.remove(u'\r');
     text.remove(u'\n');
@@ -55,12 +47,9 @@ CZanGripperJogFormView* CZanGripperJogFormView::Create(QWidget* pane) {
 CZanGripperJogFormView::CZanGripperJogFormView(frame::CZanTargetFrame& frame,
                                                std::shared_ptr<core::IFTargetDoc> document,
                                                QWidget* parent)
-    : QScrollArea(parent), m_frame(&frame), m_document(std::move(document)) {
+    : CZanJogSettingsView(std::move(document), parent), m_frame(&frame) {
     setObjectName(QStringLiteral("GripperJogFormView"));
-    setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(false);
-    m_content = new QWidget;
-    BuildControls(m_content);
+    BuildControls();
     setWidget(m_content);
 
     ReadSpeed();
@@ -71,55 +60,24 @@ CZanGripperJogFormView::CZanGripperJogFormView(frame::CZanTargetFrame& frame,
     SetLoading(false);
 }
 
-void CZanGripperJogFormView::BuildControls(QWidget* content) {
-    m_settings = new QWidget(content);
-    auto* grid = new QGridLayout(m_settings);
-    grid->setContentsMargins(7, 7, 7, 0);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(4);
-
-    m_unit = Named(new QComboBox(m_settings), kUnitId);
-    m_unit->addItems({tr("pulse"), QStringLiteral("mm")});
-    m_reload = Named(new QPushButton(tr("Reload"), m_settings), kReloadId);
-
-    m_speed = Named(new QComboBox(m_settings), kSpeedId);
-    m_speed->setEditable(true);
-    m_speed->setInsertPolicy(QComboBox::NoInsert);
-    m_speedEdit = new common::widget::CNumberEdit2(m_speed);
+void CZanGripperJogFormView::BuildControls() {
+    m_speedEdit = new common::widget::CNumberEdit2;
     m_speedEdit->SetIntRange(1, 100);
     m_speedEdit->SetIntegerMode(true);
     m_speedEdit->SetIntWidth(3);
-    m_speed->setLineEdit(m_speedEdit);
-    for (const char* item : kSpeedItems)
-        m_speed->addItem(QString::fromLatin1(item));
-    m_setSpeed = Named(new QPushButton(tr("Set"), m_settings), kSetSpeedId);
-
-    m_distance = Named(new common::widget::CNumberEdit2(m_settings), kDistanceId);
+    BuildSettings(
+        {kUnitId, kReloadId, kSpeedId, kSetSpeedId, kDistanceId, kDistanceUnitId, kSetDistanceId},
+        false, m_speedEdit);
     m_distance->SetIntRange(1, 10000);
     m_distance->SetRealRange(0.001, 10.0);
     m_distance->SetIntegerMode(true);
     m_distance->SetIntWidth(5);
-    m_distanceUnit = Named(new QLabel(QStringLiteral("pls"), m_settings), kDistanceUnitId);
-    m_setDistance = Named(new QPushButton(tr("Set"), m_settings), kSetDistanceId);
-
-    grid->addWidget(new QLabel(tr("Unit:"), m_settings), 0, 0);
-    grid->addWidget(m_unit, 0, 1);
-    grid->addWidget(m_reload, 0, 3);
-    grid->addWidget(new QLabel(tr("Speed:"), m_settings), 1, 0);
-    grid->addWidget(m_speed, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("%"), m_settings), 1, 2);
-    grid->addWidget(m_setSpeed, 1, 3);
-    grid->addWidget(new QLabel(tr("Inch Dist. :"), m_settings), 2, 0);
-    grid->addWidget(m_distance, 2, 1);
-    grid->addWidget(m_distanceUnit, 2, 2);
-    grid->addWidget(m_setDistance, 2, 3);
-    m_settings->adjustSize();
 
     for (int gripper = 1; gripper <= kGrippers; ++gripper) {
         for (const bool plus : {false, true}) {
-            auto* button = new widget::button::CZanGripperJogButton(content);
+            auto* button = new widget::button::CZanGripperJogButton(m_content);
             const int index = 2 * (gripper - 1) + (plus ? 1 : 0);
-            Named(button, kFirstButtonId + index);
+            NamedControl(button, kFirstButtonId + index);
             const QString direction = plus ? QStringLiteral("+") : QStringLiteral("-");
             button->setText(QStringLiteral("G%1%2").arg(gripper).arg(direction));
             button->SetGripper(QString::number(gripper));
@@ -317,15 +275,12 @@ void CZanGripperJogFormView::OnApplySpeed() {
     if (m_enteredSpeed == m_appliedSpeed)
         return;
     const int value = m_enteredSpeed;
-    auto command = core::CreateCommand(kSetSpeed);
-    command->Param(QStringLiteral("speed")) = QString::number(value);
-    const std::shared_ptr<core::IFTargetDoc> document = m_document;
     QPointer<CZanGripperJogFormView> self(this);
-    const rc::Result result = document->ExecuteCommand(command);
+    const rc::Result result =
+        RunSetting(kSetSpeed, {{QStringLiteral("speed"), QString::number(value)}});
     if (!self)
         return;
     if (result != rc::kOk) {
-        common::ShowResultMessage(this, result, common::AppCaption(), QMessageBox::Critical);
         m_appliedSpeed = -1;
     } else {
         m_appliedSpeed = value;
@@ -340,27 +295,18 @@ void CZanGripperJogFormView::OnApplyDistance() {
     if (m_enteredDistance == m_appliedDistance)
         return;
     const int value = m_enteredDistance;
-    auto command = core::CreateCommand(kSetDistance);
-    command->Param(QStringLiteral("distance")) = QString::number(value);
-    const std::shared_ptr<core::IFTargetDoc> document = m_document;
     QPointer<CZanGripperJogFormView> self(this);
-    const rc::Result result = document->ExecuteCommand(command);
+    const rc::Result result =
+        RunSetting(kSetDistance, {{QStringLiteral("distance"), QString::number(value)}});
     if (!self)
         return;
     if (result != rc::kOk) {
-        common::ShowResultMessage(this, result, common::AppCaption(), QMessageBox::Critical);
         m_appliedDistance = -1;
         UpdateChangeColors();
         return;
     }
     m_appliedDistance = value;
     ShowDistance();
-}
-
-QSize CZanGripperJogFormView::sizeHint() const {
-    const int width =
-        m_settings->sizeHint().width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
-    return {width, QScrollArea::sizeHint().height()};
 }
 
 void CZanGripperJogFormView::resizeEvent(QResizeEvent* event) {
@@ -371,10 +317,7 @@ void CZanGripperJogFormView::resizeEvent(QResizeEvent* event) {
 void CZanGripperJogFormView::LayOut() {
     if (m_loading || !m_setDistance)
         return;
-    // Placed now, shown or not: the buttons go below the settings.
-    m_settings->adjustSize();
-    m_settings->layout()->setGeometry(m_settings->rect());
-    const QRect reference = m_setDistance->geometry().translated(m_settings->pos());
+    const QRect reference = PlaceSettings();
     GripperLayoutInput input;
     input.client = viewport()->size();
     input.referenceRight = reference.right();
@@ -393,8 +336,7 @@ void CZanGripperJogFormView::LayOut() {
             button->setFont(font);
         }
     }
-    m_content->resize(std::max(m_layout.scrollSize.width(), input.client.width()),
-                      std::max(m_layout.scrollSize.height(), input.client.height()));
+    FitContent(m_layout.scrollSize);
 }
 
 }  // namespace gui::zan::view

@@ -8,21 +8,14 @@
 
 #include "gui/zan/pane/zangripperjogpane.h"
 #include "gui/zan/view/zanjoglayout.h"
+#include "gui/zan/view/zanjogsettingsview.h"
 #include "gui/zan/widget/button/zanjogbutton.h"
 
 #include <QPointer>
-#include <QScrollArea>
 
 #include <array>
 #include <memory>
 
-class QComboBox;
-class QLabel;
-class QPushButton;
-
-namespace core {
-class IFTargetDoc;
-}
 namespace gui::common::widget {
 class CNumberEdit2;
 }
@@ -32,7 +25,7 @@ class CZanTargetFrame;
 
 namespace gui::zan::view {
 
-class CZanGripperJogFormView : public QScrollArea, public pane::IFGripperJogView {
+class CZanGripperJogFormView : public CZanJogSettingsView, public pane::IFGripperJogView {
     Q_OBJECT
 
 public:
@@ -81,15 +74,12 @@ public:
     widget::button::CZanGripperJogButton* Button(int gripper, bool plus) const;
     const GripperLayout& Layout() const { return m_layout; }
 
-    // Wide enough for the settings beside a vertical scroll bar.
-    QSize sizeHint() const override;
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildControls(QWidget* content);
+    void BuildControls();
     void OnUnitChanged(int unit);
     void OnSpeedLeft();
     void OnDistanceLeft();
@@ -100,7 +90,6 @@ private:
     bool ReadValue(std::uint32_t query, int kind, QString& text);
 
     QPointer<frame::CZanTargetFrame> m_frame;
-    std::shared_ptr<core::IFTargetDoc> m_document;
     std::array<widget::button::CZanGripperJogButton*, 2 * kGrippers> m_buttons{};
     GripperLayout m_layout;
     int m_appliedSpeed = -1;
@@ -109,16 +98,7 @@ private:
     int m_enteredDistance = 1;
     bool m_loading = true;
 
-    QWidget* m_content = nullptr;
-    QWidget* m_settings = nullptr;
-    QComboBox* m_unit = nullptr;
-    QComboBox* m_speed = nullptr;
     common::widget::CNumberEdit2* m_speedEdit = nullptr;
-    common::widget::CNumberEdit2* m_distance = nullptr;
-    QLabel* m_distanceUnit = nullptr;
-    QPushButton* m_reload = nullptr;
-    QPushButton* m_setSpeed = nullptr;
-    QPushButton* m_setDistance = nullptr;
 };
 
 }  // namespace gui::zan::view

@@ -29,18 +29,10 @@ constexpr int kPulseHigh = 10000;
 constexpr double kMmLow = 0.001;
 constexpr double kMmHigh = 10.0;
 
-const char* const kSpeedItems[] = {"1", "2", "5", "10", "20", "50", "100"};
-
 QString WithoutLineEnds(QString text) {
     text.remove(u'\r');
     text.remove(u'\n');
     return text;
-}
-
-template <typename Widget>
-Widget* Named(Widget* widget, int id) {
-    widget->setObjectName(QString::number(id));
-    return widget;
 }
 
 }  // namespace
@@ -54,20 +46,17 @@ CZanJogFormView* CZanJogFormView::Create(QWidget* pane) {
 
 CZanJogFormView::CZanJogFormView(frame::CZanTargetFrame& frame,
                                  std::shared_ptr<core::IFTargetDoc> document, QWidget* parent)
-    : QScrollArea(parent), m_frame(&frame), m_document(std::move(document)) {
+    : CZanJogSettingsView(std::move(document), parent), m_frame(&frame) {
     setObjectName(QStringLiteral("JogFormView"));
-    setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(false);
     const int selected = frame.SelectedRobot();
     m_robot = selected >= 1 && selected <= frame::CZanTargetFrame::kRobotCount ? selected : 1;
 
-    m_content = new QWidget;
-    BuildSettings(m_content);
+    ConnectSettings();
     for (int k = 1; k <= kAxisSlots; ++k) {
         for (const bool plus : {false, true}) {
             auto* button = new widget::button::CZanJogButton(this, plus, m_robot, k, kUnitPulse,
                                                              m_document, m_content);
-            Named(button, (plus ? kFirstPlusId : kFirstMinusId) + k - 1);
+            NamedControl(button, (plus ? kFirstPlusId : kFirstMinusId) + k - 1);
             button->setText(QStringLiteral("A%1%2").arg(k).arg(QLatin1Char(plus ? '+' : '-')));
             (plus ? m_plus : m_minus)[k - 1] = button;
         }
@@ -83,45 +72,14 @@ CZanJogFormView::~CZanJogFormView() {
         m_document->SetConnectionInfo(info);
 }
 
-void CZanJogFormView::BuildSettings(QWidget* content) {
-    m_settings = new QWidget(content);
-    auto* grid = new QGridLayout(m_settings);
-    grid->setContentsMargins(7, 7, 7, 3);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(4);
-
-    m_unit = Named(new QComboBox(m_settings), kUnitId);
-    m_unit->addItems({tr("pulse"), QStringLiteral("mm"), tr("tool")});
-    m_reload = Named(new QPushButton(tr("Reload"), m_settings), kReloadId);
-
-    m_speed = Named(new QComboBox(m_settings), kSpeedId);
-    m_speed->setEditable(true);
-    m_speed->setInsertPolicy(QComboBox::NoInsert);
-    auto* speedEdit = new common::widget::CNaturalNumberEdit(m_speed);
+void CZanJogFormView::ConnectSettings() {
+    auto* speedEdit = new common::widget::CNaturalNumberEdit;
     speedEdit->setMaxLength(3);
-    m_speed->setLineEdit(speedEdit);
-    for (const char* item : kSpeedItems)
-        m_speed->addItem(QString::fromLatin1(item));
-    m_speed->setCurrentIndex(-1);
-    m_setSpeed = Named(new QPushButton(tr("Set"), m_settings), kSetSpeedId);
-
-    m_distance = Named(new common::widget::CNumberEdit2(m_settings), kDistanceId);
+    BuildSettings(
+        {kUnitId, kReloadId, kSpeedId, kSetSpeedId, kDistanceId, kDistanceUnitId, kSetDistanceId},
+        true, speedEdit);
     m_distance->SetIntRange(kPulseLow, kPulseHigh);
     m_distance->SetRealRange(kMmLow, kMmHigh);
-    m_distanceUnit = Named(new QLabel(QStringLiteral("pls"), m_settings), kDistanceUnitId);
-    m_setDistance = Named(new QPushButton(tr("Set"), m_settings), kSetDistanceId);
-
-    grid->addWidget(new QLabel(tr("Unit:"), m_settings), 0, 0);
-    grid->addWidget(m_unit, 0, 1);
-    grid->addWidget(m_reload, 0, 3);
-    grid->addWidget(new QLabel(tr("Speed:"), m_settings), 1, 0);
-    grid->addWidget(m_speed, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("%"), m_settings), 1, 2);
-    grid->addWidget(m_setSpeed, 1, 3);
-    grid->addWidget(new QLabel(tr("Inch Dist. :"), m_settings), 2, 0);
-    grid->addWidget(m_distance, 2, 1);
-    grid->addWidget(m_distanceUnit, 2, 2);
-    grid->addWidget(m_setDistance, 2, 3);
 
     connect(m_unit, &QComboBox::currentIndexChanged, this, &CZanJogFormView::OnUnitChanged);
     connect(m_reload, &QPushButton::clicked, this, &CZanJogFormView::Reload);
@@ -132,7 +90,6 @@ void CZanJogFormView::BuildSettings(QWidget* content) {
     connect(m_distance, &QLineEdit::textEdited, this, &CZanJogFormView::OnDistanceEdited);
     connect(m_distance, &QLineEdit::textChanged, this, &CZanJogFormView::UpdateChangeColors);
     speedEdit->installEventFilter(this);
-    m_settings->adjustSize();
 }
 
 void CZanJogFormView::InitialUpdate() {
@@ -243,10 +200,7 @@ void CZanJogFormView::Relabel() {
 }
 
 void CZanJogFormView::LayOut() {
-    // Placed now, shown or not: the buttons go below the settings.
-    m_settings->adjustSize();
-    m_settings->layout()->setGeometry(m_settings->rect());
-    const QRect set = m_setDistance->geometry().translated(m_settings->pos());
+    const QRect set = PlaceSettings();
     JogLayoutInput input;
     input.client = viewport()->size();
     input.top = set.bottom() + 1;
@@ -270,14 +224,7 @@ void CZanJogFormView::LayOut() {
             button->setFont(font);
         }
     }
-    m_content->resize(std::max(m_layout.scrollSize.width(), input.client.width()),
-                      std::max(m_layout.scrollSize.height(), input.client.height()));
-}
-
-QSize CZanJogFormView::sizeHint() const {
-    const int width =
-        m_settings->sizeHint().width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
-    return {width, QScrollArea::sizeHint().height()};
+    FitContent(m_layout.scrollSize);
 }
 
 void CZanJogFormView::resizeEvent(QResizeEvent* event) {
@@ -348,25 +295,13 @@ void CZanJogFormView::UpdateChangeColors() {
     MarkChangedValue(*m_distance, distanceChanged);
 }
 
-namespace {
-
-rc::Result RunRequest(const std::shared_ptr<core::IFTargetDoc>& document, std::uint32_t id,
-                      const core::IFCommand::Arguments& arguments) {
-    auto command = core::CreateCommand(id);
-    command->arguments = arguments;
-    return document->ExecuteCommand(command);
-}
-
-}  // namespace
-
 void CZanJogFormView::OnApplySpeed() {
     const QString text = WithoutLineEnds(m_speed->currentText());
-    const std::shared_ptr<core::IFTargetDoc> document = m_document;
     QPointer<CZanJogFormView> self(this);
-    const rc::Result result = RunRequest(document, kSetSpeed,
-                                         {{QStringLiteral("type"), QStringLiteral("M")},
-                                          {QStringLiteral("robot"), QString::number(m_robot)},
-                                          {QStringLiteral("speed"), text}});
+    const rc::Result result =
+        RunSetting(kSetSpeed, {{QStringLiteral("type"), QStringLiteral("M")},
+                               {QStringLiteral("robot"), QString::number(m_robot)},
+                               {QStringLiteral("speed"), text}});
     if (!self)
         return;
     if (result == rc::kOk) {
@@ -375,7 +310,6 @@ void CZanJogFormView::OnApplySpeed() {
         m_appliedSpeed = util::ParseInt(text);
         m_speed->setEditText(text);
     } else {
-        common::ShowResultMessage(this, result, common::AppCaption(), QMessageBox::Critical);
         m_appliedSpeed = -1;
     }
     UpdateChangeColors();
@@ -384,11 +318,10 @@ void CZanJogFormView::OnApplySpeed() {
 void CZanJogFormView::OnApplyInchDistance() {
     const int value = ShownDistanceFromText();
     const QString distance = QString::number(value);
-    const std::shared_ptr<core::IFTargetDoc> document = m_document;
     QPointer<CZanJogFormView> self(this);
-    const rc::Result result = RunRequest(document, kSetDistance,
-                                         {{QStringLiteral("robot"), QString::number(m_robot)},
-                                          {QStringLiteral("distance"), distance}});
+    const rc::Result result =
+        RunSetting(kSetDistance, {{QStringLiteral("robot"), QString::number(m_robot)},
+                                  {QStringLiteral("distance"), distance}});
     if (!self)
         return;
     if (result == rc::kOk) {
@@ -399,7 +332,6 @@ void CZanJogFormView::OnApplyInchDistance() {
         const QSignalBlocker block(m_distance);
         m_distance->setText(DistanceTextInUnit(value));
     } else {
-        common::ShowResultMessage(this, result, common::AppCaption(), QMessageBox::Critical);
         m_appliedDistance = -1;
         m_shownDistance = -1;
     }

@@ -14,28 +14,17 @@
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/pane/zanjogpane.h"
 #include "gui/zan/view/zanjoglayout.h"
+#include "gui/zan/view/zanjogsettingsview.h"
 #include "gui/zan/widget/button/zanjogbutton.h"
 
 #include <QPointer>
-#include <QScrollArea>
 
 #include <array>
 #include <memory>
 
-class QComboBox;
-class QLabel;
-class QPushButton;
-
-namespace core {
-class IFTargetDoc;
-}
-namespace gui::common::widget {
-class CNumberEdit2;
-}
-
 namespace gui::zan::view {
 
-class CZanJogFormView : public QScrollArea,
+class CZanJogFormView : public CZanJogSettingsView,
                         public widget::button::IFJogOwner,
                         public pane::IFJogView {
     Q_OBJECT
@@ -88,15 +77,12 @@ public:
     const AxisLabelling& Labelling() const { return m_labelling; }
     const JogLayout& Layout() const { return m_layout; }
 
-    // Wide enough for the settings beside a vertical scroll bar.
-    QSize sizeHint() const override;
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildSettings(QWidget* content);
+    void ConnectSettings();
     void InitialUpdate();
     void ApplyUnit(int unit);
     void OnUnitChanged(int unit);
@@ -111,7 +97,6 @@ private:
     bool IsConnected() const;
 
     QPointer<frame::CZanTargetFrame> m_frame;
-    std::shared_ptr<core::IFTargetDoc> m_document;
     int m_robot = 1;
     std::array<widget::button::CZanJogButton*, kAxisSlots> m_plus{};
     std::array<widget::button::CZanJogButton*, kAxisSlots> m_minus{};
@@ -120,16 +105,6 @@ private:
     int m_appliedSpeed = -1;
     int m_appliedDistance = -1;
     int m_shownDistance = -1;
-
-    QWidget* m_content = nullptr;
-    QWidget* m_settings = nullptr;
-    QComboBox* m_unit = nullptr;
-    QPushButton* m_reload = nullptr;
-    QComboBox* m_speed = nullptr;
-    QPushButton* m_setSpeed = nullptr;
-    common::widget::CNumberEdit2* m_distance = nullptr;
-    QLabel* m_distanceUnit = nullptr;
-    QPushButton* m_setDistance = nullptr;
 };
 
 }  // namespace gui::zan::view
