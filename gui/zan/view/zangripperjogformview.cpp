@@ -29,12 +29,6 @@ constexpr std::uint32_t kSetSpeed = 0x102E;       // "@GMSPEED %s"
 constexpr int kDistanceKind = 83;
 constexpr int kSpeedKind = 84;
 
-QString WithoutLineEnds(QString text) {
-    text.remove(u'\r');
-    text.remove(u'\n');
-    return text.trimmed();
-}
-
 }  // namespace
 
 CZanGripperJogFormView* CZanGripperJogFormView::Create(QWidget* pane) {
@@ -137,7 +131,7 @@ void CZanGripperJogFormView::ReadSpeed() {
     QString text;
     if (!ReadValue(kQuerySpeed, kSpeedKind, text))
         return;
-    text = WithoutLineEnds(text);
+    text = WithoutLineEnds(text).trimmed();
     const int value = util::ParseInt(text);
     if (value < 1 || value > 100) {
         m_speed->setEditText(QStringLiteral("1"));

@@ -29,12 +29,6 @@ constexpr int kPulseHigh = 10000;
 constexpr double kMmLow = 0.001;
 constexpr double kMmHigh = 10.0;
 
-QString WithoutLineEnds(QString text) {
-    text.remove(u'\r');
-    text.remove(u'\n');
-    return text;
-}
-
 }  // namespace
 
 CZanJogFormView* CZanJogFormView::Create(QWidget* pane) {

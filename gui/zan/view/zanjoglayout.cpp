@@ -11,12 +11,6 @@ namespace gui::zan::view {
 
 namespace {
 
-QString WithoutLineEnds(QString text) {
-    text.remove(u'\r');
-    text.remove(u'\n');
-    return text;
-}
-
 // The text after `key` and one more character, up to the next "R".
 QString EntryAfter(const QString& text, const QString& key) {
     const qsizetype found = text.indexOf(key);
@@ -140,6 +134,12 @@ void MarkChangedValue(QWidget& edit, bool changed) {
     QPalette palette;
     palette.setColor(QPalette::Base, QColor::fromRgb(kChangedValueColor));
     edit.setPalette(palette);
+}
+
+QString WithoutLineEnds(QString text) {
+    text.remove(u'\r');
+    text.remove(u'\n');
+    return text;
 }
 
 QString RobotEntry(const QString& robotCountText, int robot) {

@@ -29,6 +29,10 @@ void MarkChangedValue(QWidget& edit, bool changed);
 
 // --- configuration texts ---
 
+// `text` without its CR and LF characters (the controller's replies as the
+// window keeps them).
+QString WithoutLineEnds(QString text);
+
 // The robot's entry of /RBTNUM/: the text after "R<robot>" and one more
 // character, up to the next "R", without CR and LF. Empty when missing.
 QString RobotEntry(const QString& robotCountText, int robot);

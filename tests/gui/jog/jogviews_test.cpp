@@ -136,7 +136,7 @@ TEST_F(JogViewTest, ThePaneRelaysTheWindowsNotices) {
     EXPECT_FALSE(view->PlusButtons()[0]->isEnabled());
 }
 
-TEST_F(JogViewTest, SpeedTyping) {
+TEST_F(JogViewTest, TypingLimits) {
     Open();
     QLineEdit* edit = Speed()->lineEdit();
     const std::pair<const char*, const char*> cases[] = {{"150", "100"}, {"0", "1"}, {"75", "75"}};
@@ -151,6 +151,19 @@ TEST_F(JogViewTest, SpeedTyping) {
     QFocusEvent out(QEvent::FocusOut);
     QCoreApplication::sendEvent(edit, &out);
     EXPECT_EQ(Speed()->currentText(), "50");
+
+    // The inching distance: pulses held while typing, millimetres when the
+    // field is left.
+    Distance()->selectAll();
+    QTest::keyClicks(Distance(), "20000");
+    EXPECT_EQ(Distance()->text(), "10000");
+    UnitList()->setCurrentIndex(kUnitMm);
+    const std::pair<const char*, const char*> left[] = {{"20", "10.000"}, {"0", "0.001"}};
+    for (const auto& [typed, shown] : left) {
+        Distance()->setText(typed);
+        QCoreApplication::sendEvent(Distance(), &out);
+        EXPECT_EQ(Distance()->text(), shown) << typed;
+    }
 }
 
 TEST_F(JogViewTest, APressWithChangedSettingsAsksAndMovesNothing) {
