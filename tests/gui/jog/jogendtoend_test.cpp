@@ -2,9 +2,15 @@
 // pseudo-terminal: the exact lines and special codes a held button sends,
 // a refused step, and the Set buttons' commands.
 
+#include "core/conn/ifconnectioninfo.h"
 #include "core/iftargetdoc.h"
+#include "gui/app/producerframe.h"
+#include "gui/app/producerview.h"
+#include "gui/common/file/projectinifile.h"
+#include "gui/common/tree/producertreectrl.h"
 #include "gui/zan/view/zangripperjogformview.h"
 #include "gui/zan/view/zanjogformview.h"
+#include "tests/gui/frame/zanopening.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/gui/jog/jogframe.h"
 #include "tests/support/fakecontroller.h"
@@ -165,6 +171,64 @@ TEST_F(JogEndToEnd, GripperButtonsAndDistance) {
     EXPECT_EQ(Count(kStop), 1);
     EXPECT_EQ(sent.last(), "@GIDIST 500");
     EXPECT_TRUE(ui->Boxes().empty());
+}
+
+// A window opened from the project tree makes its jog panes' views, which
+// work the controller through the window's document.
+TEST(JogInTheWindow, TheJogPaneOfAnOpenedWindowInches) {
+    namespace key = core::conninfo;
+    using common::tree::ProjectTreeModel;
+    testgui::ScopedUiServices ui;
+    testsupport::FakeController fake;
+    ASSERT_TRUE(fake.ListenTcp());
+    common::file::CProjectIniFile::GetInstance().ClearTargets();
+    auto project = std::make_unique<app::CProducerFrame>(false);
+    project->show();
+    common::tree::CProducerTreeCtrl* tree = project->View()->ProjectTreeCtrl();
+
+    auto document = core::CreateTargetDoc(core::kZanController, core::kConnectionEthernet);
+    auto info = document->GetConnectionInfo();
+    info->Set(key::kName, "Zan");
+    info->Set(key::kEthAddress, "127.0.0.1");
+    info->Set(key::kEthPort, QString::number(fake.port()));
+    document->SetConnectionInfo(info);
+    auto& model = tree->Model();
+    model.InsertTargetItem(model.ControllerGroup(), false, document);
+    common::file::CProjectIniFile::GetInstance().AddTarget(document);
+    fake.Expect("", "NG=0.1\r");
+    testgui::ExpectOpening(fake);
+    tree->SelectItem(model.FindTargetItem(document.get()));
+    tree->Connect();
+    auto* window = qobject_cast<frame::CZanTargetFrame*>(
+        ProjectTreeModel::GetItemWindow(model.FindTargetItem(document.get())));
+    ASSERT_NE(window, nullptr);
+
+    auto* jogPane =
+        qobject_cast<pane::CZanJogPane*>(window->PaneOf(common::frame::CTargetFrame::kJogPane));
+    ASSERT_NE(jogPane, nullptr);
+    auto* view = qobject_cast<CZanJogFormView*>(jogPane->View());
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(window->GripperJogPane()->findChild<CZanGripperJogFormView*>(), nullptr);
+    EXPECT_EQ(view->findChild<QComboBox*>("1675")->currentText(), "20");
+    EXPECT_EQ(view->findChild<QLineEdit*>("1610")->text(), "100");
+    auto* button = view->PlusButtons()[1];
+    EXPECT_TRUE(button->isEnabled()) << "axis 2 by /CORDAT/";
+
+    const int before = int(fake.lines().size());
+    fake.Expect({.expect = "@!INCH[1] 2+", .reply = "RUN\r", .later = "END\r", .laterMs = 10});
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return button->Protocol().State().motionEnded; }));
+    // The window's own monitoring queries go on beside it.
+    QList<QByteArray> motions;
+    for (const QByteArray& line : fake.lines().mid(before))
+        if (line.startsWith("@!") || line.size() == 1)
+            motions << line;
+    EXPECT_EQ(motions, QList<QByteArray>{"@!INCH[1] 2+"});
+    EXPECT_TRUE(ui->Boxes().empty());
+
+    tree->CloseAllWindows();
+    project.reset();
+    common::file::CProjectIniFile::GetInstance().ClearTargets();
 }
 
 }  // namespace
