@@ -18,6 +18,7 @@
 #include "gui/zan/pane/zancurrentpositionpane.h"
 #include "gui/zan/pane/zangripperjogpane.h"
 #include "gui/zan/pane/zanjogpane.h"
+#include "gui/zan/pane/zansyntaxcheckpane.h"
 #include "gui/zan/pane/zantaskpane.h"
 #include "gui/zan/pane/zanvariablepane.h"
 #include "gui/zan/tree/zantargettree.h"
@@ -149,6 +150,7 @@ constexpr int kBreakpoint = 266;
 constexpr int kCurrentPosition = 32792;
 constexpr int kJog = 129;
 constexpr int kInputOutput = 3035;
+constexpr int kSyntaxCheck = 210;
 constexpr int kGripperJog = 3023;
 constexpr int kGripperStatus = 3025;
 }  // namespace pane
@@ -508,7 +510,12 @@ bool CZanTargetFrame::CreateInputOutputPane() {
 bool CZanTargetFrame::CreateSyntaxCheckPane() {
     return AsHiddenTab(
         *this, IsOnline() ? PaneOf(kCurrentPositionPane) : nullptr,
-        [this] { return CTargetFrame::CreateSyntaxCheckPane(); },
+        [this] {
+            AddPane(kSyntaxCheckPane,
+                    LivePane<::gui::zan::pane::CZanSyntaxCheckPane>(tr("Syntax Check"), this),
+                    pane::kSyntaxCheck, Qt::BottomDockWidgetArea);
+            return true;
+        },
         [this] { return PaneOf(kSyntaxCheckPane); });
 }
 
