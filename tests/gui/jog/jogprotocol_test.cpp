@@ -188,6 +188,16 @@ TEST_F(AxisProtocolTest, FailuresTable) {
     }
 }
 
+TEST_F(AxisProtocolTest, AStepFailingAfterTheReleaseLetsNoLaterPressJog) {
+    port.results[JogCommand::kStep] = {rc::kTimeout};
+    port.during[JogCommand::kStep] = [&] { MouseUp(); };
+    protocol.Press();
+    // The next press's step is still moving when the hold passes a second.
+    protocol.Press();
+    protocol.Tick(false, 1500);
+    EXPECT_EQ(port.Sent(), (Strings{"step", "step"}));
+}
+
 TEST_F(AxisProtocolTest, AChangedSettingMovesNothing) {
     port.confirm = false;
     protocol.Press();

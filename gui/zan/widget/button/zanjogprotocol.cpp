@@ -13,6 +13,9 @@ bool ResultTextHoldsNg(rc::Result result) {
 // --- axis button ---
 
 void AxisJogProtocol::Press() {
+    // A step that failed after the last release must not let this press
+    // jog before its own step ended.
+    m_flags.stepDone = false;
     m_port.StartHold();
     if (!m_port.HasDocument())
         return;
