@@ -86,6 +86,7 @@ public:
     std::unique_ptr<testgui::JogFrame> frame;
     CZanJogFormView* view = nullptr;
     Hand hand;
+    QWidget other;
 };
 
 TEST_F(JogViewTest, ShowsTheRobotsLabelsAndKeptValues) {
@@ -306,6 +307,41 @@ TEST_F(JogViewTest, ALostHoldStopsTheJog) {
         EXPECT_EQ(Sent(kKeep), keepAlives) << name << ": nothing after the stop";
         document->EndMotion();
         document->ClearRecords();
+    }
+}
+
+// The program's own hold test: the pointer's real button state and the
+// active window, with the press delivered through the window system.
+TEST_F(JogViewTest, ThePointerAndTheActiveWindowEndTheHold) {
+    const std::pair<const char*, std::function<void(JogViewTest&, CZanJogButton*)>> losses[] = {
+        // The release reaches another window, never the button.
+        {"release lost",
+         [](JogViewTest& t, CZanJogButton*) {
+             QTest::mouseRelease(t.other.windowHandle(), Qt::LeftButton, {}, QPoint(2, 2));
+         }},
+        {"another window", [](JogViewTest& t, CZanJogButton*) { t.other.activateWindow(); }},
+    };
+    for (const auto& [name, lose] : losses) {
+        Reopen();
+        hand = Hand();
+        auto* button = view->PlusButtons()[0];
+        button->SetHoldWatch({[this] { return hand.now; }, {}});
+        other.show();
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get())) << name;
+        const QPoint at = button->mapTo(frame.get(), button->rect().center());
+        QTest::mousePress(frame->windowHandle(), Qt::LeftButton, {}, at);
+        ASSERT_TRUE(button->IsHeld()) << name;
+        document->EndMotion();
+        hand.now = 1000;
+        ASSERT_TRUE(WaitUntil([&] { return Sent(kKeep) >= 1; })) << name;
+        lose(*this, button);
+        ASSERT_TRUE(WaitUntil([&] { return !button->IsHeld(); })) << name;
+        EXPECT_EQ(Sent(kStop), 1u) << name;
+        QTest::mouseRelease(frame->windowHandle(), Qt::LeftButton, {}, at);
+        document->EndMotion();
+        document->ClearRecords();
+        other.hide();
     }
 }
 

@@ -6,7 +6,7 @@
 #include "gui/common/resultmessage.h"
 #include "util/mmtimer.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 namespace gui::zan::widget::button {
 
@@ -79,13 +79,20 @@ std::optional<std::uint32_t> HoldTracker::HeldMs(
     return Now() - m_pressedAt;
 }
 
+void HoldTracker::Started() {
+    m_pressedAt = Now();
+    m_activeAtPress = QApplication::activeWindow();
+}
+
 bool HoldTracker::Lost(const common::widget::button::CPressButton& button) const {
     if (!button.isDown() || !button.isVisible() || !button.isEnabled())
         return true;
     if (m_watch.pointerHolds)
         return !m_watch.pointerHolds(button);
-    return !(QGuiApplication::mouseButtons() & Qt::LeftButton) ||
-           !button.window()->isActiveWindow();
+    // A floating pane may be activated by the press itself, or never.
+    const QWidget* active = QApplication::activeWindow();
+    const bool deactivated = active != m_activeAtPress && active != button.window();
+    return !(QGuiApplication::mouseButtons() & Qt::LeftButton) || deactivated;
 }
 
 // --- axis button ---

@@ -14,6 +14,8 @@
 #include "gui/common/widget/button/pressbutton.h"
 #include "gui/zan/widget/button/zanjogprotocol.h"
 
+#include <QPointer>
+
 #include <functional>
 
 namespace gui::zan::widget::button {
@@ -37,7 +39,8 @@ public:
 // still holds it. Empty fields mean the program's own.
 struct HoldWatch {
     std::function<std::uint32_t()> now;
-    // The left mouse button is down and the button's window is active.
+    // The left mouse button is down, and no other window than the one
+    // active at the press (or the button's own) became active.
     std::function<bool(const QWidget& button)> pointerHolds;
 };
 
@@ -45,7 +48,7 @@ struct HoldWatch {
 class HoldTracker {
 public:
     void SetWatch(HoldWatch watch) { m_watch = std::move(watch); }
-    void Started() { m_pressedAt = Now(); }
+    void Started();
     // The time held, none once the press stopwatch is gone (mouse up).
     std::optional<std::uint32_t> HeldMs(const common::widget::button::CPressButton& button) const;
     bool Lost(const common::widget::button::CPressButton& button) const;
@@ -55,6 +58,7 @@ private:
 
     HoldWatch m_watch;
     std::uint32_t m_pressedAt = 0;
+    QPointer<QWidget> m_activeAtPress;
 };
 
 class CZanJogButton : public common::widget::button::CJogButton, private IFJogPort {
