@@ -11,10 +11,8 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 
 #include <cmath>
 

@@ -3,7 +3,6 @@
 #include "core/conn/ifconnectioninfo.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
-#include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
 #include "gui/common/viewsettingkeys.h"
 #include "gui/common/widget/numberedits.h"
@@ -12,10 +11,8 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 
 namespace gui::zan::view {
 
