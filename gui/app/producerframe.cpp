@@ -30,6 +30,7 @@
 #include "gui/zan/dlg/maintenance/zanlogdialog.h"
 #include "gui/zan/dlg/stdcoord/wizardopeners.h"
 #include "gui/zan/tree/zantargettree.h"
+#include "gui/zan/view/zanjogviewfactories.h"
 #include "gui/zan/view/zanpgmeditview.h"
 #include "util/appinifile.h"
 #include "util/language.h"
@@ -133,6 +134,7 @@ CProducerFrame::CProducerFrame(bool showSplash, QWidget* parent)
     zan::tree::RegisterTableViews();
     zan::view::RegisterProgramView();
     zan::dlg::RegisterProgramDialogs();
+    zan::view::RegisterJogViews();
 
     CreateCommands();
     CreateMenus();

@@ -5486,6 +5486,58 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>gui::zan::view::CZanJogFormView</name>
+    <message>
+        <source>Setting of &quot;Inch Dist.&quot; has changed. Save the change?
+(Axis does not move.)</source>
+        <translation>「インチング距離」の設定が変更されています。変更を保存しますか?
+(軸は動きません。)</translation>
+    </message>
+    <message>
+        <source>Setting of &quot;Speed&quot; and &quot;Inch Dist.&quot; has changed. Save the changes?
+(Axis does not move.)</source>
+        <translation>「速度」と「インチング距離」の設定が変更されています。変更を保存しますか?
+(軸は動きません。)</translation>
+    </message>
+    <message>
+        <source>Setting of &quot;Speed&quot; has changed. Save the change?
+(Axis does not move.)</source>
+        <translation>「速度」の設定が変更されています。変更を保存しますか?
+(軸は動きません。)</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::view::CZanJogSettingsView</name>
+    <message>
+        <source>pulse</source>
+        <translation>パルス</translation>
+    </message>
+    <message>
+        <source>tool</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>再読込</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>単位:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>速度:</translation>
+    </message>
+    <message>
+        <source>Inch Dist. :</source>
+        <translation>インチング距離:</translation>
+    </message>
+</context>
+<context>
     <name>gui::zan::view::CZanMonitorFormView</name>
     <message>
         <source>Status</source>

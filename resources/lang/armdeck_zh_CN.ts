@@ -5486,6 +5486,58 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>gui::zan::view::CZanJogFormView</name>
+    <message>
+        <source>Setting of &quot;Inch Dist.&quot; has changed. Save the change?
+(Axis does not move.)</source>
+        <translation>“寸动距离”的设置已更改。是否保存更改?
+(轴不会移动。)</translation>
+    </message>
+    <message>
+        <source>Setting of &quot;Speed&quot; and &quot;Inch Dist.&quot; has changed. Save the changes?
+(Axis does not move.)</source>
+        <translation>“速度”和“寸动距离”的设置已更改。是否保存更改?
+(轴不会移动。)</translation>
+    </message>
+    <message>
+        <source>Setting of &quot;Speed&quot; has changed. Save the change?
+(Axis does not move.)</source>
+        <translation>“速度”的设置已更改。是否保存更改?
+(轴不会移动。)</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::view::CZanJogSettingsView</name>
+    <message>
+        <source>pulse</source>
+        <translation>脉冲</translation>
+    </message>
+    <message>
+        <source>tool</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>重新读取</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>单位:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>速度:</translation>
+    </message>
+    <message>
+        <source>Inch Dist. :</source>
+        <translation>寸动距离:</translation>
+    </message>
+</context>
+<context>
     <name>gui::zan::view::CZanMonitorFormView</name>
     <message>
         <source>Status</source>
