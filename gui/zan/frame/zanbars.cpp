@@ -16,6 +16,7 @@
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/pane/zanbreakpointpane.h"
 #include "gui/zan/pane/zancurrentpositionpane.h"
+#include "gui/zan/pane/zanfindresultpane.h"
 #include "gui/zan/pane/zantaskpane.h"
 #include "gui/zan/pane/zanvariablepane.h"
 #include "gui/zan/tree/zantargettree.h"
@@ -144,6 +145,7 @@ constexpr int kSOW = 422;
 constexpr int kVariable = 173;
 constexpr int kTask = 155;
 constexpr int kBreakpoint = 266;
+constexpr int kFindResult = 691;
 constexpr int kCurrentPosition = 32792;
 constexpr int kInputOutput = 3035;
 constexpr int kGripperJog = 3023;
@@ -510,7 +512,12 @@ bool CZanTargetFrame::CreateSyntaxCheckPane() {
 bool CZanTargetFrame::CreateFindResultPane() {
     return AsHiddenTab(
         *this, IsOnline() ? PaneOf(kCurrentPositionPane) : nullptr,
-        [this] { return CTargetFrame::CreateFindResultPane(); },
+        [this] {
+            AddPane(kFindResultPane,
+                    LivePane<::gui::zan::pane::CZanFindResultPane>(tr("Find Result"), this),
+                    pane::kFindResult, Qt::BottomDockWidgetArea);
+            return true;
+        },
         [this] { return PaneOf(kFindResultPane); });
 }
 
