@@ -11,8 +11,10 @@
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/frame/targetframe.h"
 #include "gui/common/list/findresultlistctrl.h"
+#include "gui/common/panel/findprogramwindows.h"
 
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 #include <algorithm>
@@ -56,16 +58,6 @@ QString ReplacementOf(const QString& text) {
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-CQvnPgmEditCtrl* ControlOf(QMdiSubWindow* window) {
-    auto* editor = qobject_cast<common::frame::CTargetPgmEditFrame*>(window);
-    QWidget* view = editor ? editor->ActiveView() : nullptr;
-    if (!view)
-        return nullptr;
-    if (auto* control = qobject_cast<CQvnPgmEditCtrl*>(view))
-        return control;
-    return view->findChild<CQvnPgmEditCtrl*>();
-}
-
 }  // namespace
 
 CZanFindResultPane::CZanFindResultPane(const QString& title, QWidget* parent)
@@ -78,11 +70,7 @@ CZanFindResultPane::~CZanFindResultPane() {
 }
 
 common::frame::CTargetFrame* CZanFindResultPane::Frame() const {
-    for (QObject* ancestor = parent(); ancestor; ancestor = ancestor->parent()) {
-        if (auto* frame = qobject_cast<common::frame::CTargetFrame*>(ancestor))
-            return frame;
-    }
-    return nullptr;
+    return common::panel::ControllerWindowOf(this);
 }
 
 std::shared_ptr<core::IFTargetDoc> CZanFindResultPane::Document() const {
@@ -96,22 +84,11 @@ std::vector<CZanFindResultPane::Editor> CZanFindResultPane::Editors(bool* active
     common::frame::CTargetFrame* frame = Frame();
     if (!frame)
         return editors;
-    QList<QMdiSubWindow*> windows = frame->MdiArea().subWindowList(QMdiArea::StackingOrder);
-    std::reverse(windows.begin(), windows.end());
-    QMdiSubWindow* active = frame->MdiArea().currentSubWindow();
-    if (active) {
-        windows.removeAll(active);
-        windows.prepend(active);
-    }
-    for (QMdiSubWindow* window : windows) {
-        CQvnPgmEditCtrl* control = ControlOf(window);
-        if (!control)
-            continue;
-        const common::edit::IFPgmEditHost* host = control->Host();
-        editors.push_back({window, control, host ? host->ProgramNumber() : 0,
-                           host ? host->ProgramName() : window->windowTitle()});
-        if (activeFirst && window == active)
-            *activeFirst = true;
+    for (const common::panel::ProgramWindow& program :
+         common::panel::ProgramWindowsOf(*frame, activeFirst)) {
+        const common::edit::IFPgmEditHost* host = program.control->Host();
+        editors.push_back({program.window, program.control, host ? host->ProgramNumber() : 0,
+                           host ? host->ProgramName() : program.window->windowTitle()});
     }
     return editors;
 }

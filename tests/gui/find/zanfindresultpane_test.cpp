@@ -14,6 +14,7 @@
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/list/findresultlistctrl.h"
 #include "gui/common/tree/targettreeservices.h"
+#include "tests/gui/find/stubprogramview.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/gui/tree/treewindow.h"
 #include "tests/support/fakedocument.h"
@@ -32,37 +33,8 @@ namespace {
 
 using common::edit::CQvnPgmEditCtrl;
 using common::panel::FindRequest;
+using testgui::StubProgramView;
 using testsupport::FakeDocument;
-
-// A program view: the edit control with the program's number and name.
-class StubProgramView : public QWidget,
-                        public common::edit::IFPgmEditHost,
-                        public common::tree::CProgramViewOps,
-                        public common::frame::CEditViewOps {
-public:
-    StubProgramView(int number, QString name, const QString& text)
-        : m_number(number), m_name(std::move(name)), m_control(new CQvnPgmEditCtrl(this, this)) {
-        auto* layout = new QVBoxLayout(this);
-        layout->addWidget(m_control);
-        // The view keeps line feeds only, as the editor does.
-        m_control->SetProgramText(QString(text).replace("\r\n", "\n"));
-    }
-    CQvnPgmEditCtrl* Control() const { return m_control; }
-
-    std::shared_ptr<core::IFTargetDoc> TargetDoc() const override { return {}; }
-    int ProgramNumber() const override { return m_number; }
-    QString ProgramName() const override { return m_name; }
-    bool IsShowingCommon() const override { return false; }
-    common::edit::IFBreakpointPane* BreakpointPane() const override { return nullptr; }
-    void GoToLine(int line) override { m_control->GoToLine(line - 1); }
-    bool ConfirmDiscard() override { return true; }
-    void ApplyEditorOptions() override {}
-
-private:
-    int m_number;
-    QString m_name;
-    CQvnPgmEditCtrl* m_control;
-};
 
 struct Program {
     const char* name;
