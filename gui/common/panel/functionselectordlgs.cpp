@@ -1,6 +1,7 @@
 #include "gui/common/panel/functionselectordlgs.h"
 
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,6 +114,9 @@ bool CAlphabeticDlg::eventFilter(QObject* watched, QEvent* event) {
 CCategorizedDlg::CCategorizedDlg(QWidget* parent) : QWidget(parent), m_tree(new QTreeWidget(this)) {
     m_tree->setObjectName(QStringLiteral("functionTree"));
     m_tree->setHeaderHidden(true);
+    // Long forms scroll sideways instead of being cut short.
+    m_tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_tree->header()->setStretchLastSection(false);
     m_tree->setRootIsDecorated(true);
     m_tree->installEventFilter(this);
     BareLayout(this)->addWidget(m_tree);
