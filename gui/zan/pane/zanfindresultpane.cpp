@@ -46,6 +46,16 @@ void SelectMatch(CQvnPgmEditCtrl& control, const TextMatch& match) {
                           control.OffsetToPosition(match.position + match.length));
 }
 
+// The first match in `text` from its top.
+std::optional<TextMatch> FirstMatch(const QString& text, const QString& findText, int options) {
+    TextMatch match;
+    if (!common::panel::SearchText(&match, 0, 0, true, text, findText, true,
+                                   options & FindRequest::kMatchCase,
+                                   options & FindRequest::kWholeWord))
+        return std::nullopt;
+    return match;
+}
+
 bool MatchCase(int options) {
     return options & FindRequest::kMatchCase;
 }
@@ -149,6 +159,17 @@ std::optional<CZanFindResultPane::Editor> CZanFindResultPane::OpenEditor(const Q
     return std::nullopt;
 }
 
+CZanFindResultPane::Scan CZanFindResultPane::OpenProgramsHolding(
+    const QString& findText, int options, const std::function<bool(const Editor&)>& onOpened) {
+    const QPointer<CZanFindResultPane> self(this);
+    return ReadClosedPrograms([&](const QString& name, int, const QString& text) {
+        if (!FirstMatch(text, findText, options))
+            return false;
+        const std::optional<Editor> editor = self ? OpenEditor(name) : std::nullopt;
+        return !editor || onOpened(*editor);
+    });
+}
+
 void CZanFindResultPane::Activate(QMdiSubWindow* window) {
     if (common::frame::CTargetFrame* frame = Frame())
         frame->MdiArea().setActiveSubWindow(window);
@@ -163,17 +184,9 @@ int CZanFindResultPane::Find(const QString& findText, int scope, int options) {
     // shows; the first that holds the text is opened at its match.
     if (scope == FindRequest::kAllControllerDocuments && ScanFlag()) {
         const QPointer<CZanFindResultPane> self(this);
-        const Scan scan = ReadClosedPrograms([&](const QString& name, int, const QString& text) {
-            TextMatch match;
-            if (!common::panel::SearchText(&match, 0, 0, true, text, findText, true, matchCase,
-                                           wholeWord))
-                return false;
-            if (const std::optional<Editor> editor = self ? OpenEditor(name) : std::nullopt) {
-                const QString shown = editor->control->ProgramText();
-                if (common::panel::SearchText(&match, 0, 0, true, shown, findText, true, matchCase,
-                                              wholeWord))
-                    SelectMatch(*editor->control, match);
-            }
+        const Scan scan = OpenProgramsHolding(findText, options, [&](const Editor& editor) {
+            if (const auto match = FirstMatch(editor.control->ProgramText(), findText, options))
+                SelectMatch(*editor.control, *match);
             return true;
         });
         if (!self || scan != Scan::kNone)
@@ -251,13 +264,8 @@ int CZanFindResultPane::Replace(const QString& findText, const QString& replaceT
     if (scope != FindRequest::kAllControllerDocuments)
         return 0;
     const QPointer<CZanFindResultPane> self(this);
-    const Scan scan = ReadClosedPrograms([&](const QString& name, int, const QString& text) {
-        TextMatch match;
-        if (!common::panel::SearchText(&match, 0, 0, true, text, findText, true, matchCase,
-                                       wholeWord))
-            return false;
-        if (const std::optional<Editor> editor = OpenEditor(name))
-            editor->control->ReplaceText(findText, with, true, matchCase, wholeWord);
+    const Scan scan = OpenProgramsHolding(findText, options, [&](const Editor& editor) {
+        editor.control->ReplaceText(findText, with, true, matchCase, wholeWord);
         return true;
     });
     return self && scan == Scan::kNone ? 0 : 1;
@@ -278,15 +286,9 @@ int CZanFindResultPane::ReplaceAll(const QString& findText, const QString& repla
     if (scope != FindRequest::kAllControllerDocuments)
         return replaced ? 1 : 0;
     const QPointer<CZanFindResultPane> self(this);
-    const Scan scan = ReadClosedPrograms([&](const QString& name, int, const QString& text) {
-        TextMatch match;
-        if (!common::panel::SearchText(&match, 0, 0, true, text, findText, true, matchCase,
-                                       wholeWord))
-            return false;
-        if (const std::optional<Editor> editor = OpenEditor(name)) {
-            if (editor->control->ReplaceAll(findText, with, matchCase, wholeWord) > 0)
-                replaced = true;
-        }
+    const Scan scan = OpenProgramsHolding(findText, options, [&](const Editor& editor) {
+        if (editor.control->ReplaceAll(findText, with, matchCase, wholeWord) > 0)
+            replaced = true;
         return false;
     });
     if (!self || scan == Scan::kCancelled)

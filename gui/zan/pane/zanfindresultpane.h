@@ -83,6 +83,10 @@ private:
     // program that cannot be read is skipped; Cancel ends the scan.
     Scan ReadClosedPrograms(
         const std::function<bool(const QString& name, int number, const QString& text)>& each);
+    // Reads the programs as above and opens each that holds the text at its
+    // first line, handing its editor to `onOpened` (true: stop there).
+    Scan OpenProgramsHolding(const QString& findText, int options,
+                             const std::function<bool(const Editor&)>& onOpened);
     // Opens the program at its first line; its editor once it is open.
     std::optional<Editor> OpenEditor(const QString& name);
     void Activate(QMdiSubWindow* window);
