@@ -13,13 +13,17 @@
 #include "gui/common/frame/dataviewops.h"
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/list/findresultlistctrl.h"
+#include "gui/common/panel/findpane.h"
+#include "gui/common/panel/functionselectorformview.h"
 #include "gui/common/tree/targettreeservices.h"
+#include "gui/common/view/findformview.h"
 #include "tests/gui/find/stubprogramview.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/gui/tree/treewindow.h"
 #include "tests/support/fakedocument.h"
 #include "tests/support/waituntil.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -318,6 +322,49 @@ TEST_F(ZanFindResult, CancelEndsFindAllWithoutItsTotal) {
                           reinterpret_cast<platform::LPARAM>(&request));
     ASSERT_EQ(ui->Boxes().size(), 1u);
     EXPECT_EQ(ui->Boxes()[0].text, "Not Found: MOVE");
+}
+
+}  // namespace
+}  // namespace gui::zan::pane
+
+namespace gui::zan::pane {
+namespace {
+
+// The controller window's own panes: the find form of its find pane reaches
+// its find-result pane, and the function selector its program editors.
+TEST(ZanFindPanes, TheControllerWindowWiresTheFindPanes) {
+    testgui::ScopedUiServices ui;
+    const auto document = FakeDocument::Create(core::kZanController, core::kConnectionEthernet);
+    document->SetConnected(true);
+    // Robots 1 and 2.
+    document->Script(0x37, {.reply = "1"});
+    document->Script(0x37, {.reply = "2"});
+    testgui::TreeWindow window(document);
+    ASSERT_TRUE(window.LoadFrame());
+    auto* result = dynamic_cast<CZanFindResultPane*>(
+        window.PaneOf(common::frame::CTargetFrame::kFindResultPane));
+    ASSERT_NE(result, nullptr);
+    auto* findPane = dynamic_cast<common::panel::CFindPane*>(
+        window.PaneOf(common::frame::CTargetFrame::kFindPane));
+    ASSERT_NE(findPane, nullptr);
+    auto* form = qobject_cast<common::view::CFindFormView*>(findPane->Form());
+    ASSERT_NE(form, nullptr);
+    auto* selector = dynamic_cast<common::panel::CFunctionSelectorPane*>(
+        window.PaneOf(common::frame::CTargetFrame::kFunctionSelectorPane));
+    ASSERT_NE(selector, nullptr);
+    EXPECT_NE(qobject_cast<common::panel::CFunctionSelectorFormView*>(selector->Form()), nullptr);
+
+    // A program window: Find All from the form lists its lines.
+    auto* child = new common::frame::CTargetPgmEditFrame(&window);
+    ASSERT_TRUE(child->Create());
+    child->SetView(new StubProgramView(7, "MAIN", "MOVE P1\nMOVE P2"));
+    window.AddChildFrame(child);
+    form->Ui().findBox->setEditText("MOVE");
+    form->Request(FindRequest::kFindAll);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return !result->IsSearching(); }));
+    EXPECT_EQ(result->RowCount(), 2);
+    EXPECT_EQ(result->HeaderText(), "Find Text:MOVE, Total:2");
+    EXPECT_TRUE(ui->Boxes().empty());
 }
 
 }  // namespace
