@@ -1,7 +1,5 @@
 #include "gui/common/panel/functionselectorcatalogue.h"
 
-#include "util/language.h"
-
 #include <QFile>
 
 #include <algorithm>
@@ -10,24 +8,13 @@ namespace gui::common::panel {
 
 namespace {
 
-constexpr char kProgramCopy[] = ":/ini/712.ini";
+// The copy of the loaded language library, then the program's own.
+constexpr const char* kCopies[] = {":/armdeck/lang/ini/712.ini", ":/ini/712.ini"};
 const QLatin1String kEllipsis("...");
-
-// The copy of the language library of the language in use.
-QString LanguageCopy() {
-    switch (util::LanguageId()) {
-        case util::kLangJapanese:
-            return QStringLiteral(":/armdeck/lang/ja/712.ini");
-        case util::kLangChinese:
-            return QStringLiteral(":/armdeck/lang/zh_CN/712.ini");
-        default:
-            return {};
-    }
-}
 
 bool ReadText(const QString& path, QString* text) {
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly))
         return false;
     *text = QString::fromUtf8(file.readAll());
     return true;
@@ -56,7 +43,8 @@ QString CatalogueLine::Shown() const {
 }
 
 bool LoadFunctionCatalogue(QString* text) {
-    return ReadText(LanguageCopy(), text) || ReadText(QString::fromLatin1(kProgramCopy), text);
+    return std::any_of(std::begin(kCopies), std::end(kCopies),
+                       [text](const char* path) { return ReadText(QLatin1String(path), text); });
 }
 
 std::vector<CatalogueLine> ParseCatalogue(const QString& text) {

@@ -30,8 +30,8 @@ struct CatalogueLine {
     QString Shown() const;
 };
 
-// The catalogue text: the copy of the loaded language library, else the
-// program's own. False when neither is there.
+// The catalogue text (UTF-8): the copy of the loaded language library, else
+// the program's own. False when neither is there.
 bool LoadFunctionCatalogue(QString* text);
 
 std::vector<CatalogueLine> ParseCatalogue(const QString& text);

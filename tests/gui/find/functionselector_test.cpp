@@ -13,7 +13,6 @@
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/gui/tree/treewindow.h"
 #include "tests/support/fakedocument.h"
-#include "util/language.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -53,27 +52,24 @@ TEST(FunctionCatalogue, TheShippedCatalogueHasItsCategoriesInOrder) {
 }
 
 TEST(FunctionCatalogue, TheLanguageLibrariesCarryTheirOwnCopies) {
-    for (const auto& [library, language, command] :
-         {std::tuple{"libArmdeckResJpn.so", util::kLangJapanese, "命令"},
-          std::tuple{"libArmdeckResChn.so", util::kLangChinese, "命令"}}) {
-        util::SetLanguageId(language);
-        // Not loaded yet: the program's own copy.
+    const std::vector<CatalogueLine> english = Shipped();
+    for (const auto& [library, command] :
+         {std::pair{"libArmdeckResJpn.so", "命令"}, std::pair{"libArmdeckResChn.so", "命令"}}) {
         QLibrary lib(QDir(ARMDECK_PROGRAM_DIR).absoluteFilePath(library));
-        const std::vector<CatalogueLine> before = Shipped();
         ASSERT_TRUE(lib.load()) << lib.errorString().toStdString();
         const std::vector<CatalogueLine> lines = Shipped();
-        ASSERT_FALSE(lines.empty());
+        ASSERT_EQ(lines.size(), english.size()) << library;
         EXPECT_EQ(lines.front().category, QString::fromUtf8(command));
-        EXPECT_EQ(lines.size(), Shipped().size());
-        // The same forms, with their placeholders named in the language.
-        ASSERT_EQ(lines.size(), before.size() + 0) << library;
+        // The same entries, with their placeholders named in the language.
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            EXPECT_EQ(lines[i].kind, before[i].kind) << i;
-            EXPECT_EQ(CountPlaceholders(lines[i].entry), CountPlaceholders(before[i].entry)) << i;
+            EXPECT_EQ(lines[i].kind, english[i].kind) << i;
+            EXPECT_EQ(CountPlaceholders(lines[i].entry), CountPlaceholders(english[i].entry)) << i;
         }
+        EXPECT_NE(lines[2].entry, english[2].entry);
+        // Unloaded, the program's own copy again.
+        ASSERT_TRUE(lib.unload());
+        EXPECT_EQ(Shipped().front().category, "Command");
     }
-    util::SetLanguageId(util::kLangEnglish);
-    EXPECT_EQ(Shipped().front().category, "Command");
 }
 
 TEST(FunctionCatalogue, LinesAndListItems) {
