@@ -199,8 +199,7 @@ bool CFunctionSelectorFormView::InsertIntoProgram(const QString& text) {
         return false;
     edit::CQvnPgmEditCtrl* control = programs.front().control;
     if (control->isReadOnly()) {
-        Message(this, tr("Cannot insert it, because editing is prohibited."), QMessageBox::Ok,
-                QMessageBox::Warning);
+        ErrorMessage(this, tr("Cannot insert it, because editing is prohibited."));
         return false;
     }
     // The editor's lines end in line feeds alone.

@@ -216,6 +216,7 @@ TEST_F(FunctionSelector, AReadOnlyEditorRefusesTheText) {
     EXPECT_EQ(view->Control()->ProgramText(), "A=1");
     ASSERT_EQ(ui->Boxes().size(), 1u);
     EXPECT_EQ(ui->Boxes()[0].text, "Cannot insert it, because editing is prohibited.");
+    EXPECT_EQ(ui->Boxes()[0].icon, QMessageBox::Critical);
 }
 
 TEST_F(FunctionSelector, TheListIsFilteredByCategory) {
