@@ -1,9 +1,10 @@
-# The function selector's catalogue: the program's copy under ":/ini", and
-# one copy in each language library under ":/armdeck/lang/ini", which the
-# selector reads first while that library is loaded.
+# The function selector's catalogue: the program's copy under ":/ini" beside
+# the editor's word tables, and one copy in each language library under
+# ":/armdeck/lang/ini", which the selector reads first while that library is
+# loaded.
 
 set(catalogue_dir ${CMAKE_CURRENT_LIST_DIR})
-qt_add_resources(armdeck_edit_data armdeck_catalogue_712
+qt_add_resources(armdeck_ini_data armdeck_catalogue_712
   PREFIX /ini
   BASE ${catalogue_dir}
   FILES ${catalogue_dir}/712.ini)

@@ -1,6 +1,6 @@
 #include "gui/common/panel/functionselectorcatalogue.h"
 
-#include <QFile>
+#include "gui/common/view/pgmwordtables.h"
 
 #include <algorithm>
 
@@ -8,17 +8,9 @@ namespace gui::common::panel {
 
 namespace {
 
-// The copy of the loaded language library, then the program's own.
-constexpr const char* kCopies[] = {":/armdeck/lang/ini/712.ini", ":/ini/712.ini"};
+// The catalogue among the program's text tables.
+constexpr int kCatalogueTable = 712;
 const QLatin1String kEllipsis("...");
-
-bool ReadText(const QString& path, QString* text) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    *text = QString::fromUtf8(file.readAll());
-    return true;
-}
 
 CatalogueKind KindOf(const QString& entry) {
     if (entry.startsWith(u'@'))
@@ -43,8 +35,8 @@ QString CatalogueLine::Shown() const {
 }
 
 bool LoadFunctionCatalogue(QString* text) {
-    return std::any_of(std::begin(kCopies), std::end(kCopies),
-                       [text](const char* path) { return ReadText(QLatin1String(path), text); });
+    *text = view::LoadWordTable(kCatalogueTable);
+    return !text->isEmpty();
 }
 
 std::vector<CatalogueLine> ParseCatalogue(const QString& text) {
