@@ -1,10 +1,11 @@
 #include "gui/common/panel/functionselectorformview.h"
 
 #include "gui/common/dlg/messageboxcheck.h"
-#include "gui/common/edit/qvnpgmeditctrl.h"
+#include "gui/common/frame/targetchildframe.h"
+#include "gui/common/frame/targetframe.h"
 #include "gui/common/panel/findprogramwindows.h"
 #include "gui/common/panel/functionselectordlgs.h"
-#include "gui/common/uiservices.h"
+#include "gui/common/view/pgmeditview.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -197,15 +198,12 @@ bool CFunctionSelectorFormView::InsertIntoProgram(const QString& text) {
     const std::vector<ProgramWindow> programs = ProgramWindowsOf(*frame);
     if (programs.empty())
         return false;
-    edit::CQvnPgmEditCtrl* control = programs.front().control;
-    if (control->isReadOnly()) {
-        ErrorMessage(this, tr("Cannot insert it, because editing is prohibited."));
+    auto* window = qobject_cast<frame::CTargetPgmEditFrame*>(programs.front().window);
+    auto* program = window ? qobject_cast<view::CPgmEditView*>(window->ActiveView()) : nullptr;
+    if (!program)
         return false;
-    }
     // The editor's lines end in line feeds alone.
-    const int caret = control->CaretOffset();
-    control->ReplaceRange(caret, caret, QString(text).replace(QLatin1String("\r\n"), "\n"));
-    control->setFocus();
+    program->InsertText(QString(text).replace(QLatin1String("\r\n"), "\n"));
     return true;
 }
 

@@ -3,8 +3,8 @@
 // The function selector: the robot language's commands, variables and
 // functions from the catalogue, as a tree by category or as one list that a
 // category filter narrows. Choosing a form shows one box per placeholder;
-// Insert puts the completed statement at the caret of the program editor
-// that is current in the controller window, or of the topmost one.
+// Insert hands the completed statement to the program view that is current
+// in the controller window, or the topmost one, to put at its caret.
 
 #include "gui/common/panel/functionselectorpane.h"
 
@@ -54,8 +54,8 @@ protected:
 private:
     void RetranslateUi();
     void OnEntryChosen(const QString& form, bool insertable);
-    // Puts `text` at the caret of the program editor; false when there is
-    // none or it may not be edited.
+    // Hands `text` to the program view to put at its caret; false when
+    // there is none.
     bool InsertIntoProgram(const QString& text);
 
     Controls m_ui{};

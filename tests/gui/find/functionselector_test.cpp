@@ -2,14 +2,16 @@
 // rules of entries and placeholders, and the form over a controller window
 // with a program editor.
 
+#include "core/idatamanager.h"
 #include "gui/common/commandtable.h"
 #include "gui/common/dlg/messageboxcheck.h"
+#include "gui/common/edit/qvnpgmeditctrl.h"
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/panel/functionselectorcatalogue.h"
 #include "gui/common/panel/functionselectordlgs.h"
 #include "gui/common/panel/functionselectorformview.h"
 #include "gui/common/panel/functionselectorpane.h"
-#include "tests/gui/find/stubprogramview.h"
+#include "gui/zan/view/zanpgmeditview.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/gui/tree/treewindow.h"
 #include "tests/support/fakedocument.h"
@@ -143,17 +145,31 @@ class FunctionSelector : public ::testing::Test {
 protected:
     void SetUp() override {
         dlg::ResetSilencedQuestions();
+        document->SetConnected(true);
+        document->Script(0x37, {.reply = "1"});
         window = std::make_unique<testgui::TreeWindow>(document);
+        ASSERT_TRUE(window->LoadFrame());
         form = new CFunctionSelectorFormView(window.get());
         window->show();
     }
-    // A program window showing `text`.
-    testgui::StubProgramView* AddProgram(const QString& name, const QString& text) {
+    // A program window with the program view, the program stored as read.
+    zan::view::CZanPgmEditView* AddProgram(const QString& name, const QString& text) {
+        core::CPgms programs;
+        programs.Add(core::CPgm{1, false, name, text});
+        document->DataManager()->SetPgms(programs);
+        core::CDirs directory;
+        core::CDir dir;
+        dir.number = 1;
+        dir.name = name;
+        directory.Add(dir);
+        document->DataManager()->SetDirs(directory);
         auto* child = new frame::CTargetPgmEditFrame(window.get());
         EXPECT_TRUE(child->Create());
-        auto* view = new testgui::StubProgramView(1, name, text);
+        auto* view = new zan::view::CZanPgmEditView(window.get(), name);
         child->SetView(view);
+        child->setWindowTitle(name);
         window->AddChildFrame(child);
+        view->OnInitialUpdate();
         return view;
     }
     QTreeWidgetItem* TreeItem(const QString& text) {
@@ -186,11 +202,12 @@ TEST_F(FunctionSelector, TheTreeShowsTheFieldsOfAFormAndInsertsIt) {
     form->InputDlg()->Edit(0)->setText("MAIN");
     form->InputDlg()->Edit(1)->setText("3");
 
-    testgui::StubProgramView* view = AddProgram("SUB", "A=1\n");
-    view->Control()->SetCaretOffset(4);
+    zan::view::CZanPgmEditView* view = AddProgram("SUB", "A=1\r\n");
+    ASSERT_TRUE(view->IsOpened());
+    view->GetEditCtrl()->SetCaretOffset(4);
     form->Ui().insert->click();
-    EXPECT_EQ(view->Control()->ProgramText(), "A=1\nCHGPRI <MAIN>,3 ");
-    EXPECT_TRUE(view->Control()->IsTextModified());
+    EXPECT_EQ(view->GetEditCtrl()->ProgramText(), "A=1\nCHGPRI <MAIN>,3 ");
+    EXPECT_TRUE(view->IsModified());
 
     // A heading or a category: no fields, no Insert.
     for (const char* item : {"CHGPRI", "Command"}) {
@@ -203,17 +220,17 @@ TEST_F(FunctionSelector, TheTreeShowsTheFieldsOfAFormAndInsertsIt) {
     Choose("FOR <control variable>=<start> TO <end>...NEXT");
     for (int field = 0; field < 3; ++field)
         form->InputDlg()->Edit(field)->setText(QStringList{"I", "1", "10"}[field]);
-    view->Control()->SetProgramText("");
+    view->GetEditCtrl()->SetProgramText("");
     form->Ui().insert->click();
-    EXPECT_EQ(view->Control()->ProgramText(), "FOR I=1 TO 10\nNEXT ");
+    EXPECT_EQ(view->GetEditCtrl()->ProgramText(), "FOR I=1 TO 10\nNEXT ");
 }
 
 TEST_F(FunctionSelector, AReadOnlyEditorRefusesTheText) {
-    testgui::StubProgramView* view = AddProgram("COMMON", "A=1");
-    view->Control()->setReadOnly(true);
+    zan::view::CZanPgmEditView* view = AddProgram("SUB", "A=1");
+    view->GetEditCtrl()->setReadOnly(true);
     Choose("HALTALL <expression>");
     form->Ui().insert->click();
-    EXPECT_EQ(view->Control()->ProgramText(), "A=1");
+    EXPECT_EQ(view->GetEditCtrl()->ProgramText(), "A=1");
     ASSERT_EQ(ui->Boxes().size(), 1u);
     EXPECT_EQ(ui->Boxes()[0].text, "Cannot insert it, because editing is prohibited.");
     EXPECT_EQ(ui->Boxes()[0].icon, QMessageBox::Critical);
