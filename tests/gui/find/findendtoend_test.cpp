@@ -1,8 +1,7 @@
-// The find-result pane through the real core to the fake controller over
-// loopback TCP: the programs it reads for a search of every program of the
+// The find-result pane through the real core to the fake controller over a
+// pseudo-terminal: the programs it reads for a search of every program of the
 // controller, and what it lists and opens from them.
 
-#include "core/conn/ifconnectioninfo.h"
 #include "core/idatamanager.h"
 #include "core/iftargetdoc.h"
 #include "gui/common/frame/targetchildframe.h"
@@ -13,6 +12,7 @@
 #include "tests/gui/tree/treewindow.h"
 #include "tests/support/fakecontroller.h"
 #include "tests/support/waituntil.h"
+#include "tests/support/zandocument.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -28,15 +28,8 @@ using common::tree::TreeView;
 class FindEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(fake.ListenTcp());
-        document = core::CreateTargetDoc(core::kZanController, core::kConnectionEthernet);
-        auto info = document->GetConnectionInfo();
-        info->Set(core::conninfo::kName, "Line1");
-        info->Set(core::conninfo::kEthAddress, "127.0.0.1");
-        info->Set(core::conninfo::kEthPort, QString::number(fake.port()));
-        ASSERT_EQ(document->SetConnectionInfo(info), rc::kOk);
-        fake.Expect("", "NG=0.1\r");
-        ASSERT_EQ(document->Connect(), rc::kOk);
+        document = testsupport::ConnectZanOverPty(fake, "Line1");
+        ASSERT_NE(document, nullptr);
         probeLines = fake.lines().size();
         // The editor shows the program as the controller sent it.
         common::tree::TreeViewFactoryOf(TreeView::kProgram) =
@@ -59,7 +52,8 @@ protected:
     void TearDown() override {
         common::tree::TreeViewFactoryOf(TreeView::kProgram) = nullptr;
         window.reset();
-        document->Disconnect();
+        if (document)
+            document->Disconnect();
     }
     QList<QByteArray> Sent() const { return fake.lines().mid(probeLines); }
     void ExpectPrograms() {
