@@ -26,6 +26,7 @@
 #include "gui/common/wnd/tasktraywnd.h"
 #include "gui/zan/dlg/programdialoghooks.h"
 #include "gui/zan/dlg/maintenance/maintenanceopeners.h"
+#include "gui/zan/dlg/pointtrace/pointtraceopeners.h"
 #include "gui/zan/dlg/maintenance/zanlogdialog.h"
 #include "gui/zan/dlg/stdcoord/wizardopeners.h"
 #include "gui/zan/tree/zantargettree.h"
@@ -128,6 +129,7 @@ CProducerFrame::CProducerFrame(bool showSplash, QWidget* parent)
     dialogs.about = [this] { m_commands->Execute(cmd::kAbout); };
     zan::dlg::RegisterWizardFactories();
     zan::dlg::RegisterMaintenanceFactories();
+    zan::dlg::RegisterPointTraceFactories();
     zan::tree::RegisterTableViews();
     zan::view::RegisterProgramView();
     zan::dlg::RegisterProgramDialogs();
