@@ -2768,10 +2768,6 @@ Changes will be discarded but Are you sure?</source>
         <source>Not Found: %1</source>
         <translation>見つかりません: %1</translation>
     </message>
-    <message>
-        <source>Cannot insert it, because editing is prohibited.</source>
-        <translation>編集が禁止されているため、挿入できません。</translation>
-    </message>
 </context>
 <context>
     <name>gui::common::panel::CProducerPropertiesGridCtrl</name>

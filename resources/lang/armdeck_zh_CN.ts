@@ -2768,10 +2768,6 @@ Changes will be discarded but Are you sure?</source>
         <source>Not Found: %1</source>
         <translation>未找到: %1</translation>
     </message>
-    <message>
-        <source>Cannot insert it, because editing is prohibited.</source>
-        <translation>禁止编辑，无法插入。</translation>
-    </message>
 </context>
 <context>
     <name>gui::common::panel::CProducerPropertiesGridCtrl</name>
