@@ -2743,6 +2743,33 @@ Changes will be discarded but Are you sure?</source>
     </message>
 </context>
 <context>
+    <name>gui::common::panel::CFunctionSelectorFormView</name>
+    <message>
+        <source>Function Filter:</source>
+        <translation>関数フィルタ:</translation>
+    </message>
+    <message>
+        <source>&amp;Find Next</source>
+        <translation>次を検索(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>挿入(&amp;I)</translation>
+    </message>
+    <message>
+        <source>All Function</source>
+        <translation>すべての関数</translation>
+    </message>
+    <message>
+        <source>Function Selector</source>
+        <translation>関数セレクタ</translation>
+    </message>
+    <message>
+        <source>Not Found: %1</source>
+        <translation>見つかりません: %1</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::panel::CProducerPropertiesGridCtrl</name>
     <message>
         <source>Property</source>
@@ -3032,6 +3059,77 @@ If selected [No], the changed data discard.</source>
     <message>
         <source>&amp;Paste</source>
         <translation>貼り付け(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::view::CFindFormView</name>
+    <message>
+        <source>Find Text :</source>
+        <translation>検索する文字列 :</translation>
+    </message>
+    <message>
+        <source>Replace Text :</source>
+        <translation>置換後の文字列 :</translation>
+    </message>
+    <message>
+        <source>Find Target :</source>
+        <translation>検索対象 :</translation>
+    </message>
+    <message>
+        <source>Current Document</source>
+        <translation>現在のドキュメント</translation>
+    </message>
+    <message>
+        <source>All Open Documents</source>
+        <translation>開いているすべてのドキュメント</translation>
+    </message>
+    <message>
+        <source>All Controller Documents</source>
+        <translation>コントローラのすべてのドキュメント</translation>
+    </message>
+    <message>
+        <source>Find Target</source>
+        <translation>検索対象</translation>
+    </message>
+    <message>
+        <source> Point Name</source>
+        <translation> ポイント名</translation>
+    </message>
+    <message>
+        <source> Point Data</source>
+        <translation> ポイントデータ</translation>
+    </message>
+    <message>
+        <source> Point Comment</source>
+        <translation> ポイントコメント</translation>
+    </message>
+    <message>
+        <source>Find Option</source>
+        <translation>検索オプション</translation>
+    </message>
+    <message>
+        <source> case-sensitive</source>
+        <translation> 大文字と小文字を区別する</translation>
+    </message>
+    <message>
+        <source> Word by word</source>
+        <translation> 単語単位で検索</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>All Find</source>
+        <translation>すべて検索</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>置換</translation>
+    </message>
+    <message>
+        <source>All Replace</source>
+        <translation>すべて置換</translation>
     </message>
 </context>
 <context>
@@ -5251,6 +5349,13 @@ If the configuration is changed, the screen may be adjusted.</source>
     <message>
         <source>Are you sure you want to delete?</source>
         <translation>削除してもよろしいですか?</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::pane::CZanFindResultPane</name>
+    <message>
+        <source>Please wait...</source>
+        <translation>お待ちください...</translation>
     </message>
 </context>
 <context>

@@ -2743,6 +2743,33 @@ Changes will be discarded but Are you sure?</source>
     </message>
 </context>
 <context>
+    <name>gui::common::panel::CFunctionSelectorFormView</name>
+    <message>
+        <source>Function Filter:</source>
+        <translation>函数筛选:</translation>
+    </message>
+    <message>
+        <source>&amp;Find Next</source>
+        <translation>查找下一个(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>插入(&amp;I)</translation>
+    </message>
+    <message>
+        <source>All Function</source>
+        <translation>全部函数</translation>
+    </message>
+    <message>
+        <source>Function Selector</source>
+        <translation>函数选择器</translation>
+    </message>
+    <message>
+        <source>Not Found: %1</source>
+        <translation>未找到: %1</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::panel::CProducerPropertiesGridCtrl</name>
     <message>
         <source>Property</source>
@@ -3032,6 +3059,77 @@ If selected [No], the changed data discard.</source>
     <message>
         <source>&amp;Paste</source>
         <translation>粘贴(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::view::CFindFormView</name>
+    <message>
+        <source>Find Text :</source>
+        <translation>查找内容 :</translation>
+    </message>
+    <message>
+        <source>Replace Text :</source>
+        <translation>替换为 :</translation>
+    </message>
+    <message>
+        <source>Find Target :</source>
+        <translation>查找范围 :</translation>
+    </message>
+    <message>
+        <source>Current Document</source>
+        <translation>当前文档</translation>
+    </message>
+    <message>
+        <source>All Open Documents</source>
+        <translation>所有打开的文档</translation>
+    </message>
+    <message>
+        <source>All Controller Documents</source>
+        <translation>控制器的所有文档</translation>
+    </message>
+    <message>
+        <source>Find Target</source>
+        <translation>查找对象</translation>
+    </message>
+    <message>
+        <source> Point Name</source>
+        <translation> 点名称</translation>
+    </message>
+    <message>
+        <source> Point Data</source>
+        <translation> 点数据</translation>
+    </message>
+    <message>
+        <source> Point Comment</source>
+        <translation> 点注释</translation>
+    </message>
+    <message>
+        <source>Find Option</source>
+        <translation>查找选项</translation>
+    </message>
+    <message>
+        <source> case-sensitive</source>
+        <translation> 区分大小写</translation>
+    </message>
+    <message>
+        <source> Word by word</source>
+        <translation> 全字匹配</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>All Find</source>
+        <translation>全部查找</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>All Replace</source>
+        <translation>全部替换</translation>
     </message>
 </context>
 <context>
@@ -5251,6 +5349,13 @@ If the configuration is changed, the screen may be adjusted.</source>
     <message>
         <source>Are you sure you want to delete?</source>
         <translation>确定要删除吗?</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::pane::CZanFindResultPane</name>
+    <message>
+        <source>Please wait...</source>
+        <translation>请稍候...</translation>
     </message>
 </context>
 <context>

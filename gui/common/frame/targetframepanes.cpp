@@ -8,10 +8,11 @@
 #include "gui/common/panel/diopane.h"
 #include "gui/common/panel/findpane.h"
 #include "gui/common/panel/findresultpane.h"
-#include "gui/common/panel/functionselectorpane.h"
+#include "gui/common/panel/functionselectorformview.h"
 #include "gui/common/panel/jogpane.h"
 #include "gui/common/panel/syntaxcheckpane.h"
 #include "gui/common/panel/taskpane.h"
+#include "gui/common/view/findformview.h"
 #include "util/logmng.h"
 
 #include <QDockWidget>
@@ -143,11 +144,15 @@ bool CTargetFrame::CreateFindResultPane() {
 }
 
 QDockWidget* CTargetFrame::NewFindPane() {
-    return MakePane<panel::CFindPane>(tr("Find and Replace"), this, kLargePane);
+    auto* pane = MakePane<panel::CFindPane>(tr("Find and Replace"), this, kLargePane);
+    pane->SetForm(new view::CFindFormView);
+    return pane;
 }
 
 QDockWidget* CTargetFrame::NewFunctionSelectorPane() {
-    return MakePane<panel::CFunctionSelectorPane>(tr("Function Selector"), this, kLargePane);
+    auto* pane = MakePane<panel::CFunctionSelectorPane>(tr("Function Selector"), this, kLargePane);
+    pane->SetForm(new panel::CFunctionSelectorFormView);
+    return pane;
 }
 
 namespace {

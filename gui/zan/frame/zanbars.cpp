@@ -16,6 +16,7 @@
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/pane/zanbreakpointpane.h"
 #include "gui/zan/pane/zancurrentpositionpane.h"
+#include "gui/zan/pane/zanfindresultpane.h"
 #include "gui/zan/pane/zangripperjogpane.h"
 #include "gui/zan/pane/zangripperstatuspane.h"
 #include "gui/zan/pane/zaninputoutputpane.h"
@@ -152,6 +153,7 @@ constexpr int kSOW = 422;
 constexpr int kVariable = 173;
 constexpr int kTask = 155;
 constexpr int kBreakpoint = 266;
+constexpr int kFindResult = 691;
 constexpr int kCurrentPosition = 32792;
 constexpr int kJog = 129;
 constexpr int kInputOutput = 3035;
@@ -544,7 +546,12 @@ bool CZanTargetFrame::CreateSyntaxCheckPane() {
 bool CZanTargetFrame::CreateFindResultPane() {
     return AsHiddenTab(
         *this, IsOnline() ? PaneOf(kCurrentPositionPane) : nullptr,
-        [this] { return CTargetFrame::CreateFindResultPane(); },
+        [this] {
+            AddPane(kFindResultPane,
+                    LivePane<::gui::zan::pane::CZanFindResultPane>(tr("Find Result"), this),
+                    pane::kFindResult, Qt::BottomDockWidgetArea);
+            return true;
+        },
         [this] { return PaneOf(kFindResultPane); });
 }
 
