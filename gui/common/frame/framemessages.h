@@ -20,6 +20,7 @@ constexpr std::uint32_t kStartMonitoring = 0x9007;
 
 // To data windows (passed on to their view) and panes.
 constexpr std::uint32_t kDataChanged = 0x8002;
+constexpr std::uint32_t kPointsChanged = 0x8004;  // to the controller window
 constexpr std::uint32_t kJogPaneShown = 0x8007;
 constexpr std::uint32_t kStoreForExport = 0x8009;
 constexpr std::uint32_t kTextLabelsChanged = 0x800C;
