@@ -4597,6 +4597,41 @@ If the configuration is changed, the screen may be adjusted.</source>
     </message>
 </context>
 <context>
+    <name>gui::zan::pane::CZanSyntaxCheckPane</name>
+    <message>
+        <source>DO Name</source>
+        <translation>DO名</translation>
+    </message>
+    <message>
+        <source>SO Name</source>
+        <translation>SO名</translation>
+    </message>
+    <message>
+        <source>DI Name</source>
+        <translation>DI名</translation>
+    </message>
+    <message>
+        <source>SI Name</source>
+        <translation>SI名</translation>
+    </message>
+    <message>
+        <source>Program[%1:%2]</source>
+        <translation>プログラム[%1:%2]</translation>
+    </message>
+    <message>
+        <source>Point Name</source>
+        <translation>ポイント名</translation>
+    </message>
+    <message>
+        <source>Total Error : %1</source>
+        <translation>エラー合計 : %1</translation>
+    </message>
+    <message>
+        <source>Number of errors has exceeded 100. Syntax check has been interrupted.</source>
+        <translation>エラー数が100を超えました。文法チェックを中断しました。</translation>
+    </message>
+</context>
+<context>
     <name>gui::zan::pane::CZanTaskPane</name>
     <message>
         <source>Program isn&apos;t registered to the task.

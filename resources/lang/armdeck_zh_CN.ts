@@ -4597,6 +4597,41 @@ If the configuration is changed, the screen may be adjusted.</source>
     </message>
 </context>
 <context>
+    <name>gui::zan::pane::CZanSyntaxCheckPane</name>
+    <message>
+        <source>DO Name</source>
+        <translation>DO名称</translation>
+    </message>
+    <message>
+        <source>SO Name</source>
+        <translation>SO名称</translation>
+    </message>
+    <message>
+        <source>DI Name</source>
+        <translation>DI名称</translation>
+    </message>
+    <message>
+        <source>SI Name</source>
+        <translation>SI名称</translation>
+    </message>
+    <message>
+        <source>Program[%1:%2]</source>
+        <translation>程序[%1:%2]</translation>
+    </message>
+    <message>
+        <source>Point Name</source>
+        <translation>点名称</translation>
+    </message>
+    <message>
+        <source>Total Error : %1</source>
+        <translation>错误合计 : %1</translation>
+    </message>
+    <message>
+        <source>Number of errors has exceeded 100. Syntax check has been interrupted.</source>
+        <translation>错误数已超过100。语法检查已中断。</translation>
+    </message>
+</context>
+<context>
     <name>gui::zan::pane::CZanTaskPane</name>
     <message>
         <source>Program isn&apos;t registered to the task.

@@ -27,17 +27,20 @@ CSyntaxCheckPane::CSyntaxCheckPane(const QString& title, QWidget* parent)
     m_list->SetValidChars(QString());
 
     m_header->setAutoFillBackground(true);
-    QPalette palette = m_header->palette();
-    palette.setColor(QPalette::Window, list::ColorFromRef(kHeaderBackground));
-    palette.setColor(QPalette::WindowText, Qt::black);
-    m_header->setPalette(palette);
-
     SetPaneContent(m_list, m_header);
-    SetTotal(0);
+    SetHeaderLine(tr("Total Error : %1").arg(0), kHeaderBackground);
 }
 
 void CSyntaxCheckPane::SetTotal(int total) {
     m_header->setText(tr("Total Error : %1").arg(total));
+}
+
+void CSyntaxCheckPane::SetHeaderLine(const QString& text, std::uint32_t background) {
+    QPalette palette = m_header->palette();
+    palette.setColor(QPalette::Window, list::ColorFromRef(background));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    m_header->setPalette(palette);
+    m_header->setText(text);
 }
 
 QString CSyntaxCheckPane::HeaderText() const {

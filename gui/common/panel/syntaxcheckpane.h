@@ -29,6 +29,10 @@ public:
     QString HeaderText() const;
     list::CCustomListCtrl* List() const { return m_list; }
 
+protected:
+    // Sets the header line's text on a background colour reference.
+    void SetHeaderLine(const QString& text, std::uint32_t background);
+
 private:
     list::CCustomListCtrl* m_list;
     QLabel* m_header;

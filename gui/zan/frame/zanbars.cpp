@@ -16,6 +16,7 @@
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/pane/zanbreakpointpane.h"
 #include "gui/zan/pane/zancurrentpositionpane.h"
+#include "gui/zan/pane/zansyntaxcheckpane.h"
 #include "gui/zan/pane/zantaskpane.h"
 #include "gui/zan/pane/zanvariablepane.h"
 #include "gui/zan/tree/zantargettree.h"
@@ -146,6 +147,7 @@ constexpr int kTask = 155;
 constexpr int kBreakpoint = 266;
 constexpr int kCurrentPosition = 32792;
 constexpr int kInputOutput = 3035;
+constexpr int kSyntaxCheck = 210;
 constexpr int kGripperJog = 3023;
 constexpr int kGripperStatus = 3025;
 }  // namespace pane
@@ -503,7 +505,12 @@ bool CZanTargetFrame::CreateInputOutputPane() {
 bool CZanTargetFrame::CreateSyntaxCheckPane() {
     return AsHiddenTab(
         *this, IsOnline() ? PaneOf(kCurrentPositionPane) : nullptr,
-        [this] { return CTargetFrame::CreateSyntaxCheckPane(); },
+        [this] {
+            AddPane(kSyntaxCheckPane,
+                    LivePane<::gui::zan::pane::CZanSyntaxCheckPane>(tr("Syntax Check"), this),
+                    pane::kSyntaxCheck, Qt::BottomDockWidgetArea);
+            return true;
+        },
         [this] { return PaneOf(kSyntaxCheckPane); });
 }
 

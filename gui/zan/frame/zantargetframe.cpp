@@ -15,6 +15,7 @@
 #include "gui/common/resultmessage.h"
 #include "gui/zan/frame/controllertoolbar.h"
 #include "gui/zan/frame/ionamepaneops.h"
+#include "gui/zan/pane/zansyntaxcheckpane.h"
 #include "util/logmng.h"
 
 #include <QDockWidget>
@@ -289,6 +290,14 @@ void CZanTargetFrame::GetIONamesText(QString& text) {
             names += QStringLiteral("\r\n") + reply;
     }
     text = names + changedNames;
+}
+
+void CZanTargetFrame::ShowSyntaxCheckResults(
+    std::span<const GrammexResult> results,
+    const std::optional<pane::SyntaxCheckProgram>& program) {
+    ShowSyntaxCheckPane();
+    if (auto* pane = qobject_cast<::gui::zan::pane::CZanSyntaxCheckPane*>(PaneOf(kSyntaxCheckPane)))
+        pane->ShowResults(results, program);
 }
 
 void CZanTargetFrame::ShowIONameEntry(int kind, int index) {

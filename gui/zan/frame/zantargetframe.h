@@ -11,17 +11,21 @@
 #include "gui/common/frame/dialogfactories.h"
 #include "gui/common/frame/targetframe.h"
 #include "gui/zan/pane/panehooks.h"
+#include "gui/zan/pane/syntaxcheckprogram.h"
 
 #include <QPointer>
 
 #include <QString>
 
 #include <array>
+#include <optional>
+#include <span>
 
 class QAction;
 class QMenu;
 class QTimer;
 class QToolBar;
+struct GrammexResult;
 
 namespace core {
 class DataMgrParam;
@@ -82,6 +86,10 @@ public:
     void GetIONamesText(QString& text);
     // Shows the I/O pane of `kind` (0 DO, 1 SO, 2 DI, 3 SI) at an entry.
     void ShowIONameEntry(int kind, int index);
+    // Shows the syntax-check pane with the findings of a check.
+    void ShowSyntaxCheckResults(
+        std::span<const GrammexResult> results,
+        const std::optional<pane::SyntaxCheckProgram>& program = std::nullopt);
     // The open editor of the program "COMMON", or null.
     common::frame::CTargetPgmEditFrame* GetCommonProgramFrame() const;
     bool HasAnyGripper() const;
