@@ -12,6 +12,7 @@
 #include "gui/common/panel/jogpane.h"
 #include "gui/common/panel/syntaxcheckpane.h"
 #include "gui/common/panel/taskpane.h"
+#include "gui/common/view/findformview.h"
 #include "util/logmng.h"
 
 #include <QDockWidget>
@@ -143,7 +144,9 @@ bool CTargetFrame::CreateFindResultPane() {
 }
 
 QDockWidget* CTargetFrame::NewFindPane() {
-    return MakePane<panel::CFindPane>(tr("Find and Replace"), this, kLargePane);
+    auto* pane = MakePane<panel::CFindPane>(tr("Find and Replace"), this, kLargePane);
+    pane->SetForm(new view::CFindFormView);
+    return pane;
 }
 
 QDockWidget* CTargetFrame::NewFunctionSelectorPane() {

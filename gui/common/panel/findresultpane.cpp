@@ -36,9 +36,6 @@ int CFindResultPane::Replace(const QString&, const QString&, int, int) {
 int CFindResultPane::ReplaceAll(const QString&, const QString&, int, int) {
     return 0;
 }
-int CFindResultPane::SearchText(const QString&, const QString&, int) {
-    return 0;
-}
 
 void CFindResultPane::SetHeader(const QString& findText, int total) {
     m_header->setText(tr("Find Text:%1, Total:%2").arg(findText).arg(total));

@@ -32,6 +32,7 @@ struct FindRequest {
     QString replaceText;
     int scope = kCurrentDocument;
     int options = 0;
+    bool operator==(const FindRequest&) const = default;
 };
 
 class CFindResultPane : public CQvnDockablePane {
@@ -48,8 +49,6 @@ public:
                         int options);
     virtual int ReplaceAll(const QString& findText, const QString& replaceText, int scope,
                            int options);
-    // The text matcher of the four above.
-    virtual int SearchText(const QString& text, const QString& findText, int options);
 
     // Shows "Find Text:%s, Total:%d".
     void SetHeader(const QString& findText, int total);
