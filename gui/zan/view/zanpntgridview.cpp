@@ -526,7 +526,7 @@ void CZanPntGridView::OnPointNameCheck() {
     if (!findings)
         return;
     if (auto* window = qobject_cast<frame::CZanTargetFrame*>(ControllerWindow()))
-        window->ShowSyntaxCheckPane();
+        window->ShowSyntaxCheckResults(*findings);
     m_namesChecked = true;
     PointGrid().SetNamesEdited(false);
 }

@@ -1,0 +1,269 @@
+// The newer generation's point window on the recording document: the
+// opening read, which kinds a save writes and in which order, the name
+// question, cancel, teach refusals, the points-in-use setting, hidden
+// deletions, and the find requests of the find form.
+
+#include "core/storeaccess.h"
+#include "gui/common/dlg/commandwaitdlg.h"
+#include "gui/common/dlg/messageboxcheck.h"
+#include "gui/common/grid/gridtable.h"
+#include "gui/common/panel/findresultpane.h"
+#include "gui/common/viewsettingkeys.h"
+#include "gui/zan/frame/zantargetframe.h"
+#include "gui/zan/frame/zantargetpntgridframe.h"
+#include "gui/zan/view/zanpntgridview.h"
+#include "tests/gui/grids/opentableview.h"
+#include "tests/gui/harness/scripteduiservices.h"
+#include "tests/support/fakedocument.h"
+#include "tests/support/waituntil.h"
+
+#include <QCheckBox>
+#include <QPointer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace gui::zan::view {
+namespace {
+
+using common::grid::CPntGridCtrl;
+using testsupport::FakeDocument;
+
+class PointView : public ::testing::Test {
+protected:
+    void SetUp() override { common::dlg::ResetSilencedQuestions(); }
+
+    CZanPntGridView* Open() {
+        return testgui::OpenTableView<CZanPntGridView, frame::CZanTargetPntGridFrame>(window,
+                                                                                      "Point");
+    }
+    template <class Collection>
+    void Store(const Collection& collection) {
+        core::SetStoredCollection(*document->DataManager(), collection);
+    }
+    template <class Collection>
+    Collection Stored() {
+        Collection collection;
+        core::GetStoredCollection(*document->DataManager(), collection);
+        return collection;
+    }
+    // "ReadData:1"-style names of the data operations since the last clear.
+    std::vector<QString> Operations() {
+        std::vector<QString> names;
+        for (const auto& operation : document->Operations())
+            names.push_back(QStringLiteral("%1:%2").arg(operation.name).arg(operation.kind));
+        return names;
+    }
+    void StorePoints() {
+        core::zan::CPnms names;
+        names.Add({3, false, QStringLiteral("HOME")});
+        names.Add({120, false, QStringLiteral("WORK")});
+        Store(names);
+        core::zan::CPnts points;
+        core::CPnt point;
+        point.number = 3;
+        point.axis = {1, 2, 3, 4, 5, 6};
+        points.Add(point);
+        point.number = 120;
+        point.mm = true;
+        point.axis = {10.5, 0, 0, 0, 0, 0};
+        point.armType = 2;
+        points.Add(point);
+        Store(points);
+        core::zan::CPcms comments;
+        comments.Add({3, false, QStringLiteral("start")});
+        Store(comments);
+    }
+    static void Type(CZanPntGridView& view, int row, int column, const QString& text) {
+        view.Table().setCurrentIndex(view.Grid().index(row, column));
+        ASSERT_TRUE(view.Grid().setData(view.Grid().index(row, column), text, Qt::EditRole));
+    }
+    static common::panel::FindRequest Request(int kind, const QString& text, int targets = 7,
+                                              const QString& replacement = QString()) {
+        common::panel::FindRequest request;
+        request.kind = kind;
+        request.findText = text;
+        request.replaceText = replacement;
+        request.scope = targets;
+        return request;
+    }
+
+    testgui::ScopedUiServices ui;
+    std::shared_ptr<FakeDocument> document =
+        FakeDocument::Create(core::kZanController, core::kConnectionEthernet);
+    frame::CZanTargetFrame window{document};
+};
+
+TEST_F(PointView, OpeningReadsNamesPointsAndCommentsIntoTheGrid) {
+    StorePoints();
+    auto* view = Open();
+    EXPECT_EQ(Operations(), std::vector<QString>({"ReadData:2", "ReadData:1", "ReadData:3"}));
+    const auto& grid = view->PointGrid();
+    EXPECT_EQ(grid.GetCellText(3, 0), "HOME");
+    EXPECT_EQ(grid.GetCellText(3, 1), "1");
+    EXPECT_EQ(grid.GetCellText(3, 7), "");
+    EXPECT_EQ(grid.GetCellText(3, 10), "start");
+    EXPECT_EQ(grid.GetCellText(120, 1), "10.500");
+    EXPECT_EQ(grid.GetCellText(120, 7), "Lefty");
+    EXPECT_FALSE(view->IsModified());
+}
+
+TEST_F(PointView, SaveWritesOnlyTheChangedKindsPointsFirst) {
+    StorePoints();
+    auto* view = Open();
+    Type(*view, 3, 10, "moved");
+    document->ClearRecords();
+    ASSERT_TRUE(view->WriteData(false));
+    const auto written = Operations();
+    EXPECT_EQ(written[0], "WriteData:3");
+    EXPECT_EQ(std::count(written.begin(), written.end(), "WriteData:1"), 0);
+    EXPECT_EQ(std::count(written.begin(), written.end(), "WriteData:2"), 0);
+    EXPECT_EQ(Stored<core::zan::CPcms>().Find(3)->comment, "moved");
+
+    // Data and a name: points, then names; the unchecked name asks first.
+    StorePoints();
+    view->ReadTable(true);
+    Type(*view, 5, 1, "7");
+    Type(*view, 5, 0, "NEW");
+    document->ClearRecords();
+    ui->QueueAnswer(QMessageBox::Yes);
+    ASSERT_TRUE(view->WriteData(false));
+    ASSERT_EQ(ui->Boxes().size(), 1u);
+    EXPECT_TRUE(ui->Boxes()[0].text.startsWith("Name check is not executed."));
+    const auto operations = Operations();
+    ASSERT_GE(operations.size(), 2u);
+    EXPECT_EQ(operations[0], "WriteData:1");
+    EXPECT_EQ(operations[1], "WriteData:2");
+    EXPECT_EQ(Stored<core::zan::CPnts>().Find(5)->axis[0], 7);
+}
+
+TEST_F(PointView, NoToTheNameQuestionWritesNothing) {
+    auto* view = Open();
+    Type(*view, 1, 0, "A");
+    document->ClearRecords();
+    ui->QueueAnswer(QMessageBox::No);
+    EXPECT_FALSE(view->WriteData(false));
+    EXPECT_TRUE(Operations().empty());
+    EXPECT_TRUE(view->IsModified());
+    EXPECT_TRUE(view->PointGrid().NamesEdited());
+}
+
+TEST_F(PointView, ACancelWhileCollectingWritesNothing) {
+    auto* view = Open();
+    QString rows;
+    for (int point = 0; point < 2000; ++point)
+        rows += QStringLiteral("\t%1\n").arg(point);
+    view->Grid().PasteText(0, 0, rows);
+    document->ClearRecords();
+    QTimer::singleShot(0, &window, [this] {
+        if (auto* wait = window.findChild<common::dlg::CommandWaitDlg*>())
+            wait->OnCancel();
+    });
+    EXPECT_FALSE(view->WriteData(false));
+    EXPECT_TRUE(Operations().empty());
+    EXPECT_TRUE(view->IsModified());
+}
+
+TEST_F(PointView, APointClearedAndThenHiddenIsStillDeleted) {
+    StorePoints();
+    auto* view = Open();
+    view->Table().SelectRange({0, 3, 10, 3});
+    view->Table().Clear();
+    view->HideUnusedBox().click();
+    ASSERT_TRUE(view->PointGrid().ShowsOnlyPointsInUse());
+    EXPECT_EQ(view->PointGrid().rowCount(), 1);
+    EXPECT_TRUE(view->IsModified());
+    document->ClearRecords();
+    ui->QueueAnswer(QMessageBox::Yes);
+    ASSERT_TRUE(view->WriteData(false));
+    ASSERT_TRUE(Stored<core::zan::CPnts>().Find(3));
+    EXPECT_TRUE(Stored<core::zan::CPnts>().Find(3)->deleted);
+    EXPECT_TRUE(Stored<core::zan::CPnms>().Find(3)->deleted);
+    EXPECT_TRUE(Stored<core::zan::CPcms>().Find(3)->deleted);
+}
+
+TEST_F(PointView, ThePointsInUseSettingIsReadAtOpeningAndKeptAtClosing) {
+    StorePoints();
+    auto info = document->GetConnectionInfo();
+    info->Set(common::viewkey::kPointViewShowOnlyPointInUse, "1");
+    document->SetConnectionInfo(info);
+    auto* view = Open();
+    EXPECT_TRUE(view->HideUnusedBox().isChecked());
+    EXPECT_EQ(view->PointGrid().rowCount(), 2);
+    EXPECT_EQ(view->PointGrid().GetRowHeaderText(0), "P3");
+    view->HideUnusedBox().click();
+    view->HideUnusedBox().click();
+    QPointer<QWidget> child = view->parentWidget();
+    while (child && !qobject_cast<common::frame::CTargetChildFrame*>(child.data()))
+        child = child->parentWidget();
+    ASSERT_TRUE(child);
+    child->close();
+    EXPECT_EQ(document->GetConnectionInfo()->Get(common::viewkey::kPointViewShowOnlyPointInUse),
+              "1");
+}
+
+TEST_F(PointView, TeachRefusesWithoutAnEstablishedOrigin) {
+    auto* view = Open();
+    document->SetConnected(true);
+    view->Table().setCurrentIndex(view->Grid().index(4, 0));
+    document->Script(0x000D, {rc::kOk, "0"});
+    view->OnTeachPosition(false);
+    document->Script(0x002D, {rc::kOk, "0"});
+    view->OnTeachGripperPosition(true);
+    const auto texts = ui->Texts();
+    ASSERT_EQ(texts.size(), 4u);  // two teach questions, two refusals
+    EXPECT_EQ(texts[0], "Teach current position to P4?");
+    EXPECT_EQ(texts[1], "6.302:Origin incomplete");
+    EXPECT_EQ(texts[3], "26.435:Gripper origin incomplete");
+    EXPECT_EQ(document->CommandsWithId(0x0003).size(), 0u);
+    EXPECT_FALSE(view->IsModified());
+}
+
+TEST_F(PointView, TeachInMillimetresFillsTheRowFromTheStoredPosition) {
+    auto* view = Open();
+    document->SetConnected(true);
+    view->Table().setCurrentIndex(view->Grid().index(9, 0));
+    document->Script(0x000D, {rc::kOk, "1"});
+    document->Script(0x0004, {rc::kOk, "", [](core::IFCommand&, core::IFDataManager& store) {
+                                  core::zan::CSecretWhrxys positions;
+                                  core::CWhrxy position;
+                                  position.number = -1;
+                                  position.axis = {1.5, 2, 3, 4, 5, 6};
+                                  position.extra = {1, 0, 1};
+                                  positions.Add(position);
+                                  core::SetStoredCollection(store, positions);
+                              }});
+    view->OnTeachPosition(true);
+    EXPECT_EQ(document->CommandsWithId(0x000D)[0].arguments.at("motor"), "0");
+    EXPECT_EQ(view->PointGrid().GetCellText(9, 1), "1.500");
+    EXPECT_EQ(view->PointGrid().GetCellText(9, 7), "Righty");
+    EXPECT_EQ(view->PointGrid().GetCellText(9, 9), "1");
+    EXPECT_TRUE(view->IsModified());
+}
+
+TEST_F(PointView, FindRequestsSelectReplaceAndReport) {
+    StorePoints();
+    auto* view = Open();
+    common::panel::FindRequest request = Request(common::panel::FindRequest::kFind, "p120", 1);
+    platform::SendMessage(view, common::panel::msg::kFindRequest, 0,
+                          reinterpret_cast<platform::LPARAM>(&request));
+    EXPECT_EQ(view->Table().currentIndex(), view->Grid().index(120, 0));
+    EXPECT_TRUE(ui->Boxes().empty());
+
+    request = Request(common::panel::FindRequest::kFind, "(");
+    view->OnFindRequest(request);
+    ASSERT_EQ(ui->Boxes().size(), 1u);
+    EXPECT_EQ(ui->Boxes()[0].text, "Not Found: (");
+
+    // "O" in HOME and WORK, starting on HOME.
+    view->Table().setCurrentIndex(view->Grid().index(3, 0));
+    ui->Clear();
+    view->OnFindRequest(Request(common::panel::FindRequest::kReplaceAll, "o", 1, "0"));
+    ASSERT_EQ(ui->Boxes().size(), 1u);
+    EXPECT_EQ(ui->Boxes()[0].text, "Replaced the 2 data.");
+    EXPECT_EQ(view->PointGrid().GetCellText(3, 0), "H0ME");
+    EXPECT_EQ(view->PointGrid().GetCellText(120, 0), "W0RK");
+}
+
+}  // namespace
+}  // namespace gui::zan::view
