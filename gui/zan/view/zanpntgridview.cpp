@@ -336,10 +336,13 @@ int CZanPntGridView::GetSelectedRobot() const {
     if (!window)
         return -1;
     // The selector shows "Robot <n>" in the user's language.
-    const QString pattern = QRegularExpression::escape(tr("Robot %1"))
-                                .replace(QStringLiteral("%1"), QStringLiteral("(-?[0-9]+)"));
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("^") + pattern).match(window->GetSelectedRobotText());
+    const QStringList parts = tr("Robot %1").split(QStringLiteral("%1"));
+    if (parts.size() != 2)
+        return -1;
+    const QRegularExpression pattern(
+        QStringLiteral("^%1(-?[0-9]+)%2")
+            .arg(QRegularExpression::escape(parts[0]), QRegularExpression::escape(parts[1])));
+    const QRegularExpressionMatch match = pattern.match(window->GetSelectedRobotText());
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 

@@ -6,12 +6,16 @@
 #include "core/storeaccess.h"
 #include "gui/common/dlg/commandwaitdlg.h"
 #include "gui/common/dlg/messageboxcheck.h"
+#include "gui/common/grammexlibrary.h"
 #include "gui/common/grid/gridtable.h"
 #include "gui/common/panel/findresultpane.h"
 #include "gui/common/viewsettingkeys.h"
+#include "gui/zan/frame/zancommandids.h"
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/frame/zantargetpntgridframe.h"
+#include "gui/zan/pane/zansyntaxcheckpane.h"
 #include "gui/zan/view/zanpntgridview.h"
+#include "gui/zan/widget/toolbarbuttons.h"
 #include "tests/gui/grids/opentableview.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakedocument.h"
@@ -263,6 +267,73 @@ TEST_F(PointView, FindRequestsSelectReplaceAndReport) {
     EXPECT_EQ(ui->Boxes()[0].text, "Replaced the 2 data.");
     EXPECT_EQ(view->PointGrid().GetCellText(3, 0), "H0ME");
     EXPECT_EQ(view->PointGrid().GetCellText(120, 0), "W0RK");
+}
+
+}  // namespace
+}  // namespace gui::zan::view
+
+namespace gui::zan::view {
+namespace {
+
+// In a loaded controller window: the name check with the built library and
+// the robot of the window's selector.
+class PointViewInLoadedWindow : public PointView {
+protected:
+    void SetUp() override {
+        PointView::SetUp();
+        document->SetConnected(true);
+        ASSERT_TRUE(window.LoadFrame());
+        common::SetGrammexLibraryFolder(QStringLiteral(ARMDECK_PROGRAM_DIR));
+    }
+    void TearDown() override { common::SetGrammexLibraryFolder(QString()); }
+};
+
+TEST_F(PointViewInLoadedWindow, NameCheckSendsCrLfLinesAndShowsTheDuplicate) {
+    core::zan::CPnms names;
+    names.Add({1, false, QStringLiteral("ABC")});
+    names.Add({2, false, QStringLiteral("ABC")});
+    Store(names);
+    auto* view = Open();
+    EXPECT_EQ(view->GetPointNameText(), "PN1=ABC\r\nPN2=ABC\r\n");
+    view->OnPointNameCheck();
+    auto* pane = qobject_cast<pane::CZanSyntaxCheckPane*>(
+        window.PaneOf(common::frame::CTargetFrame::kSyntaxCheckPane));
+    ASSERT_TRUE(pane);
+    EXPECT_EQ(pane->HeaderText(), "Total Error : 1");
+    EXPECT_TRUE(view->NamesChecked());
+    // Checked and not edited since: a save asks nothing.
+    Type(*view, 1, 1, "5");
+    Type(*view, 3, 0, "XYZ");
+    view->PointGrid().SetNamesEdited(false);
+    ui->Clear();
+    ASSERT_TRUE(view->WriteData(false));
+    EXPECT_TRUE(ui->Boxes().empty());
+}
+
+TEST_F(PointViewInLoadedWindow, TeachInPulsesAsksTheSelectedRobot) {
+    auto* robots = window.Selector(frame::zcmd::kRobot);
+    ASSERT_TRUE(robots);
+    robots->addItem(QStringLiteral("Robot 1"));
+    robots->setCurrentIndex(robots->count() - 1);
+    auto* view = Open();
+    view->Table().setCurrentIndex(view->Grid().index(4, 7));
+    view->PointGrid().StoreField(4, 7, "Righty");
+    document->Script(0x000D, {rc::kOk, "1"});
+    document->Script(0x0003, {rc::kOk, "", [](core::IFCommand&, core::IFDataManager& store) {
+                                  core::zan::CSecretWheres positions;
+                                  core::CWhere position;
+                                  position.number = 1;
+                                  position.axis = {100, 200, 300, 400, 500, 600};
+                                  positions.Add(position);
+                                  core::SetStoredCollection(store, positions);
+                              }});
+    view->OnTeachPosition(false);
+    ASSERT_EQ(document->CommandsWithId(0x000D).size(), 1u);
+    EXPECT_EQ(document->CommandsWithId(0x000D)[0].arguments.at("robot"), "1");
+    ASSERT_EQ(document->CommandsWithId(0x0003).size(), 1u);
+    EXPECT_EQ(document->CommandsWithId(0x0003)[0].arguments.at("robot"), "1");
+    EXPECT_EQ(view->PointGrid().GetCellText(4, 1), "100");
+    EXPECT_EQ(view->PointGrid().GetCellText(4, 7), "");
 }
 
 }  // namespace
