@@ -17,6 +17,7 @@
 #include "gui/zan/frame/zantargetpntgridframe.h"
 #include "gui/zan/tree/zantargettreemodel.h"
 #include "gui/zan/view/zanpntgridview.h"
+#include "gui/zan/view/zanprmgridview.h"
 #include "gui/zan/view/zantableviews.h"
 #include "util/logmng.h"
 #include "util/numbers.h"
@@ -551,6 +552,7 @@ void RegisterTableViews() {
         };
     };
     table(TreeView::kPoint, [] { return new view::CZanPntGridView; });
+    table(TreeView::kParameter, [] { return new view::CZanPrmGridView; });
     table(TreeView::kShift, [] { return new view::CZanShiftGridView; });
     table(TreeView::kHand, [] { return new view::CZanHandGridView; });
     table(TreeView::kPallet, [] { return new view::CZanPalletGridView; });

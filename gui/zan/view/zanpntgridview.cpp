@@ -66,18 +66,14 @@ private:
 
 }  // namespace
 
-CZanPntGridView::CZanPntGridView(QWidget* parent) : CPntGridView(parent) {}
+CZanPntGridView::CZanPntGridView(QWidget* parent) : ZanGridViewFuncs(parent) {}
 
 CZanPntGridView::~CZanPntGridView() = default;
 
 void CZanPntGridView::OnInitialUpdate() {
     WireToolBar();
-    CPntGridView::OnInitialUpdate();
+    ZanGridViewFuncs::OnInitialUpdate();
     ReadTable(true);
-}
-
-bool CZanPntGridView::Busy() const {
-    return IsBusy() || Grid().IsBusy();
 }
 
 // ---- reading
@@ -612,44 +608,6 @@ void CZanPntGridView::WireToolBar() {
 void CZanPntGridView::UpdateToolBar() {
     for (const auto& [id, action] : m_actions)
         action->setEnabled(IsCommandEnabled(id));
-}
-
-void CZanPntGridView::OnUpdateReload(QAction& action) {
-    action.setEnabled(!Busy());
-}
-
-void CZanPntGridView::OnUpdateSave(QAction& action) {
-    action.setEnabled(!Busy() && IsModified());
-}
-
-void CZanPntGridView::OnUpdateUndo(QAction& action) {
-    action.setEnabled(!IsBusy() && Grid().CanUndo());
-}
-
-void CZanPntGridView::OnUndo() {
-    if (!IsBusy())
-        Grid().Undo();
-}
-
-void CZanPntGridView::OnUpdateRedo(QAction& action) {
-    action.setEnabled(!IsBusy() && Grid().CanRedo());
-}
-
-void CZanPntGridView::OnRedo() {
-    if (!IsBusy())
-        Grid().Redo();
-}
-
-void CZanPntGridView::OnUpdateCut(QAction& action) {
-    action.setEnabled(IsCutCopyEnabled());
-}
-
-void CZanPntGridView::OnUpdateCopy(QAction& action) {
-    action.setEnabled(IsCutCopyEnabled());
-}
-
-void CZanPntGridView::OnUpdatePaste(QAction& action) {
-    action.setEnabled(IsPasteEnabled());
 }
 
 }  // namespace gui::zan::view

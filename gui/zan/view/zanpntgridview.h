@@ -12,6 +12,7 @@
 
 #include "core/zan/zandatakinds.h"
 #include "gui/common/view/pntgridview.h"
+#include "gui/zan/view/zangridviewfuncs.h"
 #include "util/resultcodes.h"
 
 #include <initializer_list>
@@ -19,7 +20,7 @@
 
 namespace gui::zan::view {
 
-class CZanPntGridView : public common::view::CPntGridView {
+class CZanPntGridView : public ZanGridViewFuncs<common::view::CPntGridView> {
     Q_OBJECT
 public:
     // The point window's toolbar commands.
@@ -64,24 +65,7 @@ public:
     bool ReplaceText(const QString& text, const QString& replacement, int targets, int options,
                      const common::grid::GridCell& cell) override;
 
-    // The toolbar functions of the data window.
-    void OnUpdateReload(QAction& action) override;
-    void OnReload() override { ReadTable(false); }
-    void OnUpdateSave(QAction& action) override;
-    void OnSave() override { WriteData(false); }
-    void OnUpdateUndo(QAction& action) override;
-    void OnUndo() override;
-    void OnUpdateRedo(QAction& action) override;
-    void OnRedo() override;
-    void OnUpdateCut(QAction& action) override;
-    void OnCut() override { OnEditCut(); }
-    void OnUpdateCopy(QAction& action) override;
-    void OnCopy() override { OnEditCopy(); }
-    void OnUpdatePaste(QAction& action) override;
-    void OnPaste() override { OnEditPaste(); }
-
 private:
-    bool Busy() const;
     bool WriteChanges(bool force);
     void WireToolBar();
     void UpdateToolBar();
