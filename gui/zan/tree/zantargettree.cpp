@@ -16,6 +16,7 @@
 #include "gui/common/view/customgridview.h"
 #include "gui/zan/frame/zantargetpntgridframe.h"
 #include "gui/zan/tree/zantargettreemodel.h"
+#include "gui/zan/view/zanoptenablegridview.h"
 #include "gui/zan/view/zanpntgridview.h"
 #include "gui/zan/view/zanprmgridview.h"
 #include "gui/zan/view/zantableviews.h"
@@ -553,6 +554,7 @@ void RegisterTableViews() {
     };
     table(TreeView::kPoint, [] { return new view::CZanPntGridView; });
     table(TreeView::kParameter, [] { return new view::CZanPrmGridView; });
+    table(TreeView::kOptEnable, [] { return new view::CZanOptEnableGridView; });
     table(TreeView::kShift, [] { return new view::CZanShiftGridView; });
     table(TreeView::kHand, [] { return new view::CZanHandGridView; });
     table(TreeView::kPallet, [] { return new view::CZanPalletGridView; });
