@@ -284,13 +284,13 @@ QString CPntGridCtrl::ColumnName(int column) const {
         case kArmTypeColumn:
             return tr("Arm Type");
         case kF1Column:
-            return tr("F1");
+            return QStringLiteral("F1");
         case kF2Column:
-            return tr("F2");
+            return QStringLiteral("F2");
         case kCommentColumn:
             return tr("Comment");
         default:
-            return IsAxisColumn(column) ? tr("A%1").arg(column) : QString();
+            return IsAxisColumn(column) ? QStringLiteral("A%1").arg(column) : QString();
     }
 }
 

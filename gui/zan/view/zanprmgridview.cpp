@@ -212,7 +212,7 @@ QString CZanPrmGridView::ColumnHeader(const QString& key, int element) const {
             return tr("Robot%1").arg(RobotOfKey(key));
         case kAxis:
         case kDriver:
-            return tr("A%1").arg(element + 1);
+            return QStringLiteral("A%1").arg(element + 1);
         case kGripper:
             return tr("Gripper %1").arg(element + 1);
         case kCamera:
