@@ -348,40 +348,50 @@ void CZanPntGridView::SetRowTexts(int row, const QStringList& texts) {
     PointGrid().RefreshRow(row);
 }
 
-void CZanPntGridView::OnTeachPosition(bool mm) {
-    if (!IsCommandEnabled(mm ? kTeachMmCommand : kTeachPulseCommand))
-        return;
+int CZanPntGridView::AskTeach(int command, const QString& title) {
+    if (!IsCommandEnabled(command))
+        return -1;
     EndEditing();
     const int row = Table().CurrentRow();
     const int point = PointGrid().RowToPoint(row);
     if (point < 0)
+        return -1;
+    QPointer<QWidget> self(this);
+    const auto answer =
+        common::dlg::MessageBoxCheck(this, title, tr("Teach current position to P%1?").arg(point),
+                                     common::dlg::GetMessageCheckValueName(QStringLiteral("Teach")),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    return self && answer == QMessageBox::Yes ? row : -1;
+}
+
+bool CZanPntGridView::RunPositionQuery(
+    std::uint32_t id, std::initializer_list<std::pair<const char*, QString>> args) {
+    QPointer<QWidget> self(this);
+    QPointer<QWidget> owner(OwnerWindow());
+    const rc::Result result = Run(id, args);
+    if (result != rc::kOk)
+        common::ShowResultMessage(owner, result);
+    return self && result == rc::kOk;
+}
+
+void CZanPntGridView::OnTeachPosition(bool mm) {
+    const int row = AskTeach(mm ? kTeachMmCommand : kTeachPulseCommand, tr("Teach Point"));
+    if (row < 0)
         return;
     QPointer<QWidget> self(this);
-    if (common::dlg::MessageBoxCheck(
-            this, tr("Teach Point"), tr("Teach current position to P%1?").arg(point),
-            common::dlg::GetMessageCheckValueName(QStringLiteral("Teach")),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
-        return;
     BusyScope busy(*this);
-    const QString robot = QString::number(GetSelectedRobot());
-    if (!CheckOrigin(query::kOrigin, {{"robot", robot}, {"motor", QStringLiteral("0")}},
+    const int robot = GetSelectedRobot();
+    const QString robotText = QString::number(robot);
+    if (!CheckOrigin(query::kOrigin, {{"robot", robotText}, {"motor", QStringLiteral("0")}},
                      kRobotOriginIncomplete) ||
-        !self)
+        !self || !RunPositionQuery(mm ? query::kWhrxy : query::kWhere, {{"robot", robotText}}))
         return;
-    QPointer<QWidget> owner(OwnerWindow());
-    const rc::Result result = Run(mm ? query::kWhrxy : query::kWhere, {{"robot", robot}});
-    if (!self)
-        return;
-    if (result != rc::kOk) {
-        common::ShowResultMessage(owner, result);
-        return;
-    }
-    const auto document = Document();
+    core::IFDataManager& store = *Document()->DataManager();
     QStringList texts;
     if (mm) {
         core::zan::CSecretWhrxys positions;
-        core::GetStoredCollection(*document->DataManager(), positions);
-        const core::CWhrxy* position = positions.Find(robot.toInt());
+        core::GetStoredCollection(store, positions);
+        const core::CWhrxy* position = positions.Find(robot);
         if (!position)
             return;
         for (double value : position->axis)
@@ -390,8 +400,8 @@ void CZanPntGridView::OnTeachPosition(bool mm) {
               << QString::number(position->extra[1]) << QString::number(position->extra[2]);
     } else {
         core::zan::CSecretWheres positions;
-        core::GetStoredCollection(*document->DataManager(), positions);
-        const core::CWhere* position = positions.Find(robot.toInt());
+        core::GetStoredCollection(store, positions);
+        const core::CWhere* position = positions.Find(robot);
         if (!position)
             return;
         for (int value : position->axis)
@@ -402,35 +412,20 @@ void CZanPntGridView::OnTeachPosition(bool mm) {
 }
 
 void CZanPntGridView::OnTeachGripperPosition(bool mm) {
-    if (!IsCommandEnabled(mm ? kGripperTeachMmCommand : kGripperTeachPulseCommand))
-        return;
-    EndEditing();
-    const int row = Table().CurrentRow();
-    const int point = PointGrid().RowToPoint(row);
-    if (point < 0)
+    const int row = AskTeach(mm ? kGripperTeachMmCommand : kGripperTeachPulseCommand,
+                             tr("Teach Gripper Point"));
+    if (row < 0)
         return;
     QPointer<QWidget> self(this);
-    if (common::dlg::MessageBoxCheck(
-            this, tr("Teach Gripper Point"), tr("Teach current position to P%1?").arg(point),
-            common::dlg::GetMessageCheckValueName(QStringLiteral("Teach")),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
-        return;
     BusyScope busy(*this);
-    if (!CheckOrigin(query::kGripperOrigin, {}, kGripperOriginIncomplete) || !self)
+    if (!CheckOrigin(query::kGripperOrigin, {}, kGripperOriginIncomplete) || !self ||
+        !RunPositionQuery(mm ? query::kGripperWhrxy : query::kGripperWhere, {}))
         return;
-    QPointer<QWidget> owner(OwnerWindow());
-    const rc::Result result = Run(mm ? query::kGripperWhrxy : query::kGripperWhere, {});
-    if (!self)
-        return;
-    if (result != rc::kOk) {
-        common::ShowResultMessage(owner, result);
-        return;
-    }
-    const auto document = Document();
+    core::IFDataManager& store = *Document()->DataManager();
     QStringList texts;
     if (mm) {
         core::zan::CGWhrxys positions;
-        core::GetStoredCollection(*document->DataManager(), positions);
+        core::GetStoredCollection(store, positions);
         const core::CWhrxy* position = positions.Find(0);
         if (!position)
             return;
@@ -438,7 +433,7 @@ void CZanPntGridView::OnTeachGripperPosition(bool mm) {
             texts << Real(position->axis[axis]);
     } else {
         core::zan::CGWheres positions;
-        core::GetStoredCollection(*document->DataManager(), positions);
+        core::GetStoredCollection(store, positions);
         const core::CWhere* position = positions.Find(0);
         if (!position)
             return;

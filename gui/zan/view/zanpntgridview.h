@@ -78,6 +78,11 @@ private:
     bool CheckOrigin(std::uint32_t id, std::initializer_list<std::pair<const char*, QString>> args,
                      rc::Result refusal);
     void SetRowTexts(int row, const QStringList& texts);
+    // Asks whether to teach the current row's point; its row, -1 for no.
+    int AskTeach(int command, const QString& title);
+    // Runs a position query; false (the failure shown) when it failed.
+    bool RunPositionQuery(std::uint32_t id,
+                          std::initializer_list<std::pair<const char*, QString>> args);
 
     bool m_namesChecked = false;
     QList<std::pair<int, QAction*>> m_actions;
