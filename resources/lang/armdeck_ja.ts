@@ -831,6 +831,17 @@ Select the hand number and press [Next] to continue.</source>
     </message>
 </context>
 <context>
+    <name>CZanOriginDialog</name>
+    <message>
+        <source>Perform</source>
+        <translation>実行</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
     <name>CZanStdCoordWizMethod</name>
     <message>
         <source>Move the robot to P1. Click [Enter P1] to capture the robot pulse position, then click [Next] to continue.</source>
@@ -2216,6 +2227,75 @@ NOTE: the actual file will be moved to the Recycle Bin when [Delete] is selected
     <message>
         <source>Flow Control</source>
         <translation>フロー制御</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::CServoDialog</name>
+    <message>
+        <source>Servo</source>
+        <translation>サーボ</translation>
+    </message>
+    <message>
+        <source>Motor Power</source>
+        <translation>モーター電源</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>PWR</source>
+        <translation>パワー</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全て</translation>
+    </message>
+    <message>
+        <source>FREE</source>
+        <translation>フリー</translation>
+    </message>
+    <message>
+        <source>Servo - Gripper</source>
+        <translation>サーボ - グリッパ</translation>
+    </message>
+    <message>
+        <source>Servo (Robot%1)</source>
+        <translation>サーボ (ロボット%1)</translation>
+    </message>
+    <message>
+        <source>All robots power and all axes servo will also be ON. 
+Do you want to continue?</source>
+        <translation>全ロボットの電源と全軸のサーボもONになります。
+続行しますか?</translation>
+    </message>
+    <message>
+        <source>All robots power and all axes servo will also be OFF. 
+Do you want to continue?</source>
+        <translation>全ロボットの電源と全軸のサーボもOFFになります。
+続行しますか?</translation>
+    </message>
+    <message>
+        <source>Motor power on check.</source>
+        <translation>モーター電源ONの確認</translation>
+    </message>
+    <message>
+        <source>Motor power off check.</source>
+        <translation>モーター電源OFFの確認</translation>
+    </message>
+    <message>
+        <source>Releasing the brake. Please ensure the safety of surrounding area.
+In the case of a vertical type robot, the robot may slide down.</source>
+        <translation>ブレーキを解除します。周囲の安全を確認してください。
+垂直型ロボットの場合、ロボットが落下するおそれがあります。</translation>
+    </message>
+    <message>
+        <source>Servo free check.</source>
+        <translation>サーボフリーの確認</translation>
     </message>
 </context>
 <context>
@@ -3801,6 +3881,116 @@ Initialize the selected data?</source>
     </message>
 </context>
 <context>
+    <name>gui::zan::dlg::CZanOriginAllDlg</name>
+    <message>
+        <source>Origin (All)</source>
+        <translation>原点復帰 (全ロボット)</translation>
+    </message>
+    <message>
+        <source>Motor Type</source>
+        <translation>モータータイプ</translation>
+    </message>
+    <message>
+        <source>incremental</source>
+        <translation>インクリメンタル</translation>
+    </message>
+    <message>
+        <source>absolute</source>
+        <translation>アブソリュート</translation>
+    </message>
+    <message>
+        <source>Select axis of return to origin is incomplete.</source>
+        <translation>原点復帰が未完了の軸を選択</translation>
+    </message>
+    <message>
+        <source>Status - Robot</source>
+        <translation>状態 - ロボット</translation>
+    </message>
+    <message>
+        <source>Status - Gripper</source>
+        <translation>状態 - グリッパ</translation>
+    </message>
+    <message>
+        <source>Motor type is not selected. Please select the motor type.</source>
+        <translation>モータータイプが選択されていません。モータータイプを選択してください。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanOriginDialog</name>
+    <message>
+        <source>All axes</source>
+        <translation>全軸</translation>
+    </message>
+    <message>
+        <source>Motor Type</source>
+        <translation>モータータイプ</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>アブソリュート</translation>
+    </message>
+    <message>
+        <source>Incremental</source>
+        <translation>インクリメンタル</translation>
+    </message>
+    <message>
+        <source>Select axis of return to origin is incomplete.</source>
+        <translation>原点復帰が未完了の軸を選択</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Individual axis</source>
+        <translation>各軸</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>順序</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>方式</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>センサー</translation>
+    </message>
+    <message>
+        <source>Position Adjust</source>
+        <translation>位置調整</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>基準値</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>初期化中...</translation>
+    </message>
+    <message>
+        <source>Origin (Robot%1)</source>
+        <translation>原点復帰 (ロボット%1)</translation>
+    </message>
+    <message>
+        <source>Motor type is not selected. Please select the motor type.</source>
+        <translation>モータータイプが選択されていません。モータータイプを選択してください。</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>マーク</translation>
+    </message>
+    <message>
+        <source>Torque</source>
+        <translation>トルク</translation>
+    </message>
+    <message>
+        <source>ZR Torque</source>
+        <translation>ZRトルク</translation>
+    </message>
+</context>
+<context>
     <name>gui::zan::dlg::CZanPalletWizardPage1</name>
     <message>
         <source>Pallet Wizard</source>
@@ -4203,6 +4393,33 @@ Initialize the selected data?</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanVariableAvailableDlg</name>
+    <message>
+        <source>Variable - Available</source>
+        <translation>変数 - 使用可能</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>変数</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>再読込</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>すべて解除</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
     </message>
 </context>
 <context>

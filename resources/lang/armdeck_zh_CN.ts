@@ -831,6 +831,17 @@ Select the hand number and press [Next] to continue.</source>
     </message>
 </context>
 <context>
+    <name>CZanOriginDialog</name>
+    <message>
+        <source>Perform</source>
+        <translation>执行</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
     <name>CZanStdCoordWizMethod</name>
     <message>
         <source>Move the robot to P1. Click [Enter P1] to capture the robot pulse position, then click [Next] to continue.</source>
@@ -2216,6 +2227,75 @@ NOTE: the actual file will be moved to the Recycle Bin when [Delete] is selected
     <message>
         <source>Flow Control</source>
         <translation>流控制</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::dlg::CServoDialog</name>
+    <message>
+        <source>Servo</source>
+        <translation>伺服</translation>
+    </message>
+    <message>
+        <source>Motor Power</source>
+        <translation>电机电源</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>PWR</source>
+        <translation>电源</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>FREE</source>
+        <translation>自由</translation>
+    </message>
+    <message>
+        <source>Servo - Gripper</source>
+        <translation>伺服 - 夹爪</translation>
+    </message>
+    <message>
+        <source>Servo (Robot%1)</source>
+        <translation>伺服 (机器人%1)</translation>
+    </message>
+    <message>
+        <source>All robots power and all axes servo will also be ON. 
+Do you want to continue?</source>
+        <translation>所有机器人的电源和所有轴的伺服也将打开。
+是否继续?</translation>
+    </message>
+    <message>
+        <source>All robots power and all axes servo will also be OFF. 
+Do you want to continue?</source>
+        <translation>所有机器人的电源和所有轴的伺服也将关闭。
+是否继续?</translation>
+    </message>
+    <message>
+        <source>Motor power on check.</source>
+        <translation>电机电源打开确认</translation>
+    </message>
+    <message>
+        <source>Motor power off check.</source>
+        <translation>电机电源关闭确认</translation>
+    </message>
+    <message>
+        <source>Releasing the brake. Please ensure the safety of surrounding area.
+In the case of a vertical type robot, the robot may slide down.</source>
+        <translation>即将松开制动器。请确认周围区域的安全。
+对于垂直型机器人,机器人可能会下滑。</translation>
+    </message>
+    <message>
+        <source>Servo free check.</source>
+        <translation>伺服自由确认</translation>
     </message>
 </context>
 <context>
@@ -3801,6 +3881,116 @@ Initialize the selected data?</source>
     </message>
 </context>
 <context>
+    <name>gui::zan::dlg::CZanOriginAllDlg</name>
+    <message>
+        <source>Origin (All)</source>
+        <translation>原点复归 (全部)</translation>
+    </message>
+    <message>
+        <source>Motor Type</source>
+        <translation>电机类型</translation>
+    </message>
+    <message>
+        <source>incremental</source>
+        <translation>增量型</translation>
+    </message>
+    <message>
+        <source>absolute</source>
+        <translation>绝对型</translation>
+    </message>
+    <message>
+        <source>Select axis of return to origin is incomplete.</source>
+        <translation>选择原点复归未完成的轴</translation>
+    </message>
+    <message>
+        <source>Status - Robot</source>
+        <translation>状态 - 机器人</translation>
+    </message>
+    <message>
+        <source>Status - Gripper</source>
+        <translation>状态 - 夹爪</translation>
+    </message>
+    <message>
+        <source>Motor type is not selected. Please select the motor type.</source>
+        <translation>未选择电机类型。请选择电机类型。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanOriginDialog</name>
+    <message>
+        <source>All axes</source>
+        <translation>所有轴</translation>
+    </message>
+    <message>
+        <source>Motor Type</source>
+        <translation>电机类型</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>绝对型</translation>
+    </message>
+    <message>
+        <source>Incremental</source>
+        <translation>增量型</translation>
+    </message>
+    <message>
+        <source>Select axis of return to origin is incomplete.</source>
+        <translation>选择原点复归未完成的轴</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Individual axis</source>
+        <translation>单轴</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>顺序</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>方式</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>传感器</translation>
+    </message>
+    <message>
+        <source>Position Adjust</source>
+        <translation>位置调整</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>基准值</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>正在初始化...</translation>
+    </message>
+    <message>
+        <source>Origin (Robot%1)</source>
+        <translation>原点复归 (机器人%1)</translation>
+    </message>
+    <message>
+        <source>Motor type is not selected. Please select the motor type.</source>
+        <translation>未选择电机类型。请选择电机类型。</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>Torque</source>
+        <translation>扭矩</translation>
+    </message>
+    <message>
+        <source>ZR Torque</source>
+        <translation>ZR扭矩</translation>
+    </message>
+</context>
+<context>
     <name>gui::zan::dlg::CZanPalletWizardPage1</name>
     <message>
         <source>Pallet Wizard</source>
@@ -4203,6 +4393,33 @@ Initialize the selected data?</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanVariableAvailableDlg</name>
+    <message>
+        <source>Variable - Available</source>
+        <translation>变量 - 可用</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>变量</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>重新读取</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
     </message>
 </context>
 <context>

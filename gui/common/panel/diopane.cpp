@@ -1,9 +1,11 @@
 #include "gui/common/panel/diopane.h"
 
+#include "gui/common/dlg/diodialog.h"
+
 namespace gui::common::panel {
 
 CDIOPane::CDIOPane(const QString& title, QWidget* parent) : CQvnDockablePane(title, parent) {
-    SetDialog(new QWidget);
+    SetDialog(new dlg::CDIODialog);
 }
 
 void CDIOPane::SetDialog(QWidget* dialog) {

@@ -1,7 +1,6 @@
 #pragma once
 
-// The DI/DO pane: hosts the DI/DO name dialog over its whole area. Until a
-// dialog is given it shows an empty form.
+// The DI/DO pane: hosts the DI/DO name dialog over its whole area.
 
 #include "gui/common/panel/qvndockablepane.h"
 

@@ -4,9 +4,13 @@
 // keeps one offline alarm history.
 
 #include "gui/zan/dlg/maintenance/maintenanceopeners.h"
+#include "gui/common/dlg/servodialog.h"
 #include "gui/common/frame/dialogfactories.h"
 #include "gui/zan/dlg/maintenance/zanlogdialog.h"
+#include "gui/zan/dlg/origin/zanoriginalldlg.h"
+#include "gui/zan/dlg/origin/zanorigindialog.h"
 #include "gui/zan/frame/zantargetframe.h"
+#include "gui/zan/pane/panehooks.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakedocument.h"
 #include "tests/support/tempdir.h"
@@ -117,6 +121,35 @@ TEST_F(MaintenanceOpeners, DirectoryAndSequenceFlagRunModallyOverTheWindow) {
     EXPECT_EQ(document->CommandsWithId(0x2B).size(), 1u);
     EXPECT_EQ(titles, (std::vector<QString>{QStringLiteral("Program Directory"),
                                             QStringLiteral("Sequence Execution Flag")}));
+}
+
+TEST_F(MaintenanceOpeners, OperationDialogsOpenOnceAndGoWhenClosed) {
+    window.OpenServoDialog(&window);
+    QPointer<QWidget> servo = window.DialogOf(CTargetFrame::kServoDialog);
+    ASSERT_TRUE(qobject_cast<common::dlg::CServoDialog*>(servo));
+    EXPECT_TRUE(servo->isVisible());
+    window.OpenServoDialog(&window);
+    EXPECT_EQ(window.DialogOf(CTargetFrame::kServoDialog), servo.data());
+    EXPECT_EQ(document->CommandsWithId(0x10).size(), 1u);
+
+    window.OpenOriginAllDialog(1);
+    window.OpenOriginDialog(1);
+    auto* all = window.findChild<CZanOriginAllDlg*>();
+    auto* origin = window.findChild<CZanOriginDialog*>();
+    ASSERT_TRUE(all && origin);
+    EXPECT_TRUE(all->isVisible() && origin->isVisible());
+    window.OpenOriginDialog(1);
+    EXPECT_EQ(window.findChildren<CZanOriginDialog*>().size(), 1);
+
+    QPointer<QWidget> gone[] = {servo, all};
+    for (QWidget* dialog : {servo.data(), static_cast<QWidget*>(all)})
+        dialog->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const auto& dialog : gone)
+        EXPECT_TRUE(dialog.isNull());
+    EXPECT_EQ(window.DialogOf(CTargetFrame::kServoDialog), nullptr);
+    delete origin;
+    EXPECT_TRUE(static_cast<bool>(zan::pane::Dialogs().availableVariables));
 }
 
 }  // namespace

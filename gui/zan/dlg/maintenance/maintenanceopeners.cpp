@@ -1,5 +1,6 @@
 #include "gui/zan/dlg/maintenance/maintenanceopeners.h"
 
+#include "gui/common/dlg/servodialog.h"
 #include "gui/common/frame/dialogfactories.h"
 #include "gui/zan/dlg/maintenance/zanaccessleveldialog.h"
 #include "gui/zan/dlg/maintenance/zaninitializedialog.h"
@@ -8,14 +9,62 @@
 #include "gui/zan/dlg/maintenance/zansequenceexecutionflagdialog.h"
 #include "gui/zan/dlg/maintenance/zansystemcheckdialog.h"
 #include "gui/zan/dlg/maintenance/zansystempropertydialog.h"
+#include "gui/zan/dlg/maintenance/zanvariableavailabledlg.h"
+#include "gui/zan/dlg/origin/zanoriginalldlg.h"
+#include "gui/zan/dlg/origin/zanorigindialog.h"
 #include "gui/zan/frame/zantargetframe.h"
+#include "gui/zan/pane/panehooks.h"
 
 #include <QPointer>
 
 namespace gui::zan::dlg {
 
+namespace {
+
+// A modeless dialog of the window as a window of its own, centred over it.
+QWidget* Centred(QWidget* dialog, const common::frame::CTargetFrame& frame) {
+    dialog->setWindowFlag(Qt::Window);
+    dialog->adjustSize();
+    dialog->move(frame.geometry().center() - dialog->rect().center());
+    return dialog;
+}
+
+}  // namespace
+
 void RegisterMaintenanceFactories() {
     auto& factories = common::frame::DialogFactories();
+    factories.servo = [](common::frame::CTargetFrame& frame, QWidget* owner) -> QWidget* {
+        QPointer<frame::CZanTargetFrame> window(dynamic_cast<frame::CZanTargetFrame*>(&frame));
+        if (!window)
+            return nullptr;
+        common::dlg::CServoDialog::Controller controller{
+            .document = frame.GetTargetDoc(),
+            .window = window.data(),
+            .robot = [window] { return window ? window->SelectedRobot() : 1; },
+            .hasGripper = [window](int gripper) { return window && window->HasGripper(gripper); }};
+        return Centred(new common::dlg::CServoDialog(std::move(controller), owner), frame);
+    };
+    factories.originAll = [](common::frame::CTargetFrame& frame, QWidget* owner) -> QWidget* {
+        QPointer<frame::CZanTargetFrame> window(dynamic_cast<frame::CZanTargetFrame*>(&frame));
+        if (!window)
+            return nullptr;
+        CZanOriginAllDlg::Controller controller{
+            .document = frame.GetTargetDoc(),
+            .window = window.data(),
+            .axisCountText = [window] { return window ? window->GetAxisCountText() : QString(); },
+            .hasGripper = [window](int gripper) { return window && window->HasGripper(gripper); }};
+        return Centred(new CZanOriginAllDlg(std::move(controller), owner), frame);
+    };
+    factories.origin = [](common::frame::CTargetFrame& frame, QWidget* owner) -> QWidget* {
+        QPointer<frame::CZanTargetFrame> window(dynamic_cast<frame::CZanTargetFrame*>(&frame));
+        if (!window)
+            return nullptr;
+        CZanOriginDialog::Controller controller{
+            .document = frame.GetTargetDoc(), .window = window.data(), .robot = [window] {
+                return window ? window->SelectedRobot() : 1;
+            }};
+        return Centred(new CZanOriginDialog(std::move(controller), owner), frame);
+    };
     factories.alarmHistory = [](common::frame::CTargetFrame& frame, QWidget* owner) -> QWidget* {
         QPointer<frame::CZanTargetFrame> window(dynamic_cast<frame::CZanTargetFrame*>(&frame));
         if (!window)
@@ -24,16 +73,10 @@ void RegisterMaintenanceFactories() {
             .document = frame.GetTargetDoc(), .window = window.data(), .gripperBoard = [window] {
                 return window && window->HasGripperBoard();
             }};
-        auto* dialog = new CZanLogDialog(std::move(controller), owner);
-        dialog->setWindowFlag(Qt::Window);
-        dialog->move(frame.geometry().center() - dialog->rect().center());
-        return dialog;
+        return Centred(new CZanLogDialog(std::move(controller), owner), frame);
     };
     factories.systemCheck = [](common::frame::CTargetFrame& frame, QWidget* owner) -> QWidget* {
-        auto* dialog = new CZanSystemCheckDialog(frame.GetTargetDoc(), &frame, owner);
-        dialog->setWindowFlag(Qt::Window);
-        dialog->move(frame.geometry().center() - dialog->rect().center());
-        return dialog;
+        return Centred(new CZanSystemCheckDialog(frame.GetTargetDoc(), &frame, owner), frame);
     };
     factories.systemProperty = [](common::frame::CTargetFrame& frame, QWidget* owner) -> QWidget* {
         QPointer<frame::CZanTargetFrame> window(dynamic_cast<frame::CZanTargetFrame*>(&frame));
@@ -65,6 +108,16 @@ void RegisterMaintenanceFactories() {
     factories.sequenceExecutionFlag = [](common::frame::CTargetFrame& frame) {
         CZanSequenceExecutionFlagDialog dialog(frame.GetTargetDoc(), &frame);
         return dialog.exec();
+    };
+    pane::Dialogs().availableVariables = [](QWidget* pane, QStringList& names) {
+        common::frame::CTargetFrame* frame = pane::FindTargetFrame(pane);
+        if (!frame)
+            return false;
+        CZanVariableAvailableDlg dialog(frame->GetTargetDoc(), frame, names, pane);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        names = dialog.CheckedNames();
+        return true;
     };
 }
 
