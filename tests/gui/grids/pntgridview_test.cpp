@@ -9,6 +9,7 @@
 #include "gui/common/grammexlibrary.h"
 #include "gui/common/grid/gridtable.h"
 #include "gui/common/panel/findresultpane.h"
+#include "gui/common/view/findformview.h"
 #include "gui/common/viewsettingkeys.h"
 #include "gui/zan/frame/zancommandids.h"
 #include "gui/zan/frame/zantargetframe.h"
@@ -22,7 +23,10 @@
 #include "tests/support/waituntil.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QMdiArea>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -334,6 +338,43 @@ TEST_F(PointViewInLoadedWindow, TeachInPulsesAsksTheSelectedRobot) {
     EXPECT_EQ(document->CommandsWithId(0x0003)[0].arguments.at("robot"), "1");
     EXPECT_EQ(view->PointGrid().GetCellText(4, 1), "100");
     EXPECT_EQ(view->PointGrid().GetCellText(4, 7), "");
+}
+
+}  // namespace
+}  // namespace gui::zan::view
+
+namespace gui::zan::view {
+namespace {
+
+TEST_F(PointView, TheFindFormSearchesTheActivePointWindow) {
+    StorePoints();
+    auto* view = Open();
+    common::view::CFindFormView form;
+    form.SetMode(common::view::CFindFormView::kPointMode, view);
+    const auto& controls = form.Ui();
+    controls.pointName->setChecked(true);
+    controls.pointComment->setChecked(true);
+    controls.findBox->setEditText(QStringLiteral("work"));
+    controls.find->click();
+    EXPECT_EQ(view->Table().currentIndex(), view->Grid().index(120, 0));
+    // Comments only: the name no longer matches.
+    controls.pointName->setChecked(false);
+    controls.findBox->setEditText(QStringLiteral("START"));
+    controls.find->click();
+    EXPECT_EQ(view->Table().currentIndex(), view->Grid().index(3, 10));
+    EXPECT_TRUE(ui->Boxes().empty());
+}
+
+TEST_F(PointViewInLoadedWindow, GripperTeachButtonsShowOnlyWithAGripper) {
+    auto* view = Open();
+    auto* child =
+        qobject_cast<frame::CZanTargetPntGridFrame*>(window.MdiArea().subWindowList().constLast());
+    ASSERT_TRUE(child);
+    ASSERT_TRUE(child->ToolBarAction(CZanPntGridView::kGripperTeachMmCommand));
+    EXPECT_FALSE(child->ToolBarAction(CZanPntGridView::kGripperTeachMmCommand)->isVisible());
+    EXPECT_FALSE(child->ToolBarAction(CZanPntGridView::kGripperTeachPulseCommand)->isVisible());
+    EXPECT_TRUE(child->ToolBarAction(CZanPntGridView::kTeachMmCommand)->isVisible());
+    (void)view;
 }
 
 }  // namespace
