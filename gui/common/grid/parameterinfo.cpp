@@ -16,35 +16,6 @@ QList<QStringView> SplitFields(QStringView line) {
     return fields;
 }
 
-QString Description(const ParameterInfo& info) {
-    QString text = QStringLiteral("[%1]\n").arg(info.name);
-    if (info.type == ParameterInfo::kNumber) {
-        text += QCoreApplication::translate("ParameterGrid", "Range : [ Min: %1 / Max: %2 ]\n")
-                    .arg(info.minimum)
-                    .arg(info.maximum);
-    }
-    if (info.flags & prmflag::kReadOnly)
-        text += QCoreApplication::translate("ParameterGrid", "This parameter is read only.\n");
-    if (info.flags & prmflag::kPowerCycle) {
-        text += QCoreApplication::translate(
-            "ParameterGrid",
-            "Turn on controller power again is necessary if this parameter is changed.\n");
-    }
-    if (info.flags & prmflag::kOriginReturn) {
-        text += QCoreApplication::translate(
-            "ParameterGrid", "Origin return will be incomplete if this parameter is changed.\n");
-    }
-    if (info.flags & prmflag::kServoOffOnly) {
-        text += QCoreApplication::translate("ParameterGrid",
-                                            "This parameter can only change the servo is OFF.\n");
-    }
-    while (text.startsWith(u'\n'))
-        text.remove(0, 1);
-    while (text.endsWith(u'\n'))
-        text.chop(1);
-    return text;
-}
-
 }  // namespace
 
 qint64 LeadingInt64(QStringView text) {
@@ -69,6 +40,55 @@ qint64 LeadingInt64(QStringView text) {
                                             : static_cast<qint64>(0 - value);
     return overflow || value > kMax ? std::numeric_limits<qint64>::max()
                                     : static_cast<qint64>(value);
+}
+
+QString StripParameterMarks(QString name) {
+    const auto isMark = [](QChar c) { return c == u'\\' || c == u'/' || c == u'#'; };
+    while (!name.isEmpty() && isMark(name.front()))
+        name.remove(0, 1);
+    while (!name.isEmpty() && isMark(name.back()))
+        name.chop(1);
+    return name;
+}
+
+int RobotOfGroupKey(const QString& key) {
+    return key.startsWith(u'R') ? static_cast<int>(LeadingInt64(QStringView(key).mid(1))) : 0;
+}
+
+QString ParameterDescription(const QString& name, const ParameterInfo* info, bool readOnly,
+                             bool caution) {
+    QString text = QStringLiteral("[%1]\n").arg(name);
+    if (info && info->type == ParameterInfo::kNumber) {
+        text += QCoreApplication::translate("ParameterGrid", "Range : [ Min: %1 / Max: %2 ]\n")
+                    .arg(info->minimum)
+                    .arg(info->maximum);
+    }
+    if (readOnly)
+        text += QCoreApplication::translate("ParameterGrid", "This parameter is read only.\n");
+    if (caution) {
+        text += QCoreApplication::translate(
+            "ParameterGrid",
+            "This parameter will affect the control of the robot. Please be careful to edit.\n");
+    }
+    const quint32 flags = info ? info->flags : 0;
+    if (flags & prmflag::kPowerCycle) {
+        text += QCoreApplication::translate(
+            "ParameterGrid",
+            "Turn on controller power again is necessary if this parameter is changed.\n");
+    }
+    if (flags & prmflag::kOriginReturn) {
+        text += QCoreApplication::translate(
+            "ParameterGrid", "Origin return will be incomplete if this parameter is changed.\n");
+    }
+    if (flags & prmflag::kServoOffOnly) {
+        text += QCoreApplication::translate("ParameterGrid",
+                                            "This parameter can only change the servo is OFF.\n");
+    }
+    while (text.startsWith(u'\n'))
+        text.remove(0, 1);
+    while (text.endsWith(u'\n'))
+        text.chop(1);
+    return text;
 }
 
 QString ParameterInfo::LabelOf(qint64 value) const {
@@ -112,7 +132,8 @@ ParameterInfo ParseParameterLine(QStringView line) {
             i + 1 < fields.size() ? static_cast<qint32>(LeadingInt64(fields[i + 1])) : 0;
         info.list.append({fields[i].toString(), value});
     }
-    info.description = Description(info);
+    info.description =
+        ParameterDescription(info.name, &info, info.flags & prmflag::kReadOnly, false);
     return info;
 }
 

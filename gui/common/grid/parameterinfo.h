@@ -58,6 +58,16 @@ QString LoadParameterTable(int resourceId);
 // The definition table of a parameter category, 0 when it has none.
 int ParameterTableOf(int category);
 
+// The description of a parameter: its name, the range of a number and a
+// line per warning (read only, caution, power cycle, origin, servo off).
+QString ParameterDescription(const QString& name, const ParameterInfo* info, bool readOnly,
+                             bool caution);
+
+// A parameter's name without the marks '\\', '/' and '#' at its ends.
+QString StripParameterMarks(QString name);
+// The robot number of a value group's key "R<n>", 0 when it has none.
+int RobotOfGroupKey(const QString& key);
+
 // "C library" reading of the leading decimal integer of a text.
 qint64 LeadingInt64(QStringView text);
 

@@ -20,19 +20,6 @@ const ParameterInfo& DefaultInfo() {
     return info;
 }
 
-QString TrimLineEnds(QString text) {
-    while (text.startsWith(u'\n'))
-        text.remove(0, 1);
-    while (text.endsWith(u'\n'))
-        text.chop(1);
-    return text;
-}
-
-// The robot number of a group key "R<n>", 0 when it has none.
-int RobotOfKey(const QString& key) {
-    return key.startsWith(u'R') ? static_cast<int>(LeadingInt64(QStringView(key).mid(1))) : 0;
-}
-
 }  // namespace
 
 const QColor CPrmGridCtrl::kCautionColor(255, 183, 76);
@@ -340,47 +327,15 @@ bool CZanPrmGridCtrl::IsRowReadOnly(int row) const {
 
 QString CZanPrmGridCtrl::BuildRowDescription(const ParameterRow& row) const {
     const auto it = Definitions().constFind(row.name);
-    const ParameterInfo* info = it == Definitions().cend() ? nullptr : &*it;
-    QString text = QStringLiteral("[%1]\n").arg(row.name);
-    if (info && info->type == ParameterInfo::kNumber) {
-        text += QCoreApplication::translate("ParameterGrid", "Range : [ Min: %1 / Max: %2 ]\n")
-                    .arg(info->minimum)
-                    .arg(info->maximum);
-    }
-    if (row.readOnly)
-        text += QCoreApplication::translate("ParameterGrid", "This parameter is read only.\n");
-    if (row.caution) {
-        text += QCoreApplication::translate(
-            "ParameterGrid",
-            "This parameter will affect the control of the robot. Please be careful to edit.\n");
-    }
-    if (info && (info->flags & prmflag::kPowerCycle)) {
-        text += QCoreApplication::translate(
-            "ParameterGrid",
-            "Turn on controller power again is necessary if this parameter is changed.\n");
-    }
-    if (info && (info->flags & prmflag::kOriginReturn)) {
-        text += QCoreApplication::translate(
-            "ParameterGrid", "Origin return will be incomplete if this parameter is changed.\n");
-    }
-    if (info && (info->flags & prmflag::kServoOffOnly)) {
-        text += QCoreApplication::translate("ParameterGrid",
-                                            "This parameter can only change the servo is OFF.\n");
-    }
-    return TrimLineEnds(text);
+    return ParameterDescription(row.name, it == Definitions().cend() ? nullptr : &*it, row.readOnly,
+                                row.caution);
 }
 
 int CZanPrmGridCtrl::AddRow(const QString& writtenName) {
     ParameterRow row;
     row.readOnly = writtenName.contains(u'\\');
     row.caution = writtenName.contains(u'#');
-    QString name = writtenName;
-    const auto isMark = [](QChar c) { return c == u'\\' || c == u'/' || c == u'#'; };
-    while (!name.isEmpty() && isMark(name.front()))
-        name.remove(0, 1);
-    while (!name.isEmpty() && isMark(name.back()))
-        name.chop(1);
-    row.name = name;
+    row.name = StripParameterMarks(writtenName);
     row.description = BuildRowDescription(row);
     Rows().push_back(std::move(row));
     const int index = static_cast<int>(Rows().size()) - 1;
@@ -403,7 +358,7 @@ qint64 CZanPrmGridCtrl::ConvertUnits(int column, double value) const {
     const ParameterColumn& record = columns[column];
     const auto& groups = Rows().front().groups;
     const int robot = record.group < static_cast<int>(groups.size())
-                          ? RobotOfKey(groups[record.group].key) - 1
+                          ? RobotOfGroupKey(groups[record.group].key) - 1
                           : -1;
     const int axis = record.element;
     static const char* const kNames[kUnitCount] = {"ENCPLS", "GEAR", "LEAD"};

@@ -36,19 +36,6 @@ constexpr std::uint32_t kQueryServo = 0x0011;  // "@?SERVO[<robot>]"
 constexpr int kDescriptionHeight = 65;
 const QColor kDescriptionBackground(187, 215, 238);
 
-int RobotOfKey(const QString& key) {
-    return key.startsWith(u'R') ? static_cast<int>(LeadingInt64(QStringView(key).mid(1))) : 0;
-}
-
-QString StripMarks(QString name) {
-    const auto isMark = [](QChar c) { return c == u'\\' || c == u'/' || c == u'#'; };
-    while (!name.isEmpty() && isMark(name.front()))
-        name.remove(0, 1);
-    while (!name.isEmpty() && isMark(name.back()))
-        name.chop(1);
-    return name;
-}
-
 const char* const kUnitNames[CZanPrmGridCtrl::kUnitCount] = {"ENCPLS", "GEAR", "LEAD"};
 
 }  // namespace
@@ -141,7 +128,7 @@ void CZanPrmGridView::UpdateTitle() {
     const auto& rows = PrmGrid().Rows();
     const int group = m_tabs->currentIndex();
     const int robot = !rows.empty() && group < static_cast<int>(rows.front().groups.size())
-                          ? RobotOfKey(rows.front().groups[group].key)
+                          ? common::grid::RobotOfGroupKey(rows.front().groups[group].key)
                           : group + 1;
     QString controller;
     if (const auto document = Document()) {
@@ -209,7 +196,7 @@ bool CZanPrmGridView::ReadTable(bool force) {
 QString CZanPrmGridView::ColumnHeader(const QString& key, int element) const {
     switch (m_category) {
         case kRobot:
-            return tr("Robot%1").arg(RobotOfKey(key));
+            return tr("Robot%1").arg(common::grid::RobotOfGroupKey(key));
         case kAxis:
         case kDriver:
             return QStringLiteral("A%1").arg(element + 1);
@@ -241,7 +228,7 @@ void CZanPrmGridView::FillGrid(const core::zan::CPrms& parameters) {
             // Board enables have a window of their own.
             if (item.name == QLatin1String("/OPTENBL/"))
                 continue;
-            const QString bare = StripMarks(item.name);
+            const QString bare = common::grid::StripParameterMarks(item.name);
             for (const char* unit : kUnitNames)
                 unitsPresent = unitsPresent || bare == QLatin1String(unit);
             const int row = grid.AddRow(item.name);
@@ -269,7 +256,7 @@ void CZanPrmGridView::FillGrid(const core::zan::CPrms& parameters) {
                 }
                 if (row == 0 && m_tabs) {
                     const QSignalBlocker block(m_tabs);
-                    m_tabs->addTab(tr("Robot%1").arg(RobotOfKey(key)));
+                    m_tabs->addTab(tr("Robot%1").arg(common::grid::RobotOfGroupKey(key)));
                 }
             }
             if (!item.values.isEmpty())
@@ -325,7 +312,7 @@ void CZanPrmGridView::ReadUnitParameter(int unit, bool force) {
     if (!found)
         return;
     for (const auto& [key, value] : item.values) {
-        const int robot = RobotOfKey(key) - 1;
+        const int robot = common::grid::RobotOfGroupKey(key) - 1;
         const QStringList pieces = value.split(u',');
         for (int axis = 0; axis < static_cast<int>(pieces.size()); ++axis) {
             if (robot < 0 || robot >= CZanPrmGridCtrl::kRobots || axis >= CZanPrmGridCtrl::kAxes)
