@@ -125,6 +125,7 @@ public:
     void ClearAwaiting(int row);
     // Marks of one row, keyed by RowKey.
     void SetRowColor(int row, const QColor& color);
+    void ClearRowColors() { m_rowColors.clear(); }
 
     // --- selection
     // The view's selection moved: the rows of the last selection are

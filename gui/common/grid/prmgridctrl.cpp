@@ -45,6 +45,7 @@ void CPrmGridCtrl::ClearAll() {
     m_rows.clear();
     m_baseline.clear();
     ClearRowFlags();
+    ClearRowColors();
     endResetModel();
 }
 
