@@ -5,6 +5,7 @@
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
 #include "core/storeaccess.h"
+#include "gui/common/appicons.h"
 #include "gui/common/commandwaitscope.h"
 #include "gui/common/frame/framemessages.h"
 #include "gui/common/frame/targetchildframe.h"
@@ -82,17 +83,18 @@ void CZanPrmGridView::InitCategory() {
     struct Entry {
         int caption;
         int category;
+        const char* icon;  // the window tree's icon of the category, or none
     };
     static constexpr Entry kEntries[] = {
-        {caption::kController, kController},
-        {caption::kRobot, kRobot},
-        {caption::kAxis, kAxis},
-        {caption::kDriver, kDriver},
-        {caption::kIO, kIO},
-        {caption::kBoardParameter, kBoard},
-        {caption::kGripper, kGripper},
-        {caption::kCamera, kCamera},
-        {caption::kLight, kLight},
+        {caption::kController, kController, "wtree-prm-controller"},
+        {caption::kRobot, kRobot, "wtree-prm-robot"},
+        {caption::kAxis, kAxis, "wtree-prm-axis"},
+        {caption::kDriver, kDriver, "wtree-prm-axis"},
+        {caption::kIO, kIO, "wtree-prm-io"},
+        {caption::kBoardParameter, kBoard, "wtree-prm-option"},
+        {caption::kGripper, kGripper, nullptr},
+        {caption::kCamera, kCamera, nullptr},
+        {caption::kLight, kLight, nullptr},
     };
     for (const Entry& entry : kEntries) {
         if (title != common::frame::WindowTreeCaption(entry.caption))
@@ -105,8 +107,11 @@ void CZanPrmGridView::InitCategory() {
         }
         m_frameTitle = QStringLiteral("%1 - %2").arg(
             common::frame::WindowTreeCaption(caption::kParameter), name);
-        if (child)
+        if (child) {
             child->setWindowTitle(m_frameTitle);
+            if (entry.icon)
+                child->setWindowIcon(common::OwnIcon(entry.icon));
+        }
         break;
     }
     if (m_category == kNoCategory)
