@@ -29,6 +29,7 @@
 #include "gui/zan/dlg/maintenance/zanlogdialog.h"
 #include "gui/zan/dlg/stdcoord/wizardopeners.h"
 #include "gui/zan/tree/zantargettree.h"
+#include "gui/zan/view/zanpgmeditview.h"
 #include "util/appinifile.h"
 #include "util/language.h"
 #include "util/logmng.h"
@@ -128,6 +129,7 @@ CProducerFrame::CProducerFrame(bool showSplash, QWidget* parent)
     zan::dlg::RegisterWizardFactories();
     zan::dlg::RegisterMaintenanceFactories();
     zan::tree::RegisterTableViews();
+    zan::view::RegisterProgramView();
     zan::dlg::RegisterProgramDialogs();
 
     CreateCommands();

@@ -842,6 +842,25 @@ Select the hand number and press [Next] to continue.</source>
     </message>
 </context>
 <context>
+    <name>CZanPgmEditView</name>
+    <message>
+        <source>%1:%2 ,Unregistered</source>
+        <translation>%1:%2 ,未登録</translation>
+    </message>
+    <message>
+        <source>%1:%2 ,Unregistered *</source>
+        <translation>%1:%2 ,未登録 *</translation>
+    </message>
+    <message>
+        <source>%1:%2 ,Task%3</source>
+        <translation>%1:%2 ,タスク%3</translation>
+    </message>
+    <message>
+        <source>%1:%2 ,Task%3 *</source>
+        <translation>%1:%2 ,タスク%3 *</translation>
+    </message>
+</context>
+<context>
     <name>CZanStdCoordWizMethod</name>
     <message>
         <source>Move the robot to P1. Click [Enter P1] to capture the robot pulse position, then click [Next] to continue.</source>
@@ -1128,6 +1147,12 @@ Select the hand number and press [Next] to continue.</source>
 </translation>
     </message>
     <message>
+        <source>This parameter will affect the control of the robot. Please be careful to edit.
+</source>
+        <translation>このパラメータはロボットの制御に影響します。編集には注意してください。
+</translation>
+    </message>
+    <message>
         <source>Turn on controller power again is necessary if this parameter is changed.
 </source>
         <translation>このパラメータを変更した場合、コントローラの電源を再投入する必要があります。
@@ -1143,12 +1168,6 @@ Select the hand number and press [Next] to continue.</source>
         <source>This parameter can only change the servo is OFF.
 </source>
         <translation>このパラメータはサーボOFF時のみ変更できます。
-</translation>
-    </message>
-    <message>
-        <source>This parameter will affect the control of the robot. Please be careful to edit.
-</source>
-        <translation>このパラメータはロボットの制御に影響します。編集には注意してください。
 </translation>
     </message>
     <message>
@@ -3181,6 +3200,51 @@ If selected [No], the changed data discard.</source>
     </message>
 </context>
 <context>
+    <name>gui::common::view::CPgmEditView</name>
+    <message>
+        <source>Toggle Breakpoint	F9</source>
+        <translation>ブレークポイントの切り替え	F9</translation>
+    </message>
+    <message>
+        <source>Remove All Breakpoints</source>
+        <translation>すべてのブレークポイントを削除</translation>
+    </message>
+    <message>
+        <source>Toggle Bookmark	Ctrl+F2</source>
+        <translation>ブックマークの切り替え	Ctrl+F2</translation>
+    </message>
+    <message>
+        <source>Next Bookmark	F2</source>
+        <translation>次のブックマーク	F2</translation>
+    </message>
+    <message>
+        <source>Previous Bookmark	Shift+F2</source>
+        <translation>前のブックマーク	Shift+F2</translation>
+    </message>
+    <message>
+        <source>Go to line...</source>
+        <translation>指定行へ移動...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Data has been changed.
+Changes will be discarded but Are you sure?</source>
+        <translation>データが変更されています。
+変更は破棄されますがよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Cannot insert it, because editing is prohibited.</source>
+        <translation>編集が禁止されているため、挿入できません。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete?</source>
+        <translation>削除してもよろしいですか?</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::view::CPntGridView</name>
     <message>
         <source>Hide Unused Points.</source>
@@ -5094,6 +5158,109 @@ The maximum number of programs is 100.</source>
     </message>
 </context>
 <context>
+    <name>gui::zan::view::CZanPgmEditView</name>
+    <message>
+        <source>Please wait...</source>
+        <translation>お待ちください...</translation>
+    </message>
+    <message>
+        <source>Data has been changed.
+Changes will be discarded but Are you sure?</source>
+        <translation>データが変更されています。
+変更は破棄されますがよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Because the program is more than 9999 lines, you can not save.</source>
+        <translation>プログラムが9999行を超えているため、保存できません。</translation>
+    </message>
+    <message>
+        <source>You can not save the program.
+The maximum number of programs is 100.</source>
+        <translation>プログラムを保存できません。
+プログラムの最大数は100です。</translation>
+    </message>
+    <message>
+        <source>Data has been changed.
+Save to a file before get the controller data?
+If selected [No], the changed data discard.</source>
+        <translation>データが変更されています。
+コントローラのデータを取得する前にファイルに保存しますか?
+[いいえ]を選択すると、変更されたデータは破棄されます。</translation>
+    </message>
+    <message>
+        <source>Data has been changed.
+Would you like to save the changes before closing?</source>
+        <translation>データが変更されています。
+閉じる前に変更を保存しますか?</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>再読込</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>ステップ</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>ネクスト</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>RunTo</source>
+        <translation>指定行まで実行</translation>
+    </message>
+    <message>
+        <source>SEQ CMPL</source>
+        <translation>シーケンスコンパイル</translation>
+    </message>
+    <message>
+        <source>SyntaxCheck</source>
+        <translation>文法チェック</translation>
+    </message>
+    <message>
+        <source>Exec Line</source>
+        <translation>実行行</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>COMMON</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Function Selector</source>
+        <translation>関数セレクタ</translation>
+    </message>
+    <message>
+        <source>Program has been modified.
+Do you want to save?</source>
+        <translation>プログラムが変更されています。
+保存しますか?</translation>
+    </message>
+</context>
+<context>
     <name>gui::zan::view::CZanPntGridView</name>
     <message>
         <source>Please wait...</source>
@@ -5116,12 +5283,12 @@ Do you want to continue?</source>
         <translation>ロボット %1</translation>
     </message>
     <message>
-        <source>Teach Point</source>
-        <translation>ポイントティーチ</translation>
-    </message>
-    <message>
         <source>Teach current position to P%1?</source>
         <translation>現在位置を P%1 にティーチしますか?</translation>
+    </message>
+    <message>
+        <source>Teach Point</source>
+        <translation>ポイントティーチ</translation>
     </message>
     <message>
         <source>Teach Gripper Point</source>

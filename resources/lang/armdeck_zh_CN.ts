@@ -842,6 +842,25 @@ Select the hand number and press [Next] to continue.</source>
     </message>
 </context>
 <context>
+    <name>CZanPgmEditView</name>
+    <message>
+        <source>%1:%2 ,Unregistered</source>
+        <translation>%1:%2 ,未登录</translation>
+    </message>
+    <message>
+        <source>%1:%2 ,Unregistered *</source>
+        <translation>%1:%2 ,未登录 *</translation>
+    </message>
+    <message>
+        <source>%1:%2 ,Task%3</source>
+        <translation>%1:%2 ,任务%3</translation>
+    </message>
+    <message>
+        <source>%1:%2 ,Task%3 *</source>
+        <translation>%1:%2 ,任务%3 *</translation>
+    </message>
+</context>
+<context>
     <name>CZanStdCoordWizMethod</name>
     <message>
         <source>Move the robot to P1. Click [Enter P1] to capture the robot pulse position, then click [Next] to continue.</source>
@@ -1128,6 +1147,12 @@ Select the hand number and press [Next] to continue.</source>
 </translation>
     </message>
     <message>
+        <source>This parameter will affect the control of the robot. Please be careful to edit.
+</source>
+        <translation>此参数会影响机器人的控制。编辑时请注意。
+</translation>
+    </message>
+    <message>
         <source>Turn on controller power again is necessary if this parameter is changed.
 </source>
         <translation>更改此参数后需要重新接通控制器电源。
@@ -1143,12 +1168,6 @@ Select the hand number and press [Next] to continue.</source>
         <source>This parameter can only change the servo is OFF.
 </source>
         <translation>此参数只能在伺服OFF时更改。
-</translation>
-    </message>
-    <message>
-        <source>This parameter will affect the control of the robot. Please be careful to edit.
-</source>
-        <translation>此参数会影响机器人的控制。编辑时请注意。
 </translation>
     </message>
     <message>
@@ -3181,6 +3200,51 @@ If selected [No], the changed data discard.</source>
     </message>
 </context>
 <context>
+    <name>gui::common::view::CPgmEditView</name>
+    <message>
+        <source>Toggle Breakpoint	F9</source>
+        <translation>切换断点	F9</translation>
+    </message>
+    <message>
+        <source>Remove All Breakpoints</source>
+        <translation>删除所有断点</translation>
+    </message>
+    <message>
+        <source>Toggle Bookmark	Ctrl+F2</source>
+        <translation>切换书签	Ctrl+F2</translation>
+    </message>
+    <message>
+        <source>Next Bookmark	F2</source>
+        <translation>下一个书签	F2</translation>
+    </message>
+    <message>
+        <source>Previous Bookmark	Shift+F2</source>
+        <translation>上一个书签	Shift+F2</translation>
+    </message>
+    <message>
+        <source>Go to line...</source>
+        <translation>转到行...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Data has been changed.
+Changes will be discarded but Are you sure?</source>
+        <translation>数据已更改。
+更改将被放弃，确定吗?</translation>
+    </message>
+    <message>
+        <source>Cannot insert it, because editing is prohibited.</source>
+        <translation>禁止编辑，无法插入。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete?</source>
+        <translation>确定要删除吗?</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::view::CPntGridView</name>
     <message>
         <source>Hide Unused Points.</source>
@@ -5094,6 +5158,109 @@ The maximum number of programs is 100.</source>
     </message>
 </context>
 <context>
+    <name>gui::zan::view::CZanPgmEditView</name>
+    <message>
+        <source>Please wait...</source>
+        <translation>请稍候...</translation>
+    </message>
+    <message>
+        <source>Data has been changed.
+Changes will be discarded but Are you sure?</source>
+        <translation>数据已更改。
+更改将被放弃，确定吗?</translation>
+    </message>
+    <message>
+        <source>Because the program is more than 9999 lines, you can not save.</source>
+        <translation>程序超过9999行，无法保存。</translation>
+    </message>
+    <message>
+        <source>You can not save the program.
+The maximum number of programs is 100.</source>
+        <translation>无法保存程序。
+程序的最大数量为100。</translation>
+    </message>
+    <message>
+        <source>Data has been changed.
+Save to a file before get the controller data?
+If selected [No], the changed data discard.</source>
+        <translation>数据已更改。
+获取控制器数据前是否保存到文件?
+如果选择[否]，更改的数据将被放弃。</translation>
+    </message>
+    <message>
+        <source>Data has been changed.
+Would you like to save the changes before closing?</source>
+        <translation>数据已更改。
+关闭前是否保存更改?</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>重新读取</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>单步</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>跳过子程序</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>RunTo</source>
+        <translation>运行到</translation>
+    </message>
+    <message>
+        <source>SEQ CMPL</source>
+        <translation>顺序编译</translation>
+    </message>
+    <message>
+        <source>SyntaxCheck</source>
+        <translation>语法检查</translation>
+    </message>
+    <message>
+        <source>Exec Line</source>
+        <translation>执行行</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>COMMON</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>Function Selector</source>
+        <translation>函数选择器</translation>
+    </message>
+    <message>
+        <source>Program has been modified.
+Do you want to save?</source>
+        <translation>程序已被修改。
+要保存吗?</translation>
+    </message>
+</context>
+<context>
     <name>gui::zan::view::CZanPntGridView</name>
     <message>
         <source>Please wait...</source>
@@ -5116,12 +5283,12 @@ Do you want to continue?</source>
         <translation>机器人 %1</translation>
     </message>
     <message>
-        <source>Teach Point</source>
-        <translation>示教点</translation>
-    </message>
-    <message>
         <source>Teach current position to P%1?</source>
         <translation>是否将当前位置示教到 P%1?</translation>
+    </message>
+    <message>
+        <source>Teach Point</source>
+        <translation>示教点</translation>
     </message>
     <message>
         <source>Teach Gripper Point</source>

@@ -130,12 +130,28 @@ rc::Result FakeDocument::Run(const std::shared_ptr<core::IFCommand>& command, bo
 }
 
 rc::Result FakeDocument::Record(QString name, int kind, QString text, bool flag) {
+    std::function<void()> action;
+    rc::Result result = rc::kOk;
+    {
+        std::scoped_lock lock(m_mutex);
+        const auto scripted = m_results.find(name);
+        if (scripted != m_results.end())
+            result = scripted->second;
+        const auto hook = m_operationActions.find(name);
+        if (hook != m_operationActions.end())
+            action = hook->second;
+        if (m_journal)
+            m_journal->append(m_journalName + u':' + name);
+        m_operations.push_back({std::move(name), kind, std::move(text), flag});
+    }
+    if (action)
+        action();
+    return result;
+}
+
+void FakeDocument::SetOperationAction(const QString& operation, std::function<void()> action) {
     std::scoped_lock lock(m_mutex);
-    auto result = m_results.find(name);
-    if (m_journal)
-        m_journal->append(m_journalName + u':' + name);
-    m_operations.push_back({std::move(name), kind, std::move(text), flag});
-    return result == m_results.end() ? rc::kOk : result->second;
+    m_operationActions[operation] = std::move(action);
 }
 
 rc::Result FakeDocument::SetConnectionInfo(std::shared_ptr<core::IFConnectionInfo> info) {

@@ -80,6 +80,9 @@ public:
     void SetJournal(std::shared_ptr<QStringList> journal, QString name);
     // Result of a data operation by name (see RecordedOperation); 0 unless set.
     void SetResult(const QString& operation, rc::Result result);
+    // Runs while a data operation of that name executes (press a wait
+    // dialog's Cancel, close a window, ...).
+    void SetOperationAction(const QString& operation, std::function<void()> action);
 
     // The motions executed whose end has not been delivered, oldest first.
     std::vector<std::shared_ptr<core::IFCommand>> RunningMotions() const;
@@ -136,6 +139,7 @@ private:
     std::map<std::uint32_t, std::deque<Step>> m_script;
     std::map<std::uint32_t, Step> m_defaults;
     std::map<QString, rc::Result> m_results;
+    std::map<QString, std::function<void()>> m_operationActions;
     std::vector<RecordedCommand> m_commands;
     std::vector<CyclicCall> m_cyclicCalls;
     std::vector<RecordedOperation> m_operations;

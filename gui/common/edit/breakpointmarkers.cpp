@@ -155,6 +155,15 @@ void BreakpointMarkers::Clear() {
     Changed();
 }
 
+void BreakpointMarkers::Place(int line, bool stale) {
+    if (line < 0 || HasMarker(line))
+        return;
+    m_markers.push_back({line, stale});
+    std::sort(m_markers.begin(), m_markers.end(),
+              [](const Marker& a, const Marker& b) { return a.line < b.line; });
+    Changed();
+}
+
 void BreakpointMarkers::SyncRows(bool stale) {
     m_stale = stale;
     IFBreakpointPane* pane = Pane();

@@ -53,6 +53,9 @@ public:
     bool RemoveAll();
     // Forgets every marker without touching the pane.
     void Clear();
+    // Shows the marker of a breakpoint the pane already lists (a load, the
+    // COMMON switch); the pane is not touched.
+    void Place(int line, bool stale);
     // 1: every breakpoint stale, its row moved; 0: every one fresh, its row set.
     void SyncRows(bool stale);
 

@@ -140,6 +140,8 @@ public:
     bool RemoveBreakpointAt(int line);
     void RemoveAllBreakpoints();
     void ClearBreakpointMarkers();
+    // The marker of a listed breakpoint, set (0x10000) or pending (0x20000).
+    void PlaceBreakpointMarker(int line, bool pending) { m_breakpoints->Place(line, pending); }
     void SyncBreakpointRows(bool stale);
     bool IsBreakpointsStale() const { return m_breakpoints->IsStale(); }
     const BreakpointMarkers& Breakpoints() const { return *m_breakpoints; }

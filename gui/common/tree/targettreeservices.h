@@ -49,6 +49,8 @@ public:
     virtual QString ProgramName() const = 0;
     // Puts the caret on a 1-based line and takes the focus.
     virtual void GoToLine(int line) = 0;
+    // Loads the program once the view stands in its titled window.
+    virtual void OnInitialUpdate() {}
 };
 
 // The save-program dialog of a copy: the new program's name and number, or

@@ -115,6 +115,8 @@ public:
     bool HasGripper(int gripper) const { return m_grippers[gripper - 1]; }
     bool HasVisionOption() const { return m_visionOption; }
     bool IsDisconnected() const { return m_disconnected; }
+    // The window closes its data windows to read the controller's data again.
+    bool IsReloadingData() const { return m_reloadingConfiguration; }
     int SelectedShift() const { return m_selectedShift; }
     int SelectedHand() const { return m_selectedHand; }
     int ArmSelection() const { return m_armSelection; }

@@ -159,6 +159,22 @@ void CZanBreakpointPane::SetRowData(int row, int data) {
     WriteRow(row);
 }
 
+void CZanBreakpointPane::RenameProgram(const QString& from, const QString& to,
+                                       const QString& programNumber) {
+    std::vector<BreakpointRows::Row> moved;
+    for (int row = m_rows.Count() - 1; row >= 0; --row) {
+        if (m_rows.At(row).programName != from)
+            continue;
+        moved.insert(moved.begin(), m_rows.At(row));
+        DeleteRow(row);
+    }
+    for (BreakpointRows::Row value : moved) {
+        value.programName = to;
+        value.programNumber = programNumber;
+        InsertRow(FindInsertRow(programNumber.toInt(), value.line.toInt()), value);
+    }
+}
+
 void CZanBreakpointPane::DeleteRow(int row) {
     if (row < 0 || row >= m_rows.Count())
         return;

@@ -35,6 +35,9 @@ public:
 
     // Every row of the program gets state 1.
     void SetProgramRowsState(const QString& programName);
+    // The rows of a program saved under a new name and number move to it,
+    // keeping their states; nothing is sent.
+    void RenameProgram(const QString& from, const QString& to, const QString& programNumber);
     int FindInsertRow(int program, int line) const { return m_rows.FindInsertRow(program, line); }
     int GetBreakpointState(const QString& programName, int line) const {
         return m_rows.GetBreakpointState(programName, line);

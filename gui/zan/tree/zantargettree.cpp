@@ -242,7 +242,11 @@ CTargetChildFrame* CZanTargetTreeCtrl::NewProgramWindow(const QString& caption) 
     child->SetView(content);
     child->setWindowTitle(caption);
     frame->AddChildFrame(child.get());
-    return child.release();
+    CTargetChildFrame* window = child.release();
+    // The view loads its program once it stands in its titled window.
+    if (auto* view = dynamic_cast<common::tree::CProgramViewOps*>(content))
+        view->OnInitialUpdate();
+    return window;
 }
 
 bool CZanTargetTreeCtrl::NewProgram() {

@@ -1,0 +1,96 @@
+// The program view's syntax check: the texts handed to the syntax-check
+// library and its findings shown in the syntax-check pane.
+
+#include "core/commandids.h"
+#include "core/idatamanager.h"
+#include "core/iftargetdoc.h"
+#include "gui/common/commandwaitscope.h"
+#include "gui/common/edit/qvnpgmeditctrl.h"
+#include "gui/common/grammexlibrary.h"
+#include "gui/zan/frame/zantargetframe.h"
+#include "gui/zan/pane/syntaxcheckprogram.h"
+#include "gui/zan/view/pgmtext.h"
+#include "gui/zan/view/zanpgmeditview.h"
+#include "util/appinifile.h"
+#include "util/codec.h"
+
+namespace gui::zan::view {
+
+namespace {
+constexpr std::uint32_t kReadPointNames = 0x4003;
+}  // namespace
+
+QByteArray CZanPgmEditView::BuildCommonText(int* commonNumber) {
+    *commonNumber = 0;
+    const QString commonName = QString::fromUtf16(pgm::kCommonName);
+    if (m_programName == commonName)
+        return QByteArray();
+    if (const CZanPgmEditView* view = FindOpenView(commonName)) {
+        *commonNumber = view->ProgramNumber();
+        return pgm::CheckText(commonName, view->GetEditCtrl()->text());
+    }
+    const QPointer<CZanPgmEditView> self(this);
+    if (Run(core::cmdid::kReadProgram, {{"name", commonName}}) != rc::kOk || !self)
+        return QByteArray();
+    core::CPgm common;
+    if (!FindStoredProgram(commonName, &common))
+        return QByteArray();
+    *commonNumber = common.number;
+    QString text = common.text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return pgm::CheckText(commonName, text);
+}
+
+QByteArray CZanPgmEditView::BuildPointNameText() {
+    const auto document = TargetDoc();
+    const QPointer<CZanPgmEditView> self(this);
+    if (!document || Run(kReadPointNames) != rc::kOk || !self)
+        return QByteArray();
+    core::CPnms names;
+    document->DataManager()->GetPnms(names);
+    return pgm::PointNameText(names);
+}
+
+void CZanPgmEditView::OnSyntaxCheck() {
+    const QPointer<CZanPgmEditView> self(this);
+    const QPointer<frame::CZanTargetFrame> window = ZanWindow();
+    if (!window)
+        return;
+    common::GrammexTexts texts;
+    int commonNumber = 0;
+    {
+        common::CommandWaitScope wait(window, TargetDoc(), tr("Please wait..."), QString());
+        common::edit::CQvnPgmEditCtrl* edit = GetEditCtrl();
+        const QString normalized = pgm::NormalizeText(
+            edit->text(), util::CAppIniFile::GetInstance().GetReplaceEmptyLines() == 1);
+        if (normalized != edit->text()) {
+            // The editor shows what is checked; an edit, so it can be undone.
+            edit->ReplaceRange(0, int(edit->text().size()), normalized);
+        }
+        texts.program = pgm::CheckText(m_programName, normalized);
+        texts.common = BuildCommonText(&commonNumber);
+        if (!self || !window)
+            return;
+        texts.pointNames = BuildPointNameText();
+        if (!self || !window)
+            return;
+        QString ioNames;
+        window->GetIONamesText(ioNames);
+        if (!self || !window)
+            return;
+        texts.ioNames = util::ToLocal8Bit(ioNames);
+    }
+    const std::optional<std::vector<GrammexResult>> results = common::RunGrammexCheck(texts);
+    if (!results || !self || !window)
+        return;
+    ShowCheckResults(*results, commonNumber);
+}
+
+void CZanPgmEditView::ShowCheckResults(const std::vector<GrammexResult>& results,
+                                       int commonNumber) {
+    if (frame::CZanTargetFrame* window = ZanWindow())
+        window->ShowSyntaxCheckResults(
+            results, pane::SyntaxCheckProgram{commonNumber, m_programNumber, m_programName});
+}
+
+}  // namespace gui::zan::view

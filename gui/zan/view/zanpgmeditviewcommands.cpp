@@ -1,0 +1,126 @@
+// The program view's commands: the menu and toolbar commands with their
+// enable rules, and the window messages it answers.
+
+#include "gui/common/frame/targetchildframe.h"
+#include "gui/zan/frame/zantargetframe.h"
+#include "gui/zan/view/pgmtext.h"
+#include "gui/zan/view/zanpgmeditview.h"
+
+#include <QAction>
+#include <QDockWidget>
+
+namespace gui::zan::view {
+
+namespace cmd = common::view::pgmcmd;
+
+void CZanPgmEditView::CreateZanCommands() {
+    common::CommandTable& table = Commands();
+    const auto rule = [](auto enabled) {
+        return [enabled](QAction& action) { action.setEnabled(enabled()); };
+    };
+    const auto runnable = [this] {
+        return !IsFileController() && !m_busy && !pgm::IsRunning(m_taskStatus) && !m_newProgram;
+    };
+    table.Add(
+        cmd::kStart, tr("Start"), [this] { OnStart(); }, rule([this] {
+            return !IsFileController() && !pgm::IsRunning(m_taskStatus) && !m_newProgram;
+        }));
+    table.Add(
+        cmd::kStop, tr("Stop"), [this] { OnStop(); }, rule([this] {
+            return !IsFileController() && !m_taskStatus.isEmpty() &&
+                   !pgm::IsStopped(m_taskStatus) && !m_newProgram;
+        }));
+    table.Add(
+        cmd::kReset, tr("Reset"), [this] { OnReset(); }, rule([this] {
+            return !IsFileController() && !m_taskStatus.isEmpty() &&
+                   !pgm::IsRunning(m_taskStatus) && !m_newProgram;
+        }));
+    table.Add(
+        cmd::kReload, tr("Reload"), [this] { ReadProgram(true); },
+        rule([this] { return !pgm::IsRunning(m_taskStatus) && !m_newProgram; }));
+    table.Add(
+        cmd::kSave, tr("Save"), [this] { Save(); },
+        rule([this] { return m_newProgram || (IsModified() && !pgm::IsRunning(m_taskStatus)); }));
+    table.Add(
+        cmd::kStep, tr("Step"), [this] { OnStep(); }, rule(runnable));
+    table.Add(
+        cmd::kNext, tr("Next"), [this] { OnNext(); }, rule(runnable));
+    table.Add(
+        cmd::kSkip, tr("Skip"), [this] { OnSkip(); }, rule(runnable));
+    table.Add(
+        cmd::kRunTo, tr("RunTo"), [this] { OnRunTo(); },
+        rule([this, runnable] { return runnable() && !m_showingCommon; }));
+    table.Add(
+        cmd::kSequenceCompile, tr("SEQ CMPL"), [this] { OnSequenceCompile(); },
+        rule([this] { return !IsFileController() && !m_busy; }));
+    table.Add(
+        cmd::kSyntaxCheck, tr("SyntaxCheck"), [this] { OnSyntaxCheck(); },
+        rule([this] { return !m_showingCommon; }));
+    table.Add(
+        cmd::kExecLine, tr("Exec Line"), [this] { OnExecLine(); },
+        [this](QAction& action) {
+            action.setEnabled(!IsFileController());
+            action.setChecked(m_execLineShown);
+        },
+        true);
+    table.Add(
+        cmd::kCommon, tr("Common"), [this] { ToggleCommon(); },
+        [this](QAction& action) {
+            action.setChecked(m_showingCommon);
+            bool enabled = !IsFileController() && m_commonAvailable &&
+                           m_programName != QString::fromUtf16(pgm::kCommonName) &&
+                           !m_execLineShown;
+            if (enabled && !m_showingCommon) {
+                // An open COMMON with unsaved edits would be shown as stored.
+                const CZanPgmEditView* common = FindOpenView(QString::fromUtf16(pgm::kCommonName));
+                enabled = !common || !common->IsModified();
+            }
+            action.setEnabled(enabled);
+        },
+        true);
+    table.Add(cmd::kFind, tr("Find"), [this] {
+        frame::CZanTargetFrame* window = ZanWindow();
+        QDockWidget* find =
+            window ? window->PaneOf(common::frame::CTargetFrame::kFindPane) : nullptr;
+        if (!find)
+            return;
+        find->show();
+        find->raise();
+        find->setFocus();
+    });
+    table.Add(
+        cmd::kFunctionSelector, tr("Function Selector"),
+        [this] {
+            frame::CZanTargetFrame* window = ZanWindow();
+            QDockWidget* selector =
+                window ? window->PaneOf(common::frame::CTargetFrame::kFunctionSelectorPane)
+                       : nullptr;
+            if (!selector)
+                return;
+            selector->show();
+            selector->raise();
+            selector->setFocus();
+        },
+        rule([this] { return !m_showingCommon; }));
+}
+
+bool CZanPgmEditView::AreBreakpointsEnabled() const {
+    return !IsFileController() && !m_showingCommon;
+}
+
+bool CZanPgmEditView::OnWindowMessage(platform::WindowMessage& message) {
+    switch (message.message()) {
+        case pgmmsg::kCommonSaved:
+            OnCommonChanged();
+            message.setResult(0);
+            return true;
+        case pgmmsg::kSequenceCompileEnd:
+            OnSequenceCompileEnd(message.wParam());
+            message.setResult(0);
+            return true;
+        default:
+            return CPgmEditView::OnWindowMessage(message);
+    }
+}
+
+}  // namespace gui::zan::view
