@@ -6,6 +6,7 @@
 #include "core/storeaccess.h"
 #include "gui/common/dlg/commandwaitdlg.h"
 #include "gui/common/dlg/messageboxcheck.h"
+#include "gui/common/frame/dialogfactories.h"
 #include "gui/common/grammexlibrary.h"
 #include "gui/common/grid/gridtable.h"
 #include "gui/common/panel/findresultpane.h"
@@ -375,6 +376,51 @@ TEST_F(PointViewInLoadedWindow, GripperTeachButtonsShowOnlyWithAGripper) {
     EXPECT_FALSE(child->ToolBarAction(CZanPntGridView::kGripperTeachPulseCommand)->isVisible());
     EXPECT_TRUE(child->ToolBarAction(CZanPntGridView::kTeachMmCommand)->isVisible());
     (void)view;
+}
+
+}  // namespace
+}  // namespace gui::zan::view
+
+namespace gui::zan::view {
+namespace {
+
+// A point trace dialog that records what it was asked to trace.
+class RecordingTrace : public QWidget, public common::frame::CPointTraceOps {
+public:
+    void SetPointNumber(int value) override { point = value; }
+    void SetPosition(int, int value, const double (&axes)[6], const double (&)[3]) override {
+        unit = value;
+        a1 = axes[0];
+    }
+    int point = -1;
+    int unit = -1;
+    double a1 = 0;
+};
+
+TEST_F(PointView, TraceGoesToTheStoredPointOrToTheGridsValues) {
+    StorePoints();
+    QPointer<RecordingTrace> trace;
+    auto& factories = common::frame::DialogFactories();
+    const auto saved = factories.pointTrace;
+    factories.pointTrace = [&trace](common::frame::CTargetFrame&, QWidget* owner) {
+        trace = new RecordingTrace;
+        trace->setParent(owner, Qt::Dialog);
+        trace->setAttribute(Qt::WA_DeleteOnClose);
+        return trace.data();
+    };
+    auto* view = Open();
+    document->SetConnected(true);
+    view->Table().setCurrentIndex(view->Grid().index(120, 0));
+    view->OnPointTrace();
+    ASSERT_TRUE(trace);
+    EXPECT_EQ(trace->point, 120);
+    EXPECT_EQ(trace->unit, -1);
+    Type(*view, 120, 1, "12.5");
+    view->OnPointTrace();
+    EXPECT_EQ(trace->unit, 1);
+    EXPECT_DOUBLE_EQ(trace->a1, 12.5);
+    factories.pointTrace = saved;
+    delete trace.data();
 }
 
 }  // namespace
