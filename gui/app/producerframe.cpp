@@ -26,9 +26,11 @@
 #include "gui/common/wnd/tasktraywnd.h"
 #include "gui/zan/dlg/programdialoghooks.h"
 #include "gui/zan/dlg/maintenance/maintenanceopeners.h"
+#include "gui/zan/dlg/pointtrace/pointtraceopeners.h"
 #include "gui/zan/dlg/maintenance/zanlogdialog.h"
 #include "gui/zan/dlg/stdcoord/wizardopeners.h"
 #include "gui/zan/tree/zantargettree.h"
+#include "gui/zan/view/zanjogviewfactories.h"
 #include "gui/zan/view/zanpgmeditview.h"
 #include "util/appinifile.h"
 #include "util/language.h"
@@ -128,9 +130,11 @@ CProducerFrame::CProducerFrame(bool showSplash, QWidget* parent)
     dialogs.about = [this] { m_commands->Execute(cmd::kAbout); };
     zan::dlg::RegisterWizardFactories();
     zan::dlg::RegisterMaintenanceFactories();
+    zan::dlg::RegisterPointTraceFactories();
     zan::tree::RegisterTableViews();
     zan::view::RegisterProgramView();
     zan::dlg::RegisterProgramDialogs();
+    zan::view::RegisterJogViews();
 
     CreateCommands();
     CreateMenus();

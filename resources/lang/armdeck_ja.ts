@@ -246,6 +246,22 @@
         <source>Available</source>
         <translation>使用可能変数</translation>
     </message>
+    <message>
+        <source>ION ON/OFF</source>
+        <translation>I/O名 表示/非表示</translation>
+    </message>
+    <message>
+        <source>Save ION</source>
+        <translation>I/O名保存</translation>
+    </message>
+    <message>
+        <source>Reload ION</source>
+        <translation>I/O名再読込</translation>
+    </message>
+    <message>
+        <source>Name Check</source>
+        <translation>名前チェック</translation>
+    </message>
 </context>
 <context>
     <name>CRuz2TargetFrame</name>
@@ -2837,6 +2853,33 @@ Changes will be discarded but Are you sure?</source>
     </message>
 </context>
 <context>
+    <name>gui::common::panel::CFunctionSelectorFormView</name>
+    <message>
+        <source>Function Filter:</source>
+        <translation>関数フィルタ:</translation>
+    </message>
+    <message>
+        <source>&amp;Find Next</source>
+        <translation>次を検索(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>挿入(&amp;I)</translation>
+    </message>
+    <message>
+        <source>All Function</source>
+        <translation>すべての関数</translation>
+    </message>
+    <message>
+        <source>Function Selector</source>
+        <translation>関数セレクタ</translation>
+    </message>
+    <message>
+        <source>Not Found: %1</source>
+        <translation>見つかりません: %1</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::panel::CProducerPropertiesGridCtrl</name>
     <message>
         <source>Property</source>
@@ -3283,6 +3326,209 @@ Changes will be discarded but Are you sure?</source>
     </message>
 </context>
 <context>
+    <name>gui::zan::dlg::CPointTraceDlg</name>
+    <message>
+        <source>Absolute</source>
+        <translation>絶対</translation>
+    </message>
+    <message>
+        <source>Incremental</source>
+        <translation>相対</translation>
+    </message>
+    <message>
+        <source>Tool Coordinate</source>
+        <translation>ツール座標</translation>
+    </message>
+    <message>
+        <source>Point To Point</source>
+        <translation>ポイント間 (PTP)</translation>
+    </message>
+    <message>
+        <source>Linear Interpolation</source>
+        <translation>直線補間</translation>
+    </message>
+    <message>
+        <source>Circular Interpolation</source>
+        <translation>円弧補間</translation>
+    </message>
+    <message>
+        <source>Trace Type :</source>
+        <translation>トレース種別 :</translation>
+    </message>
+    <message>
+        <source>Motion Type :</source>
+        <translation>動作種別 :</translation>
+    </message>
+    <message>
+        <source>Option Speed :</source>
+        <translation>オプション速度 :</translation>
+    </message>
+    <message>
+        <source>Movement Speed :</source>
+        <translation>移動速度 :</translation>
+    </message>
+    <message>
+        <source>Select Point</source>
+        <translation>ポイント選択</translation>
+    </message>
+    <message>
+        <source>Enter Position</source>
+        <translation>位置入力</translation>
+    </message>
+    <message>
+        <source>Add To List</source>
+        <translation>リストに追加</translation>
+    </message>
+    <message>
+        <source>P :</source>
+        <translation>P :</translation>
+    </message>
+    <message>
+        <source>Righty</source>
+        <translation>右手系</translation>
+    </message>
+    <message>
+        <source>Lefty</source>
+        <translation>左手系</translation>
+    </message>
+    <message>
+        <source>Arm Type</source>
+        <translation>アームタイプ</translation>
+    </message>
+    <message>
+        <source>Multiple Select</source>
+        <translation>複数選択</translation>
+    </message>
+    <message>
+        <source>Arch Option</source>
+        <translation>アーチオプション</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>トレース</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>初期化中...</translation>
+    </message>
+    <message>
+        <source>Does not move auxiliary axis in multiple point trace.</source>
+        <translation>複数ポイントトレースでは補助軸は動作しません。</translation>
+    </message>
+    <message>
+        <source>Multiple Trace</source>
+        <translation>複数トレース</translation>
+    </message>
+    <message>
+        <source>PointTrace (Robot%1)</source>
+        <translation>ポイントトレース (ロボット%1)</translation>
+    </message>
+    <message>
+        <source>The robot moves at speed of &quot;Auto Speed&quot;.</source>
+        <translation>ロボットは「自動速度」で動作します。</translation>
+    </message>
+    <message>
+        <source>Normal axis and auxiliary axis can not be specified at the same time.</source>
+        <translation>通常軸と補助軸は同時に指定できません。</translation>
+    </message>
+    <message>
+        <source>Position has not been entered.</source>
+        <translation>位置が入力されていません。</translation>
+    </message>
+    <message>
+        <source>Point is no selection.</source>
+        <translation>ポイントが選択されていません。</translation>
+    </message>
+    <message>
+        <source>Number of characters in sending commands have been over.
+Please resetting the arch options.</source>
+        <translation>送信するコマンドの文字数が上限を超えました。
+アーチオプションを設定し直してください。</translation>
+    </message>
+    <message>
+        <source>Point data is not setting.</source>
+        <translation>ポイントデータが設定されていません。</translation>
+    </message>
+    <message>
+        <source>Change the unit from mm to pulse?</source>
+        <translation>単位を mm からパルスに変更しますか?</translation>
+    </message>
+    <message>
+        <source>Change the unit from pulse to mm?</source>
+        <translation>単位をパルスから mm に変更しますか?</translation>
+    </message>
+    <message>
+        <source>The actual robot operating speed will be the product of that option speed and the automatic movement speed.</source>
+        <translation>実際のロボット動作速度は、オプション速度と自動移動速度の積になります。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CPointTraceOptArchDlg</name>
+    <message>
+        <source>Arch Option</source>
+        <translation>アーチオプション</translation>
+    </message>
+    <message>
+        <source>Arch Position :</source>
+        <translation>アーチ位置 :</translation>
+    </message>
+    <message>
+        <source>Arch Dist.1 :</source>
+        <translation>アーチ距離1 :</translation>
+    </message>
+    <message>
+        <source>Arch Dist.2 :</source>
+        <translation>アーチ距離2 :</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CPointTraceOptMultipleSelDlg</name>
+    <message>
+        <source>Multiple Select</source>
+        <translation>複数選択</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>すべてクリア</translation>
+    </message>
+    <message>
+        <source>Point Data</source>
+        <translation>ポイントデータ</translation>
+    </message>
+    <message>
+        <source>Arm Type</source>
+        <translation>アームタイプ</translation>
+    </message>
+    <message>
+        <source>Multiple Select List</source>
+        <translation>複数選択リスト</translation>
+    </message>
+    <message>
+        <source>Point is already selected.
+Overwrite point?</source>
+        <translation>ポイントは既に選択されています。
+上書きしますか?</translation>
+    </message>
+    <message>
+        <source>NO DATA</source>
+        <translation>データなし</translation>
+    </message>
+    <message>
+        <source>Erace all point data int the multiple select list.
+Do you want to continue?</source>
+        <translation>複数選択リストのポイントデータをすべて消去します。
+続行しますか?</translation>
+    </message>
+</context>
+<context>
     <name>gui::zan::dlg::CZanAccessLevelDialog</name>
     <message>
         <source>Access Level</source>
@@ -3669,6 +3915,163 @@ during automatic calibration choice, I use only the reference mark 0.</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanGripperGenDlg</name>
+    <message>
+        <source>Gripper Generation</source>
+        <translation>グリッパ生成</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>割り当て</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>機種</translation>
+    </message>
+    <message>
+        <source>Use Robot Speed Setting</source>
+        <translation>ロボット速度設定を使用</translation>
+    </message>
+    <message>
+        <source>Gripper %1 :</source>
+        <translation>グリッパ %1 :</translation>
+    </message>
+    <message>
+        <source>Robot %1</source>
+        <translation>ロボット %1</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>再読込</translation>
+    </message>
+    <message>
+        <source>Clear Assign</source>
+        <translation>割り当てクリア</translation>
+    </message>
+    <message>
+        <source>Clear Model</source>
+        <translation>機種クリア</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Error assign settings.</source>
+        <translation>割り当て設定に誤りがあります。</translation>
+    </message>
+    <message>
+        <source>Error model settings.</source>
+        <translation>機種設定に誤りがあります。</translation>
+    </message>
+    <message>
+        <source>Error Use Robot Speed Setting.</source>
+        <translation>ロボット速度設定の使用に誤りがあります。</translation>
+    </message>
+    <message>
+        <source>It has been set correctly.</source>
+        <translation>正しく設定されました。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanGripperOriginDlg</name>
+    <message>
+        <source>Origin - Gripper</source>
+        <translation>原点復帰 - グリッパ</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>順序</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Perform</source>
+        <translation>実行</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanGripperTraceDlg</name>
+    <message>
+        <source>Select Point</source>
+        <translation>ポイント選択</translation>
+    </message>
+    <message>
+        <source>Enter Point</source>
+        <translation>位置入力</translation>
+    </message>
+    <message>
+        <source>pulse</source>
+        <translation>パルス</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>トレース</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Trace Type :</source>
+        <translation>トレース種別 :</translation>
+    </message>
+    <message>
+        <source>Motion Type :</source>
+        <translation>動作種別 :</translation>
+    </message>
+    <message>
+        <source>P :</source>
+        <translation>P :</translation>
+    </message>
+    <message>
+        <source>Movement Speed :</source>
+        <translation>移動速度 :</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>絶対</translation>
+    </message>
+    <message>
+        <source>Incremental</source>
+        <translation>相対</translation>
+    </message>
+    <message>
+        <source>The gripper moves at speed of &quot;&quot;Auto Speed&quot;&quot;.</source>
+        <translation>グリッパは「自動速度」で動作します。</translation>
+    </message>
+    <message>
+        <source>Gripper Point Trace (Robot %1)</source>
+        <translation>グリッパポイントトレース (ロボット %1)</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>しばらくお待ちください...</translation>
+    </message>
+    <message>
+        <source>Point is no selection.</source>
+        <translation>ポイントが選択されていません。</translation>
+    </message>
+    <message>
+        <source>Position has not been entered.</source>
+        <translation>位置が入力されていません。</translation>
     </message>
 </context>
 <context>
@@ -5082,6 +5485,13 @@ If the configuration is changed, the screen may be adjusted.</source>
     </message>
 </context>
 <context>
+    <name>gui::zan::pane::CZanFindResultPane</name>
+    <message>
+        <source>Please wait...</source>
+        <translation>お待ちください...</translation>
+    </message>
+</context>
+<context>
     <name>gui::zan::pane::CZanSyntaxCheckPane</name>
     <message>
         <source>DO Name</source>
@@ -5148,6 +5558,276 @@ The maximum number of programs is 100.</source>
     <message>
         <source>Are you sure you want to delete?</source>
         <translation>削除してもよろしいですか?</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::view::CZanGripperStatusView</name>
+    <message>
+        <source>BUSY</source>
+        <translation>動作中</translation>
+    </message>
+    <message>
+        <source>INPOS</source>
+        <translation>位置決め</translation>
+    </message>
+    <message>
+        <source>HOLD</source>
+        <translation>ホールド</translation>
+    </message>
+    <message>
+        <source>ZON</source>
+        <translation>ゾーン</translation>
+    </message>
+    <message>
+        <source>READY</source>
+        <translation>レディ</translation>
+    </message>
+    <message>
+        <source>ORIGIN</source>
+        <translation>原点</translation>
+    </message>
+    <message>
+        <source>SERVO</source>
+        <translation>サーボ</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::view::CZanIOFormView</name>
+    <message>
+        <source>Servo ON input</source>
+        <translation>サーボON入力</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Sequence control</source>
+        <translation>シーケンス制御</translation>
+    </message>
+    <message>
+        <source>Automatic operation start</source>
+        <translation>自動運転起動</translation>
+    </message>
+    <message>
+        <source>Return-to-origin (for INC axis)</source>
+        <translation>原点復帰(INC軸用)</translation>
+    </message>
+    <message>
+        <source>Program reset input</source>
+        <translation>プログラムリセット入力</translation>
+    </message>
+    <message>
+        <source>Alarm reset input</source>
+        <translation>アラームリセット入力</translation>
+    </message>
+    <message>
+        <source>Return-to-origin (for ABS axis)</source>
+        <translation>原点復帰(ABS軸用)</translation>
+    </message>
+    <message>
+        <source>CPU OK</source>
+        <translation>CPU正常</translation>
+    </message>
+    <message>
+        <source>Servo-on output</source>
+        <translation>サーボON出力</translation>
+    </message>
+    <message>
+        <source>Alarm output</source>
+        <translation>アラーム出力</translation>
+    </message>
+    <message>
+        <source>AUTO mode output</source>
+        <translation>AUTOモード出力</translation>
+    </message>
+    <message>
+        <source>Return-to-origin complete</source>
+        <translation>原点復帰完了</translation>
+    </message>
+    <message>
+        <source>Sequence program-in-progress</source>
+        <translation>シーケンスプログラム実行中</translation>
+    </message>
+    <message>
+        <source>Robot program-in-progress</source>
+        <translation>ロボットプログラム実行中</translation>
+    </message>
+    <message>
+        <source>Program reset status output</source>
+        <translation>プログラムリセット状態出力</translation>
+    </message>
+    <message>
+        <source>Warning output</source>
+        <translation>警告出力</translation>
+    </message>
+    <message>
+        <source>Emergency stop input</source>
+        <translation>非常停止入力</translation>
+    </message>
+    <message>
+        <source>General-purpose input</source>
+        <translation>汎用入力</translation>
+    </message>
+    <message>
+        <source>General-purpose output</source>
+        <translation>汎用出力</translation>
+    </message>
+    <message>
+        <source>Data has been changed.
+Would you like to save the changes before closing?</source>
+        <translation>データが変更されています。
+閉じる前に変更を保存しますか?</translation>
+    </message>
+    <message>
+        <source>Name check is not executed.
+If there is name duplication, name only enabled that was last edited and other duplicate name will delete.
+Do you want to continue?</source>
+        <translation>名前チェックが実行されていません。
+名前が重複している場合、最後に編集した名前のみ有効となり、他の重複した名前は削除されます。
+続行しますか?</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::view::CZanInputOutputFormView</name>
+    <message>
+        <source>Output</source>
+        <translation>出力</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>INPUT/PRINT using channel</source>
+        <translation>INPUT/PRINT使用チャンネル</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>再読込</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::view::CZanJogFormView</name>
+    <message>
+        <source>Setting of &quot;Inch Dist.&quot; has changed. Save the change?
+(Axis does not move.)</source>
+        <translation>「インチング距離」の設定が変更されています。変更を保存しますか?
+(軸は動きません。)</translation>
+    </message>
+    <message>
+        <source>Setting of &quot;Speed&quot; and &quot;Inch Dist.&quot; has changed. Save the changes?
+(Axis does not move.)</source>
+        <translation>「速度」と「インチング距離」の設定が変更されています。変更を保存しますか?
+(軸は動きません。)</translation>
+    </message>
+    <message>
+        <source>Setting of &quot;Speed&quot; has changed. Save the change?
+(Axis does not move.)</source>
+        <translation>「速度」の設定が変更されています。変更を保存しますか?
+(軸は動きません。)</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::view::CZanJogSettingsView</name>
+    <message>
+        <source>pulse</source>
+        <translation>パルス</translation>
+    </message>
+    <message>
+        <source>tool</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>再読込</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>単位:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>速度:</translation>
+    </message>
+    <message>
+        <source>Inch Dist. :</source>
+        <translation>インチング距離:</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::view::CZanMonitorFormView</name>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Alarm:</source>
+        <translation>アラーム:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Emergency Stop</source>
+        <translation>非常停止</translation>
+    </message>
+    <message>
+        <source>Whole Servo</source>
+        <translation>全軸サーボ</translation>
+    </message>
+    <message>
+        <source>Origin Complete</source>
+        <translation>原点復帰完了</translation>
+    </message>
+    <message>
+        <source>Sequence Running</source>
+        <translation>シーケンス実行中</translation>
+    </message>
+    <message>
+        <source>Improper Mode</source>
+        <translation>不正モード</translation>
+    </message>
+    <message>
+        <source>Manual Mode</source>
+        <translation>マニュアルモード</translation>
+    </message>
+    <message>
+        <source>Auto Mode</source>
+        <translation>オートモード</translation>
+    </message>
+    <message>
+        <source>Operable</source>
+        <translation>操作可能</translation>
+    </message>
+    <message>
+        <source>Inoperable</source>
+        <translation>操作不可</translation>
     </message>
 </context>
 <context>
@@ -5328,6 +6008,25 @@ Please do save it OFF the servo.</source>
 Please switch the tab after save.</source>
         <translation>パラメータが変更されています。
 保存してからタブを切り替えてください。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::view::CZanSIOWFormView</name>
+    <message>
+        <source>Display Unit :</source>
+        <translation>表示単位 :</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>16進</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>10進</translation>
+    </message>
+    <message>
+        <source>Invalid Value</source>
+        <translation>無効な値です</translation>
     </message>
 </context>
 </TS>

@@ -246,6 +246,22 @@
         <source>Available</source>
         <translation>可用变量</translation>
     </message>
+    <message>
+        <source>ION ON/OFF</source>
+        <translation>I/O名 显示/隐藏</translation>
+    </message>
+    <message>
+        <source>Save ION</source>
+        <translation>保存I/O名</translation>
+    </message>
+    <message>
+        <source>Reload ION</source>
+        <translation>重新读取I/O名</translation>
+    </message>
+    <message>
+        <source>Name Check</source>
+        <translation>名称检查</translation>
+    </message>
 </context>
 <context>
     <name>CRuz2TargetFrame</name>
@@ -2837,6 +2853,33 @@ Changes will be discarded but Are you sure?</source>
     </message>
 </context>
 <context>
+    <name>gui::common::panel::CFunctionSelectorFormView</name>
+    <message>
+        <source>Function Filter:</source>
+        <translation>函数筛选:</translation>
+    </message>
+    <message>
+        <source>&amp;Find Next</source>
+        <translation>查找下一个(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>插入(&amp;I)</translation>
+    </message>
+    <message>
+        <source>All Function</source>
+        <translation>全部函数</translation>
+    </message>
+    <message>
+        <source>Function Selector</source>
+        <translation>函数选择器</translation>
+    </message>
+    <message>
+        <source>Not Found: %1</source>
+        <translation>未找到: %1</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::panel::CProducerPropertiesGridCtrl</name>
     <message>
         <source>Property</source>
@@ -3283,6 +3326,209 @@ Changes will be discarded but Are you sure?</source>
     </message>
 </context>
 <context>
+    <name>gui::zan::dlg::CPointTraceDlg</name>
+    <message>
+        <source>Absolute</source>
+        <translation>绝对</translation>
+    </message>
+    <message>
+        <source>Incremental</source>
+        <translation>相对</translation>
+    </message>
+    <message>
+        <source>Tool Coordinate</source>
+        <translation>工具坐标</translation>
+    </message>
+    <message>
+        <source>Point To Point</source>
+        <translation>点到点</translation>
+    </message>
+    <message>
+        <source>Linear Interpolation</source>
+        <translation>直线插补</translation>
+    </message>
+    <message>
+        <source>Circular Interpolation</source>
+        <translation>圆弧插补</translation>
+    </message>
+    <message>
+        <source>Trace Type :</source>
+        <translation>跟踪类型 :</translation>
+    </message>
+    <message>
+        <source>Motion Type :</source>
+        <translation>动作类型 :</translation>
+    </message>
+    <message>
+        <source>Option Speed :</source>
+        <translation>选项速度 :</translation>
+    </message>
+    <message>
+        <source>Movement Speed :</source>
+        <translation>移动速度 :</translation>
+    </message>
+    <message>
+        <source>Select Point</source>
+        <translation>选择点</translation>
+    </message>
+    <message>
+        <source>Enter Position</source>
+        <translation>输入位置</translation>
+    </message>
+    <message>
+        <source>Add To List</source>
+        <translation>添加到列表</translation>
+    </message>
+    <message>
+        <source>P :</source>
+        <translation>P :</translation>
+    </message>
+    <message>
+        <source>Righty</source>
+        <translation>右手系</translation>
+    </message>
+    <message>
+        <source>Lefty</source>
+        <translation>左手系</translation>
+    </message>
+    <message>
+        <source>Arm Type</source>
+        <translation>手臂类型</translation>
+    </message>
+    <message>
+        <source>Multiple Select</source>
+        <translation>多点选择</translation>
+    </message>
+    <message>
+        <source>Arch Option</source>
+        <translation>拱形选项</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>跟踪</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>正在初始化...</translation>
+    </message>
+    <message>
+        <source>Does not move auxiliary axis in multiple point trace.</source>
+        <translation>多点跟踪时辅助轴不动作。</translation>
+    </message>
+    <message>
+        <source>Multiple Trace</source>
+        <translation>多点跟踪</translation>
+    </message>
+    <message>
+        <source>PointTrace (Robot%1)</source>
+        <translation>点跟踪 (机器人%1)</translation>
+    </message>
+    <message>
+        <source>The robot moves at speed of &quot;Auto Speed&quot;.</source>
+        <translation>机器人以&quot;自动速度&quot;移动。</translation>
+    </message>
+    <message>
+        <source>Normal axis and auxiliary axis can not be specified at the same time.</source>
+        <translation>不能同时指定普通轴和辅助轴。</translation>
+    </message>
+    <message>
+        <source>Position has not been entered.</source>
+        <translation>未输入位置。</translation>
+    </message>
+    <message>
+        <source>Point is no selection.</source>
+        <translation>未选择点。</translation>
+    </message>
+    <message>
+        <source>Number of characters in sending commands have been over.
+Please resetting the arch options.</source>
+        <translation>发送命令的字符数超出上限。
+请重新设置拱形选项。</translation>
+    </message>
+    <message>
+        <source>Point data is not setting.</source>
+        <translation>未设置点数据。</translation>
+    </message>
+    <message>
+        <source>Change the unit from mm to pulse?</source>
+        <translation>将单位从 mm 更改为脉冲吗?</translation>
+    </message>
+    <message>
+        <source>Change the unit from pulse to mm?</source>
+        <translation>将单位从脉冲更改为 mm 吗?</translation>
+    </message>
+    <message>
+        <source>The actual robot operating speed will be the product of that option speed and the automatic movement speed.</source>
+        <translation>机器人的实际运行速度为该选项速度与自动移动速度的乘积。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CPointTraceOptArchDlg</name>
+    <message>
+        <source>Arch Option</source>
+        <translation>拱形选项</translation>
+    </message>
+    <message>
+        <source>Arch Position :</source>
+        <translation>拱形位置 :</translation>
+    </message>
+    <message>
+        <source>Arch Dist.1 :</source>
+        <translation>拱形距离1 :</translation>
+    </message>
+    <message>
+        <source>Arch Dist.2 :</source>
+        <translation>拱形距离2 :</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CPointTraceOptMultipleSelDlg</name>
+    <message>
+        <source>Multiple Select</source>
+        <translation>多点选择</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Point Data</source>
+        <translation>点数据</translation>
+    </message>
+    <message>
+        <source>Arm Type</source>
+        <translation>手臂类型</translation>
+    </message>
+    <message>
+        <source>Multiple Select List</source>
+        <translation>多点选择列表</translation>
+    </message>
+    <message>
+        <source>Point is already selected.
+Overwrite point?</source>
+        <translation>已选择了点。
+要覆盖吗?</translation>
+    </message>
+    <message>
+        <source>NO DATA</source>
+        <translation>无数据</translation>
+    </message>
+    <message>
+        <source>Erace all point data int the multiple select list.
+Do you want to continue?</source>
+        <translation>将清除多点选择列表中的所有点数据。
+要继续吗?</translation>
+    </message>
+</context>
+<context>
     <name>gui::zan::dlg::CZanAccessLevelDialog</name>
     <message>
         <source>Access Level</source>
@@ -3669,6 +3915,163 @@ during automatic calibration choice, I use only the reference mark 0.</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanGripperGenDlg</name>
+    <message>
+        <source>Gripper Generation</source>
+        <translation>夹爪生成</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>分配</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Use Robot Speed Setting</source>
+        <translation>使用机器人速度设置</translation>
+    </message>
+    <message>
+        <source>Gripper %1 :</source>
+        <translation>夹爪 %1 :</translation>
+    </message>
+    <message>
+        <source>Robot %1</source>
+        <translation>机器人 %1</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>重新读取</translation>
+    </message>
+    <message>
+        <source>Clear Assign</source>
+        <translation>清除分配</translation>
+    </message>
+    <message>
+        <source>Clear Model</source>
+        <translation>清除型号</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Error assign settings.</source>
+        <translation>分配设置有误。</translation>
+    </message>
+    <message>
+        <source>Error model settings.</source>
+        <translation>型号设置有误。</translation>
+    </message>
+    <message>
+        <source>Error Use Robot Speed Setting.</source>
+        <translation>使用机器人速度设置有误。</translation>
+    </message>
+    <message>
+        <source>It has been set correctly.</source>
+        <translation>已正确设置。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanGripperOriginDlg</name>
+    <message>
+        <source>Origin - Gripper</source>
+        <translation>原点复归 - 夹爪</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>顺序</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Perform</source>
+        <translation>执行</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::dlg::CZanGripperTraceDlg</name>
+    <message>
+        <source>Select Point</source>
+        <translation>选择点</translation>
+    </message>
+    <message>
+        <source>Enter Point</source>
+        <translation>输入位置</translation>
+    </message>
+    <message>
+        <source>pulse</source>
+        <translation>脉冲</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>跟踪</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Trace Type :</source>
+        <translation>跟踪类型 :</translation>
+    </message>
+    <message>
+        <source>Motion Type :</source>
+        <translation>动作类型 :</translation>
+    </message>
+    <message>
+        <source>P :</source>
+        <translation>P :</translation>
+    </message>
+    <message>
+        <source>Movement Speed :</source>
+        <translation>移动速度 :</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>绝对</translation>
+    </message>
+    <message>
+        <source>Incremental</source>
+        <translation>相对</translation>
+    </message>
+    <message>
+        <source>The gripper moves at speed of &quot;&quot;Auto Speed&quot;&quot;.</source>
+        <translation>夹爪以&quot;自动速度&quot;移动。</translation>
+    </message>
+    <message>
+        <source>Gripper Point Trace (Robot %1)</source>
+        <translation>夹爪点跟踪 (机器人 %1)</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>请稍候...</translation>
+    </message>
+    <message>
+        <source>Point is no selection.</source>
+        <translation>未选择点。</translation>
+    </message>
+    <message>
+        <source>Position has not been entered.</source>
+        <translation>未输入位置。</translation>
     </message>
 </context>
 <context>
@@ -5082,6 +5485,13 @@ If the configuration is changed, the screen may be adjusted.</source>
     </message>
 </context>
 <context>
+    <name>gui::zan::pane::CZanFindResultPane</name>
+    <message>
+        <source>Please wait...</source>
+        <translation>请稍候...</translation>
+    </message>
+</context>
+<context>
     <name>gui::zan::pane::CZanSyntaxCheckPane</name>
     <message>
         <source>DO Name</source>
@@ -5148,6 +5558,276 @@ The maximum number of programs is 100.</source>
     <message>
         <source>Are you sure you want to delete?</source>
         <translation>确定要删除吗?</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::view::CZanGripperStatusView</name>
+    <message>
+        <source>BUSY</source>
+        <translation>忙碌</translation>
+    </message>
+    <message>
+        <source>INPOS</source>
+        <translation>到位</translation>
+    </message>
+    <message>
+        <source>HOLD</source>
+        <translation>保持</translation>
+    </message>
+    <message>
+        <source>ZON</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>READY</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>ORIGIN</source>
+        <translation>原点</translation>
+    </message>
+    <message>
+        <source>SERVO</source>
+        <translation>伺服</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::view::CZanIOFormView</name>
+    <message>
+        <source>Servo ON input</source>
+        <translation>伺服ON输入</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Sequence control</source>
+        <translation>顺序控制</translation>
+    </message>
+    <message>
+        <source>Automatic operation start</source>
+        <translation>自动运行启动</translation>
+    </message>
+    <message>
+        <source>Return-to-origin (for INC axis)</source>
+        <translation>原点复归(INC轴用)</translation>
+    </message>
+    <message>
+        <source>Program reset input</source>
+        <translation>程序复位输入</translation>
+    </message>
+    <message>
+        <source>Alarm reset input</source>
+        <translation>报警复位输入</translation>
+    </message>
+    <message>
+        <source>Return-to-origin (for ABS axis)</source>
+        <translation>原点复归(ABS轴用)</translation>
+    </message>
+    <message>
+        <source>CPU OK</source>
+        <translation>CPU正常</translation>
+    </message>
+    <message>
+        <source>Servo-on output</source>
+        <translation>伺服ON输出</translation>
+    </message>
+    <message>
+        <source>Alarm output</source>
+        <translation>报警输出</translation>
+    </message>
+    <message>
+        <source>AUTO mode output</source>
+        <translation>AUTO模式输出</translation>
+    </message>
+    <message>
+        <source>Return-to-origin complete</source>
+        <translation>原点复归完成</translation>
+    </message>
+    <message>
+        <source>Sequence program-in-progress</source>
+        <translation>顺序程序执行中</translation>
+    </message>
+    <message>
+        <source>Robot program-in-progress</source>
+        <translation>机器人程序执行中</translation>
+    </message>
+    <message>
+        <source>Program reset status output</source>
+        <translation>程序复位状态输出</translation>
+    </message>
+    <message>
+        <source>Warning output</source>
+        <translation>警告输出</translation>
+    </message>
+    <message>
+        <source>Emergency stop input</source>
+        <translation>紧急停止输入</translation>
+    </message>
+    <message>
+        <source>General-purpose input</source>
+        <translation>通用输入</translation>
+    </message>
+    <message>
+        <source>General-purpose output</source>
+        <translation>通用输出</translation>
+    </message>
+    <message>
+        <source>Data has been changed.
+Would you like to save the changes before closing?</source>
+        <translation>数据已更改。
+关闭前是否保存更改?</translation>
+    </message>
+    <message>
+        <source>Name check is not executed.
+If there is name duplication, name only enabled that was last edited and other duplicate name will delete.
+Do you want to continue?</source>
+        <translation>尚未执行名称检查。
+如果名称重复,只有最后编辑的名称有效,其他重复的名称将被删除。
+是否继续?</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::view::CZanInputOutputFormView</name>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>INPUT/PRINT using channel</source>
+        <translation>INPUT/PRINT使用通道</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>重新读取</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::view::CZanJogFormView</name>
+    <message>
+        <source>Setting of &quot;Inch Dist.&quot; has changed. Save the change?
+(Axis does not move.)</source>
+        <translation>“寸动距离”的设置已更改。是否保存更改?
+(轴不会移动。)</translation>
+    </message>
+    <message>
+        <source>Setting of &quot;Speed&quot; and &quot;Inch Dist.&quot; has changed. Save the changes?
+(Axis does not move.)</source>
+        <translation>“速度”和“寸动距离”的设置已更改。是否保存更改?
+(轴不会移动。)</translation>
+    </message>
+    <message>
+        <source>Setting of &quot;Speed&quot; has changed. Save the change?
+(Axis does not move.)</source>
+        <translation>“速度”的设置已更改。是否保存更改?
+(轴不会移动。)</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::view::CZanJogSettingsView</name>
+    <message>
+        <source>pulse</source>
+        <translation>脉冲</translation>
+    </message>
+    <message>
+        <source>tool</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>重新读取</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>单位:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>速度:</translation>
+    </message>
+    <message>
+        <source>Inch Dist. :</source>
+        <translation>寸动距离:</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::view::CZanMonitorFormView</name>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Alarm:</source>
+        <translation>报警:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Emergency Stop</source>
+        <translation>紧急停止</translation>
+    </message>
+    <message>
+        <source>Whole Servo</source>
+        <translation>全轴伺服</translation>
+    </message>
+    <message>
+        <source>Origin Complete</source>
+        <translation>原点复归完成</translation>
+    </message>
+    <message>
+        <source>Sequence Running</source>
+        <translation>顺序程序运行中</translation>
+    </message>
+    <message>
+        <source>Improper Mode</source>
+        <translation>不当模式</translation>
+    </message>
+    <message>
+        <source>Manual Mode</source>
+        <translation>手动模式</translation>
+    </message>
+    <message>
+        <source>Auto Mode</source>
+        <translation>自动模式</translation>
+    </message>
+    <message>
+        <source>Operable</source>
+        <translation>可操作</translation>
+    </message>
+    <message>
+        <source>Inoperable</source>
+        <translation>不可操作</translation>
     </message>
 </context>
 <context>
@@ -5328,6 +6008,25 @@ Please do save it OFF the servo.</source>
 Please switch the tab after save.</source>
         <translation>参数已更改。
 请保存后再切换选项卡。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::view::CZanSIOWFormView</name>
+    <message>
+        <source>Display Unit :</source>
+        <translation>显示单位 :</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>16进制</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>10进制</translation>
+    </message>
+    <message>
+        <source>Invalid Value</source>
+        <translation>无效值</translation>
     </message>
 </context>
 </TS>

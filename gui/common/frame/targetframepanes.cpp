@@ -8,7 +8,7 @@
 #include "gui/common/panel/diopane.h"
 #include "gui/common/panel/findpane.h"
 #include "gui/common/panel/findresultpane.h"
-#include "gui/common/panel/functionselectorpane.h"
+#include "gui/common/panel/functionselectorformview.h"
 #include "gui/common/panel/jogpane.h"
 #include "gui/common/panel/syntaxcheckpane.h"
 #include "gui/common/panel/taskpane.h"
@@ -150,7 +150,9 @@ QDockWidget* CTargetFrame::NewFindPane() {
 }
 
 QDockWidget* CTargetFrame::NewFunctionSelectorPane() {
-    return MakePane<panel::CFunctionSelectorPane>(tr("Function Selector"), this, kLargePane);
+    auto* pane = MakePane<panel::CFunctionSelectorPane>(tr("Function Selector"), this, kLargePane);
+    pane->SetForm(new panel::CFunctionSelectorFormView);
+    return pane;
 }
 
 namespace {

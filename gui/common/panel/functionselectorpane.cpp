@@ -46,7 +46,8 @@ void CFunctionSelectorPane::OnToolCommand(int command) {
     const bool byCategory = command == kCategoryCommand;
     m_form->SetSelectMode(byCategory ? CFunctionSelectorPaneForm::kByCategory
                                      : CFunctionSelectorPaneForm::kAlphabetical);
-    m_form->EnableCategory(byCategory);
+    // The category filter narrows the alphabetical list only.
+    m_form->EnableCategory(!byCategory);
     m_form->UpdateListView();
     FitToContent();
 }

@@ -16,6 +16,14 @@
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/pane/zanbreakpointpane.h"
 #include "gui/zan/pane/zancurrentpositionpane.h"
+#include "gui/zan/pane/zanfindresultpane.h"
+#include "gui/zan/pane/zangripperjogpane.h"
+#include "gui/zan/pane/zangripperstatuspane.h"
+#include "gui/zan/pane/zaninputoutputpane.h"
+#include "gui/zan/pane/zaniopane.h"
+#include "gui/zan/pane/zanjogpane.h"
+#include "gui/zan/pane/zanmonitorpane.h"
+#include "gui/zan/pane/zansiowpane.h"
 #include "gui/zan/pane/zansyntaxcheckpane.h"
 #include "gui/zan/pane/zantaskpane.h"
 #include "gui/zan/pane/zanvariablepane.h"
@@ -145,7 +153,9 @@ constexpr int kSOW = 422;
 constexpr int kVariable = 173;
 constexpr int kTask = 155;
 constexpr int kBreakpoint = 266;
+constexpr int kFindResult = 691;
 constexpr int kCurrentPosition = 32792;
+constexpr int kJog = 129;
 constexpr int kInputOutput = 3035;
 constexpr int kSyntaxCheck = 210;
 constexpr int kGripperJog = 3023;
@@ -365,12 +375,6 @@ namespace {
 
 constexpr QSize kPlainPaneSize(200, 200);
 
-QDockWidget* PlainPane(const QString& caption, QWidget* frame) {
-    auto* pane = new common::panel::CQvnDockablePane(caption, frame);
-    pane->SetInitialSize(kPlainPaneSize);
-    return pane;
-}
-
 }  // namespace
 
 bool CZanTargetFrame::CreateWindowTreePane() {
@@ -382,7 +386,8 @@ bool CZanTargetFrame::CreateWindowTreePane() {
 }
 
 void CZanTargetFrame::CreateMonitorPane() {
-    QDockWidget* monitor = PlainPane(tr("Controller Monitor"), this);
+    auto* monitor = new ::gui::zan::pane::CZanMonitorPane(tr("Controller Monitor"), this);
+    monitor->SetInitialSize(kPlainPaneSize);
     AddPane(kMonitorPane, monitor, pane::kMonitor, Qt::LeftDockWidgetArea);
     if (QDockWidget* tree = PaneOf(kWindowTreePane))
         splitDockWidget(tree, monitor, Qt::Vertical);
@@ -409,40 +414,60 @@ bool CZanTargetFrame::CreateCurrentPositionPane() {
     return true;
 }
 
+namespace {
+
+// The I/O and serial-word panes at the live panes' initial size.
+QDockWidget* KindPane(const char* kind, QWidget* frame) {
+    const QString caption = QLatin1String(kind);
+    QDockWidget* pane = nullptr;
+    if (caption == QLatin1String("SIW") || caption == QLatin1String("SOW")) {
+        auto* words = new ::gui::zan::pane::CZanSIOWPane(caption, caption, frame);
+        words->SetInitialSize(kLivePaneSize);
+        pane = words;
+    } else {
+        auto* io = new ::gui::zan::pane::CZanIOPane(caption, caption, frame);
+        io->SetInitialSize(kLivePaneSize);
+        pane = io;
+    }
+    return pane;
+}
+
+}  // namespace
+
 bool CZanTargetFrame::CreateDIPane() {
-    AddPaneTab(kDIPane, PlainPane(QStringLiteral("DI"), this), pane::kDI);
+    AddPaneTab(kDIPane, KindPane("DI", this), pane::kDI);
     return true;
 }
 bool CZanTargetFrame::CreateDOPane() {
-    AddPaneTab(kDOPane, PlainPane(QStringLiteral("DO"), this), pane::kDO);
+    AddPaneTab(kDOPane, KindPane("DO", this), pane::kDO);
     return true;
 }
 bool CZanTargetFrame::CreateMOPane() {
-    AddPaneTab(kMOPane, PlainPane(QStringLiteral("MO"), this), pane::kMO);
+    AddPaneTab(kMOPane, KindPane("MO", this), pane::kMO);
     return true;
 }
 bool CZanTargetFrame::CreateLOPane() {
-    AddPaneTab(kLOPane, PlainPane(QStringLiteral("LO"), this), pane::kLO);
+    AddPaneTab(kLOPane, KindPane("LO", this), pane::kLO);
     return true;
 }
 bool CZanTargetFrame::CreateTOPane() {
-    AddPaneTab(kTOPane, PlainPane(QStringLiteral("TO"), this), pane::kTO);
+    AddPaneTab(kTOPane, KindPane("TO", this), pane::kTO);
     return true;
 }
 bool CZanTargetFrame::CreateSIPane() {
-    AddPaneTab(kSIPane, PlainPane(QStringLiteral("SI"), this), pane::kSI);
+    AddPaneTab(kSIPane, KindPane("SI", this), pane::kSI);
     return true;
 }
 bool CZanTargetFrame::CreateSOPane() {
-    AddPaneTab(kSOPane, PlainPane(QStringLiteral("SO"), this), pane::kSO);
+    AddPaneTab(kSOPane, KindPane("SO", this), pane::kSO);
     return true;
 }
 bool CZanTargetFrame::CreateSIWPane() {
-    AddPaneTab(kSIWPane, PlainPane(QStringLiteral("SIW"), this), pane::kSIW);
+    AddPaneTab(kSIWPane, KindPane("SIW", this), pane::kSIW);
     return true;
 }
 bool CZanTargetFrame::CreateSOWPane() {
-    AddPaneTab(kSOWPane, PlainPane(QStringLiteral("SOW"), this), pane::kSOW);
+    AddPaneTab(kSOWPane, KindPane("SOW", this), pane::kSOW);
     return true;
 }
 
@@ -453,7 +478,9 @@ bool CZanTargetFrame::CreateVariablePane() {
 }
 
 bool CZanTargetFrame::CreateJogPane() {
-    return CTargetFrame::CreateJogPane();
+    AddPane(kJogPane, LivePane<::gui::zan::pane::CZanJogPane>(tr("Jog"), this), pane::kJog,
+            Qt::RightDockWidgetArea);
+    return true;
 }
 
 // The base creators make the pane; the generation makes it a hidden tab of
@@ -498,7 +525,9 @@ bool CZanTargetFrame::CreateBreakpointPane() {
 }
 
 bool CZanTargetFrame::CreateInputOutputPane() {
-    AddPaneTab(kInputOutputPane, PlainPane(tr("Input/Output"), this), pane::kInputOutput);
+    AddPaneTab(kInputOutputPane,
+               LivePane<::gui::zan::pane::CZanInputOutputPane>(tr("Input/Output"), this),
+               pane::kInputOutput);
     return true;
 }
 
@@ -517,12 +546,18 @@ bool CZanTargetFrame::CreateSyntaxCheckPane() {
 bool CZanTargetFrame::CreateFindResultPane() {
     return AsHiddenTab(
         *this, IsOnline() ? PaneOf(kCurrentPositionPane) : nullptr,
-        [this] { return CTargetFrame::CreateFindResultPane(); },
+        [this] {
+            AddPane(kFindResultPane,
+                    LivePane<::gui::zan::pane::CZanFindResultPane>(tr("Find Result"), this),
+                    pane::kFindResult, Qt::BottomDockWidgetArea);
+            return true;
+        },
         [this] { return PaneOf(kFindResultPane); });
 }
 
 bool CZanTargetFrame::CreateGripperJogPane() {
-    auto* dock = PlainPane(tr("Jog(Gripper)"), this);
+    auto* dock = LivePane<::gui::zan::pane::CZanGripperJogPane>(tr("Jog(Gripper)"), this);
+    dock->SetInitialSize(kPlainPaneSize);
     dock->setObjectName(QStringLiteral("Pane%1").arg(pane::kGripperJog));
     dock->setAllowedAreas(Qt::AllDockWidgetAreas);
     addDockWidget(Qt::RightDockWidgetArea, dock);
@@ -531,7 +566,8 @@ bool CZanTargetFrame::CreateGripperJogPane() {
 }
 
 bool CZanTargetFrame::CreateGripperStatusPane() {
-    auto* dock = PlainPane(tr("Gripper Status"), this);
+    auto* dock = LivePane<::gui::zan::pane::CZanGripperStatusPane>(tr("Gripper Status"), this);
+    dock->SetInitialSize(kPlainPaneSize);
     dock->setObjectName(QStringLiteral("Pane%1").arg(pane::kGripperStatus));
     dock->setAllowedAreas(Qt::AllDockWidgetAreas);
     addDockWidget(Qt::BottomDockWidgetArea, dock);

@@ -108,6 +108,13 @@ public:
     QString GetCoordinateDataText() const { return m_coordinateDataText; }
     QString GetManualSpeedText(int robot) const { return m_manualSpeedTexts[robot - 1]; }
     QString GetInchingDistanceText(int robot) const { return m_inchingDistanceTexts[robot - 1]; }
+    // The values the jog view set on the controller (robot 1 to 4).
+    void SetManualSpeedText(int robot, const QString& text) {
+        m_manualSpeedTexts[robot - 1] = text;
+    }
+    void SetInchingDistanceText(int robot, const QString& text) {
+        m_inchingDistanceTexts[robot - 1] = text;
+    }
     QString GetControllerTypeText() const { return m_controllerTypeText; }
     QString GetMacAddress() const { return m_macAddress; }
     int RobotType(int robot) const { return m_robotTypes[robot - 1]; }

@@ -42,6 +42,10 @@ void CPressButton::timerEvent(QTimerEvent* event) {
         QPushButton::timerEvent(event);
         return;
     }
+    OnHoldTick();
+}
+
+void CPressButton::OnHoldTick() {
     // The pointer left the held button, or the button lost the mouse.
     if (!isDown())
         OnReleased();

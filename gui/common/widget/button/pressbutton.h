@@ -2,8 +2,8 @@
 
 // A button that reports a hold to its owner: pressed (0x9100) and hold
 // started (0x9101) at the press, released (0x9102) when the mouse button
-// goes up or the pointer leaves the held button. A 50 ms timer only watches
-// for the pointer leaving.
+// goes up or the pointer leaves the held button. A 50 ms timer watches for
+// the pointer leaving; derived buttons act on its ticks through OnHoldTick.
 
 #include "platform/message.h"
 #include "util/criticalsection.h"
@@ -41,6 +41,9 @@ protected:
     // Sends `message` to the owner (wParam: this button) and returns its
     // answer; 1 when there is no owner.
     virtual platform::LRESULT NotifyOwner(std::uint32_t message);
+    // Every tick of the hold timer while a hold runs; the base ends the hold
+    // when the button is no longer down.
+    virtual void OnHoldTick();
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -71,6 +74,10 @@ public:
     const std::shared_ptr<core::IFTargetDoc>& Document() const { return m_document; }
     int Robot() const { return m_robot; }
     int Axis() const { return m_axis; }
+    int JogType() const { return m_jogType; }
+    // The owner view moves its buttons to another robot or unit.
+    void SetRobot(int robot) { m_robot = robot; }
+    void SetJogType(int jogType) { m_jogType = jogType; }
 
 private:
     std::shared_ptr<core::IFTargetDoc> m_document;

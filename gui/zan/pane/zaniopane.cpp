@@ -1,0 +1,271 @@
+#include "gui/zan/pane/zaniopane.h"
+
+#include "core/conn/ifconnectioninfo.h"
+#include "core/iftargetdoc.h"
+#include "gui/common/frame/framemessages.h"
+#include "gui/common/grammexlibrary.h"
+#include "gui/zan/frame/zantargetframe.h"
+#include "gui/zan/pane/panehooks.h"
+#include "gui/zan/view/viewrequest.h"
+#include "gui/zan/view/zanioformview.h"
+#include "util/codec.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QPointer>
+#include <QTimerEvent>
+
+namespace gui::zan::pane {
+
+namespace {
+
+constexpr common::panel::CQvnDockablePane::ToolButton kNameButtons[] = {
+    {CZanIOPane::kToggleNames, QT_TRANSLATE_NOOP("CQvnDockablePane", "ION ON/OFF"), "view-visible",
+     QStyle::SP_FileDialogDetailedView},
+    {CZanIOPane::kSaveNames, QT_TRANSLATE_NOOP("CQvnDockablePane", "Save ION"), "document-save",
+     QStyle::SP_DialogSaveButton},
+    {CZanIOPane::kReloadNames, QT_TRANSLATE_NOOP("CQvnDockablePane", "Reload ION"), "view-refresh",
+     QStyle::SP_BrowserReload},
+    {CZanIOPane::kNameCheck, QT_TRANSLATE_NOOP("CQvnDockablePane", "Name Check"),
+     "tools-check-spelling", QStyle::SP_DialogYesButton},
+};
+
+}  // namespace
+
+CZanIOPane::CZanIOPane(const QString& kind, const QString& title, QWidget* parent)
+    : CZanFormPane(title, parent), m_kind(kind) {
+    const auto document = GetTargetDoc();
+    if (!document || document->ConnectionKind() == core::kConnectionFile)
+        return;
+    m_document = document;
+    auto* view = new view::CZanIOFormView(kind);
+    if (view->Kind().nameCapacity > 0)
+        CreatePaneToolBar(kToolBarId, kNameButtons, title);
+    SetView(view);
+    if (!view->ApplyStoredNameVisibility()) {
+        m_namesShown = false;
+        view->ToggleNames();
+    }
+    const view::io::KindInfo& info = view->Kind();
+    view::StartCyclicWithEmptyMask(*document, info.cyclicItem, QLatin1String(info.maskKey));
+    m_subscribed = true;
+    if (info.nameCapacity == 0 && IsOnline())
+        StartTimer();
+}
+
+CZanIOPane::~CZanIOPane() {
+    if (m_timerId != 0)
+        killTimer(m_timerId);
+    // Not while the window itself goes: it ends the document's monitoring.
+    const auto document = m_document.lock();
+    if (m_subscribed && document && Host() && FormView())
+        document->StopCyclic(FormView()->Kind().cyclicItem);
+}
+
+view::CZanIOFormView* CZanIOPane::FormView() const {
+    return qobject_cast<view::CZanIOFormView*>(View());
+}
+
+bool CZanIOPane::IsOnline() const {
+    const auto document = m_document.lock();
+    if (!document)
+        return false;
+    const int kind = document->ConnectionKind();
+    return kind == core::kConnectionSerial || kind == core::kConnectionEthernet;
+}
+
+bool CZanIOPane::HasOptionBoards() const {
+    return m_kind == QLatin1String("DI") || m_kind == QLatin1String("DO");
+}
+
+void CZanIOPane::StartTimer() {
+    if (m_timerId == 0)
+        m_timerId = startTimer(kRefreshIntervalMs);
+}
+
+void CZanIOPane::OnToolBarLookChanged() {
+    m_ready = true;
+    if (IsOnline())
+        StartTimer();
+}
+
+void CZanIOPane::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == m_timerId)
+        Tick();
+}
+
+void CZanIOPane::Tick() {
+    view::CZanIOFormView* view = FormView();
+    const auto document = m_document.lock();
+    if (!view || !document || m_busy)
+        return;
+    BusyScope busy(this, m_busy);
+    QPointer<CZanIOPane> self(this);
+    const bool visible = isVisible();
+    if (!m_namesLoaded && visible && document->IsConnected()) {
+        m_namesLoaded = true;
+        view->LoadNames();
+        if (!self)
+            return;
+        view->SetNameCheckDone(true);
+    }
+    if (document->IsConnected()) {
+        if (!m_connected) {
+            m_connected = true;
+            if (HasOptionBoards() && !ReadOptionBoards(self))
+                return;
+        }
+    } else {
+        m_connected = false;
+    }
+    // Hidden within the window: a window that is itself hidden or closing
+    // does not hide its panes.
+    if (m_ready && window()) {
+        if (isVisibleTo(window())) {
+            m_wasVisible = true;
+        } else if (m_wasVisible) {
+            m_wasVisible = false;
+            if (view->ConfirmDiscardNames() && self) {
+                show();
+                raise();
+            }
+            if (!self)
+                return;
+        }
+    }
+    if (HasOptionBoards()) {
+        if (isVisible() && !m_shownBefore) {
+            m_shownBefore = true;
+            if (!ReadOptionBoards(self))
+                return;
+        } else if (!isVisible()) {
+            m_shownBefore = false;
+        }
+    }
+    view->RefreshStates();
+    view->UpdateSubscriptions();
+}
+
+bool CZanIOPane::ReadOptionBoards(const QPointer<CZanIOPane>& self) {
+    if (!FormView())
+        return false;
+    FormView()->ReadOptionEnable();
+    if (!self || !FormView())
+        return false;
+    FormView()->ReadOptionBoards();
+    return self && FormView();
+}
+
+void CZanIOPane::ToggleNames() {
+    m_namesShown = !m_namesShown;
+    if (view::CZanIOFormView* view = FormView())
+        view->ToggleNames();
+}
+
+void CZanIOPane::SaveNames() {
+    view::CZanIOFormView* view = FormView();
+    if (!view || m_busy)
+        return;
+    BusyScope busy(this, m_busy);
+    QPointer<view::CZanIOFormView> alive(view);
+    if (!view->NameCheckDone() && !view::CZanIOFormView::ConfirmWithoutNameCheck(this))
+        return;
+    if (!alive)
+        return;
+    view->WriteNames();
+    if (!alive)
+        return;
+    view->LoadNames();
+    if (alive)
+        view->SetNameCheckDone(true);
+}
+
+void CZanIOPane::ReloadNames() {
+    view::CZanIOFormView* view = FormView();
+    if (!view || m_busy)
+        return;
+    BusyScope busy(this, m_busy);
+    QPointer<view::CZanIOFormView> alive(view);
+    if (!view->ConfirmDiscardNames() && alive)
+        view->LoadNames();
+}
+
+void CZanIOPane::CheckNames() {
+    view::CZanIOFormView* view = FormView();
+    if (!view || m_busy)
+        return;
+    BusyScope busy(this, m_busy);
+    QPointer<CZanIOPane> self(this);
+    QString text;
+    if (auto* frame = dynamic_cast<frame::CZanTargetFrame*>(FindTargetFrame(this)))
+        frame->GetIONamesText(text);
+    if (!self)
+        return;
+    common::GrammexTexts texts;
+    texts.ioNames = util::ToLocal8Bit(text);
+    const auto findings = common::RunGrammexCheck(texts);
+    if (!findings)
+        return;
+    ShowFindings(*findings);
+    if (self && FormView())
+        FormView()->SetNameCheckDone(true);
+}
+
+void CZanIOPane::ShowFindings(const std::vector<GrammexResult>& findings) {
+    if (auto* frame = dynamic_cast<frame::CZanTargetFrame*>(FindTargetFrame(this)))
+        frame->ShowSyntaxCheckResults(findings);
+}
+
+void CZanIOPane::GetIONameText(QString& names, QString& changedNames) const {
+    if (view::CZanIOFormView* view = FormView())
+        view->GetIONameText(names, changedNames);
+}
+
+void CZanIOPane::ShowEntry(int index) {
+    if (view::CZanIOFormView* view = FormView())
+        view->ShowEntry(index);
+}
+
+void CZanIOPane::OnToolCommand(int command) {
+    switch (command) {
+        case kToggleNames:
+            ToggleNames();
+            break;
+        case kSaveNames:
+            SaveNames();
+            break;
+        case kReloadNames:
+            ReloadNames();
+            break;
+        case kNameCheck:
+            CheckNames();
+            break;
+        default:
+            break;
+    }
+}
+
+void CZanIOPane::UpdateToolCommand(int command, QAction& action) {
+    action.setEnabled(command == kToggleNames || m_namesShown);
+}
+
+bool CZanIOPane::OnWindowMessage(platform::WindowMessage& message) {
+    if (message.message() == common::frame::msg::kDataChanged) {
+        if (view::CZanIOFormView* view = FormView())
+            view->LoadNames();
+        message.setResult(0);
+        return true;
+    }
+    return CZanFormPane::OnWindowMessage(message);
+}
+
+void CZanIOPane::closeEvent(QCloseEvent* event) {
+    view::CZanIOFormView* view = FormView();
+    if (view && m_ready && IsOnline() && view->ConfirmDiscardNames()) {
+        event->ignore();
+        return;
+    }
+    CZanFormPane::closeEvent(event);
+}
+
+}  // namespace gui::zan::pane

@@ -1,0 +1,44 @@
+// Shows a controller window with the jog view and the gripper jog view side
+// by side, for a look at them on a real display:  jogshot [en|ja|zh] [seconds]
+// (the speed shows changed; the window stays up until it is closed or for
+// the seconds given).
+
+#include "core/idatamanager.h"
+#include "gui/app/languagelibrary.h"
+#include "tests/gui/jog/jogframe.h"
+#include "tests/support/fakedocument.h"
+#include "util/language.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTimer>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QString language = argc > 1 ? QString::fromLatin1(argv[1]) : QStringLiteral("en");
+    if (language == "ja")
+        gui::app::LoadLanguageLibrary(util::kLangJapanese, ARMDECK_PROGRAM_DIR);
+    else if (language == "zh")
+        gui::app::LoadLanguageLibrary(util::kLangChinese, ARMDECK_PROGRAM_DIR);
+
+    auto document = testsupport::FakeDocument::Create();
+    document->SetConnected(true);
+    document->DataManager()->ModifyQueryGMSpeeds([](core::CQueryGMSpeeds& speeds) {
+        speeds.Add({0, "20"});
+    });
+    document->DataManager()->ModifyQueryGIdists([](core::CQueryGIdists& distances) {
+        distances.Add({0, "1500"});
+    });
+
+    testgui::JogFrame window(document, {true, false, true, false});
+    window.resize(900, 700);
+    window.show();
+    auto* jog = window.JogView();
+    jog->findChild<QComboBox*>(QStringLiteral("1147"))->setCurrentIndex(1);
+    jog->findChild<QComboBox*>(QStringLiteral("1675"))->setEditText(QStringLiteral("80"));
+
+    const int seconds = argc > 2 ? QString::fromLatin1(argv[2]).toInt() : 0;
+    if (seconds > 0)
+        QTimer::singleShot(seconds * 1000, &app, [] { QCoreApplication::exit(0); });
+    return app.exec();
+}
