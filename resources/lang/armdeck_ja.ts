@@ -1134,6 +1134,89 @@ Select the hand number and press [Next] to continue.</source>
     </message>
 </context>
 <context>
+    <name>OptEnableGrid</name>
+    <message>
+        <source>Board Type</source>
+        <translation>ボード種別</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterGrid</name>
+    <message>
+        <source>Range : [ Min: %1 / Max: %2 ]
+</source>
+        <translation>範囲 : [ 最小: %1 / 最大: %2 ]
+</translation>
+    </message>
+    <message>
+        <source>This parameter is read only.
+</source>
+        <translation>このパラメータは読み取り専用です。
+</translation>
+    </message>
+    <message>
+        <source>This parameter will affect the control of the robot. Please be careful to edit.
+</source>
+        <translation>このパラメータはロボットの制御に影響します。編集には注意してください。
+</translation>
+    </message>
+    <message>
+        <source>Turn on controller power again is necessary if this parameter is changed.
+</source>
+        <translation>このパラメータを変更した場合、コントローラの電源を再投入する必要があります。
+</translation>
+    </message>
+    <message>
+        <source>Origin return will be incomplete if this parameter is changed.
+</source>
+        <translation>このパラメータを変更すると原点復帰が未完了になります。
+</translation>
+    </message>
+    <message>
+        <source>This parameter can only change the servo is OFF.
+</source>
+        <translation>このパラメータはサーボOFF時のみ変更できます。
+</translation>
+    </message>
+    <message>
+        <source>Because does not able to get the following parameters, can not convert to the pulse.
+</source>
+        <translation>以下のパラメータを取得できないため、パルスに変換できません。
+</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterTable</name>
+    <message>
+        <source>Skip undefined parameters</source>
+        <translation>未定義パラメータのスキップ</translation>
+    </message>
+    <message>
+        <source>Safe mode flag</source>
+        <translation>セーフモードフラグ</translation>
+    </message>
+    <message>
+        <source>Origin method</source>
+        <translation>原点復帰方式</translation>
+    </message>
+    <message>
+        <source>EtherNet/IP IPAddress</source>
+        <translation>EtherNet/IP IPアドレス</translation>
+    </message>
+    <message>
+        <source>Board Enable</source>
+        <translation>ボード有効</translation>
+    </message>
+</context>
+<context>
     <name>ProgramList</name>
     <message>
         <source>No.</source>
@@ -2703,6 +2786,33 @@ Changes will be discarded but Are you sure?</source>
     </message>
 </context>
 <context>
+    <name>gui::common::grid::CPntGridCtrl</name>
+    <message>
+        <source>Righty</source>
+        <translation>右手系</translation>
+    </message>
+    <message>
+        <source>Lefty</source>
+        <translation>左手系</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Arm Type</source>
+        <translation>アームタイプ</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>コメント</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::list::CVariableListCtrl</name>
     <message>
         <source> (Invalid)</source>
@@ -3175,6 +3285,29 @@ Changes will be discarded but Are you sure?</source>
     <message>
         <source>Are you sure you want to delete?</source>
         <translation>削除してもよろしいですか?</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::view::CPntGridView</name>
+    <message>
+        <source>Hide Unused Points.</source>
+        <translation>未使用ポイントを隠す</translation>
+    </message>
+    <message>
+        <source>Find and Replace</source>
+        <translation>検索と置換</translation>
+    </message>
+    <message>
+        <source>Not Found: %1</source>
+        <translation>見つかりません: %1</translation>
+    </message>
+    <message>
+        <source>All Replace</source>
+        <translation>すべて置換</translation>
+    </message>
+    <message>
+        <source>Replaced the %1 data.</source>
+        <translation>%1 個のデータを置換しました。</translation>
     </message>
 </context>
 <context>
@@ -5698,6 +5831,13 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>gui::zan::view::CZanOptEnableGridView</name>
+    <message>
+        <source>Please wait...</source>
+        <translation>お待ちください...</translation>
+    </message>
+</context>
+<context>
     <name>gui::zan::view::CZanPgmEditView</name>
     <message>
         <source>Please wait...</source>
@@ -5798,6 +5938,76 @@ Would you like to save the changes before closing?</source>
 Do you want to save?</source>
         <translation>プログラムが変更されています。
 保存しますか?</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::view::CZanPntGridView</name>
+    <message>
+        <source>Please wait...</source>
+        <translation>お待ちください...</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>ポイント</translation>
+    </message>
+    <message>
+        <source>Name check is not executed.
+If there is name duplication, name only enabled that was last edited and other duplicate name will delete.
+Do you want to continue?</source>
+        <translation>名前チェックが実行されていません。
+名前が重複している場合、最後に編集した名前のみ有効となり、他の重複した名前は削除されます。
+続行しますか?</translation>
+    </message>
+    <message>
+        <source>Robot %1</source>
+        <translation>ロボット %1</translation>
+    </message>
+    <message>
+        <source>Teach current position to P%1?</source>
+        <translation>現在位置を P%1 にティーチしますか?</translation>
+    </message>
+    <message>
+        <source>Teach Point</source>
+        <translation>ポイントティーチ</translation>
+    </message>
+    <message>
+        <source>Teach Gripper Point</source>
+        <translation>グリッパポイントティーチ</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::view::CZanPrmGridView</name>
+    <message>
+        <source>Please wait...</source>
+        <translation>お待ちください...</translation>
+    </message>
+    <message>
+        <source>Robot%1</source>
+        <translation>ロボット%1</translation>
+    </message>
+    <message>
+        <source>Gripper %1</source>
+        <translation>グリッパ %1</translation>
+    </message>
+    <message>
+        <source>Ch%1</source>
+        <translation>チャンネル%1</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>Parameters that can not be changed at Servo ON is included.
+Please do save it OFF the servo.</source>
+        <translation>サーボON時に変更できないパラメータが含まれています。
+サーボをOFFにしてから保存してください。</translation>
+    </message>
+    <message>
+        <source>Parameter has been changed.
+Please switch the tab after save.</source>
+        <translation>パラメータが変更されています。
+保存してからタブを切り替えてください。</translation>
     </message>
 </context>
 <context>

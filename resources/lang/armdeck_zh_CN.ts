@@ -1134,6 +1134,89 @@ Select the hand number and press [Next] to continue.</source>
     </message>
 </context>
 <context>
+    <name>OptEnableGrid</name>
+    <message>
+        <source>Board Type</source>
+        <translation>板卡类型</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterGrid</name>
+    <message>
+        <source>Range : [ Min: %1 / Max: %2 ]
+</source>
+        <translation>范围 : [ 最小: %1 / 最大: %2 ]
+</translation>
+    </message>
+    <message>
+        <source>This parameter is read only.
+</source>
+        <translation>此参数为只读。
+</translation>
+    </message>
+    <message>
+        <source>This parameter will affect the control of the robot. Please be careful to edit.
+</source>
+        <translation>此参数会影响机器人的控制。编辑时请注意。
+</translation>
+    </message>
+    <message>
+        <source>Turn on controller power again is necessary if this parameter is changed.
+</source>
+        <translation>更改此参数后需要重新接通控制器电源。
+</translation>
+    </message>
+    <message>
+        <source>Origin return will be incomplete if this parameter is changed.
+</source>
+        <translation>更改此参数后原点复位将变为未完成。
+</translation>
+    </message>
+    <message>
+        <source>This parameter can only change the servo is OFF.
+</source>
+        <translation>此参数只能在伺服OFF时更改。
+</translation>
+    </message>
+    <message>
+        <source>Because does not able to get the following parameters, can not convert to the pulse.
+</source>
+        <translation>由于无法获取以下参数，无法转换为脉冲。
+</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterTable</name>
+    <message>
+        <source>Skip undefined parameters</source>
+        <translation>跳过未定义参数</translation>
+    </message>
+    <message>
+        <source>Safe mode flag</source>
+        <translation>安全模式标志</translation>
+    </message>
+    <message>
+        <source>Origin method</source>
+        <translation>原点复位方式</translation>
+    </message>
+    <message>
+        <source>EtherNet/IP IPAddress</source>
+        <translation>EtherNet/IP IP地址</translation>
+    </message>
+    <message>
+        <source>Board Enable</source>
+        <translation>板卡启用</translation>
+    </message>
+</context>
+<context>
     <name>ProgramList</name>
     <message>
         <source>No.</source>
@@ -2703,6 +2786,33 @@ Changes will be discarded but Are you sure?</source>
     </message>
 </context>
 <context>
+    <name>gui::common::grid::CPntGridCtrl</name>
+    <message>
+        <source>Righty</source>
+        <translation>右手</translation>
+    </message>
+    <message>
+        <source>Lefty</source>
+        <translation>左手</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Arm Type</source>
+        <translation>手臂类型</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>注释</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::list::CVariableListCtrl</name>
     <message>
         <source> (Invalid)</source>
@@ -3175,6 +3285,29 @@ Changes will be discarded but Are you sure?</source>
     <message>
         <source>Are you sure you want to delete?</source>
         <translation>确定要删除吗?</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::view::CPntGridView</name>
+    <message>
+        <source>Hide Unused Points.</source>
+        <translation>隐藏未使用的点</translation>
+    </message>
+    <message>
+        <source>Find and Replace</source>
+        <translation>查找和替换</translation>
+    </message>
+    <message>
+        <source>Not Found: %1</source>
+        <translation>未找到: %1</translation>
+    </message>
+    <message>
+        <source>All Replace</source>
+        <translation>全部替换</translation>
+    </message>
+    <message>
+        <source>Replaced the %1 data.</source>
+        <translation>已替换 %1 个数据。</translation>
     </message>
 </context>
 <context>
@@ -5698,6 +5831,13 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>gui::zan::view::CZanOptEnableGridView</name>
+    <message>
+        <source>Please wait...</source>
+        <translation>请稍候...</translation>
+    </message>
+</context>
+<context>
     <name>gui::zan::view::CZanPgmEditView</name>
     <message>
         <source>Please wait...</source>
@@ -5798,6 +5938,76 @@ Would you like to save the changes before closing?</source>
 Do you want to save?</source>
         <translation>程序已被修改。
 要保存吗?</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::view::CZanPntGridView</name>
+    <message>
+        <source>Please wait...</source>
+        <translation>请稍候...</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>Name check is not executed.
+If there is name duplication, name only enabled that was last edited and other duplicate name will delete.
+Do you want to continue?</source>
+        <translation>未执行名称检查。
+如果名称重复，只有最后编辑的名称有效，其他重复的名称将被删除。
+是否继续?</translation>
+    </message>
+    <message>
+        <source>Robot %1</source>
+        <translation>机器人 %1</translation>
+    </message>
+    <message>
+        <source>Teach current position to P%1?</source>
+        <translation>是否将当前位置示教到 P%1?</translation>
+    </message>
+    <message>
+        <source>Teach Point</source>
+        <translation>示教点</translation>
+    </message>
+    <message>
+        <source>Teach Gripper Point</source>
+        <translation>示教夹爪点</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::view::CZanPrmGridView</name>
+    <message>
+        <source>Please wait...</source>
+        <translation>请稍候...</translation>
+    </message>
+    <message>
+        <source>Robot%1</source>
+        <translation>机器人%1</translation>
+    </message>
+    <message>
+        <source>Gripper %1</source>
+        <translation>夹爪 %1</translation>
+    </message>
+    <message>
+        <source>Ch%1</source>
+        <translation>通道%1</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Parameters that can not be changed at Servo ON is included.
+Please do save it OFF the servo.</source>
+        <translation>包含伺服ON时无法更改的参数。
+请在伺服OFF后保存。</translation>
+    </message>
+    <message>
+        <source>Parameter has been changed.
+Please switch the tab after save.</source>
+        <translation>参数已更改。
+请保存后再切换选项卡。</translation>
     </message>
 </context>
 <context>

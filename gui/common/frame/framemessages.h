@@ -20,7 +20,10 @@ constexpr std::uint32_t kStartMonitoring = 0x9007;
 
 // To data windows (passed on to their view) and panes.
 constexpr std::uint32_t kDataChanged = 0x8002;
+constexpr std::uint32_t kPointsChanged = 0x8004;  // to the controller window
 constexpr std::uint32_t kJogPaneShown = 0x8007;
+// Parameters the jog pane or the origin dialogs depend on were written.
+constexpr std::uint32_t kParametersWritten = 0x8010;
 constexpr std::uint32_t kStoreForExport = 0x8009;
 constexpr std::uint32_t kTextLabelsChanged = 0x800C;
 constexpr std::uint32_t kConnectionLost = 0x800D;

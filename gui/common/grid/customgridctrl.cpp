@@ -3,6 +3,7 @@
 #include "platform/waitcursor.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace gui::common::grid {
 
@@ -68,6 +69,33 @@ bool CCustomGridCtrl::IsModified() const {
 
 void CCustomGridCtrl::ClearRowFlags() {
     m_rowFlags.clear();
+}
+
+std::vector<int> CCustomGridCtrl::FlaggedKeys() const {
+    std::vector<int> keys;
+    for (const auto& [key, flags] : m_rowFlags) {
+        if (flags.Any())
+            keys.push_back(key);
+    }
+    return keys;
+}
+
+bool CCustomGridCtrl::IsKeyCellChanged(int key, int column) const {
+    auto it = m_rowFlags.find(key);
+    return it != m_rowFlags.end() && column >= 0 && column < it->second.changed.size() &&
+           it->second.changed.testBit(column);
+}
+
+void CCustomGridCtrl::ClearColumnFlags(int first, int last) {
+    for (auto it = m_rowFlags.begin(); it != m_rowFlags.end();) {
+        RowFlags& flags = it->second;
+        for (int column = std::max(first, 0); column <= last && column < flags.changed.size();
+             ++column) {
+            flags.changed.clearBit(column);
+            flags.awaiting.clearBit(column);
+        }
+        it = flags.Any() ? std::next(it) : m_rowFlags.erase(it);
+    }
 }
 
 void CCustomGridCtrl::UpdateCellChangeFlag(int row, int column) {

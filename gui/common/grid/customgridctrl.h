@@ -25,7 +25,9 @@
 #include <QStringList>
 
 #include <map>
+#include <vector>
 
+class QFontMetrics;
 class QMimeData;
 
 namespace gui::common::grid {
@@ -91,6 +93,8 @@ public:
     virtual bool IsCellEditable(int /*row*/, int /*column*/) const { return true; }
     // The key of a row in the flag and colour maps.
     virtual int RowKey(int row) const { return row; }
+    // Width of the row header: wide enough for every row label shown.
+    virtual int RowHeaderWidth(const QFontMetrics& /*metrics*/) const { return kRowHeaderWidth; }
 
     // Undo and redo (one record per user action).
     virtual void AddUndoRecord(const GridRange& range) = 0;
@@ -106,6 +110,13 @@ public:
     bool IsAwaitingValidation(int row, int column) const;
     bool IsModified() const;
     void ClearRowFlags();
+    // Keys (RowKey) of every row with a changed or awaiting cell, ascending,
+    // shown or not.
+    std::vector<int> FlaggedKeys() const;
+    bool IsKeyCellChanged(int key, int column) const;
+    // Drops the changed and awaiting marks of the columns in [first, last]
+    // from every row.
+    void ClearColumnFlags(int first, int last);
     // Compares the cell's working and baseline texts: a difference marks
     // the cell changed and awaiting; equality clears both and marks every
     // other changed cell of the row awaiting again.
@@ -114,6 +125,7 @@ public:
     void ClearAwaiting(int row);
     // Marks of one row, keyed by RowKey.
     void SetRowColor(int row, const QColor& color);
+    void ClearRowColors() { m_rowColors.clear(); }
 
     // --- selection
     // The view's selection moved: the rows of the last selection are

@@ -46,7 +46,7 @@ void GridTable::ApplySizes() {
     if (!m_grid)
         return;
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    verticalHeader()->setFixedWidth(CCustomGridCtrl::kRowHeaderWidth);
+    verticalHeader()->setFixedWidth(m_grid->RowHeaderWidth(verticalHeader()->fontMetrics()));
     for (int column = 0; column < m_grid->columnCount(); ++column) {
         // A header text wider than the column widens it (translations).
         const int header =

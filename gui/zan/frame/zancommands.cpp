@@ -40,7 +40,7 @@ using common::frame::CToolBarFuncBase;
 
 constexpr std::uint32_t kStopCode = core::spcode::kStop;
 constexpr std::uint32_t kAlarmReset = core::cmdid::kAlarmReset;
-constexpr std::uint32_t kPointsChanged = 0x8004;
+constexpr std::uint32_t kPointsChanged = common::frame::msg::kPointsChanged;
 constexpr std::uint32_t kReselectRobot = 0x8008;
 constexpr std::uint32_t kTaskError = common::frame::msg::kTaskError;
 constexpr std::uint32_t kWaitCancelled = 0x9006;

@@ -197,6 +197,9 @@ public:
     void ShowGripperJogPane() override;
     void ShowGripperStatusPane();
     QDockWidget* GripperJogPane() const { return m_gripperJogPane; }
+    // The origin-return and gripper origin dialogs while they are open.
+    QWidget* OriginDialog() const { return m_originDialog; }
+    QWidget* GripperOriginDialog() const { return m_gripperOriginDialog; }
     QDockWidget* GripperStatusPane() const { return m_gripperStatusPane; }
 
 protected:

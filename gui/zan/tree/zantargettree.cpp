@@ -14,7 +14,11 @@
 #include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
 #include "gui/common/view/customgridview.h"
+#include "gui/zan/frame/zantargetpntgridframe.h"
 #include "gui/zan/tree/zantargettreemodel.h"
+#include "gui/zan/view/zanoptenablegridview.h"
+#include "gui/zan/view/zanpntgridview.h"
+#include "gui/zan/view/zanprmgridview.h"
 #include "gui/zan/view/zantableviews.h"
 #include "util/logmng.h"
 #include "util/numbers.h"
@@ -153,8 +157,8 @@ bool CZanTargetTreeCtrl::OpenDataWindow(TreeItem* item, TreeView view, const Fra
 }
 
 bool CZanTargetTreeCtrl::OpenPointView(TreeItem* item) {
-    return item && OpenDataWindow(item, TreeView::kPoint,
-                                  MakeFrame<common::frame::CTargetPntGridFrame>, item->text);
+    return item && OpenDataWindow(item, TreeView::kPoint, MakeFrame<frame::CZanTargetPntGridFrame>,
+                                  item->text);
 }
 bool CZanTargetTreeCtrl::OpenShiftView(TreeItem* item) {
     return item && OpenDataWindow(item, TreeView::kShift,
@@ -552,6 +556,9 @@ void RegisterTableViews() {
             return make();
         };
     };
+    table(TreeView::kPoint, [] { return new view::CZanPntGridView; });
+    table(TreeView::kParameter, [] { return new view::CZanPrmGridView; });
+    table(TreeView::kOptEnable, [] { return new view::CZanOptEnableGridView; });
     table(TreeView::kShift, [] { return new view::CZanShiftGridView; });
     table(TreeView::kHand, [] { return new view::CZanHandGridView; });
     table(TreeView::kPallet, [] { return new view::CZanPalletGridView; });

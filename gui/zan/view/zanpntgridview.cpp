@@ -1,0 +1,608 @@
+#include "gui/zan/view/zanpntgridview.h"
+
+#include "core/conn/ifconnectioninfo.h"
+#include "core/ifcommand.h"
+#include "core/iftargetdoc.h"
+#include "core/storeaccess.h"
+#include "gui/common/commandtable.h"
+#include "gui/common/commandwaitscope.h"
+#include "gui/common/dlg/messageboxcheck.h"
+#include "gui/common/frame/framemessages.h"
+#include "gui/common/frame/targetchildframe.h"
+#include "gui/common/frame/targetframe.h"
+#include "gui/common/grammexlibrary.h"
+#include "gui/common/grid/gridtable.h"
+#include "gui/common/grid/gridtext.h"
+#include "gui/common/resultmessage.h"
+#include "gui/zan/frame/zantargetframe.h"
+#include "platform/waitcursor.h"
+#include "util/codec.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTimer>
+
+namespace gui::zan::view {
+
+namespace {
+
+using common::grid::CPntGridCtrl;
+using common::grid::PointRecord;
+
+// Queries of the teach commands.
+namespace query {
+constexpr std::uint32_t kWhere = 0x0003;          // "$where[<robot>]"
+constexpr std::uint32_t kWhrxy = 0x0004;          // "$whrxy[<robot>]"
+constexpr std::uint32_t kOrigin = 0x000D;         // "@?ORIGIN <robot>,<motor>"
+constexpr std::uint32_t kGripperOrigin = 0x002D;  // "@?GORIGIN"
+constexpr std::uint32_t kGripperWhere = 0x002F;   // "@?GWHERE"
+constexpr std::uint32_t kGripperWhrxy = 0x0030;   // "@?GWHRXY"
+}  // namespace query
+
+constexpr quint32 kDataMask = 0x3FE;  // set-mask bits of columns 1 to 9
+constexpr int kGripperAxes = 4;
+
+QString Real(double value) {
+    return common::grid::FormatReal(value, 3);
+}
+
+// Pauses the document's cyclic monitoring for a scope.
+class CyclicPause {
+public:
+    explicit CyclicPause(std::shared_ptr<core::IFTargetDoc> document)
+        : m_document(std::move(document)) {
+        m_document->SetCyclicPause(true);
+    }
+    ~CyclicPause() { m_document->SetCyclicPause(false); }
+    CyclicPause(const CyclicPause&) = delete;
+    CyclicPause& operator=(const CyclicPause&) = delete;
+
+private:
+    std::shared_ptr<core::IFTargetDoc> m_document;
+};
+
+}  // namespace
+
+CZanPntGridView::CZanPntGridView(QWidget* parent) : ZanGridViewFuncs(parent) {}
+
+CZanPntGridView::~CZanPntGridView() = default;
+
+void CZanPntGridView::OnInitialUpdate() {
+    WireToolBar();
+    ZanGridViewFuncs::OnInitialUpdate();
+    ReadTable(true);
+}
+
+// ---- reading
+
+bool CZanPntGridView::ReadTable(bool force) {
+    if (IsBusy())
+        return false;
+    platform::WaitCursor cursor;
+    if (!force && !ConfirmDiscard())
+        return false;
+    const std::shared_ptr<core::IFTargetDoc> document = Document();
+    if (!document)
+        return false;
+    BusyScope busy(*this);
+    QPointer<QWidget> self(this);
+    QPointer<QWidget> owner(OwnerWindow());
+    core::zan::CPnms names;
+    core::zan::CPnts points;
+    core::zan::CPcms comments;
+    rc::Result result = rc::kOk;
+    bool cancelled = false;
+    {
+        common::CommandWaitScope wait(owner, document, tr("Please wait..."), tr("Point"));
+        QString reply;
+        result = document->ReadData(names, &reply);
+        if (result == rc::kOk)
+            result = document->ReadData(points, &reply);
+        if (result == rc::kOk)
+            result = document->ReadData(comments, &reply);
+        cancelled = wait.Cancelled();
+    }
+    if (!self || IsApplicationClosing())
+        return false;
+    if (result != rc::kOk) {
+        if (!cancelled)
+            common::ShowResultMessage(owner, result, QString());
+        // A point table that cannot be read at opening closes its window.
+        if (force && self)
+            CloseDataWindow();
+        return false;
+    }
+    CPntGridCtrl& grid = PointGrid();
+    grid.ClearUndoHistory();
+    grid.ClearBaseline();
+    grid.ClearTable();
+    FillFromData(comments, names, points);
+    return true;
+}
+
+void CZanPntGridView::FillFromData(const core::zan::CPcms& comments, const core::zan::CPnms& names,
+                                   const core::zan::CPnts& points) {
+    CPntGridCtrl& grid = PointGrid();
+    for (const auto& [number, name] : names) {
+        if (number >= 0 && number < CPntGridCtrl::kPoints && !name.deleted)
+            grid.StoreField(number, CPntGridCtrl::kNameColumn, name.name);
+    }
+    for (const auto& [number, point] : points) {
+        if (number < 0 || number >= CPntGridCtrl::kPoints || point.deleted)
+            continue;
+        for (int axis = 0; axis < 6; ++axis) {
+            grid.StoreField(number, axis + 1,
+                            common::grid::FormatReal(point.axis[axis], point.mm ? 3 : 0));
+        }
+        if (point.mm) {
+            grid.StoreField(number, CPntGridCtrl::kArmTypeColumn,
+                            CPntGridCtrl::ArmTypeText(point.armType));
+            grid.StoreField(number, CPntGridCtrl::kF1Column, QString::number(point.f1));
+            grid.StoreField(number, CPntGridCtrl::kF2Column, QString::number(point.f2));
+        }
+    }
+    for (const auto& [number, comment] : comments) {
+        if (number >= 0 && number < CPntGridCtrl::kPoints && !comment.deleted)
+            grid.StoreField(number, CPntGridCtrl::kCommentColumn, comment.comment);
+    }
+    grid.SaveBaseline();
+    grid.ClearRowFlags();
+    grid.RebuildPointsInUse();
+}
+
+// ---- writing
+
+bool CZanPntGridView::WriteData(bool force) {
+    QPointer<QWidget> self(this);
+    const bool written = WriteChanges(force);
+    // Everything as the controller now holds it; rows a failed write left
+    // changed are offered for discarding first.
+    if (!force && self && written)
+        ReadTable(false);
+    return written;
+}
+
+bool CZanPntGridView::WriteChanges(bool force) {
+    if (IsBusy())
+        return false;
+    platform::WaitCursor cursor;
+    const std::shared_ptr<core::IFTargetDoc> document = Document();
+    if (!document)
+        return false;
+    CyclicPause pause(document);
+    EndEditing();
+    BusyScope busy(*this);
+    QPointer<common::frame::CTargetFrame> window(ControllerWindow());
+    if (window && !window->SaveDataFileAs())
+        return false;
+
+    QPointer<QWidget> self(this);
+    QPointer<QWidget> owner(OwnerWindow());
+    common::CommandWaitScope wait(owner, document, tr("Please wait..."), tr("Point"));
+    CPntGridCtrl& grid = PointGrid();
+    core::zan::CPnms names;
+    core::zan::CPnts points;
+    core::zan::CPcms comments;
+    // Every flagged point, shown or hidden: a point cleared and then hidden
+    // by "Hide Unused Points." is still deleted on the controller.
+    int collected = 0;
+    for (int point : grid.FlaggedKeys()) {
+        if (point < 0 || point >= CPntGridCtrl::kPoints)
+            continue;
+        const PointRecord& record = grid.Working(point);
+        if (grid.IsKeyCellChanged(point, CPntGridCtrl::kNameColumn)) {
+            core::CPnm name;
+            name.number = point;
+            name.name = CPntGridCtrl::FormatValue(record, point, CPntGridCtrl::kNameColumn);
+            name.deleted = name.name.isEmpty();
+            names.Add(name);
+        }
+        bool dataChanged = false;
+        for (int column = 1; column <= CPntGridCtrl::kF2Column && !dataChanged; ++column)
+            dataChanged = grid.IsKeyCellChanged(point, column);
+        if (dataChanged) {
+            core::CPnt data;
+            data.number = point;
+            data.deleted = (record.setMask & kDataMask) == 0;
+            if (!data.deleted) {
+                std::copy_n(record.values.begin(), 6, data.axis.begin());
+                data.mm = record.realMask != 0;
+                if (data.mm) {
+                    data.armType = static_cast<int>(record.values[6]);
+                    data.f1 = static_cast<int>(record.values[7]);
+                    data.f2 = static_cast<int>(record.values[8]);
+                }
+            }
+            points.Add(data);
+        }
+        if (grid.IsKeyCellChanged(point, CPntGridCtrl::kCommentColumn)) {
+            core::CPcm comment;
+            comment.number = point;
+            comment.comment =
+                CPntGridCtrl::FormatValue(record, point, CPntGridCtrl::kCommentColumn);
+            comment.deleted = comment.comment.isEmpty();
+            comments.Add(comment);
+        }
+        // Cancel works while thousands of points are collected.
+        if (++collected % 1000 == 0) {
+            QCoreApplication::processEvents();
+            if (!self)
+                return false;
+        }
+        if (wait.Cancelled())
+            return false;
+    }
+
+    if (!names.empty() && !force) {
+        const bool edited = grid.NamesEdited();
+        grid.SetNamesEdited(false);
+        if (!m_namesChecked || edited) {
+            const auto answer = common::Ui().ShowMessage(
+                this,
+                tr("Name check is not executed.\nIf there is name duplication, name only enabled "
+                   "that was last edited and other duplicate name will delete.\nDo you want to "
+                   "continue?"),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, QMessageBox::No,
+                QString());
+            if (!self)
+                return false;
+            if (answer != QMessageBox::Yes) {
+                grid.SetNamesEdited(true);
+                return false;
+            }
+        }
+        m_namesChecked = false;
+    }
+
+    rc::Result result = rc::kOk;
+    QString reply;
+    if (!points.empty()) {
+        result = document->WriteData(points, &reply, force);
+        if (window)
+            platform::PostMessage(window, common::frame::msg::kPointsChanged, 0, 0);
+        if (self && result == rc::kOk && !force) {
+            grid.ClearKindFlags(CPntGridCtrl::kData);
+            grid.CommitKindToBaseline(CPntGridCtrl::kData);
+        }
+    }
+    if (self && result == rc::kOk && !comments.empty()) {
+        result = document->WriteData(comments, &reply, force);
+        if (self && result == rc::kOk && !force) {
+            grid.ClearKindFlags(CPntGridCtrl::kComments);
+            grid.CommitKindToBaseline(CPntGridCtrl::kComments);
+        }
+    }
+    if (self && result == rc::kOk && !names.empty()) {
+        result = document->WriteData(names, &reply, force);
+        if (self && result == rc::kOk && !force) {
+            grid.ClearKindFlags(CPntGridCtrl::kNames);
+            grid.CommitKindToBaseline(CPntGridCtrl::kNames);
+        }
+    }
+    if (!self)
+        return false;
+    grid.RefreshAll();
+    if (result != rc::kOk) {
+        wait.Close();
+        common::ShowResultMessage(owner, result, QString());
+        return false;
+    }
+    return true;
+}
+
+// ---- teaching and tracing
+
+rc::Result CZanPntGridView::Run(std::uint32_t id,
+                                std::initializer_list<std::pair<const char*, QString>> args,
+                                QString* reply) {
+    const std::shared_ptr<core::IFTargetDoc> document = Document();
+    const auto command = core::CreateCommand(id);
+    if (!document || !command)
+        return rc::kBadAlloc;
+    for (const auto& [name, value] : args)
+        command->Param(QString::fromLatin1(name)) = value;
+    const rc::Result result = document->ExecuteCommand(command);
+    if (reply)
+        *reply = command->replyText;
+    return result;
+}
+
+bool CZanPntGridView::CheckOrigin(std::uint32_t id,
+                                  std::initializer_list<std::pair<const char*, QString>> args,
+                                  rc::Result refusal) {
+    QPointer<QWidget> owner(OwnerWindow());
+    QString reply;
+    const rc::Result result = Run(id, args, &reply);
+    if (result != rc::kOk) {
+        common::ShowResultMessage(owner, result);
+        return false;
+    }
+    if (!reply.trimmed().startsWith(u'1')) {
+        common::ShowResultMessage(owner, refusal);
+        return false;
+    }
+    return true;
+}
+
+int CZanPntGridView::GetSelectedRobot() const {
+    auto* window = qobject_cast<frame::CZanTargetFrame*>(ControllerWindow());
+    if (!window)
+        return -1;
+    // The selector shows "Robot <n>" in the user's language.
+    const QStringList parts = tr("Robot %1").split(QStringLiteral("%1"));
+    if (parts.size() != 2)
+        return -1;
+    const QRegularExpression pattern(
+        QStringLiteral("^%1(-?[0-9]+)%2")
+            .arg(QRegularExpression::escape(parts[0]), QRegularExpression::escape(parts[1])));
+    const QRegularExpressionMatch match = pattern.match(window->GetSelectedRobotText());
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+void CZanPntGridView::SetRowTexts(int row, const QStringList& texts) {
+    for (int i = 0; i < texts.size(); ++i)
+        PointGrid().SetCellText(row, i + 1, texts[i]);
+    PointGrid().RefreshRow(row);
+}
+
+int CZanPntGridView::AskTeach(int command, const QString& title) {
+    if (!IsCommandEnabled(command))
+        return -1;
+    EndEditing();
+    const int row = Table().CurrentRow();
+    const int point = PointGrid().RowToPoint(row);
+    if (point < 0)
+        return -1;
+    QPointer<QWidget> self(this);
+    const auto answer =
+        common::dlg::MessageBoxCheck(this, title, tr("Teach current position to P%1?").arg(point),
+                                     common::dlg::GetMessageCheckValueName(QStringLiteral("Teach")),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    return self && answer == QMessageBox::Yes ? row : -1;
+}
+
+bool CZanPntGridView::RunPositionQuery(
+    std::uint32_t id, std::initializer_list<std::pair<const char*, QString>> args) {
+    QPointer<QWidget> self(this);
+    QPointer<QWidget> owner(OwnerWindow());
+    const rc::Result result = Run(id, args);
+    if (result != rc::kOk)
+        common::ShowResultMessage(owner, result);
+    return self && result == rc::kOk;
+}
+
+void CZanPntGridView::OnTeachPosition(bool mm) {
+    const int row = AskTeach(mm ? kTeachMmCommand : kTeachPulseCommand, tr("Teach Point"));
+    if (row < 0)
+        return;
+    QPointer<QWidget> self(this);
+    BusyScope busy(*this);
+    const int robot = GetSelectedRobot();
+    const QString robotText = QString::number(robot);
+    if (!CheckOrigin(query::kOrigin, {{"robot", robotText}, {"motor", QStringLiteral("0")}},
+                     kRobotOriginIncomplete) ||
+        !self || !RunPositionQuery(mm ? query::kWhrxy : query::kWhere, {{"robot", robotText}}))
+        return;
+    core::IFDataManager& store = *Document()->DataManager();
+    QStringList texts;
+    if (mm) {
+        core::zan::CSecretWhrxys positions;
+        core::GetStoredCollection(store, positions);
+        const core::CWhrxy* position = positions.Find(robot);
+        if (!position)
+            return;
+        for (double value : position->axis)
+            texts << Real(value);
+        texts << CPntGridCtrl::ArmTypeText(position->extra[0])
+              << QString::number(position->extra[1]) << QString::number(position->extra[2]);
+    } else {
+        core::zan::CSecretWheres positions;
+        core::GetStoredCollection(store, positions);
+        const core::CWhere* position = positions.Find(robot);
+        if (!position)
+            return;
+        for (int value : position->axis)
+            texts << QString::number(value);
+        texts << QString() << QString() << QString();
+    }
+    SetRowTexts(row, texts);
+}
+
+void CZanPntGridView::OnTeachGripperPosition(bool mm) {
+    const int row = AskTeach(mm ? kGripperTeachMmCommand : kGripperTeachPulseCommand,
+                             tr("Teach Gripper Point"));
+    if (row < 0)
+        return;
+    QPointer<QWidget> self(this);
+    BusyScope busy(*this);
+    if (!CheckOrigin(query::kGripperOrigin, {}, kGripperOriginIncomplete) || !self ||
+        !RunPositionQuery(mm ? query::kGripperWhrxy : query::kGripperWhere, {}))
+        return;
+    core::IFDataManager& store = *Document()->DataManager();
+    QStringList texts;
+    if (mm) {
+        core::zan::CGWhrxys positions;
+        core::GetStoredCollection(store, positions);
+        const core::CWhrxy* position = positions.Find(0);
+        if (!position)
+            return;
+        for (int axis = 0; axis < kGripperAxes; ++axis)
+            texts << Real(position->axis[axis]);
+    } else {
+        core::zan::CGWheres positions;
+        core::GetStoredCollection(store, positions);
+        const core::CWhere* position = positions.Find(0);
+        if (!position)
+            return;
+        for (int axis = 0; axis < kGripperAxes; ++axis)
+            texts << QString::number(position->axis[axis]);
+    }
+    while (texts.size() < CPntGridCtrl::kF2Column)
+        texts << QString();
+    SetRowTexts(row, texts);
+}
+
+void CZanPntGridView::OnPointTrace() {
+    if (!IsCommandEnabled(kTraceCommand))
+        return;
+    EndEditing();
+    const int row = Table().CurrentRow();
+    const int point = PointGrid().RowToPoint(row);
+    common::frame::CTargetFrame* window = ControllerWindow();
+    if (point < 0 || !window)
+        return;
+    if (!PointGrid().IsRowFlagged(row)) {
+        window->OpenPointTraceForPoint(this, point);
+        return;
+    }
+    // A changed point is traced to the values in the grid.
+    const PointRecord& record = PointGrid().Working(point);
+    if (record.setMask == 0)
+        return;
+    const bool mm = record.realMask != 0;
+    double axes[6];
+    std::copy_n(record.values.begin(), 6, axes);
+    double extra[3] = {0, 0, 0};
+    if (mm) {
+        for (int i = 0; i < 3; ++i)
+            extra[i] = std::trunc(record.values[6 + i]);
+    }
+    window->OpenPointTraceForPosition(this, window->SelectedRobot(), mm ? 1 : 0, axes, extra);
+}
+
+void CZanPntGridView::OnFind() {
+    if (!IsCommandEnabled(kFindCommand))
+        return;
+    EndEditing();
+    common::frame::CTargetFrame* window = ControllerWindow();
+    QDockWidget* pane = window ? window->PaneOf(common::frame::CTargetFrame::kFindPane) : nullptr;
+    if (!pane)
+        return;
+    pane->show();
+    pane->raise();
+    if (QWidget* form = pane->widget()) {
+        // The find box is the form's first focusable control.
+        form->setFocus(Qt::ShortcutFocusReason);
+        if (QWidget* first = form->nextInFocusChain(); first && form->isAncestorOf(first))
+            first->setFocus(Qt::ShortcutFocusReason);
+    }
+}
+
+QByteArray CZanPntGridView::GetPointNameText() const {
+    const CPntGridCtrl& grid = PointGrid();
+    QString lines;
+    QString changed;
+    // CR LF as the library reads its lines, whatever the controller's
+    // line terminator is.
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        const QString name = grid.GetCellText(row, CPntGridCtrl::kNameColumn);
+        if (name.isEmpty())
+            continue;
+        const QString line = QStringLiteral("PN%1=%2\r\n").arg(grid.RowToPoint(row)).arg(name);
+        if (grid.IsCellChanged(row, CPntGridCtrl::kNameColumn))
+            changed += line;
+        else
+            lines += line;
+    }
+    return util::ToLocal8Bit(lines + changed);
+}
+
+void CZanPntGridView::OnPointNameCheck() {
+    if (!IsCommandEnabled(kNameCheckCommand))
+        return;
+    EndEditing();
+    common::GrammexTexts texts;
+    texts.pointNames = GetPointNameText();
+    const auto findings = common::RunGrammexCheck(texts, common::kGrammexEntry);
+    if (!findings)
+        return;
+    if (auto* window = qobject_cast<frame::CZanTargetFrame*>(ControllerWindow()))
+        window->ShowSyntaxCheckResults(*findings);
+    m_namesChecked = true;
+    PointGrid().SetNamesEdited(false);
+}
+
+// ---- find
+
+bool CZanPntGridView::FindText(const QString& text, int targets, int options,
+                               const common::grid::GridCell& stop,
+                               common::grid::GridCell& position) {
+    return PointGrid().FindText(text, targets, options, stop, position);
+}
+
+bool CZanPntGridView::ReplaceText(const QString& text, const QString& replacement, int targets,
+                                  int options, const common::grid::GridCell& cell) {
+    return PointGrid().ReplaceText(text, replacement, targets, options, cell);
+}
+
+// ---- toolbar
+
+bool CZanPntGridView::IsCommandEnabled(int command) const {
+    switch (command) {
+        case kTeachPulseCommand:
+        case kTeachMmCommand:
+        case kGripperTeachMmCommand:
+        case kGripperTeachPulseCommand:
+        case kTraceCommand: {
+            const auto document = Document();
+            return !Busy() && document && document->IsConnected();
+        }
+        case kFindCommand:
+            return !Busy();
+        case kNameCheckCommand:
+            return !IsBusy();
+        default:
+            return false;
+    }
+}
+
+void CZanPntGridView::WireToolBar() {
+    common::frame::CTargetChildFrame* child = nullptr;
+    for (QObject* object = parent(); object && !child; object = object->parent())
+        child = qobject_cast<common::frame::CTargetChildFrame*>(object);
+    if (!child)
+        return;
+    const std::pair<int, void (CZanPntGridView::*)()> commands[] = {
+        {kTeachPulseCommand, nullptr},
+        {kTeachMmCommand, nullptr},
+        {kGripperTeachMmCommand, nullptr},
+        {kGripperTeachPulseCommand, nullptr},
+        {kFindCommand, &CZanPntGridView::OnFind},
+        {kTraceCommand, &CZanPntGridView::OnPointTrace},
+        {kNameCheckCommand, &CZanPntGridView::OnPointNameCheck}};
+    for (const auto& [id, handler] : commands) {
+        QAction* action = child->ToolBarAction(id);
+        if (!action)
+            continue;
+        m_actions.append({id, action});
+        connect(action, &QAction::triggered, this, [this, id = id, handler = handler] {
+            switch (id) {
+                case kTeachPulseCommand:
+                case kTeachMmCommand:
+                    OnTeachPosition(id == kTeachMmCommand);
+                    break;
+                case kGripperTeachMmCommand:
+                case kGripperTeachPulseCommand:
+                    OnTeachGripperPosition(id == kGripperTeachMmCommand);
+                    break;
+                default:
+                    (this->*handler)();
+                    break;
+            }
+        });
+    }
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &CZanPntGridView::UpdateToolBar);
+    timer->start(common::CommandTable::kIdlePeriodMs);
+    UpdateToolBar();
+}
+
+void CZanPntGridView::UpdateToolBar() {
+    for (const auto& [id, action] : m_actions)
+        action->setEnabled(IsCommandEnabled(id));
+}
+
+}  // namespace gui::zan::view
