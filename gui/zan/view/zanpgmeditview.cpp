@@ -113,10 +113,11 @@ bool CZanPgmEditView::FindStoredProgram(const QString& name, core::CPgm* program
     return false;
 }
 
-CZanPgmEditView* CZanPgmEditView::FindOpenView(const QString& name) const {
+QList<common::frame::CTargetChildFrame*> CZanPgmEditView::OpenDataWindows() const {
+    QList<common::frame::CTargetChildFrame*> frames;
     frame::CZanTargetFrame* window = ZanWindow();
     if (!window)
-        return nullptr;
+        return frames;
     // The active window first, then the others in window order.
     QList<QMdiSubWindow*> windows = window->MdiArea().subWindowList();
     if (QMdiSubWindow* active = window->MdiArea().activeSubWindow()) {
@@ -125,6 +126,14 @@ CZanPgmEditView* CZanPgmEditView::FindOpenView(const QString& name) const {
             windows = windows.mid(at) + windows.mid(0, at);
     }
     for (QMdiSubWindow* child : windows) {
+        if (auto* data = qobject_cast<common::frame::CTargetChildFrame*>(child))
+            frames.append(data);
+    }
+    return frames;
+}
+
+CZanPgmEditView* CZanPgmEditView::FindOpenView(const QString& name) const {
+    for (common::frame::CTargetChildFrame* child : OpenDataWindows()) {
         auto* program = qobject_cast<common::frame::CTargetPgmEditFrame*>(child);
         auto* view = program ? dynamic_cast<CZanPgmEditView*>(program->ActiveView()) : nullptr;
         if (view && view->ProgramName() == name)

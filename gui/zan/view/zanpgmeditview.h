@@ -28,6 +28,10 @@
 #include <utility>
 #include <vector>
 
+namespace gui::common::frame {
+class CTargetChildFrame;
+}
+
 namespace gui::zan::frame {
 class CZanTargetFrame;
 }
@@ -126,6 +130,8 @@ private:
     bool FindStoredProgram(const QString& name, core::CPgm* program) const;
     // The open view of a program, the active window first; null when none.
     CZanPgmEditView* FindOpenView(const QString& name) const;
+    // The controller window's data windows, the active one first.
+    QList<common::frame::CTargetChildFrame*> OpenDataWindows() const;
     void SetEditorText(const QString& text);
     void PostCloseWindow();
     QWidget* MessageOwner();

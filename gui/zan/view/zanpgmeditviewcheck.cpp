@@ -6,11 +6,13 @@
 #include "core/iftargetdoc.h"
 #include "gui/common/commandwaitscope.h"
 #include "gui/common/edit/qvnpgmeditctrl.h"
+#include "gui/common/frame/targetchildframe.h"
 #include "gui/common/grammexlibrary.h"
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/pane/syntaxcheckprogram.h"
 #include "gui/zan/view/pgmtext.h"
 #include "gui/zan/view/zanpgmeditview.h"
+#include "gui/zan/view/zanpntgridview.h"
 #include "util/appinifile.h"
 #include "util/codec.h"
 
@@ -42,6 +44,11 @@ QByteArray CZanPgmEditView::BuildCommonText(int* commonNumber) {
 }
 
 QByteArray CZanPgmEditView::BuildPointNameText() {
+    // An open point window gives its names as edited, unsaved ones included.
+    for (common::frame::CTargetChildFrame* child : OpenDataWindows()) {
+        if (auto* points = dynamic_cast<const CZanPntGridView*>(child->ActiveView()))
+            return points->GetPointNameText();
+    }
     const auto document = TargetDoc();
     const QPointer<CZanPgmEditView> self(this);
     if (!document || Run(kReadPointNames) != rc::kOk || !self)

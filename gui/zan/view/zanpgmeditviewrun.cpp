@@ -15,7 +15,6 @@
 #include "gui/zan/view/zanpgmeditview.h"
 #include "util/resulttext.h"
 
-
 namespace gui::zan::view {
 
 namespace {

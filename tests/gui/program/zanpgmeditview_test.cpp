@@ -11,11 +11,15 @@
 #include "gui/common/edit/qvnpgmeditctrl.h"
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/grammexlibrary.h"
+#include "gui/common/grid/pntgridctrl.h"
 #include "gui/common/list/customlistctrl.h"
 #include "gui/common/tree/targettreeservices.h"
 #include "gui/zan/frame/zantargetframe.h"
+#include "gui/zan/frame/zantargetpntgridframe.h"
 #include "gui/zan/pane/zanbreakpointpane.h"
 #include "gui/zan/pane/zansyntaxcheckpane.h"
+#include "gui/zan/view/zanpntgridview.h"
+#include "tests/gui/grids/opentableview.h"
 #include "tests/gui/harness/modal.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakedocument.h"
@@ -384,6 +388,17 @@ TEST_F(ZanPgmEditView, TheCheckTakesAnOpenCommonAsTypedAndAClosedOneAsStored) {
     EXPECT_EQ(number, 1);
     EXPECT_TRUE(common->BuildCommonText(&number).isEmpty());
     EXPECT_EQ(number, 0);
+}
+
+TEST_F(ZanPgmEditView, TheCheckTakesPointNamesFromAnOpenPointWindowAsEdited) {
+    CZanPgmEditView* main = Open("MAIN");
+    auto* points =
+        testgui::OpenTableView<CZanPntGridView, frame::CZanTargetPntGridFrame>(window, "Point");
+    auto& grid = points->PointGrid();
+    grid.SetCellText(grid.PointToRow(5), common::grid::CPntGridCtrl::kNameColumn, "EDITED");
+    document->ClearRecords();
+    EXPECT_TRUE(main->BuildPointNameText().contains("PN5=EDITED\r\n"));
+    EXPECT_TRUE(document->CommandsWithId(0x4003).empty()) << "nothing read from the controller";
 }
 
 TEST_F(ZanPgmEditView, TheRealLibraryFindsAForWithoutNextOnTheCheckedLine) {
