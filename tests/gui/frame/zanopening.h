@@ -2,7 +2,8 @@
 
 // The fake controller's answers to what a newer-generation controller window
 // reads while it opens: its address, its configuration, robot 1's values,
-// the options and an empty gripper board. Other lines get "OK".
+// the options, an empty gripper board and an empty program list. Other
+// lines get "OK".
 
 #include "tests/support/fakecontroller.h"
 
@@ -55,6 +56,8 @@ inline void ExpectOpening(testsupport::FakeController& fake,
     fake.Expect("@?MODE", "AUTO\rOK\r");
     fake.Expect("@!READ OPT", "C1,DIO\r\rEND\r");
     fake.Expect("@!READ GBD", "\r\rEND\r");
+    // The window tree's program list: none.
+    fake.Expect("@!READ DIR", "\r\rEND\r");
 }
 
 }  // namespace testgui
