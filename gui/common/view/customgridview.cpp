@@ -8,6 +8,7 @@
 #include "gui/common/grid/customgridctrl.h"
 #include "gui/common/grid/gridprinter.h"
 #include "gui/common/grid/gridtable.h"
+#include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
 
 #include <QAction>
@@ -49,6 +50,16 @@ void CCustomGridView::CloseDataWindow() {
         }
     }
     QMetaObject::invokeMethod(target, &QWidget::close, Qt::QueuedConnection);
+}
+
+void CCustomGridView::ReportFailedRead(QWidget* owner, rc::Result result, bool cancelled,
+                                       bool opening) {
+    const QPointer<CCustomGridView> self(this);
+    if (!cancelled)
+        ShowResultMessage(owner, result, QString());
+    // A table that cannot be read at opening closes its window.
+    if (opening && self)
+        CloseDataWindow();
 }
 
 CCustomGridView::CCustomGridView(grid::CCustomGridCtrl* grid, QWidget* parent)

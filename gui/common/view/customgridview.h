@@ -17,6 +17,7 @@
 #include "gui/common/frame/dataviewops.h"
 #include "gui/common/frame/toolbarfuncbase.h"
 #include "gui/common/messagewindow.h"
+#include "util/resultcodes.h"
 
 #include <QWidget>
 
@@ -73,6 +74,9 @@ public:
     static bool IsApplicationClosing();
     // Closes the data window around the view (later, from the event loop).
     void CloseDataWindow();
+    // After a failed read: shows the failure unless the user cancelled the
+    // wait, then closes the window when the read was the one opening it.
+    void ReportFailedRead(QWidget* owner, rc::Result result, bool cancelled, bool opening);
 
     // Reads the table again; without `force` the user may keep unsaved
     // edits first. True when the grid was filled.

@@ -166,10 +166,7 @@ bool CZanOptEnableGridView::ReadTable(bool force) {
     if (!self || IsApplicationClosing())
         return false;
     if (result != rc::kOk) {
-        if (!cancelled)
-            common::ShowResultMessage(owner, result, QString());
-        if (force)
-            CloseDataWindow();
+        ReportFailedRead(owner, result, cancelled, force);
         return false;
     }
     COptEnableGridCtrl& grid = BoardGrid();

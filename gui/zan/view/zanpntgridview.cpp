@@ -108,11 +108,7 @@ bool CZanPntGridView::ReadTable(bool force) {
     if (!self || IsApplicationClosing())
         return false;
     if (result != rc::kOk) {
-        if (!cancelled)
-            common::ShowResultMessage(owner, result, QString());
-        // A point table that cannot be read at opening closes its window.
-        if (force && self)
-            CloseDataWindow();
+        ReportFailedRead(owner, result, cancelled, force);
         return false;
     }
     CPntGridCtrl& grid = PointGrid();

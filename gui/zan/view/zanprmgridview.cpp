@@ -184,10 +184,7 @@ bool CZanPrmGridView::ReadTable(bool force) {
     if (!self || IsApplicationClosing())
         return false;
     if (result != rc::kOk) {
-        if (!cancelled)
-            common::ShowResultMessage(owner, result, QString());
-        if (force && self)
-            CloseDataWindow();
+        ReportFailedRead(owner, result, cancelled, force);
         return false;
     }
     core::zan::CPrms parameters;

@@ -77,11 +77,7 @@ public:
         if (!self || IsApplicationClosing())
             return false;
         if (result != rc::kOk) {
-            if (!cancelled)
-                common::ShowResultMessage(owner, result, QString());
-            // A table that cannot be read at opening closes its window.
-            if (force && self)
-                CloseDataWindow();
+            ReportFailedRead(owner, result, cancelled, force);
             return false;
         }
         FillGrid(collection);
