@@ -39,4 +39,32 @@ std::shared_ptr<core::IFTargetDoc> ConnectZanOverPty(FakeController& fake, const
     return document;
 }
 
+std::shared_ptr<core::IFTargetDoc> ConnectZanOverTcp(FakeController& fake, const QString& name) {
+    namespace key = core::conninfo;
+    if (!fake.ListenTcp()) {
+        ADD_FAILURE() << "no listening socket";
+        return nullptr;
+    }
+    auto document = core::CreateTargetDoc(core::kZanController, core::kConnectionEthernet);
+    if (!document) {
+        ADD_FAILURE() << "no document";
+        return nullptr;
+    }
+    auto info = document->GetConnectionInfo();
+    if (!name.isEmpty())
+        info->Set(key::kName, name);
+    info->Set(key::kEthAddress, QStringLiteral("127.0.0.1"));
+    info->Set(key::kEthPort, QString::number(fake.port()));
+    if (document->SetConnectionInfo(info) != rc::kOk) {
+        ADD_FAILURE() << "settings refused";
+        return nullptr;
+    }
+    fake.Expect("", "NG=0.1\r");
+    if (document->Connect() != rc::kOk) {
+        ADD_FAILURE() << "connect failed";
+        return nullptr;
+    }
+    return document;
+}
+
 }  // namespace testsupport

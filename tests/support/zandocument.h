@@ -1,8 +1,9 @@
 #pragma once
 
-// A newer-generation target document connected to the fake controller over
-// its pseudo-terminal, the way the window tests' end-to-end cases need it:
-// 38400 baud, 8N1, no flow control, the connect probe answered.
+// A newer-generation target document connected to the fake controller, the
+// way the window tests' end-to-end cases need it: over its pseudo-terminal
+// (38400 baud, 8N1, no flow control) or over loopback TCP, the connect probe
+// answered.
 
 #include "core/iftargetdoc.h"
 #include "tests/support/fakecontroller.h"
@@ -17,6 +18,9 @@ namespace testsupport {
 // a test failure recorded) when either step fails. `name` sets the
 // controller's name where not empty.
 std::shared_ptr<core::IFTargetDoc> ConnectZanOverPty(FakeController& fake,
+                                                     const QString& name = {});
+// The same over loopback TCP: the fake listens, the document connects to it.
+std::shared_ptr<core::IFTargetDoc> ConnectZanOverTcp(FakeController& fake,
                                                      const QString& name = {});
 
 }  // namespace testsupport

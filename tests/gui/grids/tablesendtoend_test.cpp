@@ -11,6 +11,7 @@
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakecontroller.h"
 #include "tests/support/waituntil.h"
+#include "tests/support/zandocument.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -45,14 +46,8 @@ std::unique_ptr<common::view::CCustomGridView> Make() {
 class TablesEndToEnd : public ::testing::TestWithParam<TableCase> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(fake.ListenTcp());
-        document = core::CreateTargetDoc(core::kZanController, core::kConnectionEthernet);
-        auto info = document->GetConnectionInfo();
-        info->Set(core::conninfo::kEthAddress, "127.0.0.1");
-        info->Set(core::conninfo::kEthPort, QString::number(fake.port()));
-        ASSERT_EQ(document->SetConnectionInfo(info), rc::kOk);
-        fake.Expect("", "NG=0.1\r");
-        ASSERT_EQ(document->Connect(), rc::kOk);
+        document = testsupport::ConnectZanOverTcp(fake);
+        ASSERT_TRUE(document);
     }
     void TearDown() override { document->Disconnect(); }
 
@@ -161,14 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TableCancel, CancelledOpeningReadClosesTheWindowSilently) {
     testgui::ScopedUiServices ui;
     testsupport::FakeController fake;
-    ASSERT_TRUE(fake.ListenTcp());
-    auto document = core::CreateTargetDoc(core::kZanController, core::kConnectionEthernet);
-    auto info = document->GetConnectionInfo();
-    info->Set(core::conninfo::kEthAddress, "127.0.0.1");
-    info->Set(core::conninfo::kEthPort, QString::number(fake.port()));
-    ASSERT_EQ(document->SetConnectionInfo(info), rc::kOk);
-    fake.Expect("", "NG=0.1\r");
-    ASSERT_EQ(document->Connect(), rc::kOk);
+    auto document = testsupport::ConnectZanOverTcp(fake);
+    ASSERT_TRUE(document);
 
     // The controller takes its time; the user cancels meanwhile.
     fake.Expect({.expect = "@!READ ACO", .reply = "BEGIN\rEND\r", .delayMs = 500});

@@ -13,6 +13,7 @@
 #include "tests/gui/tree/treewindow.h"
 #include "tests/support/fakecontroller.h"
 #include "tests/support/waituntil.h"
+#include "tests/support/zandocument.h"
 
 #include <gtest/gtest.h>
 
@@ -31,15 +32,8 @@ using testgui::TreeWindow;
 class WindowTreeEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(fake.ListenTcp());
-        document = core::CreateTargetDoc(core::kZanController, core::kConnectionEthernet);
-        auto info = document->GetConnectionInfo();
-        info->Set(core::conninfo::kName, "Line1");
-        info->Set(core::conninfo::kEthAddress, "127.0.0.1");
-        info->Set(core::conninfo::kEthPort, QString::number(fake.port()));
-        ASSERT_EQ(document->SetConnectionInfo(info), rc::kOk);
-        fake.Expect("", "NG=0.1\r");
-        ASSERT_EQ(document->Connect(), rc::kOk);
+        document = testsupport::ConnectZanOverTcp(fake, "Line1");
+        ASSERT_TRUE(document);
         probeLines = fake.lines().size();
         common::tree::TreeViewFactoryOf(TreeView::kProgram) =
             [](common::frame::CTargetFrame&, const QString&) { return new QWidget; };
