@@ -115,6 +115,9 @@ rc::Result ConnectionBase::OpenAndWait() {
     m_greeting = Kind() != kConnectionEthernet;
     ClearPendingCommand(rc::kNotConnected);
     CreateIfNeeded();
+    // What the previous line reported and is still queued (its loss above
+    // all) must not close this one.
+    m_transport->NextNotifyGeneration();
     if (const rc::Result result = m_transport->Open(); result != rc::kOk)
         return result;
     if (!StartThreads())
@@ -428,7 +431,9 @@ bool ConnectionBase::HandleCancelledLine(QStringView line, Millis now) {
 bool ConnectionBase::OnWindowMessage(platform::WindowMessage& message) {
     switch (message.message()) {
         case kIoNotifyMessage:
-            OnIoNotify(static_cast<std::uint32_t>(message.wParam()));
+            if (m_transport &&
+                static_cast<std::uint32_t>(message.lParam()) == m_transport->NotifyGeneration())
+                OnIoNotify(static_cast<std::uint32_t>(message.wParam()));
             message.setResult(0);
             return true;
         case kCommandDoneMessage: {

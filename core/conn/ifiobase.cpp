@@ -50,7 +50,7 @@ void IFIOBase::PostNotify(std::uint32_t code) {
     if (!m_notifyWindow || m_notifyMessage == 0 || !(m_notifyMask & code) ||
         !m_notifyWindow->HasWindow())
         return;
-    platform::PostMessage(m_notifyWindow, m_notifyMessage, code, 0);
+    platform::PostMessage(m_notifyWindow, m_notifyMessage, code, m_notifyGeneration.load());
 }
 
 void IFIOBase::SignalReceiveEvent() {

@@ -53,9 +53,15 @@ public:
     virtual rc::Result SetConnectionInfo(std::shared_ptr<IFConnectionInfo> info);
 
     // Where notices go: `message` posted to `window` with the notice as
-    // wParam, for the notices in `mask`. The window must outlive the
-    // transport's open state (its owner closes the transport first).
+    // wParam and the notice generation as lParam, for the notices in `mask`.
+    // The window must outlive the transport's open state (its owner closes
+    // the transport first).
     void SetNotify(utility::DummyWnd* window, std::uint32_t message, std::uint32_t mask);
+    // Starts a new notice generation, before an open: notices posted by an
+    // earlier open that are still queued carry an older one, so the
+    // receiver can tell them from the new line's.
+    std::uint32_t NextNotifyGeneration() { return ++m_notifyGeneration; }
+    std::uint32_t NotifyGeneration() const { return m_notifyGeneration.load(); }
     // Set whenever data were appended to the receive buffer.
     void SetReceiveEvent(std::shared_ptr<utility::Event> event);
     // Called instead of setting the receive event when given: on the reader
@@ -114,6 +120,7 @@ private:
     utility::DummyWnd* m_notifyWindow = nullptr;
     std::uint32_t m_notifyMessage = 0;
     std::uint32_t m_notifyMask = 0;
+    std::atomic<std::uint32_t> m_notifyGeneration{0};
     std::shared_ptr<utility::Event> m_receiveEvent;
     std::shared_ptr<const std::function<void()>> m_receiveHandler;
     std::shared_ptr<utility::Event> m_sendDoneEvent;

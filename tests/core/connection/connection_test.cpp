@@ -3,6 +3,7 @@
 
 #include "core/conn/connectioninfofactory.h"
 #include "core/conn/ifconnectioninfo.h"
+#include "core/conn/ifiobase.h"
 #include "core/ifcommand.h"
 #include "core/ruz2/ruz2connection.h"
 #include "core/zan/zanconnection.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QObject>
 #include <QStringDecoder>
@@ -329,6 +331,21 @@ TEST_P(ConnectionTest, PeerThatVanishesMidReplyEndsTheCommand) {
     EXPECT_EQ(connection.Execute(read), rc::kNotConnected);
     EXPECT_FALSE(connection.IsOpen());
     EXPECT_EQ(connection.Execute(Command(reply::kQuery, u"@?MODE"_s)), rc::kNotConnected);
+}
+
+// A loss reported by the last line may still wait in the queue when the
+// connection opens again: it must not close the new line.
+TEST_P(ConnectionTest, ALossStillQueuedFromTheLastLineLeavesTheNextOneOpen) {
+    connection.Close();
+    // The notice the first line's reader posts on its loss (the first open
+    // is notice generation 1).
+    platform::PostMessage(&connection, conn::ConnectionBase::kIoNotifyMessage,
+                          conn::notify::kClosed, 1);
+    EXPECT_EQ(connection.Open(), rc::kOk);
+    QCoreApplication::processEvents();  // the notice is delivered by now
+    EXPECT_TRUE(connection.IsOpen());
+    fake.Expect("@?MODE", "AUTO\rOK\r");
+    EXPECT_EQ(connection.Execute(Command(reply::kQuery, u"@?MODE"_s)), rc::kOk);
 }
 
 // The receiver decodes whole blocks of lines: a character or an end marker
