@@ -352,7 +352,7 @@ bool CZanPrmGridView::WriteData(bool saveAs) {
         return true;
     constexpr auto kWritten = common::frame::msg::kParametersWritten;
     if (QDockWidget* jog = window->PaneOf(common::frame::CTargetFrame::kJogPane); cordat && jog)
-        platform::PostMessage(jog->widget() ? jog->widget() : jog, kWritten, 0, 0);
+        platform::PostMessage(jog, kWritten, 0, 0);
     if (QWidget* dialog = window->OriginDialog(); origin && dialog)
         platform::PostMessage(dialog, kWritten, 0, 0);
     if (QWidget* dialog = window->GripperOriginDialog(); gripperOrigin && dialog)

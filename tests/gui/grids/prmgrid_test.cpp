@@ -3,17 +3,22 @@
 
 #include "core/conn/ifconnectioninfo.h"
 #include "core/storeaccess.h"
+#include "gui/common/frame/framemessages.h"
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/frame/windowtreecaptions.h"
 #include "gui/common/grid/gridtable.h"
 #include "gui/common/grid/parameterinfo.h"
 #include "gui/common/grid/prmgridctrl.h"
 #include "gui/zan/frame/zantargetframe.h"
+#include "gui/zan/pane/zanjogpane.h"
 #include "gui/zan/view/zanprmgridview.h"
+#include "platform/message.h"
 #include "tests/gui/grids/opentableview.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakedocument.h"
 
+#include <QCoreApplication>
+#include <QDockWidget>
 #include <QFontMetrics>
 #include <QTabBar>
 #include <QTextEdit>
@@ -282,6 +287,52 @@ TEST_F(ParameterView, ServoOnRefusesAServoOffParameterButADataFileIsNotAsked) {
     core::zan::CPrms written;
     core::GetStoredCollection(*file->DataManager(), written);
     EXPECT_EQ(written.Find(1)->items[0].values, (core::PrmValues{{"", "7"}}));
+}
+
+// Counts the window messages of one number that reach an object.
+class MessageCounter : public QObject {
+public:
+    MessageCounter(QObject* target, std::uint32_t message) : m_message(message) {
+        target->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == platform::WindowMessage::Type() &&
+            static_cast<platform::WindowMessage*>(event)->message() == m_message)
+            ++count;
+        return false;
+    }
+
+private:
+    std::uint32_t m_message;
+};
+
+TEST_F(ParameterView, WrittenCoordinateDataTellsTheJogPane) {
+    stored[3].items.append(MakeItem("/CORDAT/", {{"R1", "1,2,3"}, {"R2", "1,2,3"}}));
+    auto info = document->GetConnectionInfo();
+    info->Set(core::conninfo::kName, "Zan");
+    document->SetConnectionInfo(info);
+    document->SetConnected(true);
+    document->Script(0x37, {.reply = "1"});
+    ASSERT_TRUE(window.LoadFrame());
+    QDockWidget* jog = window.PaneOf(gui::common::frame::CTargetFrame::kJogPane);
+    ASSERT_TRUE(jog);
+    // The pane holds its view, as in the program.
+    auto* jogPane = qobject_cast<gui::zan::pane::CZanJogPane*>(jog);
+    ASSERT_TRUE(jogPane);
+    jogPane->SetView(new QWidget);
+    MessageCounter written(jog, gui::common::frame::msg::kParametersWritten);
+    auto* view = Open(gui::common::frame::caption::kAxis);
+    int row = 0;
+    while (row < view->Grid().rowCount() && view->Grid().GetRowHeaderText(row) != "CORDAT")
+        ++row;
+    ASSERT_LT(row, view->Grid().rowCount());
+    Type(*view, row, 0, "4");
+    ASSERT_TRUE(view->WriteData(false));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(written.count, 1);
 }
 
 TEST_F(ParameterView, ReadingTheDriversRefreshesAnOpenAxisViewFromTheStore) {
