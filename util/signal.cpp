@@ -13,6 +13,7 @@ struct CSignal::Event {
     bool manualReset = false;
     bool signalled = false;
     std::uint64_t pulses = 0;  // a pulse releases whoever waits at that moment
+    bool closed = false;       // no wait may begin any more
 };
 
 CSignal::~CSignal() {
@@ -61,6 +62,10 @@ std::uint32_t CSignal::Wait(std::uint32_t milliseconds) {
     if (!event)
         return kWaitFailed;
     std::unique_lock eventLock(event->mutex);
+    // Closed after the handle was read: the closing pulse has already gone
+    // out and would never reach this wait.
+    if (event->closed)
+        return kWaitFailed;
     const std::uint64_t pulses = event->pulses;
     const auto released = [&] { return event->signalled || event->pulses != pulses; };
     if (milliseconds == kInfinite)
@@ -90,6 +95,7 @@ void CSignal::DoClose() {
     {
         std::scoped_lock eventLock(m_event->mutex);
         ++m_event->pulses;
+        m_event->closed = true;
     }
     m_event->changed.notify_all();
     m_event.reset();

@@ -100,6 +100,22 @@ TEST(Signal, SetAndCloseReleaseAWaitingThread) {
     EXPECT_TRUE(result == CSignal::kWaitSignalled || result == CSignal::kWaitFailed);
 }
 
+// A close that lands between a waiter's reading the event and its waiting
+// must still release it (it used to strand the waiter for good). The window
+// is narrow: many rounds give the race its chances.
+TEST(Signal, ACloseRacingAWaitNeverStrandsTheWaiter) {
+    for (int round = 0; round < 500; ++round) {
+        CSignal signal;
+        signal.Create(false, false);
+        std::atomic<std::uint32_t> result{1234};
+        std::thread waiter([&] { result = signal.Wait(CSignal::kInfinite); });
+        signal.Close();
+        waiter.join();
+        ASSERT_TRUE(result == CSignal::kWaitSignalled || result == CSignal::kWaitFailed)
+            << "round " << round;
+    }
+}
+
 // A worker owner as the find pane is one: a member function that watches the
 // stop signal, or one that ignores it until the test lets it go.
 class Owner {
@@ -223,9 +239,9 @@ TEST(Paths, SafeFileNamesStayInTheirFolder) {
         QString name;
         bool safe;
     } cases[] = {
-        {QStringLiteral("cell.pnt"), true},   {QStringLiteral("a.b.prm"), true},
-        {QStringLiteral("../a.pnt"), false},  {QStringLiteral("a/b.pnt"), false},
-        {QStringLiteral("a..pnt"), false},    {QString(QChar(u'\0')) + "a.pnt", false},
+        {QStringLiteral("cell.pnt"), true},  {QStringLiteral("a.b.prm"), true},
+        {QStringLiteral("../a.pnt"), false}, {QStringLiteral("a/b.pnt"), false},
+        {QStringLiteral("a..pnt"), false},   {QString(QChar(u'\0')) + "a.pnt", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(util::IsSafeFileName(c.name), c.safe) << c.name.toStdString();
