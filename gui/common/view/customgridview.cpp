@@ -10,6 +10,7 @@
 #include "gui/common/grid/gridtable.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
+#include "platform/waitcursor.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -52,14 +53,36 @@ void CCustomGridView::CloseDataWindow() {
     QMetaObject::invokeMethod(target, &QWidget::close, Qt::QueuedConnection);
 }
 
-void CCustomGridView::ReportFailedRead(QWidget* owner, rc::Result result, bool cancelled,
-                                       bool opening) {
+bool CCustomGridView::RunTableRead(bool force, const QString& caption,
+                                   const std::function<rc::Result(core::IFTargetDoc&)>& read) {
+    if (IsBusy())
+        return false;
+    platform::WaitCursor cursor;
     const QPointer<CCustomGridView> self(this);
+    const QPointer<QWidget> owner(OwnerWindow());
+    rc::Result result = rc::kOk;
+    bool cancelled = false;
+    {
+        BusyScope busy(*this);
+        if (!force && !ConfirmDiscard())
+            return false;
+        const std::shared_ptr<core::IFTargetDoc> document = Document();
+        if (!document)
+            return false;
+        CommandWaitScope wait(owner, document, tr("Please wait..."), caption);
+        result = read(*document);
+        cancelled = wait.Cancelled();
+    }
+    if (!self || IsApplicationClosing())
+        return false;
+    if (result == rc::kOk)
+        return true;
     if (!cancelled)
         ShowResultMessage(owner, result, QString());
     // A table that cannot be read at opening closes its window.
-    if (opening && self)
+    if (force && self)
         CloseDataWindow();
+    return false;
 }
 
 CCustomGridView::CCustomGridView(grid::CCustomGridCtrl* grid, QWidget* parent)

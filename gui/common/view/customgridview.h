@@ -19,6 +19,7 @@
 #include "gui/common/messagewindow.h"
 #include "util/resultcodes.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -74,9 +75,14 @@ public:
     static bool IsApplicationClosing();
     // Closes the data window around the view (later, from the event loop).
     void CloseDataWindow();
-    // After a failed read: shows the failure unless the user cancelled the
-    // wait, then closes the window when the read was the one opening it.
-    void ReportFailedRead(QWidget* owner, rc::Result result, bool cancelled, bool opening);
+    // The frame of every table read: nothing while busy; unless `force`,
+    // asks before dropping edits; then runs `read` under the wait dialog
+    // (`caption` its title) with the view busy. True when the read succeeded
+    // and the view still stands. A failure is shown unless the user
+    // cancelled the wait, and a forced read (the one opening the window)
+    // that fails closes the window.
+    bool RunTableRead(bool force, const QString& caption,
+                      const std::function<rc::Result(core::IFTargetDoc&)>& read);
 
     // Reads the table again; without `force` the user may keep unsaved
     // edits first. True when the grid was filled.
@@ -114,15 +120,20 @@ public:
 
 protected:
     // Sets and clears the busy flag.
+    // Marks the view busy for a command that may pump messages; the mark
+    // is cleared at the end unless the view went meanwhile.
     class BusyScope {
     public:
-        explicit BusyScope(CCustomGridView& view) : m_view(view) { m_view.m_busy = true; }
-        ~BusyScope() { m_view.m_busy = false; }
+        explicit BusyScope(CCustomGridView& view) : m_view(&view) { view.m_busy = true; }
+        ~BusyScope() {
+            if (m_view)
+                m_view->m_busy = false;
+        }
         BusyScope(const BusyScope&) = delete;
         BusyScope& operator=(const BusyScope&) = delete;
 
     private:
-        CCustomGridView& m_view;
+        QPointer<CCustomGridView> m_view;
     };
 
     bool OnWindowMessage(platform::WindowMessage& message) override;

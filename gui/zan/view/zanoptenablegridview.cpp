@@ -137,38 +137,19 @@ rc::Result CZanOptEnableGridView::ReadEnables() {
 }
 
 bool CZanOptEnableGridView::ReadTable(bool force) {
-    if (IsBusy())
-        return false;
-    platform::WaitCursor cursor;
-    if (!force && !ConfirmDiscard())
-        return false;
-    const std::shared_ptr<core::IFTargetDoc> document = Document();
-    if (!document)
-        return false;
-    QPointer<QWidget> self(this);
-    QPointer<QWidget> owner(OwnerWindow());
-    rc::Result result = rc::kOk;
-    bool cancelled = false;
-    {
-        BusyScope busy(*this);
-        common::CommandWaitScope wait(owner, document, tr("Please wait..."), QString());
-        COptEnableGridCtrl& grid = BoardGrid();
+    const QPointer<QWidget> self(this);
+    const bool read = RunTableRead(force, QString(), [&](core::IFTargetDoc&) {
         const std::vector<int> units = ReadUnits();
         if (!self)
-            return false;
+            return rc::kError;
+        COptEnableGridCtrl& grid = BoardGrid();
         grid.SetUnits(units);
         grid.SetRecordCount(static_cast<int>(grid.Units().size()) * COptEnableGridCtrl::kSlots);
         ReadBoards();
-        if (self)
-            result = ReadEnables();
-        cancelled = wait.Cancelled();
-    }
-    if (!self || IsApplicationClosing())
+        return self ? ReadEnables() : rc::kError;
+    });
+    if (!read)
         return false;
-    if (result != rc::kOk) {
-        ReportFailedRead(owner, result, cancelled, force);
-        return false;
-    }
     COptEnableGridCtrl& grid = BoardGrid();
     grid.SaveBaseline();
     grid.ClearRowFlags();

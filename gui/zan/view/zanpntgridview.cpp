@@ -79,38 +79,20 @@ void CZanPntGridView::OnInitialUpdate() {
 // ---- reading
 
 bool CZanPntGridView::ReadTable(bool force) {
-    if (IsBusy())
-        return false;
-    platform::WaitCursor cursor;
-    if (!force && !ConfirmDiscard())
-        return false;
-    const std::shared_ptr<core::IFTargetDoc> document = Document();
-    if (!document)
-        return false;
-    BusyScope busy(*this);
-    QPointer<QWidget> self(this);
-    QPointer<QWidget> owner(OwnerWindow());
     core::zan::CPnms names;
     core::zan::CPnts points;
     core::zan::CPcms comments;
-    rc::Result result = rc::kOk;
-    bool cancelled = false;
-    {
-        common::CommandWaitScope wait(owner, document, tr("Please wait..."), tr("Point"));
+    const bool read = RunTableRead(force, tr("Point"), [&](core::IFTargetDoc& document) {
         QString reply;
-        result = document->ReadData(names, &reply);
+        rc::Result result = document.ReadData(names, &reply);
         if (result == rc::kOk)
-            result = document->ReadData(points, &reply);
+            result = document.ReadData(points, &reply);
         if (result == rc::kOk)
-            result = document->ReadData(comments, &reply);
-        cancelled = wait.Cancelled();
-    }
-    if (!self || IsApplicationClosing())
+            result = document.ReadData(comments, &reply);
+        return result;
+    });
+    if (!read)
         return false;
-    if (result != rc::kOk) {
-        ReportFailedRead(owner, result, cancelled, force);
-        return false;
-    }
     CPntGridCtrl& grid = PointGrid();
     grid.ClearUndoHistory();
     grid.ClearBaseline();

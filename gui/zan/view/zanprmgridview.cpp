@@ -160,35 +160,20 @@ bool CZanPrmGridView::LoadDefinitionResource() {
 // ---- reading
 
 bool CZanPrmGridView::ReadTable(bool force) {
-    if (IsBusy())
-        return false;
-    platform::WaitCursor cursor;
-    if (!force && !ConfirmDiscard())
-        return false;
-    const std::shared_ptr<core::IFTargetDoc> document = Document();
     const auto command = core::CreateCommand(core::cmdid::kReadParameter);
-    if (!document || !command || m_category == kNoCategory)
+    if (!command || m_category == kNoCategory)
         return false;
     command->Param(QStringLiteral("category")) = QString::number(m_category);
-    rc::Result result = rc::kOk;
-    bool cancelled = false;
-    QPointer<QWidget> self(this);
-    QPointer<QWidget> owner(OwnerWindow());
-    {
-        BusyScope busy(*this);
-        PrmGrid().ClearUndoHistory();
-        common::CommandWaitScope wait(owner, document, tr("Please wait..."), QString());
-        result = document->ExecuteCommand(command);
-        cancelled = wait.Cancelled();
-    }
-    if (!self || IsApplicationClosing())
-        return false;
-    if (result != rc::kOk) {
-        ReportFailedRead(owner, result, cancelled, force);
-        return false;
-    }
     core::zan::CPrms parameters;
-    core::GetStoredCollection(*document->DataManager(), parameters);
+    const bool read = RunTableRead(force, QString(), [&](core::IFTargetDoc& document) {
+        PrmGrid().ClearUndoHistory();
+        const rc::Result result = document.ExecuteCommand(command);
+        if (result == rc::kOk)
+            core::GetStoredCollection(*document.DataManager(), parameters);
+        return result;
+    });
+    if (!read)
+        return false;
     FillGrid(parameters);
     if (m_category == kAxis)
         UpdateUnitColumns(1);

@@ -52,36 +52,16 @@ public:
     }
 
     bool ReadTable(bool force) override {
-        if (IsBusy())
-            return false;
-        platform::WaitCursor cursor;
-        BusyScope busy(*this);
-        if (!force && !ConfirmDiscard())
-            return false;
-        Model().ClearUndoHistory();
-        const std::shared_ptr<core::IFTargetDoc> document = Document();
-        if (!document)
-            return false;
-        QPointer<QWidget> self(this);
-        QPointer<QWidget> owner(OwnerWindow());
         Collection collection;
-        rc::Result result = rc::kOk;
-        bool cancelled = false;
-        {
-            common::CommandWaitScope wait(owner, document, ZanTableViewTexts::PleaseWait(),
-                                          ViewTraits::Caption());
-            QString reply;
-            result = document->ReadData(collection, &reply);
-            cancelled = wait.Cancelled();
-        }
-        if (!self || IsApplicationClosing())
-            return false;
-        if (result != rc::kOk) {
-            ReportFailedRead(owner, result, cancelled, force);
-            return false;
-        }
-        FillGrid(collection);
-        return true;
+        const bool read =
+            RunTableRead(force, ViewTraits::Caption(), [&](core::IFTargetDoc& document) {
+                Model().ClearUndoHistory();
+                QString reply;
+                return document.ReadData(collection, &reply);
+            });
+        if (read)
+            FillGrid(collection);
+        return read;
     }
 
     bool WriteData(bool saveAs) override {
