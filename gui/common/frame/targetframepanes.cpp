@@ -1,6 +1,7 @@
 // The panes the controller-window base creates itself. Each creator makes
 // its pane, captions it, docks it and keeps it in its slot.
 
+#include "gui/common/frame/paneids.h"
 #include "gui/common/frame/targetframe.h"
 #include "gui/common/panel/breakpointpane.h"
 #include "gui/common/panel/commlogpanel.h"
@@ -20,20 +21,6 @@
 namespace gui::common::frame {
 
 namespace {
-
-// String ids of the base panes' captions, also their object names.
-namespace pane {
-constexpr int kCommLog = 137;
-constexpr int kDIO = 163;
-constexpr int kJog = 129;
-constexpr int kSyntaxCheck = 210;
-constexpr int kTask = 155;
-constexpr int kBreakpoint = 266;
-constexpr int kFindResult = 691;
-constexpr int kFind = 262;
-constexpr int kFunctionSelector = 709;
-constexpr int kCurrentPosition = 32792;
-}  // namespace pane
 
 // Where the find and function selector panes float before they are docked.
 const QRect kFloatingRect(QPoint(200, 200), QPoint(550, 550));

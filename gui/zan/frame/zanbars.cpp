@@ -8,6 +8,7 @@
 #include "gui/common/commandtable.h"
 #include "gui/common/frame/framecommands.h"
 #include "gui/common/frame/framemessages.h"
+#include "gui/common/frame/paneids.h"
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/panel/qvndockablepane.h"
 #include "gui/common/toolbarlook.h"
@@ -137,30 +138,7 @@ QString BarText(const char* text) {
     return QCoreApplication::translate("gui::zan::frame::CZanTargetFrame", text);
 }
 
-// String ids of the panes' captions, also their object names.
-namespace pane {
-constexpr int kWindowTree = 135;
-constexpr int kMonitor = 169;
-constexpr int kDI = 302;
-constexpr int kDO = 301;
-constexpr int kMO = 416;
-constexpr int kLO = 417;
-constexpr int kTO = 418;
-constexpr int kSI = 419;
-constexpr int kSO = 420;
-constexpr int kSIW = 421;
-constexpr int kSOW = 422;
-constexpr int kVariable = 173;
-constexpr int kTask = 155;
-constexpr int kBreakpoint = 266;
-constexpr int kFindResult = 691;
-constexpr int kCurrentPosition = 32792;
-constexpr int kJog = 129;
-constexpr int kInputOutput = 3035;
-constexpr int kSyntaxCheck = 210;
-constexpr int kGripperJog = 3023;
-constexpr int kGripperStatus = 3025;
-}  // namespace pane
+namespace pane = common::frame::pane;
 
 }  // namespace
 
