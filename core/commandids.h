@@ -18,4 +18,25 @@ constexpr std::uint32_t kReadGrippers = 0x402D;
 constexpr std::uint32_t kReadRobots = 0x402E;  // "@!READ RBT"
 constexpr std::uint32_t kAlarmReset = 0x200A;  // "@!ALMRST"
 
+constexpr std::uint32_t kReadPoints = 0x4001;          // "@!READ PNT"
+constexpr std::uint32_t kReadGlobalIntegers = 0x4025;  // "@!READ SGI"
+constexpr std::uint32_t kReadGlobalReals = 0x4026;     // "@!READ SGR"
+constexpr std::uint32_t kReadVariables = 0x4027;       // "@!READ VAR"
+constexpr std::uint32_t kReadGripperBoards = 0x402C;   // "@!READ GBD"
+
+constexpr std::uint32_t kQueryOrigin = 0x000D;           // "@?ORIGIN <robot>,<motor>"
+constexpr std::uint32_t kQueryServo = 0x0011;            // "@?SERVO[<robot>]"
+constexpr std::uint32_t kQueryMainProgram = 0x0019;      // "@?MAINPG"
+constexpr std::uint32_t kQueryGripperOrigin = 0x002D;    // "@?GORIGIN"
+constexpr std::uint32_t kQueryGripperDistance = 0x0031;  // "@?GIDIST"
+constexpr std::uint32_t kQueryGripperSpeed = 0x0032;     // "@?GMSPEED"
+
+constexpr std::uint32_t kRunProgram = 0x1005;    // "@RUN <program or task>"
+constexpr std::uint32_t kStopProgram = 0x1007;   // "@STOP <program or task>"
+constexpr std::uint32_t kBreakpoints = 0x100B;   // "@BREAK <program>(<line>),<on>"
+constexpr std::uint32_t kSetSpeed = 0x100D;      // "@<kind>SPEED[<robot>] <value>"
+constexpr std::uint32_t kGenerate = 0x101A;      // "$gen"
+constexpr std::uint32_t kOrigin = 0x2001;        // "@!ORIGIN <robot>,<motor>"
+constexpr std::uint32_t kEraseProgram = 0x3002;  // "@ERA <program>"
+
 }  // namespace core::cmdid

@@ -1,5 +1,6 @@
 #include "gui/common/dlg/servodialog.h"
 
+#include "core/commandids.h"
 #include "core/idatamanager.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
@@ -22,7 +23,7 @@ namespace gui::common::dlg {
 namespace {
 
 constexpr std::uint32_t kQueryMotor = 0x10;
-constexpr std::uint32_t kQueryServo = 0x11;
+constexpr std::uint32_t kQueryServo = core::cmdid::kQueryServo;
 constexpr std::uint32_t kQueryGripperServo = 0x2C;
 constexpr std::uint32_t kMotor = 0x2000;
 constexpr std::uint32_t kServo = 0x2006;

@@ -22,14 +22,14 @@ constexpr std::uint32_t kReadPrm = core::cmdid::kReadParameter;
 constexpr std::uint32_t kRobotType = 0x37;
 constexpr std::uint32_t kSpeed = 0x0C;
 constexpr std::uint32_t kInchingDistance = 0x15;
-constexpr std::uint32_t kMainProgram = 0x19;
+constexpr std::uint32_t kMainProgram = core::cmdid::kQueryMainProgram;
 constexpr std::uint32_t kMode = 0x34;
 constexpr std::uint32_t kReadOpt = core::cmdid::kReadOptions;
 constexpr std::uint32_t kReadCfg = core::cmdid::kReadConfiguration;
-constexpr std::uint32_t kReadGbd = 0x402C;
+constexpr std::uint32_t kReadGbd = core::cmdid::kReadGripperBoards;
 constexpr std::uint32_t kReadGrp = core::cmdid::kReadGrippers;
-constexpr std::uint32_t kGripperSpeed = 0x32;
-constexpr std::uint32_t kGripperDistance = 0x31;
+constexpr std::uint32_t kGripperSpeed = core::cmdid::kQueryGripperSpeed;
+constexpr std::uint32_t kGripperDistance = core::cmdid::kQueryGripperDistance;
 }  // namespace req
 
 constexpr int kGripperCategory = 7;

@@ -3,6 +3,7 @@
 // speed, each change sent to the controller, kept current from the cyclic
 // monitor while the toolbar is shown.
 
+#include "core/commandids.h"
 #include "core/idatamanager.h"
 #include "core/ifcommand.h"
 #include "core/ifcyclicopt.h"
@@ -31,7 +32,7 @@ constexpr std::uint32_t kQuerySpeed = 0x0C;
 constexpr std::uint32_t kQueryShift = 0x12;
 constexpr std::uint32_t kQueryHand = 0x13;
 constexpr std::uint32_t kQueryArmSel = 0x14;
-constexpr std::uint32_t kSetSpeed = 0x100D;
+constexpr std::uint32_t kSetSpeed = core::cmdid::kSetSpeed;
 constexpr std::uint32_t kShift = 0x100F;
 constexpr std::uint32_t kHand = 0x1010;
 constexpr std::uint32_t kRighty = 0x1011;

@@ -1,5 +1,6 @@
 #include "gui/zan/pane/zanbreakpointpane.h"
 
+#include "core/commandids.h"
 #include "core/idatamanager.h"
 #include "core/iftargetdoc.h"
 #include "gui/common/list/breakpointlistctrl.h"
@@ -16,7 +17,7 @@ namespace {
 
 namespace request {
 constexpr std::uint32_t kQueryProgramName = 0x000A;
-constexpr std::uint32_t kBreakpoint = 0x100B;
+constexpr std::uint32_t kBreakpoint = core::cmdid::kBreakpoints;
 constexpr std::uint32_t kReadBreakpoints = 0x400F;
 }  // namespace request
 

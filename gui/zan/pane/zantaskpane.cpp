@@ -1,5 +1,6 @@
 #include "gui/zan/pane/zantaskpane.h"
 
+#include "core/commandids.h"
 #include "core/idatamanager.h"
 #include "core/ifcyclicopt.h"
 #include "core/iftargetdoc.h"
@@ -23,8 +24,8 @@ constexpr std::uint32_t kTaskErrorCode = 0x0006;
 constexpr std::uint32_t kLoad = 0x1002;
 constexpr std::uint32_t kCut = 0x1003;
 constexpr std::uint32_t kReset = 0x1004;
-constexpr std::uint32_t kStart = 0x1005;
-constexpr std::uint32_t kStop = 0x1007;
+constexpr std::uint32_t kStart = core::cmdid::kRunProgram;
+constexpr std::uint32_t kStop = core::cmdid::kStopProgram;
 constexpr std::uint32_t kPriority = 0x100C;
 }  // namespace request
 

@@ -1,5 +1,6 @@
 #include "gui/zan/pane/zanvariablepane.h"
 
+#include "core/commandids.h"
 #include "core/idatamanager.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
@@ -17,9 +18,9 @@ namespace gui::zan::pane {
 namespace {
 
 namespace request {
-constexpr std::uint32_t kReadSgi = 0x4025;
-constexpr std::uint32_t kReadSgr = 0x4026;
-constexpr std::uint32_t kReadVar = 0x4027;
+constexpr std::uint32_t kReadSgi = core::cmdid::kReadGlobalIntegers;
+constexpr std::uint32_t kReadSgr = core::cmdid::kReadGlobalReals;
+constexpr std::uint32_t kReadVar = core::cmdid::kReadVariables;
 }  // namespace request
 
 constexpr int kNameColumn = 0;

@@ -1,6 +1,6 @@
 #include "gui/zan/tree/zantargettree.h"
-#include "core/commandids.h"
 
+#include "core/commandids.h"
 #include "core/conn/ifconnectioninfo.h"
 #include "core/idatamanager.h"
 #include "core/ifcommand.h"
@@ -45,9 +45,9 @@ namespace id {
 constexpr std::uint32_t kReadProgram = core::cmdid::kReadProgram;
 constexpr std::uint32_t kReadDir = core::cmdid::kReadDirectory;
 constexpr std::uint32_t kCopy = 0x3001;
-constexpr std::uint32_t kErase = 0x3002;
+constexpr std::uint32_t kErase = core::cmdid::kEraseProgram;
 constexpr std::uint32_t kRename = 0x3003;
-constexpr std::uint32_t kQueryMainProgram = 0x19;
+constexpr std::uint32_t kQueryMainProgram = core::cmdid::kQueryMainProgram;
 constexpr std::uint32_t kQueryProgramName = 0x0A;
 constexpr std::uint32_t kQueryProgramNumber = 0x0B;
 constexpr std::uint32_t kSetMainProgram = 0x1019;

@@ -1,5 +1,6 @@
 #include "gui/zan/view/zangripperjogformview.h"
 
+#include "core/commandids.h"
 #include "core/idatamanager.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
@@ -20,10 +21,10 @@ namespace gui::zan::view {
 
 namespace {
 
-constexpr std::uint32_t kQueryDistance = 0x0031;  // "@?GIDIST"
-constexpr std::uint32_t kQuerySpeed = 0x0032;     // "@?GMSPEED"
-constexpr std::uint32_t kSetDistance = 0x102D;    // "@GIDIST %s"
-constexpr std::uint32_t kSetSpeed = 0x102E;       // "@GMSPEED %s"
+constexpr std::uint32_t kQueryDistance = core::cmdid::kQueryGripperDistance;  // "@?GIDIST"
+constexpr std::uint32_t kQuerySpeed = core::cmdid::kQueryGripperSpeed;        // "@?GMSPEED"
+constexpr std::uint32_t kSetDistance = 0x102D;                                // "@GIDIST %s"
+constexpr std::uint32_t kSetSpeed = 0x102E;                                   // "@GMSPEED %s"
 constexpr int kDistanceKind = 83;
 constexpr int kSpeedKind = 84;
 

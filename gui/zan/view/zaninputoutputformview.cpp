@@ -1,5 +1,6 @@
 #include "gui/zan/view/zaninputoutputformview.h"
 
+#include "core/commandids.h"
 #include "core/idatamanager.h"
 #include "core/iftargetdoc.h"
 #include "core/zan/zandatakinds.h"
@@ -27,7 +28,7 @@ namespace gui::zan::view {
 namespace {
 
 constexpr std::uint32_t kInputCommand = 0x1033;
-constexpr std::uint32_t kReadParameter = 0x4004;
+constexpr std::uint32_t kReadParameter = core::cmdid::kReadParameter;
 constexpr int kChannelCategory = 3;
 
 // The channels in the list, with the value of "/STDPRN/" entry "RC".

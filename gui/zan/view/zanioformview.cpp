@@ -1,5 +1,6 @@
 #include "gui/zan/view/zanioformview.h"
 
+#include "core/commandids.h"
 #include "core/conn/ifconnectioninfo.h"
 #include "core/idatamanager.h"
 #include "core/iftargetdoc.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr int kBits = 8;
 constexpr int kLampSize = 13;
-constexpr std::uint32_t kReadParameter = 0x4004;
+constexpr std::uint32_t kReadParameter = core::cmdid::kReadParameter;
 constexpr std::uint32_t kReadOptions = 0x4021;
 constexpr int kOptionSlots = 4;
 

@@ -1,5 +1,6 @@
 #include "gui/zan/view/zanjogformview.h"
 
+#include "core/commandids.h"
 #include "core/conn/ifconnectioninfo.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
@@ -18,8 +19,8 @@ namespace gui::zan::view {
 
 namespace {
 
-constexpr std::uint32_t kSetSpeed = 0x100D;     // "@%sSPEED[%s] %s"
-constexpr std::uint32_t kSetDistance = 0x100E;  // "@IDIST[%s] %s"
+constexpr std::uint32_t kSetSpeed = core::cmdid::kSetSpeed;  // "@%sSPEED[%s] %s"
+constexpr std::uint32_t kSetDistance = 0x100E;               // "@IDIST[%s] %s"
 constexpr int kMinButtonHeight = 25;
 constexpr int kPulseLow = 1;
 constexpr int kPulseHigh = 10000;

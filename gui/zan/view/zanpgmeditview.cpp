@@ -28,7 +28,7 @@ namespace cmd = common::view::pgmcmd;
 
 namespace {
 
-constexpr std::uint32_t kEraseCommand = 0x3002;
+constexpr std::uint32_t kEraseCommand = core::cmdid::kEraseProgram;
 constexpr int kMaxDirectoryEntries = 100;
 
 bool ReplaceEmptyLines() {

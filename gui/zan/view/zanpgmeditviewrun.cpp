@@ -25,13 +25,13 @@ constexpr std::uint32_t kQueryTaskError = 0x0006;
 constexpr std::uint32_t kQueryProgramTask = 0x0009;
 constexpr std::uint32_t kLoad = 0x1002;
 constexpr std::uint32_t kReset = 0x1004;
-constexpr std::uint32_t kRun = 0x1005;
+constexpr std::uint32_t kRun = core::cmdid::kRunProgram;
 constexpr std::uint32_t kRunTo = 0x1006;
-constexpr std::uint32_t kStop = 0x1007;
+constexpr std::uint32_t kStop = core::cmdid::kStopProgram;
 constexpr std::uint32_t kStep = 0x1008;
 constexpr std::uint32_t kSkip = 0x1009;
 constexpr std::uint32_t kNext = 0x100A;
-constexpr std::uint32_t kBreak = 0x100B;
+constexpr std::uint32_t kBreak = core::cmdid::kBreakpoints;
 constexpr std::uint32_t kSequenceCompile = 0x200B;
 }  // namespace id
 

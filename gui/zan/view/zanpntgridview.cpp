@@ -1,5 +1,6 @@
 #include "gui/zan/view/zanpntgridview.h"
 
+#include "core/commandids.h"
 #include "core/conn/ifconnectioninfo.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
@@ -34,12 +35,12 @@ using common::grid::PointRecord;
 
 // Queries of the teach commands.
 namespace query {
-constexpr std::uint32_t kWhere = 0x0003;          // "$where[<robot>]"
-constexpr std::uint32_t kWhrxy = 0x0004;          // "$whrxy[<robot>]"
-constexpr std::uint32_t kOrigin = 0x000D;         // "@?ORIGIN <robot>,<motor>"
-constexpr std::uint32_t kGripperOrigin = 0x002D;  // "@?GORIGIN"
-constexpr std::uint32_t kGripperWhere = 0x002F;   // "@?GWHERE"
-constexpr std::uint32_t kGripperWhrxy = 0x0030;   // "@?GWHRXY"
+constexpr std::uint32_t kWhere = 0x0003;                      // "$where[<robot>]"
+constexpr std::uint32_t kWhrxy = 0x0004;                      // "$whrxy[<robot>]"
+constexpr std::uint32_t kOrigin = core::cmdid::kQueryOrigin;  // "@?ORIGIN <robot>,<motor>"
+constexpr std::uint32_t kGripperOrigin = core::cmdid::kQueryGripperOrigin;  // "@?GORIGIN"
+constexpr std::uint32_t kGripperWhere = 0x002F;                             // "@?GWHERE"
+constexpr std::uint32_t kGripperWhrxy = 0x0030;                             // "@?GWHRXY"
 }  // namespace query
 
 constexpr quint32 kDataMask = 0x3FE;  // set-mask bits of columns 1 to 9

@@ -33,7 +33,7 @@ namespace caption = common::frame::caption;
 using common::grid::CZanPrmGridCtrl;
 using common::grid::LeadingInt64;
 
-constexpr std::uint32_t kQueryServo = 0x0011;  // "@?SERVO[<robot>]"
+constexpr std::uint32_t kQueryServo = core::cmdid::kQueryServo;  // "@?SERVO[<robot>]"
 constexpr int kDescriptionHeight = 65;
 const QColor kDescriptionBackground(187, 215, 238);
 

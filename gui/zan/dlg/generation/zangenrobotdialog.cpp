@@ -1,6 +1,6 @@
 #include "gui/zan/dlg/generation/zangenrobotdialog.h"
-#include "core/commandids.h"
 
+#include "core/commandids.h"
 #include "core/idatamanager.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
@@ -22,7 +22,7 @@ namespace {
 constexpr std::uint32_t kReadCatalogue = 0x4020;  // "$genlst ..."
 constexpr std::uint32_t kReadParameter = core::cmdid::kReadParameter;
 constexpr std::uint32_t kReadDrivers = core::cmdid::kReadDrivers;
-constexpr std::uint32_t kGenerate = 0x101A;  // "$gen 0" without arguments
+constexpr std::uint32_t kGenerate = core::cmdid::kGenerate;  // "$gen 0" without arguments
 
 struct Catalogue {
     const char* selector;

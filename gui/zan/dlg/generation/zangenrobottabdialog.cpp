@@ -1,5 +1,6 @@
 #include "gui/zan/dlg/generation/zangenrobottabdialog.h"
 
+#include "core/commandids.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
 #include "core/zan/zandatakinds.h"
@@ -20,7 +21,7 @@
 namespace gui::zan::dlg::generation {
 namespace {
 
-constexpr std::uint32_t kGenerate = 0x101A;  // "$gen R<r>,<n>", "$gen R<r>A<a>,<n>"
+constexpr std::uint32_t kGenerate = core::cmdid::kGenerate;  // "$gen R<r>,<n>", "$gen R<r>A<a>,<n>"
 constexpr std::uint32_t kSetAux = 0x101C;
 constexpr std::uint32_t kSetDual = 0x101D;
 constexpr int kParameterCategory = 3;

@@ -5,6 +5,7 @@
 // parameter "GORGORD", the origin lamps of an "@?GORIGIN" reply, and the
 // arguments and movement speed of a gripper trace.
 
+#include "core/commandids.h"
 #include "core/ifcommand.h"
 
 #include <QString>
@@ -18,17 +19,17 @@ namespace gui::zan::dlg {
 constexpr int kGripperCount = 4;
 
 namespace gripcmd {
-constexpr std::uint32_t kAssign = 0x1029;      // "$grpasgn"
-constexpr std::uint32_t kModel = 0x102A;       // "$gengrp"
-constexpr std::uint32_t kRobotSpeed = 0x1032;  // "$grprbt"
-constexpr std::uint32_t kReadBoards = 0x402C;  // "@!READ GBD"
-constexpr std::uint32_t kReadModels = 0x402B;  // "$grplst"
-constexpr std::uint32_t kQueryOrigin = 0x2D;   // "@?GORIGIN"
-constexpr std::uint32_t kOrigin = 0x2016;      // "@!GORIGIN"
-constexpr std::uint32_t kDrive = 0x2010;       // "@!GDRIVE", +1 incremental
-constexpr std::uint32_t kHold = 0x2012;        // "@!GHOLD", +1 incremental
-constexpr std::uint32_t kOpen = 0x2014;        // "@!GOPEN"
-constexpr std::uint32_t kClose = 0x2015;       // "@!GCLOSE"
+constexpr std::uint32_t kAssign = 0x1029;                                 // "$grpasgn"
+constexpr std::uint32_t kModel = 0x102A;                                  // "$gengrp"
+constexpr std::uint32_t kRobotSpeed = 0x1032;                             // "$grprbt"
+constexpr std::uint32_t kReadBoards = core::cmdid::kReadGripperBoards;    // "@!READ GBD"
+constexpr std::uint32_t kReadModels = 0x402B;                             // "$grplst"
+constexpr std::uint32_t kQueryOrigin = core::cmdid::kQueryGripperOrigin;  // "@?GORIGIN"
+constexpr std::uint32_t kOrigin = 0x2016;                                 // "@!GORIGIN"
+constexpr std::uint32_t kDrive = 0x2010;  // "@!GDRIVE", +1 incremental
+constexpr std::uint32_t kHold = 0x2012;   // "@!GHOLD", +1 incremental
+constexpr std::uint32_t kOpen = 0x2014;   // "@!GOPEN"
+constexpr std::uint32_t kClose = 0x2015;  // "@!GCLOSE"
 }  // namespace gripcmd
 
 // One row of the generation dialog: the selection index and item data of

@@ -1,5 +1,6 @@
 #include "gui/zan/dlg/maintenance/zanvariableavailabledlg.h"
 
+#include "core/commandids.h"
 #include "core/idatamanager.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
@@ -18,9 +19,9 @@
 namespace gui::zan::dlg {
 namespace {
 
-constexpr std::uint32_t kReadVariables = 0x4027;
-constexpr std::uint32_t kReadGlobalIntegers = 0x4025;
-constexpr std::uint32_t kReadGlobalReals = 0x4026;
+constexpr std::uint32_t kReadVariables = core::cmdid::kReadVariables;
+constexpr std::uint32_t kReadGlobalIntegers = core::cmdid::kReadGlobalIntegers;
+constexpr std::uint32_t kReadGlobalReals = core::cmdid::kReadGlobalReals;
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "gui/zan/dlg/origin/zanoriginalldlg.h"
 
+#include "core/commandids.h"
 #include "core/idatamanager.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
@@ -22,7 +23,7 @@
 namespace gui::zan::dlg {
 namespace {
 
-constexpr std::uint32_t kOrigin = 0x2001;
+constexpr std::uint32_t kOrigin = core::cmdid::kOrigin;
 constexpr int kCyclicOrigin = 6;
 constexpr int kCyclicGripperOrigin = 27;
 

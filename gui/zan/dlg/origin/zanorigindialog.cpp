@@ -1,5 +1,6 @@
 #include "gui/zan/dlg/origin/zanorigindialog.h"
 
+#include "core/commandids.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
 #include "gui/common/dlg/inputlock.h"
@@ -22,7 +23,7 @@
 namespace gui::zan::dlg {
 namespace {
 
-constexpr std::uint32_t kOrigin = 0x2001;
+constexpr std::uint32_t kOrigin = core::cmdid::kOrigin;
 constexpr std::uint32_t kOriginReturn = 0x2007;
 constexpr std::uint32_t kAbsoluteAdjust = 0x2008;
 constexpr std::uint32_t kMarkSet = 0x2009;

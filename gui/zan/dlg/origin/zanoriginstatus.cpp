@@ -3,6 +3,7 @@
 // axes, read directly on the first tick and after a re-read request, and
 // kept current from the cyclic monitor's store on every tick.
 
+#include "core/commandids.h"
 #include "core/idatamanager.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
@@ -20,10 +21,10 @@
 namespace gui::zan::dlg {
 namespace {
 
-constexpr std::uint32_t kQueryOrigin = 0x0D;
+constexpr std::uint32_t kQueryOrigin = core::cmdid::kQueryOrigin;
 constexpr std::uint32_t kQueryMachineReference = 0x17;
 constexpr std::uint32_t kQueryAbsoluteReset = 0x18;
-constexpr std::uint32_t kReadParameter = 0x4004;
+constexpr std::uint32_t kReadParameter = core::cmdid::kReadParameter;
 constexpr int kCyclicSensor = 7;
 constexpr int kCyclicMachineReference = 9;
 constexpr int kCyclicAbsoluteReset = 10;

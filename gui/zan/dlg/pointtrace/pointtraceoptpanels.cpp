@@ -1,5 +1,6 @@
 #include "gui/zan/dlg/pointtrace/pointtraceoptpanels.h"
 
+#include "core/commandids.h"
 #include "core/conn/ifconnectioninfo.h"
 #include "core/idatamanager.h"
 #include "core/ifcommand.h"
@@ -25,7 +26,7 @@ namespace gui::zan::dlg {
 namespace {
 
 namespace key = common::viewkey;
-constexpr std::uint32_t kReadPoints = 0x4001;
+constexpr std::uint32_t kReadPoints = core::cmdid::kReadPoints;
 
 QString RowText(int row, const QString& point) {
     const QString text = QStringLiteral(" %1 :").arg(row + 1);

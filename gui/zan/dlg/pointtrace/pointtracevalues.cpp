@@ -1,5 +1,6 @@
 // The point trace dialog's point, position and value fields.
 
+#include "core/commandids.h"
 #include "gui/zan/dlg/pointtrace/pointtracedlg.h"
 
 #include "core/conn/ifconnectioninfo.h"
@@ -32,7 +33,7 @@ namespace gui::zan::dlg {
 
 namespace {
 
-constexpr std::uint32_t kReadPoints = 0x4001;
+constexpr std::uint32_t kReadPoints = core::cmdid::kReadPoints;
 constexpr int kMaxPoint = 30000;
 
 }  // namespace
