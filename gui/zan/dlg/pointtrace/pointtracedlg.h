@@ -91,6 +91,9 @@ private:
     void UpdateMovementSpeed();
     void ShowPointData(const QString& number);
     void ConfirmTypedPoint();
+    // Point mode: the values and flags read-only, the arm as text, the
+    // multiple selection offered.
+    void ShowPointMode();
     void OnSelectPoint();
     void OnEnterPosition();
     void ApplyTraceRule();

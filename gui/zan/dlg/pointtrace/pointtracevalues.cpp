@@ -110,7 +110,7 @@ void CPointTraceDlg::ConfirmTypedPoint() {
     ShowPointData(text);
 }
 
-void CPointTraceDlg::OnSelectPoint() {
+void CPointTraceDlg::ShowPointMode() {
     m_enterMode = false;
     for (QLineEdit* value : m_values)
         value->setReadOnly(true);
@@ -121,6 +121,10 @@ void CPointTraceDlg::OnSelectPoint() {
     m_multipleSelect->setEnabled(true);
     if (m_multiplePanel)
         m_multiplePanel->SetMultipleEnabled(true);
+}
+
+void CPointTraceDlg::OnSelectPoint() {
+    ShowPointMode();
     if (m_point->currentIndex() < 0) {
         m_trace->setEnabled(false);
     } else {
@@ -169,16 +173,7 @@ void CPointTraceDlg::SetPointNumber(int point) {
     }
     m_enterPosition->setChecked(false);
     m_selectPoint->setChecked(true);
-    for (QLineEdit* value : m_values)
-        value->setReadOnly(true);
-    for (QLineEdit* flag : m_flagFields)
-        flag->setReadOnly(true);
-    m_armText->show();
-    m_arm->hide();
-    m_multipleSelect->setEnabled(true);
-    if (m_multiplePanel)
-        m_multiplePanel->SetMultipleEnabled(true);
-    m_enterMode = false;
+    ShowPointMode();
     if (point >= 0 && point < kMaxPoint) {
         m_point->setEditText(QString::number(point));
         m_pointTyped = true;
