@@ -20,6 +20,8 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <cstdio>
+
 namespace gui::app {
 namespace {
 
@@ -47,11 +49,16 @@ const QStringList& DataKindKeywords() {
 
 CArmdeckApp::CArmdeckApp(Options options, QObject* parent)
     : QObject(parent), m_options(std::move(options)), m_instance(m_options.instanceName) {
-    if (!g_app)
-        g_app = this;
-    connect(&m_instance, &SingleInstance::raiseRequested, this, [this] {
-        if (m_projectWindow)
-            m_projectWindow->RaiseFromElsewhere();
+    // The latest one: a start made while an earlier one is still ending
+    // (in one process only in tests) is the application from then on.
+    g_app = this;
+    // A window still open is raised; once it has closed, this instance is
+    // ending and says so.
+    m_instance.SetRaiser([this] {
+        if (!m_projectWindow || m_projectWindow->IsClosed())
+            return false;
+        m_projectWindow->RaiseFromElsewhere();
+        return true;
     });
 }
 
@@ -73,7 +80,11 @@ CProducerFrame* CArmdeckApp::ProjectWindow() const {
 bool CArmdeckApp::InitInstance(const QStringList& arguments) {
     // "Settings.bin" is the one settings store from the first use on; nothing
     // needs installing.
-    if (!m_instance.Acquire())
+    const bool first = m_instance.Acquire();
+    // Whoever ends here, or runs without the guard, says why.
+    if (!m_instance.Report().isEmpty())
+        std::fprintf(stderr, "%s\n", qUtf8Printable(m_instance.Report()));
+    if (!first)
         return false;
 
     util::CAppIniFile& settings = util::CAppIniFile::GetInstance();
@@ -114,6 +125,9 @@ bool CArmdeckApp::InitInstance(const QStringList& arguments) {
 
     frame->setWindowTitle(common::AppCaption());
     m_mainFrame = std::make_unique<CMainFrame>();
+    // The project is saved and the window closed: a start from now on runs
+    // on its own, even while this process is still ending.
+    connect(frame, &CProducerFrame::destroyedProject, this, [this] { m_instance.Release(); });
     connect(frame, &CProducerFrame::destroyedProject, m_mainFrame.get(), &CMainFrame::Close,
             Qt::QueuedConnection);
     return true;

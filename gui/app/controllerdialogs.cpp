@@ -4,6 +4,7 @@
 #include "gui/app/transferopeners.h"
 #include "gui/common/frame/dialogfactories.h"
 #include "gui/common/frame/targetframe.h"
+#include "gui/common/guardeddialog.h"
 #include "gui/common/tree/producertreectrl.h"
 #include "gui/zan/dlg/generation/zangenerationdialog.h"
 #include "gui/zan/dlg/zancontrollercommsettingdlg.h"
@@ -16,16 +17,19 @@ namespace gui::app {
 void RegisterControllerDialogs(common::tree::CProducerTreeCtrl& tree, QObject* projectWindow) {
     auto& dialogs = common::frame::DialogFactories();
     dialogs.communicationSetting = [](common::frame::CTargetFrame& frame) {
-        zan::dlg::CZanControllerCommSettingDlg dialog(&frame, frame.GetTargetDoc());
-        return dialog.Run();
+        common::GuardedDialog<zan::dlg::CZanControllerCommSettingDlg> dialog(&frame,
+                                                                             frame.GetTargetDoc());
+        return dialog->Run();
     };
     dialogs.visionCommSetting = [](common::frame::CTargetFrame& frame) {
-        zan::dlg::CZanULM5CommSettingDlg dialog(&frame, frame.GetTargetDoc());
-        return dialog.Run();
+        common::GuardedDialog<zan::dlg::CZanULM5CommSettingDlg> dialog(&frame,
+                                                                       frame.GetTargetDoc());
+        return dialog->Run();
     };
     dialogs.robotGeneration = [](common::frame::CTargetFrame& frame) {
-        zan::dlg::generation::CZanGenerationDialog dialog(&frame, frame.GetTargetDoc());
-        return dialog.exec();
+        common::GuardedDialog<zan::dlg::generation::CZanGenerationDialog> dialog(
+            &frame, frame.GetTargetDoc());
+        return dialog.Exec();
     };
     const QPointer<common::tree::CProducerTreeCtrl> guarded(&tree);
     const QPointer<QObject> window(projectWindow);

@@ -87,6 +87,8 @@ public:
     Q_INVOKABLE void RebuildToolBar();
     // Another instance asked for the window.
     void RaiseFromElsewhere();
+    // The window has closed for good (the program is ending).
+    bool IsClosed() const { return m_closed; }
     // Toolbar, status bar and pane visibility and docking, kept in the
     // settings store: saved when the window closes, restored by LoadFrame.
     void SaveWindowState();

@@ -1,17 +1,38 @@
 #include "gui/app/singleinstance.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QStandardPaths>
 
+#include <chrono>
+#include <thread>
+
 namespace gui::app {
 namespace {
 
 constexpr int kConnectTimeoutMs = 1000;
-constexpr int kAnswerTimeoutMs = 1000;
+constexpr int kAnswerTimeoutMs = 2000;
+// How long an instance that is going away is given to go.
+constexpr int kEndingTimeoutMs = 5000;
 const QByteArray kRaiseRequest = QByteArrayLiteral("raise\n");
-const QByteArray kRaiseAnswer = QByteArrayLiteral("ok\n");
+const QByteArray kRaisedAnswer = QByteArrayLiteral("ok\n");
+const QByteArray kEndingAnswer = QByteArrayLiteral("ending\n");
+
+// Waits for `condition` while this thread's events are dispatched, so that
+// an instance in this very process (as in tests) can answer too.
+bool PumpUntil(const std::function<bool()>& condition, int timeoutMs) {
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -30,16 +51,33 @@ SingleInstance::~SingleInstance() {
 }
 
 bool SingleInstance::Acquire() {
+    m_report.clear();
     if (m_server.isListening())
         return true;
-    if (AskRunningInstance())
-        return false;
-    // Nobody answers: a socket file left by a program that ended abruptly.
-    QLocalServer::removeServer(m_socketPath);
-    if (m_server.listen(m_socketPath))
-        return true;
-    // Another instance started at the same moment and won.
-    return !AskRunningInstance() && m_server.listen(m_socketPath);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        switch (AskRunningInstance()) {
+            case Answer::kRaised:
+                m_report =
+                    tr("Armdeck is already running; its window has been brought to the "
+                       "front.");
+                return false;
+            case Answer::kEnding:
+                // Going away: its place is free once it has gone.
+                WaitUntilGone();
+                break;
+            case Answer::kNobody:
+                break;
+        }
+        // Nobody (any more): a socket left by a program that ended abruptly
+        // or that has just ended.
+        QLocalServer::removeServer(m_socketPath);
+        if (m_server.listen(m_socketPath))
+            return true;
+        // Another instance started at the same moment and won: ask it.
+    }
+    m_report = tr("The single-instance guard could not be set up (%1); Armdeck runs without it.")
+                   .arg(m_server.errorString());
+    return true;
 }
 
 void SingleInstance::Release() {
@@ -47,17 +85,39 @@ void SingleInstance::Release() {
         m_server.close();
 }
 
-bool SingleInstance::AskRunningInstance() {
+SingleInstance::Answer SingleInstance::AskRunningInstance() {
     QLocalSocket socket;
     socket.connectToServer(m_socketPath);
-    if (!socket.waitForConnected(kConnectTimeoutMs))
-        return false;
+    if (!PumpUntil([&] { return socket.state() != QLocalSocket::ConnectingState; },
+                   kConnectTimeoutMs) ||
+        socket.state() != QLocalSocket::ConnectedState)
+        return Answer::kNobody;
     socket.write(kRaiseRequest);
-    socket.waitForBytesWritten(kConnectTimeoutMs);
-    // The answer only tells that the first instance is alive; it is not
-    // needed for anything else.
-    socket.waitForReadyRead(kAnswerTimeoutMs);
-    return true;
+    socket.flush();
+    // A listening instance that does not answer is going away: its loop no
+    // longer runs.
+    QByteArray answer;
+    PumpUntil(
+        [&] {
+            if (socket.canReadLine())
+                answer = socket.readLine(64);
+            return !answer.isEmpty() || socket.state() != QLocalSocket::ConnectedState;
+        },
+        kAnswerTimeoutMs);
+    socket.abort();
+    return answer == kRaisedAnswer ? Answer::kRaised : Answer::kEnding;
+}
+
+void SingleInstance::WaitUntilGone() {
+    PumpUntil(
+        [this] {
+            QLocalSocket probe;
+            probe.connectToServer(m_socketPath);
+            const bool listening = probe.waitForConnected(50);
+            probe.abort();
+            return !listening;
+        },
+        kEndingTimeoutMs);
 }
 
 void SingleInstance::OnNewConnection() {
@@ -70,8 +130,10 @@ void SingleInstance::OnNewConnection() {
                 return;
             }
             if (socket->readLine(64) == kRaiseRequest) {
-                socket->write(kRaiseAnswer);
                 emit raiseRequested();
+                const bool raised = !m_raiser || m_raiser();
+                socket->write(raised ? kRaisedAnswer : kEndingAnswer);
+                socket->flush();
             }
             socket->disconnectFromServer();
         });

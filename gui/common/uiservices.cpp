@@ -1,11 +1,45 @@
 #include "gui/common/uiservices.h"
 
+#include "gui/common/guardeddialog.h"
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QPointer>
 
 namespace gui::common {
 namespace {
+
+// What a box answers when it goes without a button pressed: the button that
+// Escape presses.
+UiServices::Button CancelAnswer(UiServices::Buttons buttons) {
+    for (auto button :
+         {QMessageBox::Cancel, QMessageBox::Close, QMessageBox::Abort, QMessageBox::No})
+        if (buttons.testFlag(button))
+            return button;
+    if (buttons == QMessageBox::Ok)
+        return QMessageBox::Ok;
+    return QMessageBox::NoButton;
+}
+
+// A message box whose parent may go while it waits (see GuardedDialog); it
+// then answers as if cancelled.
+class GuardedBox : public GuardedDialog<QMessageBox> {
+public:
+    GuardedBox(QWidget* parent, const QString& text, UiServices::Buttons buttons,
+               QMessageBox::Icon icon, UiServices::Button defaultButton, const QString& caption)
+        : GuardedDialog<QMessageBox>(icon, caption.isEmpty() ? AppCaption() : caption, text,
+                                     buttons, parent),
+          m_cancel(CancelAnswer(buttons)) {
+        if (defaultButton != QMessageBox::NoButton)
+            get()->setDefaultButton(defaultButton);
+    }
+
+    UiServices::Button Answer() { return UiServices::Button(Exec(m_cancel)); }
+
+private:
+    UiServices::Button m_cancel;
+};
 
 class DialogUiServices : public UiServices {
     Q_DECLARE_TR_FUNCTIONS(gui::common::UiServices)
@@ -14,22 +48,20 @@ public:
     Button ShowMessage(QWidget* parent, const QString& text, Buttons buttons,
                        QMessageBox::Icon icon, Button defaultButton,
                        const QString& caption) override {
-        QMessageBox box(icon, caption.isEmpty() ? AppCaption() : caption, text, buttons, parent);
-        if (defaultButton != QMessageBox::NoButton)
-            box.setDefaultButton(defaultButton);
-        return Button(box.exec());
+        GuardedBox box(parent, text, buttons, icon, defaultButton, caption);
+        return box.Answer();
     }
 
     Button ShowMessageWithCheck(QWidget* parent, const QString& text, Buttons buttons,
                                 QMessageBox::Icon icon, Button defaultButton,
                                 const QString& caption, bool& checked) override {
-        QMessageBox box(icon, caption.isEmpty() ? AppCaption() : caption, text, buttons, parent);
-        if (defaultButton != QMessageBox::NoButton)
-            box.setDefaultButton(defaultButton);
-        auto* check = new QCheckBox(tr("In the future, do not show this message."), &box);
-        box.setCheckBox(check);
-        const auto answer = Button(box.exec());
-        checked = check->isChecked();
+        GuardedBox box(parent, text, buttons, icon, defaultButton, caption);
+        const QPointer<QCheckBox> check =
+            new QCheckBox(tr("In the future, do not show this message."), box.get());
+        box->setCheckBox(check);
+        const Button answer = box.Answer();
+        // A box that went with its parent was not answered: nothing is silenced.
+        checked = box.Alive() && check && check->isChecked();
         return answer;
     }
 

@@ -1732,6 +1732,17 @@ Select the hand number and press [Next] to continue.</source>
     </message>
 </context>
 <context>
+    <name>gui::app::SingleInstance</name>
+    <message>
+        <source>Armdeck is already running; its window has been brought to the front.</source>
+        <translation>Armdeck は既に起動しています。そのウィンドウを前面に表示しました。</translation>
+    </message>
+    <message>
+        <source>The single-instance guard could not be set up (%1); Armdeck runs without it.</source>
+        <translation>二重起動の防止を設定できませんでした (%1)。Armdeck はそれなしで起動します。</translation>
+    </message>
+</context>
+<context>
     <name>gui::app::CProducerFrame</name>
     <message>
         <source>&amp;New File...</source>

@@ -1732,6 +1732,17 @@ Select the hand number and press [Next] to continue.</source>
     </message>
 </context>
 <context>
+    <name>gui::app::SingleInstance</name>
+    <message>
+        <source>Armdeck is already running; its window has been brought to the front.</source>
+        <translation>Armdeck 已在运行；已将其窗口置于前台。</translation>
+    </message>
+    <message>
+        <source>The single-instance guard could not be set up (%1); Armdeck runs without it.</source>
+        <translation>无法设置单实例保护 (%1)；Armdeck 将在没有它的情况下运行。</translation>
+    </message>
+</context>
+<context>
     <name>gui::app::CProducerFrame</name>
     <message>
         <source>&amp;New File...</source>

@@ -1,9 +1,19 @@
-// The controller window as the user meets it, opened from the project tree.
+// The controller window as the user meets it: opened from the project tree,
+// worked, closed and disconnected.
 
+#include "gui/common/commandtable.h"
+#include "gui/zan/frame/zancommandids.h"
+#include "gui/zan/frame/zantargetframe.h"
+#include "gui/zan/view/zanmonitorformview.h"
 #include "tests/gui/frame/zanopening.h"
 #include "tests/support/journey.h"
+#include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QStatusBar>
 
 namespace {
 
@@ -34,6 +44,41 @@ TEST(ControllerWindowLink, AControllerOnASerialLineOpensAsOneOnEthernet) {
     ASSERT_TRUE(journey.OpenController(QStringLiteral("Cell2")));
     EXPECT_TRUE(fake.lines().contains("@!READ CFG"));
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
+TEST(ControllerWindowLink, DisconnectDarkensTheLampsAndTheStatusBarSaysOffline) {
+    using Monitor = gui::zan::view::CZanMonitorFormView;
+    Journey journey;
+    testsupport::FakeController& fake = journey.AddEthernetController(QStringLiteral("Line1"));
+    // Auto mode and operable, servo on, origin complete.
+    fake.Expect({.expect = "@?MODE", .reply = "2\rOK\r", .repeat = true});
+    fake.Expect({.expect = "@?MOTOR", .reply = "2\rOK\r", .repeat = true});
+    fake.Expect({.expect = "@?ORIGIN", .reply = "1\rOK\r", .repeat = true});
+    ASSERT_TRUE(journey.Start());
+    auto* window = qobject_cast<gui::zan::frame::CZanTargetFrame*>(journey.OpenController("Line1"));
+    ASSERT_TRUE(window);
+    auto* tree = testsupport::Find<QAbstractItemView>(window, "WindowTreeCtrl");
+    testsupport::DoubleClick(tree, testsupport::FindItem(tree, "Monitor"));
+    Monitor* monitor = nullptr;
+    ASSERT_TRUE(testsupport::WaitUntil([&] {
+        monitor = testsupport::Find<Monitor>(window, "796");
+        return monitor && monitor->OperableText() == "Operable" &&
+               monitor->LampShown(Monitor::kServoLamp) == Monitor::kGreenOn &&
+               monitor->LampShown(Monitor::kOriginLamp) == Monitor::kGreenOn;
+    }));
+    EXPECT_EQ(window->statusBar()->currentMessage(), "Online");
+
+    journey.Boxes().Answer("Do you want to disconnect", QMessageBox::Yes);
+    ASSERT_TRUE(
+        Journey::ChooseMenu(window, window->Commands().Action(gui::zan::frame::zcmd::kDisconnect)));
+    // At once: no further read is needed to know.
+    EXPECT_EQ(window->statusBar()->currentMessage(), "Offline");
+    ASSERT_TRUE(testsupport::WaitUntil(
+        [&] { return monitor->LampShown(Monitor::kConnectionLamp) == Monitor::kGreenOff; }));
+    for (auto lamp :
+         {Monitor::kModeLamp, Monitor::kServoLamp, Monitor::kOriginLamp, Monitor::kSequenceLamp})
+        EXPECT_EQ(monitor->LampShown(lamp), Monitor::kGreenOff) << lamp;
+    EXPECT_NE(monitor->OperableText(), "Operable");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ControllerWindow,

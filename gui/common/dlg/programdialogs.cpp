@@ -4,6 +4,7 @@
 #include "core/idatamanager.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
+#include "gui/common/guardeddialog.h"
 #include "gui/common/panel/panehost.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
@@ -298,9 +299,9 @@ void CSavePgmDlg::UpdateControls() {
 }
 
 void CSavePgmDlg::SelectNumber() {
-    CSelectPgmNoDlg chooser(this);
-    if (chooser.exec() == QDialog::Accepted && !chooser.NumberText().isEmpty())
-        m_numberEdit->setText(chooser.NumberText());
+    GuardedDialog<CSelectPgmNoDlg> chooser(this);
+    if (chooser.Exec() == QDialog::Accepted && !chooser->NumberText().isEmpty())
+        m_numberEdit->setText(chooser->NumberText());
 }
 
 void CSavePgmDlg::accept() {

@@ -134,6 +134,8 @@ public:
     // refuses to close.
     virtual void EnableClose(bool enable);
     virtual bool IsCloseEnabled() const { return m_busyCount <= 0; }
+    // The window has agreed to close and is going: it watches nothing more.
+    bool IsClosing() const { return m_closing; }
     // The window must not be closed now: a guarded operation or a modal
     // dialog over it runs.
     bool IsBusy() const;

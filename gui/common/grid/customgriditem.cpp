@@ -3,6 +3,7 @@
 #include "gui/common/dlg/inputipdlg.h"
 #include "gui/common/grid/customgridctrl.h"
 #include "gui/common/grid/tablegrids.h"
+#include "gui/common/guardeddialog.h"
 #include "gui/common/widget/numberedits.h"
 
 #include <QApplication>
@@ -192,13 +193,13 @@ void CCustomGridItem::OpenAddressDialog(QWidget* parent, QAbstractItemModel* mod
     if (text.isEmpty())
         text = QString::fromLatin1(kDefaultAddress);
     QPointer<QWidget> owner(parent);
-    dlg::CInputIPDlg dialog(parent);
-    dialog.SetAddress(GepTraits::ParseAddress(text));
-    const bool accepted = dialog.exec() == QDialog::Accepted;
+    GuardedDialog<dlg::CInputIPDlg> dialog(parent);
+    dialog->SetAddress(GepTraits::ParseAddress(text));
+    const bool accepted = dialog.Exec() == QDialog::Accepted;
     if (!cell.isValid())
         return;
     // Even a cancelled dialog counts as an edit of the cell (one undo step).
-    model->setData(cell, accepted ? GepTraits::AddressText(dialog.Address()) : shown, Qt::EditRole);
+    model->setData(cell, accepted ? GepTraits::AddressText(dialog->Address()) : shown, Qt::EditRole);
     if (owner)
         owner->setFocus();
 }

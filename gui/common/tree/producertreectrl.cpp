@@ -72,7 +72,11 @@ CProducerTreeCtrl::CProducerTreeCtrl(QWidget* parent, file::CProjectIniFile* pro
     g_projectTree = this;
     SetModel(&m_model);
     setObjectName(QStringLiteral("ProjectTree"));
-    setEditTriggers(QAbstractItemView::SelectedClicked);
+    // F2 and a slow second click rename (the click is timed here, so that a
+    // double-click that opens the item cancels it).
+    setEditTriggers(QAbstractItemView::EditKeyPressed);
+    m_renameTimer.setSingleShot(true);
+    connect(&m_renameTimer, &QTimer::timeout, this, [this] { BeginRename(); });
     SetImageList(ProjectImages(*style()));
     m_model.SetBusyProbe([] { return ProjectBusyCount() != 0; });
     m_model.BuildFixedItems(
@@ -484,9 +488,12 @@ QMenu* CProducerTreeCtrl::CreateTargetMenu(TreeItem* item) {
 }
 
 void CProducerTreeCtrl::ShowTargetMenu(TreeItem* item, const QPoint& globalPos) {
-    std::unique_ptr<QMenu> menu(CreateTargetMenu(item ? item : SelectedItem()));
-    if (menu)
-        menu->exec(globalPos);
+    // The menu goes with the tree, should the tree go while it is open.
+    const QPointer<QMenu> menu = CreateTargetMenu(item ? item : SelectedItem());
+    if (!menu)
+        return;
+    menu->exec(globalPos);
+    delete menu.data();
 }
 
 void CProducerTreeCtrl::OnTargetStateChanged(const core::IFTargetDoc* document) {
@@ -536,7 +543,17 @@ void CProducerTreeCtrl::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+bool CProducerTreeCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    const bool asked =
+        trigger == QAbstractItemView::AllEditTriggers || (editTriggers() & trigger) != 0;
+    if (asked && (m_model.IsBusy() || !ProjectTreeModel::CanConnect(ItemOf(index))))
+        return false;
+    return CQvTreeCtrl::edit(index, trigger, event);
+}
+
 void CProducerTreeCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
+    m_renameTimer.stop();
+    m_pressOnSelected = false;
     TreeItem* item = ItemAt(event->position().toPoint());
     if (item && item == SelectedItem() && event->button() == Qt::LeftButton) {
         ActivateSelected();
@@ -559,6 +576,10 @@ void CProducerTreeCtrl::mousePressEvent(QMouseEvent* event) {
                        ? QPersistentModelIndex(indexAt(event->position().toPoint()))
                        : QPersistentModelIndex();
     m_pressPos = event->position().toPoint();
+    m_renameTimer.stop();
+    m_pressOnSelected = event->button() == Qt::LeftButton && m_pressIndex.isValid() &&
+                        QModelIndex(m_pressIndex) == currentIndex() &&
+                        selectionModel()->isSelected(m_pressIndex);
     CQvTreeCtrl::mousePressEvent(event);
 }
 
@@ -586,7 +607,13 @@ void CProducerTreeCtrl::mouseMoveEvent(QMouseEvent* event) {
 
 void CProducerTreeCtrl::mouseReleaseEvent(QMouseEvent* event) {
     CQvTreeCtrl::mouseReleaseEvent(event);
+    const bool slowClick = m_pressOnSelected && !m_dragIndex.isValid() &&
+                           event->button() == Qt::LeftButton &&
+                           indexAt(event->position().toPoint()) == QModelIndex(m_pressIndex);
+    m_pressOnSelected = false;
     m_pressIndex = QPersistentModelIndex();
+    if (slowClick)
+        m_renameTimer.start(QApplication::doubleClickInterval());
     if (!m_dragIndex.isValid())
         return;
     TreeItem* dragged = ItemOf(m_dragIndex);

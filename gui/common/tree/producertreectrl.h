@@ -12,6 +12,7 @@
 #include "gui/common/tree/qvtreectrl.h"
 
 #include <QPointer>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -176,6 +177,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool event(QEvent* event) override;
+    // Only a controller or data file is renamed, never an action item.
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
     void OnLabelEdited(TreeItem* item, const QString& text);
@@ -206,6 +209,10 @@ private:
     QPersistentModelIndex m_pressIndex;
     QPoint m_pressPos;
     QPersistentModelIndex m_dragIndex;
+    // A click on the item already selected renames it once no double-click
+    // followed within the double-click time.
+    bool m_pressOnSelected = false;
+    QTimer m_renameTimer;
 };
 
 // The one project tree; nullptr when none exists.

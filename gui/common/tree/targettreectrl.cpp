@@ -44,7 +44,9 @@ CTargetTreeCtrl::CTargetTreeCtrl(CTargetFrame* frame, std::shared_ptr<core::IFTa
       m_document(std::move(document)),
       m_model(new TreeItemModel(this)) {
     setObjectName(QStringLiteral("WindowTreeCtrl"));
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // F2 renames; so do the menus (an edit asked for in code). Clicks never
+    // do: a click or double-click opens.
+    setEditTriggers(QAbstractItemView::EditKeyPressed);
     SetModel(m_model);
     // The edited text is taken once the editor has closed.
     connect(
@@ -265,7 +267,8 @@ bool CTargetTreeCtrl::ShowContextMenu(const QPoint& globalPos) {
     SelectItem(item);
     if (!IsProgramNode(item))
         return false;
-    QMenu menu(this);
+    // Without a parent: the window may go while the menu is open.
+    QMenu menu;
     BuildProgramMenu(menu);
     connect(&menu, &QMenu::triggered, this,
             [this](QAction* action) { RunProgramCommand(action->data().toInt()); });
@@ -429,6 +432,10 @@ bool CTargetTreeCtrl::BeginLabelEdit(TreeItem*) {
 void CTargetTreeCtrl::EndLabelEdit(TreeItem*, const QString&) {}
 
 bool CTargetTreeCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    // The view offers every click, double-click and key as a possible edit;
+    // only a trigger that edits here may ask the item (and show why not).
+    if (trigger != QAbstractItemView::AllEditTriggers && !(editTriggers() & trigger))
+        return CQvTreeCtrl::edit(index, trigger, event);
     TreeItem* item = ItemOf(index);
     if (!item || !BeginLabelEdit(item))
         return false;

@@ -8,6 +8,7 @@
 #include "gui/common/grid/customgridctrl.h"
 #include "gui/common/grid/gridprinter.h"
 #include "gui/common/grid/gridtable.h"
+#include "gui/common/guardeddialog.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
 #include "platform/waitcursor.h"
@@ -158,7 +159,7 @@ QWidget* CCustomGridView::OwnerWindow() {
     return this;
 }
 
-void CCustomGridView::OnInitialUpdate() {
+QString CCustomGridView::Subject() const {
     QString name;
     if (const auto document = Document()) {
         if (const auto info = document->GetConnectionInfo())
@@ -169,7 +170,11 @@ void CCustomGridView::OnInitialUpdate() {
         if (auto* child = qobject_cast<QMdiSubWindow*>(object))
             caption = child->windowTitle();
     }
-    SetPrintTitle(QStringLiteral("%1 - %2").arg(name, caption));
+    return QStringLiteral("%1 - %2").arg(name, caption);
+}
+
+void CCustomGridView::OnInitialUpdate() {
+    SetPrintTitle(Subject());
 }
 
 void CCustomGridView::SetPrintTitle(const QString& title) {
@@ -203,8 +208,12 @@ QMessageBox::StandardButton CCustomGridView::AskSaveBeforeClose() {
     EndEditing();
     if (!IsModified())
         return QMessageBox::No;
+    // Several windows may ask in turn (at exit): each names its controller
+    // and table.
     return Ui().ShowMessage(
-        this, tr("Data has been changed.\nWould you like to save the changes before closing?"),
+        this,
+        Subject() + QStringLiteral("\n\n") +
+            tr("Data has been changed.\nWould you like to save the changes before closing?"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question,
         QMessageBox::No, AppCaption());
 }
@@ -292,8 +301,8 @@ void CCustomGridView::OnFilePrint() {
         return;
     EndEditing();
     QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
+    GuardedDialog<QPrintDialog> dialog(&printer, this);
+    if (dialog.Exec() == QDialog::Accepted)
         PrintTo(printer);
 }
 
@@ -302,10 +311,10 @@ void CCustomGridView::OnFilePrintPreview() {
         return;
     EndEditing();
     QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog preview(&printer, this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+    GuardedDialog<QPrintPreviewDialog> preview(&printer, this);
+    connect(preview.get(), &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* target) { PrintTo(*target); });
-    preview.exec();
+    preview.Exec();
 }
 
 bool CCustomGridView::OnWindowMessage(platform::WindowMessage& message) {
@@ -329,7 +338,8 @@ void CCustomGridView::contextMenuEvent(QContextMenuEvent* event) {
         event->ignore();
         return;
     }
-    QMenu menu(this);
+    // Without a parent: the window may go while the menu is open.
+    QMenu menu;
     QAction* cut = menu.addAction(tr("Cu&t"), this, &CCustomGridView::OnEditCut);
     QAction* copy = menu.addAction(tr("&Copy"), this, &CCustomGridView::OnEditCopy);
     QAction* paste = menu.addAction(tr("&Paste"), this, &CCustomGridView::OnEditPaste);

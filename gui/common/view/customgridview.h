@@ -59,6 +59,9 @@ public:
     frame::CTargetFrame* ControllerWindow() const;
     // The controller window's document, else the one set.
     std::shared_ptr<core::IFTargetDoc> Document() const;
+    // "<controller> - <window>": what the view's questions and prints are
+    // about.
+    QString Subject() const;
     void SetDocument(std::shared_ptr<core::IFTargetDoc> document);
     // The owner of the view's boxes and wait dialog.
     QWidget* OwnerWindow();

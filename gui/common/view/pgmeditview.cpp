@@ -7,6 +7,7 @@
 #include "gui/common/edit/qvnpgmeditctrl.h"
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/frame/targetframe.h"
+#include "gui/common/guardeddialog.h"
 #include "gui/common/uiservices.h"
 #include "gui/common/view/pgmwordtables.h"
 #include "util/appinifile.h"
@@ -261,10 +262,10 @@ void CPgmEditView::OnRemoveAllBreakpoints() {
 }
 
 void CPgmEditView::OnGoToLine() {
-    dlg::CGotoLineDlg dialog(this, 1);
-    if (dialog.exec() != QDialog::Accepted)
+    GuardedDialog<dlg::CGotoLineDlg> dialog(this, 1);
+    if (dialog.Exec() != QDialog::Accepted)
         return;
-    m_edit->GoToLine(dialog.Line() - 1);
+    m_edit->GoToLine(dialog->Line() - 1);
     m_edit->setFocus();
 }
 
@@ -273,7 +274,8 @@ void CPgmEditView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void CPgmEditView::ShowContextMenu(const QPoint& at) {
-    QMenu menu(this);
+    // Without a parent: the window may go while the menu is open.
+    QMenu menu;
     m_commands->UpdateAll();
     for (int id :
          {pgmcmd::kToggleBreakpoint, pgmcmd::kRemoveAllBreakpoints, 0, pgmcmd::kToggleBookmark,
@@ -290,8 +292,8 @@ void CPgmEditView::ShowContextMenu(const QPoint& at) {
 
 void CPgmEditView::OnFilePrint() {
     std::unique_ptr<edit::PgmPrinter> printer = m_edit->CreatePrinter(QPrinter::HighResolution);
-    QPrintDialog dialog(printer.get(), this);
-    if (dialog.exec() == QDialog::Accepted)
+    GuardedDialog<QPrintDialog> dialog(printer.get(), this);
+    if (dialog.Exec() == QDialog::Accepted)
         m_edit->Print(*printer);
 }
 
@@ -302,10 +304,10 @@ void CPgmEditView::PrintDirect() {
 
 void CPgmEditView::OnFilePrintPreview() {
     std::unique_ptr<edit::PgmPrinter> printer = m_edit->CreatePrinter(QPrinter::HighResolution);
-    QPrintPreviewDialog preview(printer.get(), this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+    GuardedDialog<QPrintPreviewDialog> preview(printer.get(), this);
+    connect(preview.get(), &QPrintPreviewDialog::paintRequested, this,
             [this, &printer](QPrinter*) { m_edit->Print(*printer); });
-    preview.exec();
+    preview.Exec();
 }
 
 // ---- the Edit menu

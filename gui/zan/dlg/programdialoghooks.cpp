@@ -1,6 +1,7 @@
 #include "gui/zan/dlg/programdialoghooks.h"
 
 #include "gui/common/dlg/programdialogs.h"
+#include "gui/common/guardeddialog.h"
 #include "gui/common/tree/targettreeservices.h"
 #include "gui/zan/dlg/maintenance/zanpgmdirdlg.h"
 #include "gui/zan/pane/panehooks.h"
@@ -10,29 +11,29 @@ namespace gui::zan::dlg {
 void RegisterProgramDialogs() {
     auto& dialogs = pane::Dialogs();
     dialogs.loadProgram = [](QWidget* pane, int& programNumber) {
-        common::dlg::CLoadPgmDlg dialog(pane);
-        if (dialog.exec() != QDialog::Accepted)
+        common::GuardedDialog<common::dlg::CLoadPgmDlg> dialog(pane);
+        if (dialog.Exec() != QDialog::Accepted)
             return false;
-        programNumber = dialog.ProgramNumber();
+        programNumber = dialog->ProgramNumber();
         return true;
     };
     dialogs.changePriority = [](QWidget* pane, int& priority) {
-        common::dlg::CChgpriDlg dialog(pane, priority);
-        if (dialog.exec() != QDialog::Accepted)
+        common::GuardedDialog<common::dlg::CChgpriDlg> dialog(pane, priority);
+        if (dialog.Exec() != QDialog::Accepted)
             return false;
-        priority = dialog.Priority();
+        priority = dialog->Priority();
         return true;
     };
     PgmAttributeChooserHook() = [](QWidget* owner, const QString& current) {
-        common::dlg::CSelectPgmAttribDlg dialog(owner, current);
-        return dialog.exec() == QDialog::Accepted ? dialog.Attribute() : QString();
+        common::GuardedDialog<common::dlg::CSelectPgmAttribDlg> dialog(owner, current);
+        return dialog.Exec() == QDialog::Accepted ? dialog->Attribute() : QString();
     };
     common::tree::SaveProgramDialogFactory() =
         [](QWidget* parent) -> std::optional<common::tree::SavedProgram> {
-        common::dlg::CSavePgmDlg dialog(parent);
-        if (dialog.exec() != QDialog::Accepted)
+        common::GuardedDialog<common::dlg::CSavePgmDlg> dialog(parent);
+        if (dialog.Exec() != QDialog::Accepted)
             return std::nullopt;
-        return common::tree::SavedProgram{dialog.Name(), dialog.Number()};
+        return common::tree::SavedProgram{dialog->Name(), dialog->Number()};
     };
 }
 

@@ -21,6 +21,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <cerrno>
@@ -72,6 +73,10 @@ void CZanTargetFrame::SendToOnlineWindows(std::uint32_t message, bool withOrigin
 }
 
 void CZanTargetFrame::OnTimer() {
+    // A window that has closed lets its controller go without a word, also
+    // while another window's question keeps the program in a loop.
+    if (IsClosing())
+        return;
     const auto document = GetTargetDoc();
     if (document->IsConnected()) {
         if (m_controllerBar && m_controllerBar->isVisible())
@@ -80,6 +85,7 @@ void CZanTargetFrame::OnTimer() {
         m_disconnected = true;
         document->SetCyclicPause(true);
         PostToOnlineWindows(cf::msg::kConnectionLost, true);
+        ShowConnectionState();
         Warn(this, tr("Connection Error."));
     }
     if (m_controllerBar) {
@@ -115,6 +121,13 @@ void CZanTargetFrame::Disconnect() {
     document->SetCyclicPause(true);
     PostToOnlineWindows(cf::msg::kConnectionLost, true);
     EnableToolBarMonitor(false);
+    ShowConnectionState();
+}
+
+void CZanTargetFrame::ShowConnectionState() {
+    if (!IsOnline())
+        return;
+    statusBar()->showMessage(GetTargetDoc()->IsConnected() ? tr("Online") : tr("Offline"));
 }
 
 void CZanTargetFrame::OnConnect() {
@@ -181,6 +194,7 @@ bool CZanTargetFrame::OnReconnect() {
     if (!self)
         return false;
     m_disconnected = false;
+    ShowConnectionState();
     ApplyGripperAvailability();
     document->SetCyclicPause(false);
     return true;

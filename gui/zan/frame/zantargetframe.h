@@ -160,6 +160,8 @@ public:
     void OnTimer();
     void OnDisconnectCommand();
     void Disconnect();
+    // The status bar says whether the controller is connected now.
+    void ShowConnectionState();
     void OnConnect();
     bool OnReconnect();
     void OnReloadConfig();

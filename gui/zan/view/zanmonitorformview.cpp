@@ -144,6 +144,23 @@ void CZanMonitorFormView::ShowMode(const QString& mode) {
     SetLamp(kModeLamp, image);
 }
 
+void CZanMonitorFormView::ShowDisconnected() {
+    for (Lamp lamp : {kModeLamp, kServoLamp, kOriginLamp, kSequenceLamp})
+        SetLamp(lamp, kGreenOff);
+    SetLamp(kEmergencyLamp, kRedOff);
+    m_mode->clear();
+    m_operable->clear();
+    m_operable->setPalette(palette());
+    m_alarm->clear();
+    m_reset->setEnabled(false);
+    m_blink = 0;
+    ApplyAlarmColours();
+    // A later connection shows each state afresh.
+    for (QString* text : {&m_modeText, &m_alarmText, &m_emergencyText, &m_servoText, &m_originText,
+                          &m_sequenceText})
+        text->clear();
+}
+
 void CZanMonitorFormView::Refresh() {
     const auto document = ViewDocument(this);
     if (!document || !document->DataManager())
@@ -154,7 +171,12 @@ void CZanMonitorFormView::Refresh() {
         m_seenConnection = true;
         m_connected = connected;
         SetLamp(kConnectionLamp, connected ? kGreenOn : kGreenOff);
+        if (!connected)
+            ShowDisconnected();
     }
+    // What the store still holds is from before the link went.
+    if (!connected)
+        return;
     QString text;
     if (StatusText(store, &core::IFDataManager::GetQueryModes, text) && text != m_modeText) {
         m_modeText = text;

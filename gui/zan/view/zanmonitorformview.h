@@ -56,6 +56,8 @@ protected:
 private:
     void SetLamp(Lamp lamp, LampImage image);
     void ShowMode(const QString& mode);
+    // Without a connection nothing is known: every lamp dark, no mode.
+    void ShowDisconnected();
     void ApplyAlarmColours();
     void OnReset();
 

@@ -175,8 +175,10 @@ TEST_F(ZanTableViews, QuestionsBeforeAReloadAndAClose) {
 
     ui->QueueAnswer(QMessageBox::Cancel);
     EXPECT_EQ(view->QueryClose(), QMessageBox::Cancel);
-    EXPECT_EQ(ui->Texts()[1],
-              "Data has been changed.\nWould you like to save the changes before closing?");
+    // The question names the controller and the window before its text.
+    EXPECT_TRUE(ui->Texts()[1].endsWith(
+        "\n\nData has been changed.\nWould you like to save the changes before closing?"))
+        << ui->Texts()[1].toStdString();
     // Yes with a failing write keeps the window.
     QPointer<QWidget> child = ChildOf(view);
     document->SetResult("WriteData", 0x40050001);

@@ -143,13 +143,23 @@ TEST_F(StatusViewTest, LampsShowModeAndStates) {
     EXPECT_EQ(view->LampShown(CZanMonitorFormView::kOriginLamp), CZanMonitorFormView::kGreenOn);
     EXPECT_EQ(view->LampShown(CZanMonitorFormView::kSequenceLamp), CZanMonitorFormView::kGreenOn);
 
+    // Without a connection what the store holds is stale: every lamp goes dark.
     store.ModifyQueryModes([&](core::CQueryModes& c) { put(c, "1"); });
     document->SetConnected(false);
     view->Refresh();
+    EXPECT_EQ(view->OperableText(), "");
+    for (auto lamp : {CZanMonitorFormView::kConnectionLamp, CZanMonitorFormView::kModeLamp,
+                      CZanMonitorFormView::kServoLamp, CZanMonitorFormView::kOriginLamp,
+                      CZanMonitorFormView::kSequenceLamp})
+        EXPECT_EQ(view->LampShown(lamp), CZanMonitorFormView::kGreenOff) << lamp;
+    EXPECT_EQ(view->LampShown(CZanMonitorFormView::kEmergencyLamp), CZanMonitorFormView::kRedOff);
+
+    // Connected again, each state shows afresh.
+    document->SetConnected(true);
+    view->Refresh();
     EXPECT_EQ(view->OperableText(), "Inoperable");
     EXPECT_EQ(view->LampShown(CZanMonitorFormView::kModeLamp), CZanMonitorFormView::kOrange);
-    EXPECT_EQ(view->LampShown(CZanMonitorFormView::kConnectionLamp),
-              CZanMonitorFormView::kGreenOff);
+    EXPECT_EQ(view->LampShown(CZanMonitorFormView::kServoLamp), CZanMonitorFormView::kGreenOn);
 }
 
 TEST_F(StatusViewTest, HidingTheMonitorReleasesItsItemsKeepingTheOriginKeys) {

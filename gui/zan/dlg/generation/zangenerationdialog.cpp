@@ -1,5 +1,6 @@
 #include "gui/zan/dlg/generation/zangenerationdialog.h"
 
+#include "gui/common/guardeddialog.h"
 #include "gui/zan/dlg/generation/zangenassigndriverdialog.h"
 #include "gui/zan/dlg/generation/zangenconfigdialog.h"
 #include "gui/zan/dlg/generation/zangenrobotdialog.h"
@@ -18,18 +19,18 @@ CZanGenerationDialog::CZanGenerationDialog(QWidget* parent,
     m_ui.generateRobot = new QPushButton(tr("Generation Robot, Axis"), this);
     m_ui.close = new QPushButton(tr("Close"), this);
     connect(m_ui.buildConfig, &QPushButton::clicked, this, [this] {
-        CZanGenConfigDialog dialog(this, m_document);
-        dialog.LoadLinkedControllers();
-        dialog.exec();
+        common::GuardedDialog<CZanGenConfigDialog> dialog(this, m_document);
+        dialog->LoadLinkedControllers();
+        dialog.Exec();
     });
     connect(m_ui.assignDriver, &QPushButton::clicked, this, [this] {
-        CZanGenAssignDriverDialog dialog(this, m_document);
-        dialog.Reload();
-        dialog.exec();
+        common::GuardedDialog<CZanGenAssignDriverDialog> dialog(this, m_document);
+        dialog->Reload();
+        dialog.Exec();
     });
     connect(m_ui.generateRobot, &QPushButton::clicked, this, [this] {
-        CZanGenRobotDialog dialog(this, m_document);
-        dialog.exec();
+        common::GuardedDialog<CZanGenRobotDialog> dialog(this, m_document);
+        dialog.Exec();
     });
     connect(m_ui.close, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);

@@ -2,6 +2,7 @@
 
 #include "gui/common/dlg/servodialog.h"
 #include "gui/common/frame/dialogfactories.h"
+#include "gui/common/guardeddialog.h"
 #include "gui/zan/dlg/maintenance/zanaccessleveldialog.h"
 #include "gui/zan/dlg/maintenance/zaninitializedialog.h"
 #include "gui/zan/dlg/maintenance/zanlogdialog.h"
@@ -90,33 +91,35 @@ void RegisterMaintenanceFactories() {
         return dialog;
     };
     factories.accessLevel = [](common::frame::CTargetFrame& frame) {
-        CZanAccessLevelDialog dialog(frame.GetTargetDoc(), &frame);
-        return dialog.exec();
+        common::GuardedDialog<CZanAccessLevelDialog> dialog(frame.GetTargetDoc(), &frame);
+        return dialog.Exec();
     };
     factories.initialize = [](common::frame::CTargetFrame& frame) {
         QPointer<frame::CZanTargetFrame> window(dynamic_cast<frame::CZanTargetFrame*>(&frame));
-        CZanInitializeDialog dialog(frame.GetTargetDoc(), &frame, [window](const QString& kind) {
-            if (window)
-                window->NotifyDataChanged(kind);
-        });
-        return dialog.exec();
+        common::GuardedDialog<CZanInitializeDialog> dialog(frame.GetTargetDoc(), &frame,
+                                                           [window](const QString& kind) {
+                                                               if (window)
+                                                                   window->NotifyDataChanged(kind);
+                                                           });
+        return dialog.Exec();
     };
     factories.directory = [](common::frame::CTargetFrame& frame) {
-        CZanPgmDirDlg dialog(frame.GetTargetDoc(), &frame);
-        return dialog.exec();
+        common::GuardedDialog<CZanPgmDirDlg> dialog(frame.GetTargetDoc(), &frame);
+        return dialog.Exec();
     };
     factories.sequenceExecutionFlag = [](common::frame::CTargetFrame& frame) {
-        CZanSequenceExecutionFlagDialog dialog(frame.GetTargetDoc(), &frame);
-        return dialog.exec();
+        common::GuardedDialog<CZanSequenceExecutionFlagDialog> dialog(frame.GetTargetDoc(), &frame);
+        return dialog.Exec();
     };
     pane::Dialogs().availableVariables = [](QWidget* pane, QStringList& names) {
         common::frame::CTargetFrame* frame = pane::FindTargetFrame(pane);
         if (!frame)
             return false;
-        CZanVariableAvailableDlg dialog(frame->GetTargetDoc(), frame, names, pane);
-        if (dialog.exec() != QDialog::Accepted)
+        common::GuardedDialog<CZanVariableAvailableDlg> dialog(frame->GetTargetDoc(), frame, names,
+                                                               pane);
+        if (dialog.Exec() != QDialog::Accepted)
             return false;
-        names = dialog.CheckedNames();
+        names = dialog->CheckedNames();
         return true;
     };
 }

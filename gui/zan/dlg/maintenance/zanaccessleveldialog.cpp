@@ -2,6 +2,7 @@
 
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
+#include "gui/common/guardeddialog.h"
 #include "gui/common/resultmessage.h"
 
 #include <QFormLayout>
@@ -114,8 +115,8 @@ void CZanAccessLevelDialog::OnSetAccessLevel() {
 }
 
 void CZanAccessLevelDialog::OnChangePassword() {
-    CZanChangePasswordDialog dialog(m_document, m_window, this);
-    dialog.exec();
+    common::GuardedDialog<CZanChangePasswordDialog> dialog(m_document, m_window, this);
+    dialog.Exec();
 }
 
 CZanChangePasswordDialog::CZanChangePasswordDialog(std::shared_ptr<core::IFTargetDoc> document,

@@ -1,6 +1,7 @@
 #include "gui/zan/dlg/pointtrace/pointtraceopeners.h"
 
 #include "gui/common/frame/dialogfactories.h"
+#include "gui/common/guardeddialog.h"
 #include "gui/zan/dlg/gripper/zangrippergendlg.h"
 #include "gui/zan/dlg/gripper/zangripperorigindlg.h"
 #include "gui/zan/dlg/gripper/zangrippertracedlg.h"
@@ -56,8 +57,9 @@ void RegisterPointTraceFactories() {
         frame::CZanTargetFrame* window = ZanFrame(frame);
         if (!window)
             return 0;
-        CZanGripperGenDlg dialog(OperationWindow::FromFrame(*window), &frame);
-        return dialog.exec();
+        common::GuardedDialog<CZanGripperGenDlg> dialog(OperationWindow::FromFrame(*window),
+                                                        &frame);
+        return dialog.Exec();
     };
 }
 

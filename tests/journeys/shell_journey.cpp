@@ -1,0 +1,121 @@
+// The program as a whole: the project window's tree, the end of the program
+// with unsaved edits, and a start right after an end.
+
+#include "tests/support/journey.h"
+#include "tests/support/waituntil.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTableView>
+
+namespace {
+
+using testsupport::Journey;
+
+// Opens the controller's Hand table from its window tree and types a new
+// value over one cell, leaving the edit unsaved.
+void EditHandTable(Journey& journey, testsupport::FakeController& fake, const QString& name) {
+    QMainWindow* window = journey.OpenController(name);
+    ASSERT_TRUE(window);
+    auto* tree = testsupport::Find<QAbstractItemView>(window, "WindowTreeCtrl");
+    ASSERT_TRUE(tree);
+    fake.Expect("@!READ HND", "BEGIN\rH4=1,1500,2.000,3.000\r\rEND\r");
+    testsupport::DoubleClick(tree, testsupport::FindItem(tree, "Hand"));
+    QTableView* table = nullptr;
+    ASSERT_TRUE(testsupport::WaitUntil(
+        [&] { return (table = testsupport::Find<QTableView>(window, "QTableView")) != nullptr; }));
+    const QModelIndex cell = table->model()->index(4, 1);
+    testsupport::Click(table, cell);
+    testsupport::Type("1600");
+    testsupport::Key(Qt::Key_Return);
+    ASSERT_EQ(cell.data().toString(), "1600");
+}
+
+TEST(Program, ExitAsksAboutEachUnsavedTableByNameAndEndsWithoutWriting) {
+    Journey journey;
+    testsupport::FakeController& line1 = journey.AddEthernetController("Line1");
+    testsupport::FakeController& line2 = journey.AddEthernetController("Line2");
+    ASSERT_TRUE(journey.Start());
+    EditHandTable(journey, line1, "Line1");
+    EditHandTable(journey, line2, "Line2");
+    ASSERT_FALSE(HasFailure());
+
+    journey.Boxes().Answer("Line1 - Hand", QMessageBox::No);
+    journey.Boxes().Answer("Line2 - Hand", QMessageBox::No);
+    EXPECT_TRUE(journey.Exit());
+
+    // Two questions, each about its controller's table, and nothing else.
+    ASSERT_EQ(journey.Boxes().All().size(), 2u) << journey.Boxes().Texts().join('|').toStdString();
+    EXPECT_TRUE(journey.Boxes().Texts()[0].startsWith("Line1 - Hand\n"));
+    EXPECT_TRUE(journey.Boxes().Texts()[1].startsWith("Line2 - Hand\n"));
+    for (testsupport::FakeController* fake : {&line1, &line2}) {
+        for (const QByteArray& line : fake->lines())
+            EXPECT_FALSE(line.startsWith("@WRITE")) << line.constData();
+    }
+}
+
+TEST(Program, ClosingAControllerWindowDuringASlowReadKeepsTheProgramAndTheOtherEdits) {
+    Journey journey;
+    testsupport::FakeController& slow = journey.AddEthernetController("Line1");
+    testsupport::FakeController& other = journey.AddEthernetController("Line2");
+    ASSERT_TRUE(journey.Start());
+    EditHandTable(journey, other, "Line2");
+    ASSERT_FALSE(HasFailure());
+    QMainWindow* window = journey.OpenController("Line1");
+    ASSERT_TRUE(window);
+    auto* tree = testsupport::Find<QAbstractItemView>(window, "WindowTreeCtrl");
+
+    // The controller takes its time over the table; meanwhile the user
+    // closes its window.
+    slow.Expect({.expect = "@!READ HND", .reply = "BEGIN\r\rEND\r", .delayMs = 3000});
+    journey.Boxes().WhenShown("Please wait...", [window](QWidget&) {
+        testsupport::CloseWindow(window);
+    });
+    testsupport::DoubleClick(tree, testsupport::FindItem(tree, "Hand"));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return !journey.ControllerWindow("Line1"); }));
+
+    // The program lives on, and so do the other controller's unsaved edits.
+    EXPECT_TRUE(journey.ProjectWindow()->isVisible());
+    QMainWindow* kept = journey.ControllerWindow("Line2");
+    ASSERT_TRUE(kept);
+    auto* table = testsupport::Find<QTableView>(kept, "QTableView");
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->model()->index(4, 1).data().toString(), "1600");
+}
+
+TEST(Program, StartsRightAfterItEndedAndShowsItsWindow) {
+    Journey journey;
+    journey.AddEthernetController("Line1");
+    ASSERT_TRUE(journey.Start());
+    ASSERT_TRUE(journey.Exit());
+    // The program that ended is still going away as the next one starts.
+    ASSERT_TRUE(journey.Restart());
+    EXPECT_TRUE(journey.ProjectWindow()->isVisible());
+    EXPECT_TRUE(testsupport::FindItem(journey.ProjectTree(), "Line1").isValid());
+}
+
+TEST(ProjectTree, DoubleClickingAnActionItemRunsItAndLeavesNoEditor) {
+    Journey journey;
+    ASSERT_TRUE(journey.Start());
+    QAbstractItemView* tree = journey.ProjectTree();
+    const QModelIndex openFile = testsupport::FindItem(tree, "Open File");
+    ASSERT_TRUE(openFile.isValid());
+
+    // Selected first, as after an earlier visit; then opened.
+    testsupport::Click(tree, openFile);
+    journey.Boxes().Drive("",
+                          [](QDialog& dialog) { testsupport::Key(Qt::Key_Escape, {}, &dialog); });
+    testsupport::DoubleClick(tree, openFile);
+    // Longer than a slow second click takes to turn into a rename.
+    testsupport::WaitUntil([] { return false; }, 2 * QApplication::doubleClickInterval());
+    EXPECT_EQ(journey.Boxes().All().size(), 1u);
+    EXPECT_EQ(testsupport::OpenEditor(tree), nullptr);
+    EXPECT_EQ(testsupport::FindItem(tree, "Open File"), openFile);
+}
+
+}  // namespace
