@@ -2,6 +2,7 @@
 # and the icon is in the hicolor theme: the SVG picture, and a PNG of each
 # size whose picture has that size.
 set(share ${PREFIX}/${DATADIR})
+string(REPLACE "," ";" SIZES "${SIZES}")
 
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
 execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${share}/applications/${APP_ID}.desktop
