@@ -15,9 +15,9 @@ PortHolder::PortHolder(const QString& devicePath) {
     const QByteArray path = QFile::encodeName(devicePath);
     int ready[2];
     int release[2];
-    if (::pipe(ready) != 0)
+    if (::pipe2(ready, O_CLOEXEC) != 0)
         return;
-    if (::pipe(release) != 0) {
+    if (::pipe2(release, O_CLOEXEC) != 0) {
         ::close(ready[0]);
         ::close(ready[1]);
         return;

@@ -28,7 +28,6 @@
 #include <memory>
 
 class QAction;
-class QDialog;
 class QMdiArea;
 class QMenu;
 class QToolBar;
@@ -208,7 +207,7 @@ public:
     // over `bar` (the first toolbar when null).
     CToolBarLayout& ToolBarLayout() { return *m_toolBarLayout; }
     void OpenToolBarCustomize(QToolBar* bar);
-    QDialog* ToolBarCustomizeDialog() const { return m_customizeDialog.data(); }
+    QWidget* ToolBarCustomizeDialog() const { return m_customizeDialog.data(); }
     // The toolbars' context menu: the bars and panes, then Customize...
     QMenu* createPopupMenu() override;
 
@@ -322,7 +321,7 @@ private:
     int m_busyCount = 0;
     bool m_closing = false;
     std::unique_ptr<CToolBarLayout> m_toolBarLayout;
-    QPointer<QDialog> m_customizeDialog;
+    QPointer<QWidget> m_customizeDialog;
 };
 
 }  // namespace gui::common::frame

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QSet>
 #include <QToolBar>
@@ -36,6 +37,15 @@ QString ActionText(const QToolBar& toolBar, QAction& action) {
     return text.remove(QLatin1Char('&'));
 }
 
+// The toolbars of data windows come and go with them.
+bool IsInDataWindow(const QToolBar& toolBar) {
+    for (const QObject* object = toolBar.parent(); object; object = object->parent()) {
+        if (qobject_cast<const QMdiSubWindow*>(object))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 QString CToolBarLayout::Key(const QToolBar& bar, const QWidget& window) {
@@ -49,8 +59,7 @@ QString CToolBarLayout::Key(const QToolBar& bar, const QWidget& window) {
 
 void CToolBarLayout::Capture(QWidget& window) {
     for (QToolBar* toolBar : window.findChildren<QToolBar*>()) {
-        // The toolbars of data windows come and go with them.
-        if (toolBar->window() != &window || toolBar->objectName().isEmpty())
+        if (toolBar->objectName().isEmpty() || IsInDataWindow(*toolBar))
             continue;
         const QString key = Key(*toolBar, window);
         if (m_bars.count(key))

@@ -2,9 +2,8 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLibrary>
 #include <QStatusBar>
-
-#include <dlfcn.h>
 
 namespace gui::common::widget {
 
@@ -27,14 +26,15 @@ struct XLibrary {
     Atom names[3] = {};
 
     XLibrary() {
-        void* library = ::dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL);
-        if (!library)
+        // Loaded for the life of the program: the display stays open.
+        static QLibrary library(QStringLiteral("X11"), 6);
+        if (!library.load())
             return;
-        auto open = reinterpret_cast<OpenDisplay>(::dlsym(library, "XOpenDisplay"));
-        auto intern = reinterpret_cast<InternAtom>(::dlsym(library, "XInternAtom"));
-        auto query = reinterpret_cast<QueryExtension>(::dlsym(library, "XkbQueryExtension"));
+        auto open = reinterpret_cast<OpenDisplay>(library.resolve("XOpenDisplay"));
+        auto intern = reinterpret_cast<InternAtom>(library.resolve("XInternAtom"));
+        auto query = reinterpret_cast<QueryExtension>(library.resolve("XkbQueryExtension"));
         getNamedIndicator =
-            reinterpret_cast<GetNamedIndicator>(::dlsym(library, "XkbGetNamedIndicator"));
+            reinterpret_cast<GetNamedIndicator>(library.resolve("XkbGetNamedIndicator"));
         if (!open || !intern || !query || !getNamedIndicator)
             return;
         // A connection of our own: the program's is Qt's.

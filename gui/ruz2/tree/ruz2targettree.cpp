@@ -28,9 +28,24 @@ QWidget* MakePointView(CTargetFrame&, const QString&) {
     return new common::view::CPntGridView;
 }
 
-// The shift and hand windows: a grid that reads and writes nothing.
+// The grid of the shift and hand windows: no rows, nothing read or written.
+class CEmptyGridCtrl : public common::grid::CCustomGridCtrl {
+public:
+    QString GetCellText(int, int) const override { return {}; }
+    void SetCellText(int, int, const QString&) override {}
+    QString ColumnName(int) const override { return {}; }
+    void AddUndoRecord(const common::grid::GridRange&) override {}
+    bool Undo() override { return false; }
+    bool Redo() override { return false; }
+    bool CanUndo() const override { return false; }
+    bool CanRedo() const override { return false; }
+    void ClearUndoHistory() override {}
+    int rowCount(const QModelIndex& = {}) const override { return 0; }
+    int columnCount(const QModelIndex& = {}) const override { return 0; }
+};
+
 QWidget* MakeEmptyGridView(CTargetFrame&, const QString&) {
-    return new common::view::CCustomGridView(new common::grid::CCustomGridCtrl);
+    return new common::view::CCustomGridView(new CEmptyGridCtrl);
 }
 
 }  // namespace
