@@ -14,6 +14,7 @@
 #include "gui/zan/widget/toolbarbuttons.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakedocument.h"
+#include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
 
@@ -36,9 +37,9 @@ protected:
     void Open(int connection, const QString& extension = {}) {
         document = FakeDocument::Create(core::kRuz2Controller, connection);
         document->SetConnected(connection != core::kConnectionFile);
-        document->ConnectionInfo()->Set(core::conninfo::kName, "OLD1");
+        document->GetConnectionInfo()->Set(core::conninfo::kName, "OLD1");
         if (!extension.isEmpty())
-            document->ConnectionInfo()->Set(core::conninfo::kFileExtension, extension);
+            document->GetConnectionInfo()->Set(core::conninfo::kFileExtension, extension);
         window = std::make_unique<CRuz2TargetFrame>(document);
         ASSERT_TRUE(window->LoadFrame());
         window->resize(900, 700);
@@ -88,22 +89,25 @@ TEST_F(Ruz2Frame, DataFileWindowHasTheFixedSelectorsAndItsViewEntries) {
     }
     EXPECT_TRUE(document->Commands().empty());
 
+    // Enabled for what the window has, checked while it shows.
     struct Case {
         int command;
+        QWidget* widget;
         bool enabled;
     };
     const Case cases[] = {
-        {cmd::kControllerToolbar, true},
-        {cmd::kCurrentPosition, true},
-        {cmd::kTask, true},
-        {cmd::kOperationToolbar, false},  // the window has none
-        {cmd::kControllerMonitor, false},
-        {cmd::kJog, false},  // jogging needs a controller
+        {cmd::kControllerToolbar, window->BarOf(Frame::kControllerBar), true},
+        {cmd::kCurrentPosition, window->PaneOf(Frame::kCurrentPositionPane), true},
+        {cmd::kTask, window->PaneOf(Frame::kTaskPane), true},
+        {cmd::kOperationToolbar, nullptr, false},  // the window has none
+        {cmd::kControllerMonitor, nullptr, false},
+        {cmd::kJog, window->PaneOf(Frame::kJogPane), false},  // jogging needs a controller
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Command(c.command)->isEnabled(), c.enabled) << c.command;
-        EXPECT_EQ(Command(c.command)->isChecked(), c.enabled) << c.command;
+        EXPECT_EQ(Command(c.command)->isChecked(), c.enabled && c.widget->isVisible()) << c.command;
     }
+    ASSERT_TRUE(window->BarOf(Frame::kControllerBar)->isVisible());
     Command(cmd::kControllerToolbar)->trigger();
     EXPECT_FALSE(window->BarOf(Frame::kControllerBar)->isVisible());
     EXPECT_FALSE(Command(cmd::kControllerToolbar)->isChecked());
@@ -159,8 +163,8 @@ TEST_F(Ruz2Frame, RenamingIsNeverAccepted) {
     control->SelectItem(point);
     control->setFocus();
     QTest::keyClick(control, Qt::Key_F2);
-    auto* field = control->findChild<QLineEdit*>();
-    ASSERT_NE(field, nullptr);
+    QLineEdit* field = nullptr;
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return field = control->findChild<QLineEdit*>(); }));
     field->selectAll();
     QTest::keyClicks(field, "MOVED");
     QTest::keyClick(field, Qt::Key_Return);
