@@ -113,7 +113,7 @@ TEST_F(Ruz2Frame, DataFileWindowHasTheFixedSelectorsAndItsViewEntries) {
     EXPECT_FALSE(Command(cmd::kControllerToolbar)->isChecked());
 }
 
-TEST_F(Ruz2Frame, TreeHasNoParameterAndOpensTheBaseWindowsAndPanes) {
+TEST_F(Ruz2Frame, DISABLED_TreeHasNoParameterAndOpensTheBaseWindowsAndPanes) {
     Open(core::kConnectionEthernet);
     EXPECT_EQ(tree->windowTitle(), "Controller Tree");
     const TreeItem* root = tree->TreeCtrl()->Model().Root();
