@@ -156,6 +156,23 @@ void GridTable::MoveCurrent(int rows) {
     setCurrentIndex(m_grid->index(row, current.column()));
 }
 
+bool GridTable::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    // An edit started by a typed character begins with an empty text: a
+    // number editor would otherwise toggle the sign of the old value.
+    const bool typed = trigger == AnyKeyPressed && event && event->type() == QEvent::KeyPress;
+    // A press on a check cell toggles it in the delegate, before the view
+    // would move the current cell: the cell becomes current first, so the
+    // row left is completed and the toggled row is the one completed next.
+    if (event && event->type() == QEvent::MouseButtonPress && index.isValid() &&
+        index.data(kCellKindRole).toInt() == static_cast<int>(CellKind::kCheck) &&
+        index != currentIndex())
+        setCurrentIndex(index);
+    m_delegate->SetStartEmpty(typed);
+    const bool started = QTableView::edit(index, trigger, event);
+    m_delegate->SetStartEmpty(false);
+    return started;
+}
+
 void GridTable::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:

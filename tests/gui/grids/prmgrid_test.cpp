@@ -20,7 +20,9 @@
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QTabBar>
+#include <QTest>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -132,6 +134,19 @@ TEST_F(AxisGrid, TypedValuesConvertAndClamp) {
     ASSERT_EQ(ui->Boxes().size(), 1u);
     EXPECT_TRUE(ui->Boxes()[0].text.endsWith("\n- ENCPLS\n- GEAR\n- LEAD"));
     EXPECT_EQ(grid.GetCellText(0, 3), "2");
+}
+
+TEST_F(AxisGrid, TypingAMinusSignOverAValueReplacesIt) {
+    GridTable table;
+    table.SetGrid(&grid);
+    table.show();
+    table.setCurrentIndex(grid.index(0, 1));
+    QTest::keyClicks(&table, "-");
+    auto* editor = qobject_cast<QLineEdit*>(table.indexWidget(table.currentIndex()));
+    ASSERT_TRUE(editor);
+    QTest::keyClicks(editor, "7");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(grid.GetCellText(0, 1), "-7");
 }
 
 TEST_F(AxisGrid, CellsPastARowsValuesAreEmptyAndLocked) {
