@@ -13,6 +13,11 @@ namespace gui::common::grid {
 
 namespace {
 
+// Room beside a text: the header's sort mark and frame, a cell's padding
+// and grid line.
+constexpr int kHeaderMargin = 16;
+constexpr int kCellMargin = 12;
+
 GridRange ToRange(const QItemSelectionRange& range) {
     return {range.left(), range.top(), range.right(), range.bottom()};
 }
@@ -48,10 +53,15 @@ void GridTable::ApplySizes() {
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     verticalHeader()->setFixedWidth(m_grid->RowHeaderWidth(verticalHeader()->fontMetrics()));
     for (int column = 0; column < m_grid->columnCount(); ++column) {
-        // A header text wider than the column widens it (translations).
-        const int header =
-            horizontalHeader()->fontMetrics().horizontalAdvance(m_grid->ColumnName(column)) + 16;
-        setColumnWidth(column, std::max(m_grid->ColumnWidth(column), header));
+        // A header text wider than the column widens it (translations), as
+        // does a value the column must show whole.
+        int width = std::max(
+            m_grid->ColumnWidth(column),
+            horizontalHeader()->fontMetrics().horizontalAdvance(m_grid->ColumnName(column)) +
+                kHeaderMargin);
+        for (const QString& sample : m_grid->ColumnSamples(column))
+            width = std::max(width, fontMetrics().horizontalAdvance(sample) + kCellMargin);
+        setColumnWidth(column, width);
         setColumnHidden(column, m_grid->IsColumnHidden(column));
     }
 }
