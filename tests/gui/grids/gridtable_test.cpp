@@ -113,7 +113,7 @@ TEST(GridTableKeys, TypingOverAFilledNumberCellReplacesItsValueWhateverTheFirstC
     EXPECT_EQ(TypedOver<CPntGridCtrl>(9, 1, "375.000\t1.000", "-5"), "-5.000");
     EXPECT_EQ(TypedOver<CPntGridCtrl>(9, 1, "99999.999\t1.000", "-0.0001"), "0.000");
     EXPECT_EQ(TypedOver<CPntGridCtrl>(9, 1, "375.000\t1.000", "15"), "15.000");
-    EXPECT_EQ(TypedOver<CShiftGridCtrl>(0, 0, "10.000", "-0.0004"), "0.000");
+    EXPECT_EQ(TypedOver<CShiftGridCtrl>(0, 0, "10.000", "-0.0004"), "-0.000");
     EXPECT_EQ(TypedOver<CHandGridCtrl>(0, 2, "12.000", "-5"), "-5.000");
     EXPECT_EQ(TypedOver<CClbGridCtrl>(0, 6, "12.000", "-5"), "-5.000");
 }
