@@ -1261,6 +1261,22 @@ Select the hand number and press [Next] to continue.</source>
         <source>Board Enable</source>
         <translation>ボード有効</translation>
     </message>
+    <message>
+        <source>Sequence flag</source>
+        <translation>シーケンスフラグ</translation>
+    </message>
+    <message>
+        <source>PB unit</source>
+        <translation>PBユニット</translation>
+    </message>
+    <message>
+        <source>INPUT/PRINT using channel</source>
+        <translation>INPUT/PRINT使用チャンネル</translation>
+    </message>
+    <message>
+        <source>Error output(DO &amp; SO)</source>
+        <translation>エラー出力(DO &amp; SO)</translation>
+    </message>
 </context>
 <context>
     <name>ProgramList</name>

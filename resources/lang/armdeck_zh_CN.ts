@@ -1261,6 +1261,22 @@ Select the hand number and press [Next] to continue.</source>
         <source>Board Enable</source>
         <translation>板卡启用</translation>
     </message>
+    <message>
+        <source>Sequence flag</source>
+        <translation>顺序标志</translation>
+    </message>
+    <message>
+        <source>PB unit</source>
+        <translation>PB单元</translation>
+    </message>
+    <message>
+        <source>INPUT/PRINT using channel</source>
+        <translation>INPUT/PRINT使用通道</translation>
+    </message>
+    <message>
+        <source>Error output(DO &amp; SO)</source>
+        <translation>错误输出(DO &amp; SO)</translation>
+    </message>
 </context>
 <context>
     <name>ProgramList</name>
