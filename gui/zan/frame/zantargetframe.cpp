@@ -13,6 +13,7 @@
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/frame/windowtreeops.h"
 #include "gui/common/resultmessage.h"
+#include "gui/common/widget/lockindicators.h"
 #include "gui/zan/frame/controllertoolbar.h"
 #include "gui/zan/frame/ionamepaneops.h"
 #include "gui/zan/pane/zansyntaxcheckpane.h"
@@ -182,6 +183,7 @@ bool CZanTargetFrame::CreateMenuBar() {
 
 bool CZanTargetFrame::CreateStatusBar() {
     statusBar()->showMessage(IsOnline() ? tr("Online") : tr("Offline"));
+    common::widget::CLockIndicators::AddTo(*statusBar());
     return true;
 }
 
