@@ -9,6 +9,7 @@
 #include "gui/common/grid/gridprinter.h"
 #include "gui/common/grid/gridtable.h"
 #include "gui/common/guardeddialog.h"
+#include "gui/common/print/printsetup.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
 #include "platform/waitcursor.h"
@@ -301,9 +302,12 @@ void CCustomGridView::OnFilePrint() {
         return;
     EndEditing();
     QPrinter printer(QPrinter::HighResolution);
+    print::CPrintSetup::Apply(printer);
     GuardedDialog<QPrintDialog> dialog(&printer, this);
-    if (dialog.Exec() == QDialog::Accepted)
-        PrintTo(printer);
+    if (dialog.Exec() != QDialog::Accepted)
+        return;
+    print::CPrintSetup::Keep(printer);
+    PrintTo(printer);
 }
 
 void CCustomGridView::OnFilePrintPreview() {
@@ -311,6 +315,7 @@ void CCustomGridView::OnFilePrintPreview() {
         return;
     EndEditing();
     QPrinter printer(QPrinter::HighResolution);
+    print::CPrintSetup::Apply(printer);
     GuardedDialog<QPrintPreviewDialog> preview(&printer, this);
     connect(preview.get(), &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* target) { PrintTo(*target); });

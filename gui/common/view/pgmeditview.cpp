@@ -8,6 +8,7 @@
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/frame/targetframe.h"
 #include "gui/common/guardeddialog.h"
+#include "gui/common/print/printsetup.h"
 #include "gui/common/uiservices.h"
 #include "gui/common/view/pgmwordtables.h"
 #include "util/appinifile.h"
@@ -292,18 +293,23 @@ void CPgmEditView::ShowContextMenu(const QPoint& at) {
 
 void CPgmEditView::OnFilePrint() {
     std::unique_ptr<edit::PgmPrinter> printer = m_edit->CreatePrinter(QPrinter::HighResolution);
+    print::CPrintSetup::Apply(*printer);
     GuardedDialog<QPrintDialog> dialog(printer.get(), this);
-    if (dialog.Exec() == QDialog::Accepted)
-        m_edit->Print(*printer);
+    if (dialog.Exec() != QDialog::Accepted)
+        return;
+    print::CPrintSetup::Keep(*printer);
+    m_edit->Print(*printer);
 }
 
 void CPgmEditView::PrintDirect() {
     std::unique_ptr<edit::PgmPrinter> printer = m_edit->CreatePrinter(QPrinter::HighResolution);
+    print::CPrintSetup::Apply(*printer);
     m_edit->Print(*printer);
 }
 
 void CPgmEditView::OnFilePrintPreview() {
     std::unique_ptr<edit::PgmPrinter> printer = m_edit->CreatePrinter(QPrinter::HighResolution);
+    print::CPrintSetup::Apply(*printer);
     GuardedDialog<QPrintPreviewDialog> preview(printer.get(), this);
     connect(preview.get(), &QPrintPreviewDialog::paintRequested, this,
             [this, &printer](QPrinter*) { m_edit->Print(*printer); });
