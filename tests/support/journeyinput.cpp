@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 namespace testsupport {
 namespace {
@@ -293,6 +294,32 @@ bool ClickMenu(QMainWindow* window, const QStringList& path) {
     return ChooseAlong(path, [](QMenu* menu, QAction* action) {
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
     });
+}
+
+bool ClickToolButton(QMainWindow* window, const QAction* action) {
+    if (!window || !action || !Activate(window))
+        return false;
+    for (QToolBar* bar : window->findChildren<QToolBar*>()) {
+        QWidget* button =
+            bar->isVisible() ? bar->widgetForAction(const_cast<QAction*>(action)) : nullptr;
+        if (!button)
+            continue;
+        if (!button->isVisible()) {
+            // A bar too short for its buttons keeps the rest behind its
+            // extension arrow, which expands it.
+            auto* more = bar->findChild<QAbstractButton*>(QStringLiteral("qt_toolbar_ext_button"));
+            if (!more || !more->isVisible())
+                continue;
+            QTest::mouseClick(more, Qt::LeftButton);
+            if (!WaitUntil([button] { return button->isVisible(); }, 2000))
+                continue;
+        }
+        if (!button->isEnabled())
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace testsupport
