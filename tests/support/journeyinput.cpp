@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -65,6 +66,14 @@ void ChooseIn(QMenu* menu, QAction* action) {
 }
 
 // Chooses an item of the next menu that shows, from inside its own loop.
+// A closed popup gives the activation back to the window it opened from, as
+// a window system does; the offscreen platform leaves no window active.
+void KeepActive(const QPointer<QWidget>& window) {
+    if (window && window->isVisible() && !QApplication::activeWindow() &&
+        !QApplication::activePopupWidget())
+        Activate(window);
+}
+
 class MenuChooser : public QObject {
 public:
     explicit MenuChooser(QString item) : m_item(std::move(item)) { qApp->installEventFilter(this); }
@@ -264,16 +273,21 @@ bool ChooseMenu(QMainWindow* window, const QStringList& path) {
     if (key.isNull())
         return false;
     QTest::keyClick(window, Qt::Key(key.unicode()), Qt::AltModifier);
-    return ChooseAlong(path, ChooseIn);
+    const QPointer<QWidget> guard = window;
+    const bool chosen = ChooseAlong(path, ChooseIn);
+    KeepActive(guard);
+    return chosen;
 }
 
 bool ContextMenu(QWidget* widget, const QPoint& at, const QString& item) {
     if (!widget)
         return false;
+    const QPointer<QWidget> window = widget->window();
     MenuChooser chooser(item);
     QTest::mouseClick(widget, Qt::RightButton, {}, at);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &event);
+    KeepActive(window);
     return chooser.chosen;
 }
 
@@ -291,9 +305,12 @@ bool ClickMenu(QMainWindow* window, const QStringList& path) {
     if (!top)
         return false;
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
-    return ChooseAlong(path, [](QMenu* menu, QAction* action) {
+    const QPointer<QWidget> guard = window;
+    const bool chosen = ChooseAlong(path, [](QMenu* menu, QAction* action) {
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
     });
+    KeepActive(guard);
+    return chosen;
 }
 
 bool ClickToolButton(QMainWindow* window, const QAction* action) {
