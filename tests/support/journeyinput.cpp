@@ -66,6 +66,30 @@ void ChooseIn(QMenu* menu, QAction* action) {
 }
 
 // Chooses an item of the next menu that shows, from inside its own loop.
+// Each stroke of a double-click may run what closes the widget's window
+// (a read's wait, a box); the strokes after it then go nowhere.
+void DoubleClickAt(QWidget* widget, QPoint at) {
+    const QPointer<QWidget> target = widget;
+    QTest::mousePress(widget, Qt::LeftButton, {}, at);
+    if (target)
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+    if (target)
+        QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
+    if (target)
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+}
+
+// A click on an inactive window activates it first (click to focus), unless
+// a modal dialog blocks that window.
+void ActivateOnClick(QWidget* widget) {
+    QWidget* window = widget ? widget->window() : nullptr;
+    if (!window || window == QApplication::activeWindow() || QApplication::activePopupWidget())
+        return;
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window)
+        return;
+    Activate(window);
+}
+
 // A closed popup gives the activation back to the window it opened from, as
 // a window system does; the offscreen platform leaves no window active.
 void KeepActive(const QPointer<QWidget>& window) {
@@ -180,34 +204,36 @@ QWidget* OpenEditor(const QAbstractItemView* view) {
 }
 
 void Click(QWidget* widget, Qt::MouseButton button) {
+    ActivateOnClick(widget);
     QTest::mouseClick(widget, button);
 }
 
 void DoubleClick(QWidget* widget) {
-    const QPoint at = widget->rect().center();
-    QTest::mousePress(widget, Qt::LeftButton, {}, at);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
-    QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+    ActivateOnClick(widget);
+    DoubleClickAt(widget, widget->rect().center());
 }
 
 void Click(QAbstractItemView* view, const QModelIndex& index, Qt::MouseButton button) {
+    ActivateOnClick(view);
     QTest::mouseClick(view->viewport(), button, {}, PlaceOf(view, index));
 }
 
 void DoubleClick(QAbstractItemView* view, const QModelIndex& index) {
-    const QPoint at = PlaceOf(view, index);
-    QWidget* viewport = view->viewport();
-    QTest::mousePress(viewport, Qt::LeftButton, {}, at);
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
-    QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+    ActivateOnClick(view);
+    DoubleClickAt(view->viewport(), PlaceOf(view, index));
 }
 
 void Type(const QString& text, QWidget* widget) {
-    QWidget* target = widget ? widget : QApplication::focusWidget();
-    if (target)
-        QTest::keyClicks(target, text);
+    if (widget) {
+        QTest::keyClicks(widget, text);
+        return;
+    }
+    // Each key goes where the focus is when it is struck: the first one may
+    // open an editor that takes the rest.
+    for (const QChar c : text) {
+        if (QWidget* target = QApplication::focusWidget())
+            QTest::keyClicks(target, QString(c));
+    }
 }
 
 void Key(int key, Qt::KeyboardModifiers modifiers, QWidget* widget) {
