@@ -10,6 +10,7 @@
 #include "gui/common/grid/gridtable.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
+#include "gui/common/view/printdirect.h"
 #include "platform/waitcursor.h"
 
 #include <QAction>
@@ -295,6 +296,15 @@ void CCustomGridView::OnFilePrint() {
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
         PrintTo(printer);
+}
+
+void CCustomGridView::OnFilePrintDirect() {
+    if (!IsPrintEnabled())
+        return;
+    EndEditing();
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpDirectPrinter(printer);
+    PrintTo(printer);
 }
 
 void CCustomGridView::OnFilePrintPreview() {
