@@ -9,6 +9,7 @@
 
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 namespace gui::common::edit {
 namespace {
