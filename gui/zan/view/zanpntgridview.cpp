@@ -225,7 +225,7 @@ CZanPntGridView::WriteOutcome CZanPntGridView::WriteChanges(bool force) {
             field.arg(point).arg(bad.character, QString::fromLatin1(util::CodePage())) + u'\n' +
                 tr("The language setting chooses the code page.\nNothing was written."),
             QMessageBox::Ok, QMessageBox::Critical, QMessageBox::NoButton, common::AppCaption());
-        return false;
+        return WriteOutcome::kNotSent;
     };
     for (const auto& [point, name] : names) {
         if (const util::Unencodable bad = util::FindUnencodable(name.name))
