@@ -14,13 +14,6 @@
 namespace testsupport {
 namespace {
 
-QString WithoutMarks(QString text) {
-    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    text.remove(u'&');
-    text.replace(u'\x01', u'&');
-    return text;
-}
-
 QString DialogText(const QDialog& dialog) {
     if (auto* box = qobject_cast<const QMessageBox*>(&dialog)) {
         QString text = box->text();
@@ -40,7 +33,7 @@ QStringList ButtonTexts(const QDialog& dialog) {
     QStringList texts;
     for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
         if (!button->isHidden() && !button->text().isEmpty())
-            texts << WithoutMarks(button->text());
+            texts << ShownText(button->text());
     }
     return texts;
 }
@@ -204,7 +197,7 @@ void BoxWatcher::Act(QPointer<QDialog> dialog, std::size_t shownIndex, int expec
     } else {
         for (QAbstractButton* candidate : dialog->findChildren<QAbstractButton*>()) {
             if (candidate->isVisible() &&
-                WithoutMarks(candidate->text()) == WithoutMarks(answer.buttonText))
+                ShownText(candidate->text()) == ShownText(answer.buttonText))
                 button = candidate;
         }
     }
@@ -216,7 +209,7 @@ void BoxWatcher::Act(QPointer<QDialog> dialog, std::size_t shownIndex, int expec
             dialog->reject();
         return;
     }
-    shown.answered = WithoutMarks(button->text());
+    shown.answered = ShownText(button->text());
     QTest::mouseClick(button, Qt::LeftButton);
 }
 

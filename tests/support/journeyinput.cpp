@@ -228,14 +228,12 @@ QMenu* OpenMenu() {
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
-bool ChooseMenu(QMainWindow* window, const QStringList& path) {
-    if (!window || path.isEmpty() || !Activate(window))
-        return false;
-    QAction* top = ActionOf(window->menuBar()->actions(), path.first());
-    const QChar key = top ? AccessKey(top->text()) : QChar();
-    if (key.isNull())
-        return false;
-    QTest::keyClick(window, Qt::Key(key.unicode()), Qt::AltModifier);
+namespace {
+
+// Follows `path` from its second item through the menus as they open,
+// choosing each item with `choose`; true when the last one was triggered.
+template <typename Choose>
+bool ChooseAlong(const QStringList& path, Choose choose) {
     bool chosen = false;
     for (int i = 1; i < path.size(); ++i) {
         QMenu* menu = nullptr;
@@ -248,11 +246,24 @@ bool ChooseMenu(QMainWindow* window, const QStringList& path) {
         QMetaObject::Connection watch;
         if (last)
             watch = QObject::connect(action, &QAction::triggered, [&chosen] { chosen = true; });
-        ChooseIn(menu, action);
+        choose(menu, action);
         if (last)
             QObject::disconnect(watch);
     }
     return chosen;
+}
+
+}  // namespace
+
+bool ChooseMenu(QMainWindow* window, const QStringList& path) {
+    if (!window || path.isEmpty() || !Activate(window))
+        return false;
+    QAction* top = ActionOf(window->menuBar()->actions(), path.first());
+    const QChar key = top ? AccessKey(top->text()) : QChar();
+    if (key.isNull())
+        return false;
+    QTest::keyClick(window, Qt::Key(key.unicode()), Qt::AltModifier);
+    return ChooseAlong(path, ChooseIn);
 }
 
 bool ContextMenu(QWidget* widget, const QPoint& at, const QString& item) {
@@ -279,23 +290,9 @@ bool ClickMenu(QMainWindow* window, const QStringList& path) {
     if (!top)
         return false;
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
-    bool chosen = false;
-    for (int i = 1; i < path.size(); ++i) {
-        QMenu* menu = nullptr;
-        if (!WaitUntil([&] { return (menu = OpenMenu()) != nullptr; }, 5000))
-            return false;
-        QAction* action = ActionOf(menu->actions(), path[i]);
-        if (!action || !action->isEnabled())
-            return false;
-        const bool last = i + 1 == path.size();
-        QMetaObject::Connection watch;
-        if (last)
-            watch = QObject::connect(action, &QAction::triggered, [&chosen] { chosen = true; });
+    return ChooseAlong(path, [](QMenu* menu, QAction* action) {
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-        if (last)
-            QObject::disconnect(watch);
-    }
-    return chosen;
+    });
 }
 
 }  // namespace testsupport

@@ -21,14 +21,6 @@
 namespace testsupport {
 namespace {
 
-// The text as drawn: mnemonic marks gone, "&&" one "&".
-QString Shown(QString text) {
-    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    text.remove(u'&');
-    text.replace(u'\x01', u'&');
-    return text;
-}
-
 // The widest line of `text` in `metrics`.
 int TextWidth(const QFontMetrics& metrics, const QString& text) {
     int widest = 0;
@@ -123,7 +115,7 @@ private:
     }
 
     void CheckPushButton(const QPushButton* button) {
-        const QString text = Shown(button->text());
+        const QString text = ShownText(button->text());
         if (text.isEmpty())
             return;
         const QStyle* style = button->style();
@@ -145,7 +137,7 @@ private:
             return;
         const QSize hint = widget->sizeHint();
         if (hint.width() > widget->width())
-            Fault(widget, Shown(text), hint.width(), widget->width());
+            Fault(widget, ShownText(text), hint.width(), widget->width());
     }
 
     void CheckToolButton(const QToolButton* button) {
@@ -200,7 +192,7 @@ private:
             const QRect rect = tabs->tabRect(i);
             if (!tabs->isTabVisible(i) || !rect.intersects(tabs->rect()))
                 continue;
-            const QString text = Shown(tabs->tabText(i));
+            const QString text = ShownText(tabs->tabText(i));
             if (text.isEmpty())
                 continue;
             int needs = TextWidth(tabs->fontMetrics(), text) + space;
@@ -259,6 +251,13 @@ private:
 };
 
 }  // namespace
+
+QString ShownText(QString text) {
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(u'&');
+    text.replace(u'\x01', u'&');
+    return text;
+}
 
 QStringList LayoutFaults(const QWidget* window) {
     Checker checker;

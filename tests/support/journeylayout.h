@@ -21,4 +21,7 @@ namespace testsupport {
 // needs against the width it has.
 QStringList LayoutFaults(const QWidget* window);
 
+// A widget's text as drawn: mnemonic marks gone, "&&" one "&".
+QString ShownText(QString text);
+
 }  // namespace testsupport
