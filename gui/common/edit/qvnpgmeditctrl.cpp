@@ -169,6 +169,7 @@ int CQvnPgmEditCtrl::CaretOffset() const {
 
 void CQvnPgmEditCtrl::SetCaretOffset(int offset) {
     SendScintilla(SCI_GOTOPOS, OffsetToPosition(offset));
+    FollowCaretSideways();
 }
 
 int CQvnPgmEditCtrl::CaretLine() const {
@@ -188,6 +189,7 @@ void CQvnPgmEditCtrl::ReplaceRange(int start, int end, const QString& text) {
 void CQvnPgmEditCtrl::GoToLine(int line) {
     setCursorPosition(std::clamp(line, 0, std::max(0, lines() - 1)), 0);
     ensureLineVisible(line);
+    FollowCaretSideways();
 }
 
 // ---- word tables ----

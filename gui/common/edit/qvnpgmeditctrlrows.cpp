@@ -113,16 +113,18 @@ void CQvnPgmEditCtrl::resizeEvent(QResizeEvent* event) {
 }
 
 void CQvnPgmEditCtrl::UpdateRowWidth() {
-    // The component wraps where a character would reach the text area's
-    // right edge, one character short of it: the area gets kRowColumns and
-    // a half characters.
+    // The component's character wrap ends a row one character before the
+    // first character that no longer fits: a text area of kRowColumns + 1
+    // and a half characters holds rows of kRowColumns. It wraps only a line
+    // wider than the area, so a line of exactly kRowColumns + 1 characters
+    // keeps to one row.
     const QByteArray row(kRowColumns + 1, 'X');
     const int wide = int(SendScintilla(SCI_TEXTWIDTH, 0UL, row.constData()));
     const int oneShorter =
         int(SendScintilla(SCI_TEXTWIDTH, 0UL, row.left(kRowColumns).constData()));
     const int character = std::max(1, wide - oneShorter);
     m_rowWidth = oneShorter;
-    const int area = wide + character + character / 2;
+    const int area = wide + character / 2;
     const int visible = viewport()->width() - TextAreaLeft();
     SendScintilla(SCI_SETMARGINRIGHT, 0UL, long(visible - area));
     UpdateHorizontalRange();
@@ -138,7 +140,9 @@ void CQvnPgmEditCtrl::UpdateHorizontalRange() {
     // The caret after a row's last character stays reachable.
     const int charWidth = int(SendScintilla(SCI_TEXTWIDTH, STYLE_DEFAULT, "X"));
     const int maximum = std::max(0, m_rowWidth + 2 * charWidth - visible);
-    setHorizontalScrollBarPolicy(maximum > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    // Shown outright while a row is wider than the window: left to the
+    // scroll area it went away whenever the component reset the range.
+    setHorizontalScrollBarPolicy(maximum > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     bar->setRange(0, maximum);
     bar->setPageStep(visible);
     bar->setSingleStep(std::max(1, charWidth));

@@ -429,8 +429,10 @@ TEST_F(ZanPgmEditView, TheRealLibraryFindsAForWithoutNextOnTheCheckedLine) {
     EXPECT_TRUE(pane->List()->GetItemText(0, 0).contains("MAIN"));
 }
 
-// A line longer than 255 bytes reaches the library as several lines; the
-// findings still name the editor's lines.
+// A line longer than 255 bytes reaches the library as several lines, the
+// pieces after the first being checked as statements of their own; every
+// finding still names the editor's line: the pieces' findings the long line,
+// the FOR without its NEXT the line below it.
 TEST_F(ZanPgmEditView, FindingsAfterALongLineNameTheirEditorLines) {
     common::SetGrammexLibraryFolder(QStringLiteral(ARMDECK_PROGRAM_DIR));
     CZanPgmEditView* view = Open("MAIN");
@@ -440,13 +442,15 @@ TEST_F(ZanPgmEditView, FindingsAfterALongLineNameTheirEditorLines) {
     auto* pane = qobject_cast<pane::CZanSyntaxCheckPane*>(
         window.PaneOf(common::frame::CTargetFrame::kSyntaxCheckPane));
     ASSERT_TRUE(pane);
-    ASSERT_GE(pane->List()->rowCount(), 1);
+    QStringList findings;
     for (int row = 0; row < pane->List()->rowCount(); ++row) {
         if (pane->List()->GetItemText(row, 0).contains("MAIN")) {
-            const int line = pane->List()->GetItemText(row, 1).toInt();
-            EXPECT_TRUE(line == 2 || line == 3) << line;
+            findings << pane->List()->GetItemText(row, 1) + u' ' +
+                            pane->List()->GetItemText(row, 2).section(u':', 0, 0);
         }
     }
+    // 5.201 a syntax error, 5.219 a FOR without NEXT.
+    EXPECT_EQ(findings, QStringList({"1 5.201", "1 5.201", "2 5.219"}));
 }
 
 TEST_F(ZanPgmEditView, WithoutTheLibraryOrItsEntryTheCheckChangesNothing) {
