@@ -7,7 +7,6 @@
 #include "core/iftargetdoc.h"
 
 #include <chrono>
-#include <thread>
 #include <type_traits>
 
 namespace core {
@@ -16,9 +15,9 @@ static_assert(std::is_same_v<CyclicState, IFCyclicProc::State>,
               "the kinds keep their state in the item's state words");
 
 namespace {
-// Between two tries of a command lock that a user command holds: long enough
-// to leave the processor to others, short against a command's reply time.
-constexpr auto kLockRetryPause = std::chrono::microseconds(200);
+// The longest wait between two tries of a command lock that a user command
+// holds or waits for; a stop is noticed within it.
+constexpr auto kLockRetryNap = std::chrono::milliseconds(1);
 }  // namespace
 
 rc::Result CyclicKindProcBase::SetOption(std::shared_ptr<IFCyclicOpt> option) {
@@ -52,13 +51,14 @@ IFDataManager& CyclicKindProcBase::Store() {
 }
 
 bool CyclicKindProcBase::TakeCommandLock() {
-    std::recursive_mutex& lock = Document()->CommandLock();
+    DocumentCommandLock& lock = Document()->CommandLock();
     for (;;) {
         if (Manager()->IsStopping())
             return false;
-        if (lock.try_lock())
+        const std::uint64_t seen = lock.Releases();
+        if (lock.TryLockForMonitor())
             return true;
-        std::this_thread::sleep_for(kLockRetryPause);
+        lock.WaitForRelease(seen, kLockRetryNap);
     }
 }
 

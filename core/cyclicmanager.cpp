@@ -13,9 +13,6 @@ namespace core {
 namespace {
 
 constexpr auto kNap = std::chrono::milliseconds(1);
-// Between tries of a busy command lock: long enough to leave the core to the
-// user command that holds it, short against any reply.
-constexpr auto kBusyRetryPause = std::chrono::microseconds(200);
 
 }  // namespace
 
@@ -191,12 +188,16 @@ void CyclicManager::RunPasses() {
 bool CyclicManager::SubmitCyclic(IFCyclicProc*, const std::shared_ptr<IFCommand>& command) {
     if (m_pause.load())
         return false;
+    DocumentCommandLock& lock = m_document->CommandLock();
     for (;;) {
         if (Stopping())
             return false;
+        const std::uint64_t seen = lock.Releases();
         if (m_document->TryExecuteCyclic(command) != rc::kCriticalSectionLock)
             return true;
-        std::this_thread::sleep_for(kBusyRetryPause);
+        // A user command holds the lock or waits for it: try again once it
+        // has let go, or after a nap to look at the stop flag.
+        lock.WaitForRelease(seen, kNap);
     }
 }
 

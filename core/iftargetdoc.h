@@ -10,6 +10,7 @@
 // operation runs on the user-interface thread, except IsConnected and
 // TryExecuteCyclic, which the cyclic monitor thread calls too.
 
+#include "core/documentcommandlock.h"
 #include "core/targetregistry.h"
 #include "core/transferset.h"
 #include "util/resultcodes.h"
@@ -100,8 +101,9 @@ public:
     virtual rc::Result WriteTransferData(QString& text) = 0;
 
     // The cyclic monitor's way to send a query: runs the command only when
-    // the document command lock is free at once, else rc::kCriticalSectionLock
-    // without touching the command or the time-out count.
+    // the document command lock is free at once and no user command waits
+    // for it, else rc::kCriticalSectionLock without touching the command or
+    // the time-out count.
     virtual rc::Result TryExecuteCyclic(const std::shared_ptr<IFCommand>& command) = 0;
 
     // kZanController or kRuz2Controller.
@@ -136,8 +138,9 @@ public:
     bool IsSuspended() const { return m_suspended.load(); }
 
     // Taken by every command but a special code for its whole run; re-entrant.
-    // Two cyclic items take it themselves for a whole pass.
-    std::recursive_mutex& CommandLock() { return m_commandLock; }
+    // Two cyclic items take it themselves for a whole pass. A user command
+    // waiting for it goes before any further cyclic query.
+    DocumentCommandLock& CommandLock() { return m_commandLock; }
 
     // A shared pointer to this document; empty once no shared owner remains
     // or when the document was not made by MakeTargetDoc.
@@ -176,7 +179,7 @@ private:
     std::weak_ptr<IFTargetDoc> m_self;
     TransferSet m_transfer;
     std::atomic<bool> m_suspended{false};
-    std::recursive_mutex m_commandLock;
+    DocumentCommandLock m_commandLock;
 };
 
 // A document of a controller generation (kZanController, kRuz2Controller) for

@@ -1,18 +1,12 @@
 #include "core/pumpinglock.h"
 
+#include "core/documentcommandlock.h"
 #include "platform/message.h"
-
-#include <chrono>
-#include <thread>
 
 namespace core {
 
-PumpingLock::PumpingLock(std::recursive_mutex& lock) : m_lock(lock) {
-    while (!m_lock.try_lock()) {
-        platform::PumpMessages();
-        // The holder is a cyclic query on another thread; give it the core.
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+PumpingLock::PumpingLock(DocumentCommandLock& lock) : m_lock(lock) {
+    m_lock.LockForUser([] { platform::PumpMessages(); });
 }
 
 PumpingLock::~PumpingLock() {

@@ -2,21 +2,22 @@
 
 // Takes a document command lock on the user-interface thread without
 // freezing it: window messages keep being handled while another thread holds
-// the lock. Held until destruction.
-
-#include <mutex>
+// the lock, and the cyclic monitor lets the waiting user command go first.
+// Held until destruction.
 
 namespace core {
 
+class DocumentCommandLock;
+
 class PumpingLock {
 public:
-    explicit PumpingLock(std::recursive_mutex& lock);
+    explicit PumpingLock(DocumentCommandLock& lock);
     ~PumpingLock();
     PumpingLock(const PumpingLock&) = delete;
     PumpingLock& operator=(const PumpingLock&) = delete;
 
 private:
-    std::recursive_mutex& m_lock;
+    DocumentCommandLock& m_lock;
 };
 
 }  // namespace core

@@ -177,9 +177,9 @@ rc::Result TargetDoc<Gen>::ExecuteCommand(const std::shared_ptr<IFCommand>& comm
 
 template <class Gen>
 rc::Result TargetDoc<Gen>::TryExecuteCyclic(const std::shared_ptr<IFCommand>& command) {
-    std::unique_lock lock(CommandLock(), std::try_to_lock);
-    if (!lock.owns_lock())
+    if (!CommandLock().TryLockForMonitor())
         return rc::kCriticalSectionLock;
+    std::unique_lock lock(CommandLock(), std::adopt_lock);
     return RunCommand(command);
 }
 

@@ -45,6 +45,9 @@ std::shared_ptr<IFIOBase> CreateTransport(int kind) {
     }
 }
 
+// The query of the empty line, which the controller refuses.
+constexpr std::uint32_t kEmptyLineQuery = 0x0033;
+
 // A second line inside a command would reach the controller as a command of
 // its own.
 bool HasControlCharacter(const QString& text) {
@@ -113,6 +116,8 @@ rc::Result ConnectionBase::Open() {
 
 rc::Result ConnectionBase::OpenAndWait() {
     m_greeting = Kind() != kConnectionEthernet;
+    m_resyncNeeded = false;
+    m_emptyLineRefused = false;
     ClearPendingCommand(rc::kNotConnected);
     CreateIfNeeded();
     // What the previous line reported and is still queued (its loss above
@@ -232,14 +237,17 @@ rc::Result ConnectionBase::Execute(const std::shared_ptr<IFCommand>& command) {
         m_transport->SetSendBlocked(true);
         return command->result = rc::kOk;
     }
-    {
-        std::scoped_lock lock(m_pendingMutex);
-        if (m_exchange.IsPending() || (type == reply::kMotion && IsMotionPending()))
-            return command->result = rc::kCommandBusy;
+    if (m_resyncNeeded) {
+        if (const rc::Result synced = Resynchronise(); synced != rc::kOk)
+            return command->result = synced;
+    }
+    const rc::Result begun = Exchange(command, [&](Millis now) {
+        if (type == reply::kMotion && IsMotionPending())
+            return rc::kCommandBusy;
         if (type < reply::kList || type > reply::kSpecialCode)
             return rc::kCommandTypeError;
         if (HasControlCharacter(command->commandText))
-            return command->result = rc::kCommandArgumentError;
+            return rc::kCommandArgumentError;
         if (type == reply::kWrite && Kind() == kConnectionEthernet)
             command->timeout = std::max(command->timeout, kEthernetWriteTimeoutMs);
         if (type == reply::kMotion) {
@@ -247,7 +255,34 @@ rc::Result ConnectionBase::Execute(const std::shared_ptr<IFCommand>& command) {
             m_motionCommand = command;
             m_motionFlag = true;
         }
-        m_exchange.Begin(command, Now());
+        m_exchange.Begin(command, now);
+        return rc::kOk;
+    });
+    if (begun == rc::kCommandTypeError)
+        return begun;  // the command keeps its result
+    if (begun != rc::kOk)
+        return command->result = begun;
+
+    if (type == reply::kMotion && command->result != rc::kOk) {
+        std::scoped_lock lock(m_motionMutex);
+        if (m_motionCommand == command) {
+            m_motionCommand.reset();
+            m_motionFlag = false;
+        }
+    }
+    if (command->commandText.isEmpty() && type == reply::kQuery && rc::IsRefusal(command->result))
+        m_emptyLineRefused = true;
+    return command->result;
+}
+
+template <typename Begin>
+rc::Result ConnectionBase::Exchange(const std::shared_ptr<IFCommand>& command, Begin begin) {
+    {
+        std::scoped_lock lock(m_pendingMutex);
+        if (m_exchange.IsPending())
+            return rc::kCommandBusy;
+        if (const rc::Result begun = begin(Now()); begun != rc::kOk)
+            return begun;
         // A cancel meant for an earlier reply must not cut this one short.
         m_cancel = false;
         // The command line goes to the transport from here: waking the
@@ -261,22 +296,46 @@ rc::Result ConnectionBase::Execute(const std::shared_ptr<IFCommand>& command) {
         {
             std::unique_lock lock(m_pendingMutex);
             const auto finished = [&] { return !m_exchange.IsPending(command.get()); };
-            if (finished() || m_exchange.Expire(Now()))
+            if (finished())
                 break;
+            if (m_exchange.Expire(Now())) {
+                // The controller may still answer it.
+                if (command->result == rc::kTimeout)
+                    m_resyncNeeded = true;
+                break;
+            }
             if (m_pendingChanged.wait_for(lock, std::chrono::milliseconds(1), finished))
                 break;
         }
         PumpOneMessage();
     }
+    return rc::kOk;
+}
 
-    if (type == reply::kMotion && command->result != rc::kOk) {
-        std::scoped_lock lock(m_motionMutex);
-        if (m_motionCommand == command) {
-            m_motionCommand.reset();
-            m_motionFlag = false;
-        }
+rc::Result ConnectionBase::Resynchronise() {
+    if (!m_emptyLineRefused) {
+        // Nothing marks the end of the earlier replies on such a controller.
+        m_resyncNeeded = false;
+        return rc::kOk;
     }
-    return command->result;
+    const auto probe = CreateCommand(kEmptyLineQuery);
+    if (!probe)
+        return rc::kBadAlloc;
+    probe->replyType = reply::kQuery;
+    const rc::Result begun = Exchange(probe, [&](Millis now) {
+        m_exchange.BeginResync(probe, now);
+        return rc::kOk;
+    });
+    if (begun != rc::kOk)
+        return begun;
+    if (rc::IsRefusal(probe->result)) {
+        m_resyncNeeded = false;
+        return rc::kOk;
+    }
+    // A line that stays out of step counts as one more time-out.
+    if (probe->result == rc::kNotConnected || probe->result == rc::kCommCommandError)
+        return probe->result;
+    return rc::kTimeout;
 }
 
 void ConnectionBase::SendLoop() {

@@ -82,6 +82,16 @@ private:
     rc::Result OpenAndWait();
     bool StartThreads();
     void StopThreads();
+    // Hands the command to the exchange (BeginResync for the probe) and
+    // waits, pumping, until it is no longer pending. rc::kCommandBusy when
+    // another command is pending.
+    template <typename Begin>
+    rc::Result Exchange(const std::shared_ptr<IFCommand>& command, Begin begin);
+    // Before the first command after a time-out: the empty line, and every
+    // line dropped until the controller refuses it. 0 once resynchronised
+    // (or when the controller is not known to refuse the empty line), else
+    // the failure the next command reports in its place.
+    rc::Result Resynchronise();
     // Drops the pending command; a command still waiting gets `result`.
     void ClearPendingCommand(rc::Result result);
     // Ends the awaited motion without its end from the controller.
@@ -137,6 +147,13 @@ private:
     std::shared_ptr<utility::Event> m_sendDrained;
     std::atomic<bool> m_senderStop{true};
     utility::ThreadFunction m_sender;
+
+    // A command timed out: its reply may still come and must not answer the
+    // next one.
+    std::atomic<bool> m_resyncNeeded{false};
+    // The controller has refused the empty line since the line opened, so
+    // its refusal can mark where the replies to earlier commands end.
+    std::atomic<bool> m_emptyLineRefused{false};
 
     std::atomic<bool> m_greeting{false};
     bool m_opening = false;     // user-interface thread only

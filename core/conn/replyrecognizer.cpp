@@ -207,6 +207,12 @@ void ReplyRecognizer::Begin(std::shared_ptr<IFCommand> command, Millis now) {
     RestartReplyDeadline(now);
 }
 
+void ReplyRecognizer::BeginResync(std::shared_ptr<IFCommand> probe, Millis now) {
+    Begin(std::move(probe), now);
+    m_mask = 0;
+    m_resync = true;
+}
+
 void ReplyRecognizer::ResetReply() {
     utility::EmptyForReuse(m_reply, m_keptReplyChars);
     m_rawLines = 0;
@@ -221,6 +227,7 @@ std::shared_ptr<IFCommand> ReplyRecognizer::Clear() {
     m_sendText.clear();
     m_payload.clear();
     m_mask = 0;
+    m_resync = false;
     m_state = ExchangeState::kIdle;
     return std::exchange(m_command, nullptr);
 }
@@ -412,6 +419,10 @@ bool ReplyRecognizer::AddLine(QStringView line, Millis now, bool cancelled) {
         Refuse(inBlock ? QString(u'\r' + text.toString()) : text.toString(), now);
         return false;
     }
+    // What comes before the refusal of the empty line answered earlier
+    // commands.
+    if (m_resync)
+        return false;
     if (const std::uint32_t bit = EndOfReply(line)) {
         CompleteGathered(bit, line, cancelled ? rc::kCommCommandError : rc::kOk);
         return false;

@@ -76,6 +76,10 @@ public:
     // Stores the command as the pending one: its text and CR LF wait for the
     // sender, and its time-out starts now.
     void Begin(std::shared_ptr<IFCommand> command, Millis now);
+    // Stores the empty line that resynchronises the exchange after a
+    // time-out: every line is dropped until one refuses, which ends it with
+    // that refusal. Its time-out bounds the wait as any command's does.
+    void BeginResync(std::shared_ptr<IFCommand> probe, Millis now);
     // Drops the pending command, whatever state it is in, and returns it.
     std::shared_ptr<IFCommand> Clear();
 
@@ -146,6 +150,7 @@ private:
     Millis m_replyDeadline = 0;
     Millis m_refusalDeadline = 0;
     std::uint32_t m_mask = 0;
+    bool m_resync = false;
     ExchangeState m_state = ExchangeState::kIdle;
 };
 

@@ -1,0 +1,116 @@
+// How long a user's query waits beside the cyclic monitor: a connected
+// document against the fake controller over loopback TCP, all forty cyclic
+// kinds subscribed with every robot, port, task and variable the fake knows,
+// polling at the 1 ms period. Each user query is timed from its call to its
+// reply, beside the same query with monitoring paused, in the same run.
+
+#include "bench/ratios.h"
+#include "core/conn/ifconnectioninfo.h"
+#include "core/ifcommand.h"
+#include "core/iftargetdoc.h"
+#include "tests/support/cyclicpolling.h"
+#include "tests/support/fakecontroller.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kUserQueries = 1000;
+// Not among the monitor's queries: "$where".
+constexpr std::uint32_t kUserQuery = 0x0003;
+const QByteArray kUserLine = "$where";
+
+// A connected newer-generation document on the fake, its controller
+// answering every query at once; empty document when that fails.
+struct Line {
+    Line() {
+        if (!fake.ListenTcp())
+            return;
+        fake.Expect("", "NG=0.1\r");
+        fake.Expect({.expect = kUserLine, .reply = "1 2 3 4 5 6\rOK\r", .repeat = true});
+        testsupport::AnswerEveryCyclicQuery(fake);
+        document = core::CreateTargetDoc(core::kZanController, core::kConnectionEthernet);
+        auto info = document->GetConnectionInfo();
+        info->Set(core::conninfo::kEthAddress, QStringLiteral("127.0.0.1"));
+        info->Set(core::conninfo::kEthPort, QString::number(fake.port()));
+        if (document->SetConnectionInfo(info) != rc::kOk || document->Connect() != rc::kOk)
+            document.reset();
+    }
+
+    ~Line() {
+        if (!document)
+            return;
+        for (int kind : testsupport::EveryCyclicKind())
+            document->StopCyclic(kind);
+        document->Disconnect();
+    }
+
+    testsupport::FakeController fake;
+    std::shared_ptr<core::IFTargetDoc> document;
+};
+
+// Argument 0: monitoring subscribed but paused; 1: polling. Reports the
+// median and the slowest wait as counters, in seconds.
+void BM_UserQuery(benchmark::State& state) {
+    Line line;
+    if (!line.document) {
+        state.SkipWithError("no connection to the fake controller");
+        return;
+    }
+    testsupport::SubscribeCyclicKinds(*line.document, testsupport::EveryCyclicKind());
+    line.document->SetCyclicPeriod(1);
+    if (state.range(0)) {
+        line.document->SetCyclicPause(false);
+        // Let the monitor get going: a few passes of every kind.
+        if (!line.fake.WaitForLines(int(line.fake.lines().size()) + 500)) {
+            state.SkipWithError("polling did not start");
+            return;
+        }
+    }
+    std::vector<double> waits;
+    waits.reserve(kUserQueries);
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const rc::Result result = line.document->ExecuteCommand(core::CreateCommand(kUserQuery));
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        if (result != rc::kOk) {
+            state.SkipWithError("user query failed");
+            return;
+        }
+        state.SetIterationTime(seconds);
+        waits.push_back(seconds);
+    }
+    std::sort(waits.begin(), waits.end());
+    state.counters["median_s"] = waits[waits.size() / 2];
+    state.counters["slowest_s"] = waits.back();
+}
+BENCHMARK(BM_UserQuery)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(kUserQueries)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const std::string paused = "BM_UserQuery/0/iterations:1000/manual_time";
+    const std::string polling = "BM_UserQuery/1/iterations:1000/manual_time";
+    return benchsupport::RunWithRatios(argc, argv, {}, {},
+                                       {
+                                           {"user query while polling 40 kinds / paused, medians",
+                                            polling, "median_s", paused, "median_s", 2.0},
+                                           {"slowest of 1,000 while polling / paused median",
+                                            polling, "slowest_s", paused, "median_s", 5.0},
+                                       });
+}

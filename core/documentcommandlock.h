@@ -1,0 +1,68 @@
+#pragma once
+
+// The document command lock: re-entrant, held by a command for its whole
+// run. A user command comes first: from the moment the user-interface thread
+// waits for the lock, the cyclic monitor takes it for no further query, so
+// the user waits at most for the query in flight (or the rest of a kind 0 or
+// 34 pass, which holds the lock across its queries).
+//
+// lock, try_lock and unlock make it a plain re-entrant lockable for the
+// standard lock holders; they neither wait with priority nor defer to it.
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace core {
+
+class DocumentCommandLock {
+public:
+    DocumentCommandLock() = default;
+    DocumentCommandLock(const DocumentCommandLock&) = delete;
+    DocumentCommandLock& operator=(const DocumentCommandLock&) = delete;
+
+    void lock();
+    bool try_lock();
+    void unlock();
+
+    // The user-interface thread's way in: marks a user command as waiting
+    // and returns holding the lock. `pump` runs between tries, at least
+    // every millisecond, and may itself take the lock again for a nested
+    // command.
+    void LockForUser(const std::function<void()>& pump);
+
+    // The monitor's way in: takes the lock when it is free at once and no
+    // user command waits for it. The thread that holds it already, a kind 0
+    // or 34 pass, always takes it again.
+    bool TryLockForMonitor();
+
+    // Counts the releases; a waiter takes it before trying, then waits for
+    // it to change.
+    std::uint64_t Releases() const;
+    // Returns after a release since `seen`, or after `timeout`.
+    void WaitForRelease(std::uint64_t seen, std::chrono::microseconds timeout) const;
+
+    bool IsUserWaiting() const { return m_usersWaiting.load() > 0; }
+
+private:
+    // The calling thread has just taken m_mutex.
+    void Entered();
+    bool HeldByThisThread() const { return m_owner.load() == std::this_thread::get_id(); }
+
+    std::recursive_mutex m_mutex;
+    // Written by the holder alone; read by others only to learn that they
+    // are not the holder.
+    std::atomic<std::thread::id> m_owner{};
+    int m_depth = 0;
+    std::atomic<int> m_usersWaiting{0};
+
+    mutable std::mutex m_releaseMutex;
+    mutable std::condition_variable m_released;
+    std::uint64_t m_releases = 0;
+};
+
+}  // namespace core

@@ -1,0 +1,152 @@
+// A user command beside the cyclic monitor: once the user-interface thread
+// waits for the document command lock, the monitor starts no further query,
+// so the user waits at most for the query in flight. Counted in the queries
+// the fake controller answered meanwhile, never in time.
+
+#include "core/documentcommandlock.h"
+#include "core/ifcommand.h"
+#include "core/iftargetdoc.h"
+#include "tests/support/cyclicpolling.h"
+#include "tests/support/fakecontroller.h"
+#include "tests/support/zandocument.h"
+
+#include <gtest/gtest.h>
+
+#include <QMetaObject>
+#include <QObject>
+
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <optional>
+#include <thread>
+
+namespace {
+
+using testsupport::FakeController;
+
+// Not among the monitor's queries: "$where".
+constexpr std::uint32_t kUserQuery = 0x0003;
+const QByteArray kUserLine = "$where";
+
+// Runs `task` from the next pump of this thread's messages.
+void DuringNextPump(std::function<void()> task) {
+    static QObject context;
+    QMetaObject::invokeMethod(&context, std::move(task), Qt::QueuedConnection);
+}
+
+class MonitorYields : public testing::TestWithParam<bool> {
+protected:
+    std::shared_ptr<core::IFTargetDoc> Connect() {
+        return GetParam() ? testsupport::ConnectZanOverTcp(fake)
+                          : testsupport::ConnectZanOverPty(fake);
+    }
+
+    FakeController fake;
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, MonitorYields, testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Tcp" : "Pty"; });
+
+TEST_P(MonitorYields, AUserCommandWaitsAtMostForTheQueryInFlight) {
+    auto document = Connect();
+    ASSERT_TRUE(document);
+    testsupport::AnswerEveryCyclicQuery(fake);
+    fake.Expect({.expect = kUserLine, .reply = "1 2 3 4 5 6\rOK\r", .repeat = true});
+    // Kinds 0 and 34 keep the lock across their whole pass by design; every
+    // other kind, at full speed.
+    std::vector<int> kinds = testsupport::EveryCyclicKind();
+    std::erase_if(kinds, [](int kind) { return kind == 0 || kind == 34; });
+    testsupport::SubscribeCyclicKinds(*document, kinds);
+    document->SetCyclicPeriod(1);
+    document->SetCyclicPause(false);
+    for (int round = 0; round < 30; ++round) {
+        // The monitor in full swing again.
+        ASSERT_TRUE(fake.WaitForLines(int(fake.lines().size()) + 50));
+        // The lines the fake had received when the user command began to
+        // wait: taken from its first pump, which runs only while it waits.
+        auto waitingFrom = std::make_shared<std::optional<qsizetype>>();
+        auto open = std::make_shared<bool>(true);
+        DuringNextPump([this, waitingFrom, open] {
+            if (*open)
+                *waitingFrom = fake.lines().size();
+        });
+        ASSERT_EQ(document->ExecuteCommand(core::CreateCommand(kUserQuery)), rc::kOk);
+        *open = false;
+        if (!waitingFrom->has_value())
+            continue;  // it never had to wait
+        const QList<QByteArray> lines = fake.lines();
+        const qsizetype userLine = lines.lastIndexOf(kUserLine);
+        ASSERT_GE(userLine, 0);
+        const qsizetype overtaking = std::max<qsizetype>(0, userLine - **waitingFrom);
+        EXPECT_LE(overtaking, 1) << "round " << round << ": the monitor sent " << overtaking
+                                 << " queries while the user command waited";
+    }
+}
+
+// The monitor's side of the lock, with a user command waiting on this thread:
+// refused even while the lock is free, but the monitor thread that already
+// holds it (a task or message pass) takes it again, or the two would wait for
+// each other.
+TEST(DocumentCommandLock, TheMonitorDefersToAWaitingUserButFinishesItsOwnPass) {
+    core::DocumentCommandLock lock;
+    const auto fromMonitor = [](std::function<void()> task) {
+        std::async(std::launch::async, std::move(task)).get();
+    };
+
+    // A query holds the lock and ends while the user waits.
+    std::atomic<bool> queryHolds{false};
+    std::atomic<bool> release{false};
+    std::atomic<bool> released{false};
+    std::thread query([&] {
+        EXPECT_TRUE(lock.TryLockForMonitor());
+        queryHolds = true;
+        while (!release)
+            std::this_thread::yield();
+        lock.unlock();
+        released = true;
+    });
+    while (!queryHolds)
+        std::this_thread::yield();
+    std::optional<bool> nextQueryTaken;
+    lock.LockForUser([&] {
+        if (nextQueryTaken)
+            return;
+        release = true;
+        while (!released)
+            std::this_thread::yield();
+        fromMonitor([&] {
+            nextQueryTaken = lock.TryLockForMonitor();
+            if (*nextQueryTaken)
+                lock.unlock();
+        });
+    });
+    query.join();
+    EXPECT_EQ(nextQueryTaken, false);
+    lock.unlock();
+
+    // A pass holds the lock across its queries; its next query goes while
+    // the user waits, and the user gets the lock when the pass ends.
+    std::atomic<bool> passHolds{false};
+    std::atomic<bool> userWaits{false};
+    std::optional<bool> ownQueryTaken;
+    std::thread pass([&] {
+        EXPECT_TRUE(lock.TryLockForMonitor());
+        passHolds = true;
+        while (!userWaits)
+            std::this_thread::yield();
+        ownQueryTaken = lock.TryLockForMonitor();
+        if (*ownQueryTaken)
+            lock.unlock();
+        lock.unlock();
+    });
+    while (!passHolds)
+        std::this_thread::yield();
+    lock.LockForUser([&] { userWaits = true; });
+    pass.join();
+    EXPECT_EQ(ownQueryTaken, true);
+    lock.unlock();
+    EXPECT_FALSE(lock.IsUserWaiting());
+}
+
+}  // namespace
