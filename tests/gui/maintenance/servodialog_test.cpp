@@ -125,7 +125,8 @@ TEST_F(ServoDialog, ADialogDeletedDuringItsOpeningQueryIsLeftAlone) {
                                        .action = [this](core::IFCommand&, core::IFDataManager&) {
                                            delete window.findChild<CServoDialog*>();
                                        }});
-        new CServoDialog({.document = document, .window = &window}, &window);
+        new CServoDialog({.document = document, .window = &window, .robot = {}, .hasGripper = {}},
+                         &window);
         EXPECT_EQ(window.findChild<CServoDialog*>(), nullptr);
         EXPECT_EQ(document->Subscribers(8), 0);
         EXPECT_EQ(document->Subscribers(5), 0);
