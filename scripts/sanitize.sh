@@ -4,8 +4,10 @@
 #   address  AddressSanitizer + UndefinedBehaviorSanitizer, every test
 #   thread   ThreadSanitizer, the tests of the core, the transports, the
 #            connection, the documents, the cyclic monitor, the transfers and
-#            the communication manager; races inside Qt or glib with no frame
-#            of ours are suppressed (scripts/tsan.supp), nothing else
+#            the communication manager, and the end-to-end tests of the
+#            controller window and its panes (a connected document with its
+#            monitor running under the windows); races inside Qt or glib with
+#            no frame of ours are suppressed (scripts/tsan.supp), nothing else
 #
 #   scripts/sanitize.sh [address|thread|all]    (default: all)
 #
@@ -41,7 +43,8 @@ if [ "$what" = thread ] || [ "$what" = all ]; then
   build="${ARMDECK_TSAN_BUILD_DIR:-$root/build-tsan}"
   configure "$build" thread
   targets=(test_util_shell test_core_command test_core_store test_transport test_core_connection
-           test_core_targetdoc test_core_cyclic test_core_transfer test_wirehub)
+           test_core_targetdoc test_core_cyclic test_core_transfer test_wirehub
+           test_gui_frame test_gui_zanpanes)
   nice -n 19 cmake --build "$build" --parallel "$jobs" --target "${targets[@]}"
   echo "== ThreadSanitizer: ${targets[*]}"
   logs="$build/tsan-logs"
@@ -49,11 +52,17 @@ if [ "$what" = thread ] || [ "$what" = all ]; then
   mkdir -p "$logs"
   for target in "${targets[@]}"; do
     binary="$(find "$build/tests" -type f -name "$target" -perm -u+x | head -1)"
-    # The host lookup runs on threads that glibc's getaddrinfo_a starts
-    # behind ThreadSanitizer's back, which it cannot run.
     filter="*"
-    [ "$target" = test_wirehub ] &&
-      filter="-TcpChannel.HostNameIsLookedUp:TcpChannel.CloseDuringTheHostLookupCancelsTheOpen"
+    case "$target" in
+      # The host lookup runs on threads that glibc's getaddrinfo_a starts
+      # behind ThreadSanitizer's back, which it cannot run.
+      test_wirehub)
+        filter="-TcpChannel.HostNameIsLookedUp:TcpChannel.CloseDuringTheHostLookupCancelsTheOpen" ;;
+      # Only the tests that run a connected document; the others drive the
+      # windows against the recording fake document on one thread.
+      test_gui_frame) filter="FrameEndToEnd.*:ZanFrameEndToEnd.*" ;;
+      test_gui_zanpanes) filter="PanesEndToEnd.*" ;;
+    esac
     if QT_QPA_PLATFORM=offscreen \
        TSAN_OPTIONS="suppressions=$root/scripts/tsan.supp:second_deadlock_stack=1:halt_on_error=0:exitcode=66:log_path=$logs/$target" \
        nice -n 19 "$binary" --gtest_brief=1 --gtest_filter="$filter" >"$logs/$target.out" 2>&1; then

@@ -1,9 +1,9 @@
 #include "gui/app/languagelibrary.h"
 
+#include "gui/common/programlibrary.h"
 #include "util/language.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibrary>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -42,7 +42,8 @@ QTranslator* LoadLanguageLibrary(int languageId, const QString& folder) {
     if (name.isEmpty() || folder.isEmpty())
         return nullptr;
     // Stays loaded for the life of the process: its resource is in use.
-    auto* library = new QLibrary(QDir(folder).absoluteFilePath(name), qApp);
+    auto* library = new QLibrary(
+        common::ProgramLibraryPath(folder, common::ProgramLibraryKind::Private, name), qApp);
     if (!library->load()) {
         delete library;
         return nullptr;

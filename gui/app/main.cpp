@@ -2,11 +2,14 @@
 
 #include "gui/app/armdeckapp.h"
 #include "gui/app/producerframe.h"
+#include "gui/common/grammexlibrary.h"
 
 #include <QApplication>
+#include <QLibrary>
 #include <QTimer>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -30,6 +33,24 @@ void ScheduleTestQuit(gui::app::CArmdeckApp& app) {
     });
 }
 
+// Test harness only: ARMDECK_TEST_REPORT_LIBRARIES writes to the standard
+// error the file of each library the program holds loaded (the language
+// library), and runs one syntax check to name the syntax-check library that
+// answered it.
+void ReportRunTimeLibraries() {
+    if (!qEnvironmentVariableIsSet("ARMDECK_TEST_REPORT_LIBRARIES"))
+        return;
+    for (const QLibrary* library : qApp->findChildren<QLibrary*>(Qt::FindDirectChildrenOnly)) {
+        if (library->isLoaded())
+            std::fprintf(stderr, "loaded library: %s\n", qPrintable(library->fileName()));
+    }
+    gui::common::GrammexTexts texts;
+    texts.ioNames = "DONM2(0)=START\r\n";
+    if (gui::common::RunGrammexCheck(texts, gui::common::kGrammexIONameEntry))
+        std::fprintf(stderr, "syntax-check library: %s\n",
+                     qPrintable(gui::common::GrammexLibraryPath()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -37,6 +58,9 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Armdeck"));
+    // The desktop entry the window belongs to (its icon and name in the
+    // shell).
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.korvell.Armdeck"));
     // The project window may hide in the tray; only its close ends the
     // program.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -46,6 +70,7 @@ int main(int argc, char** argv) {
     gui::app::CArmdeckApp app(options);
     if (!app.InitInstance(QCoreApplication::arguments()))
         return app.ExitInstance(0);
+    ReportRunTimeLibraries();
     ScheduleTestQuit(app);
     return app.ExitInstance(QApplication::exec());
 }

@@ -1,5 +1,7 @@
 #include "gui/common/grammexlibrary.h"
 
+#include "gui/common/programlibrary.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
@@ -27,9 +29,12 @@ const char* TextOrNull(const QByteArray& text) {
 }  // namespace
 
 QString GrammexLibraryPath() {
+    const QString name = QStringLiteral("libGrammex.so");
     const QString& folder = FolderOverride();
-    const QString base = folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
-    return QDir(base).absoluteFilePath(QStringLiteral("libGrammex.so"));
+    if (!folder.isEmpty())
+        return QDir(folder).absoluteFilePath(name);
+    return ProgramLibraryPath(QCoreApplication::applicationDirPath(), ProgramLibraryKind::Shared,
+                              name);
 }
 
 void SetGrammexLibraryFolder(const QString& folder) {

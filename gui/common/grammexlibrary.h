@@ -2,7 +2,8 @@
 
 // The syntax-check library, bound at run time. Each check loads
 // libGrammex.so by absolute path from the program's folder (never through
-// the search path), looks up its entry, calls it once with room for
+// the search path: beside the program, else in the installed library folder,
+// see programlibrary.h), looks up its entry, calls it once with room for
 // kGrammexCapacity findings and unloads it. A missing library or entry
 // makes the check do nothing: the caller gets no answer and shows nothing.
 
@@ -37,8 +38,9 @@ struct GrammexTexts {
 std::optional<std::vector<GrammexResult>> RunGrammexCheck(const GrammexTexts& texts,
                                                           const char* entry = kGrammexEntry);
 
-// The library's absolute path: the program's folder, unless a folder was
-// set (tests set the build's library folder; an empty text restores it).
+// The library's absolute path, found from the program's folder, unless a
+// folder was set: then the file in that folder (tests set the build's
+// library folder; an empty text restores the search).
 QString GrammexLibraryPath();
 void SetGrammexLibraryFolder(const QString& folder);
 

@@ -1,0 +1,24 @@
+#pragma once
+
+// The libraries the program loads at run time (the syntax check, the
+// languages) are found by absolute path computed from the program's folder,
+// never through the search path: beside the program first (the build
+// folder's layout), then in the installed tree's folder for them, relative
+// to the program's folder.
+
+#include <QString>
+
+namespace gui::common {
+
+enum class ProgramLibraryKind {
+    Shared,   // a library other programs use too (libGrammex.so)
+    Private,  // one only the program loads (the language libraries)
+};
+
+// The absolute path of `fileName` for a program in `programFolder`: the
+// first of the two places that holds it, or the place beside the program
+// when neither does.
+QString ProgramLibraryPath(const QString& programFolder, ProgramLibraryKind kind,
+                           const QString& fileName);
+
+}  // namespace gui::common
