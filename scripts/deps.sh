@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils inetutils-telnetd
   desktop-file-utils appstream dpkg-dev file
+  fonts-ipafont-gothic  # the journeys measure Japanese texts in a real font
 )
 
 missing=()

@@ -2,13 +2,13 @@
 
 #include "core/conn/ifconnectioninfo.h"
 #include "core/conn/serialinfo.h"
+#include "core/conn/serialportlock.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -59,6 +59,8 @@ rc::Result IOSerial::Open() {
     const QString path = DevicePath(info ? info->Get(conninfo::kSerialPort) : QString());
     if (path.isEmpty())
         return FailOpen(ENOENT);
+    if (IsLockedByLockFile(path))
+        return FailOpen(EBUSY);
     int fd =
         ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
@@ -69,14 +71,14 @@ rc::Result IOSerial::Open() {
         utility::SafeCloseHandle(fd);
         return FailOpen(ENOENT);
     }
-    // TIOCEXCL keeps other openers out (but not root); the lock also holds
-    // between two programs that both run as root.
-    ::ioctl(fd, TIOCEXCL);
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int error = (errno == EWOULDBLOCK) ? EBUSY : errno;
+    // Another program's TIOCEXCL or flock: the port is in use. Ours keep
+    // the others out while the port is open (TIOCEXCL all but root, the
+    // lock also programs that run as root).
+    if (const int error = ClaimOpenDevice(fd, true); error != 0) {
         utility::SafeCloseHandle(fd);
         return FailOpen(error);
     }
+    ::ioctl(fd, TIOCEXCL);
     SetLastSystemError(0);
     m_fd = fd;
 

@@ -4,11 +4,11 @@
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
 #include "gui/app/armdeckapp.h"
+#include "gui/app/controllerdialogs.h"
 #include "gui/app/datafiletype.h"
 #include "gui/app/producerview.h"
-#include "gui/app/controllerdialogs.h"
-#include "gui/app/transferopeners.h"
 #include "gui/app/targetframefactory.h"
+#include "gui/app/transferopeners.h"
 #include "gui/common/appicons.h"
 #include "gui/common/commandtable.h"
 #include "gui/common/dlg/commandwaitdlg.h"
@@ -23,11 +23,12 @@
 #include "gui/common/tree/producertreectrl.h"
 #include "gui/common/uiservices.h"
 #include "gui/common/viewsettingkeys.h"
+#include "gui/common/widget/lockindicators.h"
 #include "gui/common/wnd/tasktraywnd.h"
-#include "gui/zan/dlg/programdialoghooks.h"
 #include "gui/zan/dlg/maintenance/maintenanceopeners.h"
-#include "gui/zan/dlg/pointtrace/pointtraceopeners.h"
 #include "gui/zan/dlg/maintenance/zanlogdialog.h"
+#include "gui/zan/dlg/pointtrace/pointtraceopeners.h"
+#include "gui/zan/dlg/programdialoghooks.h"
 #include "gui/zan/dlg/stdcoord/wizardopeners.h"
 #include "gui/zan/tree/zantargettree.h"
 #include "gui/zan/view/zanjogviewfactories.h"
@@ -111,7 +112,7 @@ CProducerFrame::CProducerFrame(bool showSplash, QWidget* parent)
     m_toolBar->setWindowTitle(tr("Standard"));
     m_toolBar->setAllowedAreas(Qt::TopToolBarArea);
     addToolBar(Qt::TopToolBarArea, m_toolBar);
-    statusBar();
+    common::widget::CLockIndicators::AddTo(*statusBar());
 
     m_properties = new common::panel::CProducerPropertiesPanel(this);
     addDockWidget(Qt::BottomDockWidgetArea, m_properties);

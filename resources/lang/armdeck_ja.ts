@@ -181,6 +181,17 @@
     </message>
 </context>
 <context>
+    <name>CPrintSetup</name>
+    <message>
+        <source>&amp;Printer:</source>
+        <translation>プリンター(&amp;P):</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>印刷設定</translation>
+    </message>
+</context>
+<context>
     <name>CQvnDockablePane</name>
     <message>
         <source>Delete</source>
@@ -336,6 +347,26 @@
     <message>
         <source>Lefty</source>
         <translation>左手系</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>ロボット</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>シフト</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>ハンド</translation>
+    </message>
+    <message>
+        <source>Arm Type</source>
+        <translation>アームタイプ</translation>
+    </message>
+    <message>
+        <source>Auto Speed(%)</source>
+        <translation>自動速度(%)</translation>
     </message>
 </context>
 <context>
@@ -695,6 +726,21 @@
     <message>
         <source>Please wait...</source>
         <translation>お待ちください...</translation>
+    </message>
+    <message>
+        <source>Customize...</source>
+        <translation>ユーザー設定...</translation>
+    </message>
+</context>
+<context>
+    <name>CToolBarLayout</name>
+    <message>
+        <source>Customize...</source>
+        <translation>ユーザー設定...</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>区切り線</translation>
     </message>
 </context>
 <context>
@@ -1226,6 +1272,22 @@ Select the hand number and press [Next] to continue.</source>
     <message>
         <source>Board Enable</source>
         <translation>ボード有効</translation>
+    </message>
+    <message>
+        <source>Sequence flag</source>
+        <translation>シーケンスフラグ</translation>
+    </message>
+    <message>
+        <source>PB unit</source>
+        <translation>PBユニット</translation>
+    </message>
+    <message>
+        <source>INPUT/PRINT using channel</source>
+        <translation>INPUT/PRINT使用チャンネル</translation>
+    </message>
+    <message>
+        <source>Error output(DO &amp; SO)</source>
+        <translation>エラー出力(DO &amp; SO)</translation>
     </message>
 </context>
 <context>
@@ -2798,6 +2860,29 @@ Changes will be discarded but Are you sure?</source>
     </message>
 </context>
 <context>
+    <name>gui::common::frame::CToolBarCustomizeDlg</name>
+    <message>
+        <source>Customize</source>
+        <translation>ユーザー設定</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar:</source>
+        <translation>ツールバー(&amp;T):</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>上へ移動(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>下へ移動(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>リセット(&amp;R)</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::grid::CPntGridCtrl</name>
     <message>
         <source>Righty</source>
@@ -3320,6 +3405,21 @@ Changes will be discarded but Are you sure?</source>
     <message>
         <source>Replaced the %1 data.</source>
         <translation>%1 個のデータを置換しました。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::widget::CLockIndicators</name>
+    <message>
+        <source>CAP</source>
+        <translation>大文字</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>数字</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>スクロール</translation>
     </message>
 </context>
 <context>

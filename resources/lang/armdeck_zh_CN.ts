@@ -181,6 +181,17 @@
     </message>
 </context>
 <context>
+    <name>CPrintSetup</name>
+    <message>
+        <source>&amp;Printer:</source>
+        <translation>打印机(&amp;P):</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>打印设置</translation>
+    </message>
+</context>
+<context>
     <name>CQvnDockablePane</name>
     <message>
         <source>Delete</source>
@@ -336,6 +347,26 @@
     <message>
         <source>Lefty</source>
         <translation>左手系</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>机器人</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>偏移</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>手爪</translation>
+    </message>
+    <message>
+        <source>Arm Type</source>
+        <translation>手臂类型</translation>
+    </message>
+    <message>
+        <source>Auto Speed(%)</source>
+        <translation>自动速度(%)</translation>
     </message>
 </context>
 <context>
@@ -695,6 +726,21 @@
     <message>
         <source>Please wait...</source>
         <translation>请稍候...</translation>
+    </message>
+    <message>
+        <source>Customize...</source>
+        <translation>自定义...</translation>
+    </message>
+</context>
+<context>
+    <name>CToolBarLayout</name>
+    <message>
+        <source>Customize...</source>
+        <translation>自定义...</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>分隔符</translation>
     </message>
 </context>
 <context>
@@ -1226,6 +1272,22 @@ Select the hand number and press [Next] to continue.</source>
     <message>
         <source>Board Enable</source>
         <translation>板卡启用</translation>
+    </message>
+    <message>
+        <source>Sequence flag</source>
+        <translation>顺序标志</translation>
+    </message>
+    <message>
+        <source>PB unit</source>
+        <translation>PB单元</translation>
+    </message>
+    <message>
+        <source>INPUT/PRINT using channel</source>
+        <translation>INPUT/PRINT使用通道</translation>
+    </message>
+    <message>
+        <source>Error output(DO &amp; SO)</source>
+        <translation>错误输出(DO &amp; SO)</translation>
     </message>
 </context>
 <context>
@@ -2798,6 +2860,29 @@ Changes will be discarded but Are you sure?</source>
     </message>
 </context>
 <context>
+    <name>gui::common::frame::CToolBarCustomizeDlg</name>
+    <message>
+        <source>Customize</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar:</source>
+        <translation>工具栏(&amp;T):</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>上移(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>下移(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>重置(&amp;R)</translation>
+    </message>
+</context>
+<context>
     <name>gui::common::grid::CPntGridCtrl</name>
     <message>
         <source>Righty</source>
@@ -3320,6 +3405,21 @@ Changes will be discarded but Are you sure?</source>
     <message>
         <source>Replaced the %1 data.</source>
         <translation>已替换 %1 个数据。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::widget::CLockIndicators</name>
+    <message>
+        <source>CAP</source>
+        <translation>大写</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>数字</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>滚动</translation>
     </message>
 </context>
 <context>

@@ -31,14 +31,14 @@ QString GetMessageCheckValueName(const QString& key) {
 
 UiServices::Button MessageBoxCheck(QWidget* parent, const QString& caption, const QString& text,
                                    const QString& valueName, UiServices::Buttons buttons,
-                                   UiServices::Button defaultAnswer) {
+                                   UiServices::Button defaultAnswer, QMessageBox::Icon icon) {
     UiServices::Button answer = QMessageBox::NoButton;
     if (ReadSilenced(valueName, answer))
         return answer;
     bool checked = false;
-    const QMessageBox::Icon icon = (buttons & (QMessageBox::Yes | QMessageBox::No))
-                                       ? QMessageBox::Question
-                                       : QMessageBox::Information;
+    if (icon == QMessageBox::NoIcon)
+        icon = (buttons & (QMessageBox::Yes | QMessageBox::No)) ? QMessageBox::Question
+                                                                : QMessageBox::Information;
     answer =
         Ui().ShowMessageWithCheck(parent, text, buttons, icon, defaultAnswer, caption, checked);
     if (checked && (answer == QMessageBox::Yes || answer == QMessageBox::Ok))

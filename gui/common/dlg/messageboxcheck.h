@@ -13,9 +13,12 @@ namespace gui::common::dlg {
 // "Armdeck\<key>": the value name under which a question is silenced.
 QString GetMessageCheckValueName(const QString& key);
 
+// `icon` NoIcon: the question icon with Yes or No, the information icon
+// otherwise.
 UiServices::Button MessageBoxCheck(QWidget* parent, const QString& caption, const QString& text,
                                    const QString& valueName, UiServices::Buttons buttons,
-                                   UiServices::Button defaultAnswer);
+                                   UiServices::Button defaultAnswer,
+                                   QMessageBox::Icon icon = QMessageBox::NoIcon);
 // MessageBoxCheck captioned "Armdeck".
 UiServices::Button MessageBoxCheck(QWidget* parent, const QString& text, const QString& key,
                                    UiServices::Buttons buttons, UiServices::Button defaultAnswer);

@@ -1,5 +1,7 @@
 #include "gui/common/dlg/serialportlist.h"
 
+#include "core/conn/serialportlock.h"
+
 #include <QCollator>
 #include <QDir>
 #include <QFile>
@@ -23,15 +25,19 @@ QString SerialPortSetting(const QString& name, const QString& devFolder) {
 }
 
 bool CanOpenSerialPort(const QString& path) {
+    if (core::conn::IsLockedByLockFile(path))
+        return false;
     const QByteArray native = QFile::encodeName(path);
     // Non-blocking, so a modem line without carrier does not hang the dialog.
     const int fd = ::open(native.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     termios attributes{};
-    const bool terminal = ::tcgetattr(fd, &attributes) == 0;
+    // A port another program holds is not offered.
+    const bool free =
+        ::tcgetattr(fd, &attributes) == 0 && core::conn::ClaimOpenDevice(fd, false) == 0;
     ::close(fd);
-    return terminal;
+    return free;
 }
 
 std::vector<SerialPortEntry> ListSerialPorts(const QString& ttyClassFolder,

@@ -19,8 +19,9 @@ struct SerialPortEntry {
 // The port setting that opens the device /dev/<name> (`devFolder` + name).
 QString SerialPortSetting(const QString& name, const QString& devFolder = QStringLiteral("/dev"));
 
-// True when `path` opens for reading and writing as a terminal at once; the
-// device is closed again.
+// True when `path` opens for reading and writing as a terminal at once and
+// no other program holds it (lock file, exclusive mode, flock); the device
+// is closed again.
 bool CanOpenSerialPort(const QString& path);
 
 // The devices of `ttyClassFolder` (the system's tty class folder) with a

@@ -11,6 +11,8 @@ constexpr int kPrintPreview = 57609;
 constexpr int kPrintSetup = 57606;
 constexpr int kFileExport = 32958;
 constexpr int kExit = 32959;
+// The toolbars' customise button and the bars' context menu
+constexpr int kCustomize = 32770;
 // Edit (the newer generation's window handles them)
 constexpr int kReload = 32992;
 constexpr int kSave = 32993;

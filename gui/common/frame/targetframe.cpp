@@ -6,9 +6,12 @@
 #include "gui/common/appicons.h"
 #include "gui/common/commandtable.h"
 #include "gui/common/frame/dataviewops.h"
+#include "gui/common/frame/framecommands.h"
 #include "gui/common/frame/framemessages.h"
 #include "gui/common/frame/targetchildframe.h"
+#include "gui/common/frame/toolbarcustomizedlg.h"
 #include "gui/common/frame/toolbarfuncbase.h"
+#include "gui/common/frame/toolbarlayout.h"
 #include "gui/common/frame/windowtreeops.h"
 #include "gui/common/messageids.h"
 #include "util/logmng.h"
@@ -20,6 +23,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -39,7 +43,8 @@ CTargetFrame::CTargetFrame(std::shared_ptr<core::IFTargetDoc> document)
     : MessageWindow(nullptr),
       m_document(std::move(document)),
       m_mdiArea(new QMdiArea(this)),
-      m_commands(new CommandTable(this)) {
+      m_commands(new CommandTable(this)),
+      m_toolBarLayout(std::make_unique<CToolBarLayout>()) {
     setObjectName(QStringLiteral("TargetFrame"));
     setWindowIcon(ApplicationIcon());
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -81,7 +86,7 @@ bool CTargetFrame::LoadFrame() {
         return false;
     CreateConnectionToolBar();
     CreateDataTransferToolBar();
-    if (online && !required(CreateControllerToolBar(), true))
+    if (HasControllerToolBar() && !required(CreateControllerToolBar(), true))
         return false;
     // Each toolbar docks beside one made before it: the order sets the rows.
     CreateSystemToolBar();
@@ -117,6 +122,7 @@ bool CTargetFrame::LoadFrame() {
     RestoreLayout();
     if (online)
         ResetToolBars();
+    RestoreToolBars();
     // Cyclic passes follow each other without a pause while a window is open.
     m_document->SetCyclicPeriod(1);
     return true;
@@ -340,6 +346,45 @@ void CTargetFrame::SaveLayout() {
     util::CSettingsStoreInFile store;
     if (store.CreateKey(LayoutKey()))
         store.Write(QStringLiteral("DockState"), saveState());
+    SaveToolBars();
+}
+
+void CTargetFrame::RestoreToolBars() {
+    m_toolBarLayout->SetCustomizeHandler([this](QToolBar* bar) { OpenToolBarCustomize(bar); });
+    m_toolBarLayout->Capture(*this);
+    util::CSettingsStoreInFile store;
+    QString text;
+    if (store.Open(LayoutKey()) && store.Read(QStringLiteral("ToolBars"), text))
+        m_toolBarLayout->Restore(text);
+}
+
+void CTargetFrame::SaveToolBars() {
+    util::CSettingsStoreInFile store;
+    if (store.CreateKey(LayoutKey()))
+        store.Write(QStringLiteral("ToolBars"), m_toolBarLayout->Save());
+}
+
+void CTargetFrame::OpenToolBarCustomize(QToolBar* bar) {
+    if (!m_customizeDialog) {
+        m_customizeDialog = new CToolBarCustomizeDlg(
+            *m_toolBarLayout, [this] { SaveToolBars(); }, this);
+        m_customizeDialog->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    auto* dialog = static_cast<CToolBarCustomizeDlg*>(m_customizeDialog.data());
+    if (bar)
+        dialog->SelectToolBar(bar);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+QMenu* CTargetFrame::createPopupMenu() {
+    QMenu* menu = MessageWindow::createPopupMenu();
+    if (!menu)
+        menu = new QMenu(this);
+    menu->addSeparator();
+    menu->addAction(m_commands->Action(cmd::kCustomize));
+    return menu;
 }
 
 }  // namespace gui::common::frame

@@ -44,6 +44,7 @@ namespace gui::common::frame {
 
 class CTargetChildFrame;
 class CToolBarFuncBase;
+class CToolBarLayout;
 class CWindowTreeOps;
 
 class CTargetFrame : public MessageWindow<QMainWindow>, public panel::IFPaneHost {
@@ -202,6 +203,13 @@ public:
     bool OpenNodeByCaption(int captionId);
     // Docks every floating bar and pane back at its last place.
     void DockAllPanes();
+    // The engineer's arrangement of the toolbars' buttons, and Customize...
+    // over `bar` (the first toolbar when null).
+    CToolBarLayout& ToolBarLayout() { return *m_toolBarLayout; }
+    void OpenToolBarCustomize(QToolBar* bar);
+    QWidget* ToolBarCustomizeDialog() const { return m_customizeDialog.data(); }
+    // The toolbars' context menu: the bars and panes, then Customize...
+    QMenu* createPopupMenu() override;
 
 protected:
     // Creation steps, in the order LoadFrame calls them.
@@ -246,6 +254,11 @@ protected:
     virtual QDockWidget* NewFunctionSelectorPane();
     // An online window after creation: the toolbar selectors are filled.
     virtual void ResetToolBars() {}
+    // Whether the window makes a controller toolbar: online windows do.
+    virtual bool HasControllerToolBar() const { return IsOnline(); }
+    // Whether an offline window's bar and pane commands toggle the bars and
+    // panes it has (online windows enable them all); the base disables them.
+    virtual bool ShowsOfflineBars() const { return false; }
 
     // The menu of resource 170 on the window's command table; the derived
     // windows' CreateMenuBar installs it.
@@ -289,6 +302,9 @@ private:
     QString LayoutKey() const;
     void RestoreLayout();
     void SaveLayout();
+    // Takes in the toolbars as made and puts back the kept arrangement.
+    void RestoreToolBars();
+    void SaveToolBars();
     bool IsKeyRuleEvent(QObject* watched, QEvent* event) const;
 
     int m_askedBeforeRead = 0;
@@ -304,6 +320,8 @@ private:
     QPointer<QWidget> m_activeView;  // the view behind the active edit target
     int m_busyCount = 0;
     bool m_closing = false;
+    std::unique_ptr<CToolBarLayout> m_toolBarLayout;
+    QPointer<QWidget> m_customizeDialog;
 };
 
 }  // namespace gui::common::frame

@@ -12,6 +12,7 @@
 #include "gui/common/frame/targetframe.h"
 #include "gui/common/frame/windowtreecaptions.h"
 #include "gui/common/frame/windowtreeops.h"
+#include "gui/common/print/printsetup.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -221,8 +222,9 @@ void TileSubWindows(QMdiArea& area, bool horizontally) {
 }  // namespace
 
 void CTargetFrame::UpdateBarRule(QAction& action, QWidget* widget) const {
-    action.setEnabled(IsOnline());
-    action.setChecked(IsOnline() && widget && widget->isVisible());
+    const bool enabled = IsOnline() || (ShowsOfflineBars() && widget);
+    action.setEnabled(enabled);
+    action.setChecked(enabled && widget && widget->isVisible());
 }
 
 void CTargetFrame::UpdateBusyRule(QAction& action) const {
@@ -398,7 +400,12 @@ void CTargetFrame::CreateCommands() {
             else
                 ShowJogPane();
         },
-        [this](QAction& a) { UpdateBarRule(a, m_panes[kJogPane]); }, true);
+        [this](QAction& a) {
+            // Jogging needs a controller, whatever the window shows.
+            a.setEnabled(IsOnline());
+            a.setChecked(IsOnline() && m_panes[kJogPane] && m_panes[kJogPane]->isVisible());
+        },
+        true);
 
     for (const auto& node : kNodeCommands) {
         const int caption = node.caption;
@@ -452,10 +459,12 @@ void CTargetFrame::CreateCommands() {
                 a.setEnabled(view && view->IsPrintEnabled());
             });
     }
+    t.Add(cmd::kPrintSetup, Text("Print &Setup..."), [this] { print::CPrintSetup::Run(this); });
     t.Add(cmd::kFileExport, Text("&File Export..."), [this] { OnFileExport(); });
     t.Add(cmd::kExit, Text("E&xit"),
           [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
     t.Add(cmd::kDockAllPane, Text("&Dock All Pane"), [this] { DockAllPanes(); });
+    t.Add(cmd::kCustomize, Text("Customize..."), [this] { OpenToolBarCustomize(nullptr); });
     t.Add(cmd::kCascade, Text("&Cascade"), [this] { m_mdiArea->cascadeSubWindows(); });
     t.Add(cmd::kTileHorizontally, Text("Tile &Horizontally"),
           [this] { TileSubWindows(*m_mdiArea, true); });

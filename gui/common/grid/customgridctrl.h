@@ -85,6 +85,8 @@ public:
     virtual QString GetRowHeaderText(int row) const;
     virtual QString ColumnName(int column) const = 0;
     virtual int ColumnWidth(int /*column*/) const { return 80; }
+    // Texts a column shows whole: the table widens the column to fit them.
+    virtual QStringList ColumnSamples(int /*column*/) const { return {}; }
     virtual Qt::Alignment ColumnAlignment(int /*column*/) const { return Qt::AlignLeft; }
     virtual CellKind CellKindOf(int /*row*/, int /*column*/) const { return CellKind::kText; }
     virtual QStringList Choices(int /*row*/, int /*column*/) const { return {}; }

@@ -99,7 +99,7 @@ void CCustomGridItem::setEditorData(QWidget* editor, const QModelIndex& index) c
             QMetaObject::invokeMethod(combo, &QComboBox::showPopup, Qt::QueuedConnection);
         }
     } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
-        edit->setText(text);
+        edit->setText(m_startEmpty ? QString() : text);
     }
 }
 

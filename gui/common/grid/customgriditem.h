@@ -29,6 +29,9 @@ public:
     static constexpr const char* kDefaultAddress = "192.168.0.2";
     // The button of an IP address cell, at its right edge.
     static QRect ButtonRect(const QRect& cell);
+    // While set, a text editor opens empty (the table sets it around an
+    // edit started by a typed character).
+    void SetStartEmpty(bool empty) { m_startEmpty = empty; }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
@@ -49,6 +52,8 @@ protected:
 
 private:
     void OpenAddressDialog(QWidget* parent, QAbstractItemModel* model, const QModelIndex& index);
+
+    bool m_startEmpty = false;
 };
 
 }  // namespace gui::common::grid

@@ -13,6 +13,11 @@ namespace gui::common::grid {
 
 namespace {
 
+// Room beside a text: the header's sort mark and frame, a cell's padding
+// and grid line.
+constexpr int kHeaderMargin = 16;
+constexpr int kCellMargin = 12;
+
 GridRange ToRange(const QItemSelectionRange& range) {
     return {range.left(), range.top(), range.right(), range.bottom()};
 }
@@ -48,10 +53,15 @@ void GridTable::ApplySizes() {
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     verticalHeader()->setFixedWidth(m_grid->RowHeaderWidth(verticalHeader()->fontMetrics()));
     for (int column = 0; column < m_grid->columnCount(); ++column) {
-        // A header text wider than the column widens it (translations).
-        const int header =
-            horizontalHeader()->fontMetrics().horizontalAdvance(m_grid->ColumnName(column)) + 16;
-        setColumnWidth(column, std::max(m_grid->ColumnWidth(column), header));
+        // A header text wider than the column widens it (translations), as
+        // does a value the column must show whole.
+        int width = std::max(
+            m_grid->ColumnWidth(column),
+            horizontalHeader()->fontMetrics().horizontalAdvance(m_grid->ColumnName(column)) +
+                kHeaderMargin);
+        for (const QString& sample : m_grid->ColumnSamples(column))
+            width = std::max(width, fontMetrics().horizontalAdvance(sample) + kCellMargin);
+        setColumnWidth(column, width);
         setColumnHidden(column, m_grid->IsColumnHidden(column));
     }
 }
@@ -154,6 +164,23 @@ void GridTable::MoveCurrent(int rows) {
     }
     const int row = std::clamp(current.row() + rows, 0, m_grid->rowCount() - 1);
     setCurrentIndex(m_grid->index(row, current.column()));
+}
+
+bool GridTable::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    // An edit started by a typed character begins with an empty text: a
+    // number editor would otherwise toggle the sign of the old value.
+    const bool typed = trigger == AnyKeyPressed && event && event->type() == QEvent::KeyPress;
+    // A press on a check cell toggles it in the delegate, before the view
+    // would move the current cell: the cell becomes current first, so the
+    // row left is completed and the toggled row is the one completed next.
+    if (event && event->type() == QEvent::MouseButtonPress && index.isValid() &&
+        index.data(kCellKindRole).toInt() == static_cast<int>(CellKind::kCheck) &&
+        index != currentIndex())
+        setCurrentIndex(index);
+    m_delegate->SetStartEmpty(typed);
+    const bool started = QTableView::edit(index, trigger, event);
+    m_delegate->SetStartEmpty(false);
+    return started;
 }
 
 void GridTable::keyPressEvent(QKeyEvent* event) {

@@ -4,7 +4,10 @@
 // header one fixed width, never sized from the contents, so a table of
 // thousands of rows opens at once. Keys: Enter moves the current cell down
 // (Shift+Enter up), also out of an editor; Left in the first column does
-// nothing; Delete clears the selection; a typed character starts editing.
+// nothing; Delete clears the selection; a typed character starts editing
+// with an empty text (what is typed replaces the value, whatever the first
+// character; F2 and a double-click edit the value as it stands). A click on
+// a check cell makes it current before it toggles.
 // Every selection change goes to the grid (which validates the rows left)
 // before the grid announces it.
 
@@ -48,7 +51,10 @@ public:
     bool IsPasteEnabled() const;
     bool IsClearEnabled() const { return IsCopyEnabled(); }
 
+    using QTableView::edit;
+
 protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;

@@ -310,6 +310,14 @@ int CPntGridCtrl::ColumnWidth(int column) const {
     }
 }
 
+QStringList CPntGridCtrl::ColumnSamples(int column) const {
+    if (IsAxisColumn(column))
+        return {QString::number(-kRealLimit, 'f', 3), QString::number(-kIntegerLimit)};
+    if (column == kArmTypeColumn)
+        return Choices(0, column);
+    return {};
+}
+
 Qt::Alignment CPntGridCtrl::ColumnAlignment(int column) const {
     return column == kNameColumn || column == kArmTypeColumn || column == kCommentColumn
                ? Qt::AlignLeft

@@ -108,6 +108,7 @@ public:
     int RowHeaderWidth(const QFontMetrics& metrics) const override;
     QString ColumnName(int column) const override;
     int ColumnWidth(int column) const override;
+    QStringList ColumnSamples(int column) const override;
     Qt::Alignment ColumnAlignment(int column) const override;
     CellKind CellKindOf(int row, int column) const override;
     QStringList Choices(int row, int column) const override;

@@ -8,6 +8,7 @@
 #include "gui/common/grid/customgridctrl.h"
 #include "gui/common/grid/gridprinter.h"
 #include "gui/common/grid/gridtable.h"
+#include "gui/common/print/printsetup.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
 #include "platform/waitcursor.h"
@@ -292,9 +293,12 @@ void CCustomGridView::OnFilePrint() {
         return;
     EndEditing();
     QPrinter printer(QPrinter::HighResolution);
+    print::CPrintSetup::Apply(printer);
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
-        PrintTo(printer);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    print::CPrintSetup::Keep(printer);
+    PrintTo(printer);
 }
 
 void CCustomGridView::OnFilePrintPreview() {
@@ -302,6 +306,7 @@ void CCustomGridView::OnFilePrintPreview() {
         return;
     EndEditing();
     QPrinter printer(QPrinter::HighResolution);
+    print::CPrintSetup::Apply(printer);
     QPrintPreviewDialog preview(&printer, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* target) { PrintTo(*target); });

@@ -7,6 +7,7 @@
 #include "gui/common/edit/qvnpgmeditctrl.h"
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/frame/targetframe.h"
+#include "gui/common/print/printsetup.h"
 #include "gui/common/uiservices.h"
 #include "gui/common/view/pgmwordtables.h"
 #include "util/appinifile.h"
@@ -290,18 +291,23 @@ void CPgmEditView::ShowContextMenu(const QPoint& at) {
 
 void CPgmEditView::OnFilePrint() {
     std::unique_ptr<edit::PgmPrinter> printer = m_edit->CreatePrinter(QPrinter::HighResolution);
+    print::CPrintSetup::Apply(*printer);
     QPrintDialog dialog(printer.get(), this);
-    if (dialog.exec() == QDialog::Accepted)
-        m_edit->Print(*printer);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    print::CPrintSetup::Keep(*printer);
+    m_edit->Print(*printer);
 }
 
 void CPgmEditView::PrintDirect() {
     std::unique_ptr<edit::PgmPrinter> printer = m_edit->CreatePrinter(QPrinter::HighResolution);
+    print::CPrintSetup::Apply(*printer);
     m_edit->Print(*printer);
 }
 
 void CPgmEditView::OnFilePrintPreview() {
     std::unique_ptr<edit::PgmPrinter> printer = m_edit->CreatePrinter(QPrinter::HighResolution);
+    print::CPrintSetup::Apply(*printer);
     QPrintPreviewDialog preview(printer.get(), this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [this, &printer](QPrinter*) { m_edit->Print(*printer); });

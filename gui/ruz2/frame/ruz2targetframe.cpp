@@ -1,8 +1,10 @@
 #include "gui/ruz2/frame/ruz2targetframe.h"
 
 #include "gui/common/commandtable.h"
-#include "gui/common/panel/qvndockablepane.h"
 #include "gui/common/toolbarlook.h"
+#include "gui/common/tree/targettreemodel.h"
+#include "gui/common/widget/lockindicators.h"
+#include "gui/ruz2/tree/ruz2targettree.h"
 #include "gui/zan/widget/toolbarbuttons.h"
 #include "util/logmng.h"
 
@@ -119,14 +121,18 @@ bool CRuz2TargetFrame::CreateMenuBar() {
 bool CRuz2TargetFrame::CreateControllerToolBar() {
     auto* bar = new QToolBar(tr("Standard"), this);
     bar->setObjectName(QStringLiteral("ToolBar%1").arg(kControllerToolBarId));
-    for (int command : {32775, 32776, 32777, 32779}) {
+    auto addSelector = [this, bar](int command, const char* tip) {
         auto* selector = new zan::widget::CPLQToolBarComboBoxButton(command, kSelectorWidth,
                                                                     Items(command), bar);
+        selector->setToolTip(Text(tip));
         bar->addWidget(selector);
-    }
+    };
+    addSelector(32775, QT_TRANSLATE_NOOP("CRuz2TargetFrame", "Robot"));
+    addSelector(32776, QT_TRANSLATE_NOOP("CRuz2TargetFrame", "Shift"));
+    addSelector(32777, QT_TRANSLATE_NOOP("CRuz2TargetFrame", "Hand"));
+    addSelector(32779, QT_TRANSLATE_NOOP("CRuz2TargetFrame", "Arm Type"));
     bar->addSeparator();
-    bar->addWidget(
-        new zan::widget::CPLQToolBarComboBoxButton(32780, kSelectorWidth, Items(32780), bar));
+    addSelector(32780, QT_TRANSLATE_NOOP("CRuz2TargetFrame", "Auto Speed(%)"));
     bar->addAction(Commands().Action(32866));
     bar->addSeparator();
     bar->addAction(Commands().Action(32781));
@@ -139,12 +145,15 @@ bool CRuz2TargetFrame::CreateControllerToolBar() {
 }
 
 bool CRuz2TargetFrame::CreateStatusBar() {
+    common::widget::CLockIndicators::AddTo(*statusBar());
     statusBar()->show();
     return true;
 }
 
 bool CRuz2TargetFrame::CreateWindowTreePane() {
-    auto* tree = new common::panel::CQvnDockablePane(tr("Controller Tree"), this);
+    auto* tree = new tree::CRuz2TargetTreePanel(this, GetTargetDoc());
+    tree->setWindowTitle(tr("Controller Tree"));
+    tree->setWindowIcon(QIcon(common::tree::TreeImagePath(common::tree::image::kRoot)));
     tree->SetInitialSize(QSize(kTreeWidth, kTreeWidth));
     AddPane(kWindowTreePane, tree, kWindowTreeId, Qt::LeftDockWidgetArea);
     resizeDocks({tree}, {kTreeWidth}, Qt::Horizontal);

@@ -23,6 +23,10 @@ protected:
     bool CreateControllerToolBar() override;
     bool CreateStatusBar() override;
     bool CreateWindowTreePane() override;
+    // A data file's window too has the fixed selectors and toggles the bars
+    // and panes it shows.
+    bool HasControllerToolBar() const override { return true; }
+    bool ShowsOfflineBars() const override { return true; }
 };
 
 }  // namespace gui::ruz2::frame

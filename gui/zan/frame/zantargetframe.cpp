@@ -13,9 +13,11 @@
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/frame/windowtreeops.h"
 #include "gui/common/resultmessage.h"
+#include "gui/common/widget/lockindicators.h"
 #include "gui/zan/frame/controllertoolbar.h"
 #include "gui/zan/frame/ionamepaneops.h"
 #include "gui/zan/pane/zansyntaxcheckpane.h"
+#include "gui/zan/view/storedionames.h"
 #include "util/logmng.h"
 
 #include <QDockWidget>
@@ -72,14 +74,16 @@ const QMetaObject* ChildFrameClass(const QString& kind) {
     return nullptr;
 }
 
-// The I/O panes in the order their names are gathered, with their read.
+// The I/O panes in the order their names are gathered, with their kind and
+// read.
 constexpr struct {
     cf::CTargetFrame::Pane pane;
+    const char* kind;
     std::uint32_t read;
-} kIONamePanes[] = {{cf::CTargetFrame::kDIPane, read::kDinm},
-                    {cf::CTargetFrame::kDOPane, read::kDonm},
-                    {cf::CTargetFrame::kSIPane, read::kSinm},
-                    {cf::CTargetFrame::kSOPane, read::kSonm}};
+} kIONamePanes[] = {{cf::CTargetFrame::kDIPane, "DI", read::kDinm},
+                    {cf::CTargetFrame::kDOPane, "DO", read::kDonm},
+                    {cf::CTargetFrame::kSIPane, "SI", read::kSinm},
+                    {cf::CTargetFrame::kSOPane, "SO", read::kSonm}};
 
 CIONamePaneOps* IONamePane(QDockWidget* dock) {
     if (!dock)
@@ -179,6 +183,7 @@ bool CZanTargetFrame::CreateMenuBar() {
 
 bool CZanTargetFrame::CreateStatusBar() {
     statusBar()->showMessage(IsOnline() ? tr("Online") : tr("Offline"));
+    common::widget::CLockIndicators::AddTo(*statusBar());
     return true;
 }
 
@@ -276,7 +281,10 @@ void CZanTargetFrame::GetIONamesText(QString& text) {
     QString names;
     QString changedNames;
     for (const auto& entry : kIONamePanes) {
-        CIONamePaneOps* pane = self ? IONamePane(PaneOf(entry.pane)) : nullptr;
+        // A read pumps messages: the window may be gone after it.
+        if (!self)
+            break;
+        CIONamePaneOps* pane = IONamePane(PaneOf(entry.pane));
         if (pane && pane->NamesLoaded()) {
             QString paneNames;
             QString paneChanged;
@@ -285,9 +293,12 @@ void CZanTargetFrame::GetIONamesText(QString& text) {
             changedNames += paneChanged;
             continue;
         }
-        QString reply;
-        if (RunRead(entry.read, &reply) == rc::kOk && !reply.isEmpty())
-            names += QStringLiteral("\r\n") + reply;
+        // A pane that has not loaded its names: those the controller holds,
+        // or those kept in the store when that read fails, as the lines the
+        // loaded pane would give (an empty line would end the check).
+        RunRead(entry.read);
+        if (const auto store = document->DataManager())
+            names += view::StoredIONameText(*store, QLatin1String(entry.kind));
     }
     text = names + changedNames;
 }

@@ -4,9 +4,9 @@
 
 #include "core/idatamanager.h"
 #include "core/iftargetdoc.h"
-#include "core/storeaccess.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
+#include "gui/zan/view/storedionames.h"
 #include "gui/zan/view/viewrequest.h"
 #include "gui/zan/view/zanioformview.h"
 
@@ -22,31 +22,6 @@ namespace gui::zan::view {
 namespace {
 
 using Names = std::vector<std::pair<QString, QString>>;  // (label, name)
-
-template <int kind>
-Names NamesOf(const core::IFDataManager& store) {
-    core::CIOnms<kind> table;
-    core::GetStoredCollection(store, table);
-    Names names;
-    for (const auto& [label, element] : table)
-        names.emplace_back(element.bit, element.name);
-    return names;
-}
-
-Names StoredNames(const core::IFDataManager& store, int kind) {
-    switch (kind) {
-        case 16:
-            return NamesOf<16>(store);
-        case 18:
-            return NamesOf<18>(store);
-        case 20:
-            return NamesOf<20>(store);
-        case 22:
-            return NamesOf<22>(store);
-        default:
-            return {};
-    }
-}
 
 template <int kind>
 rc::Result WriteNamesOf(core::IFTargetDoc& document, const Names& names) {
@@ -116,7 +91,7 @@ void CZanIOFormView::LoadNames() {
         m_baseline[std::size_t(entry)].clear();
         m_edits[std::size_t(entry)]->clear();
     }
-    for (const auto& [label, name] : StoredNames(*document->DataManager(), m_kind->nameKind)) {
+    for (const auto& [label, name] : StoredIONames(*document->DataManager(), m_kind->nameKind)) {
         const int entry = io::EntryOfNameLabel(*m_kind, label);
         if (entry < io::kFirstNamedEntry)
             continue;

@@ -57,12 +57,7 @@ CZanJogFormView::CZanJogFormView(frame::CZanTargetFrame& frame,
     InitialUpdate();
 }
 
-CZanJogFormView::~CZanJogFormView() {
-    // The unit is kept for the next opening.
-    std::shared_ptr<core::IFConnectionInfo> info = m_document->GetConnectionInfo();
-    if (info && info->SetInt(common::viewkey::kJogUnit, Unit()) == rc::kOk)
-        m_document->SetConnectionInfo(info);
-}
+CZanJogFormView::~CZanJogFormView() = default;
 
 void CZanJogFormView::ConnectSettings() {
     auto* speedEdit = new common::widget::CNaturalNumberEdit;
@@ -129,9 +124,21 @@ void CZanJogFormView::ApplyUnit(int unit) {
     }
 }
 
+void CZanJogFormView::StoreUnit(int unit) {
+    // Kept at once, so that any save of the project from now on holds it.
+    std::shared_ptr<core::IFConnectionInfo> info = m_document->GetConnectionInfo();
+    const QString value = QString::number(unit);
+    if (!info ||
+        (info->Has(common::viewkey::kJogUnit) && info->Get(common::viewkey::kJogUnit) == value))
+        return;
+    info->Set(common::viewkey::kJogUnit, value);
+    m_document->SetConnectionInfo(info);
+}
+
 void CZanJogFormView::OnUnitChanged(int unit) {
     if (unit < 0)
         return;
+    StoreUnit(unit);
     ApplyUnit(unit);
     {
         // The same number, shown in the other unit.
@@ -363,6 +370,10 @@ bool CZanJogFormView::ConfirmPendingSettings() {
 }
 
 void CZanJogFormView::EnableControls() {
+    // A lost link wins over the end of a motion: the view stays inert until
+    // the configuration is read again on a new connection (Reload).
+    if (!IsConnected())
+        return;
     for (int k = 0; k < kAxisSlots; ++k) {
         const bool present = m_labelling.axes[k].present;
         if (present) {

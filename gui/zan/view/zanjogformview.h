@@ -9,7 +9,7 @@
 //
 // A changed speed or distance that was not applied is shown on salmon; a
 // jog press first offers to apply it and moves nothing. The unit is kept
-// per controller (view setting 0x519).
+// per controller (view setting 0x519), stored as it changes.
 
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/pane/zanjogpane.h"
@@ -85,6 +85,7 @@ private:
     void ConnectSettings();
     void InitialUpdate();
     void ApplyUnit(int unit);
+    void StoreUnit(int unit);
     void OnUnitChanged(int unit);
     void EnableSettings(bool enable);
     void Relabel();

@@ -136,27 +136,28 @@ void CZanPntGridView::FillFromData(const core::zan::CPcms& comments, const core:
 
 bool CZanPntGridView::WriteData(bool force) {
     QPointer<QWidget> self(this);
-    const bool written = WriteChanges(force);
-    // Everything as the controller now holds it; rows a failed write left
-    // changed are offered for discarding first.
-    if (!force && self && written)
+    const WriteOutcome outcome = WriteChanges(force);
+    // After a write that went to the controller, everything is read back as
+    // the controller now holds it. Rows a refused write left changed make
+    // the read ask first: keeping them keeps the window as it is.
+    if (!force && self && outcome != WriteOutcome::kNotSent)
         ReadTable(false);
-    return written;
+    return outcome == WriteOutcome::kWritten;
 }
 
-bool CZanPntGridView::WriteChanges(bool force) {
+CZanPntGridView::WriteOutcome CZanPntGridView::WriteChanges(bool force) {
     if (IsBusy())
-        return false;
+        return WriteOutcome::kNotSent;
     platform::WaitCursor cursor;
     const std::shared_ptr<core::IFTargetDoc> document = Document();
     if (!document)
-        return false;
+        return WriteOutcome::kNotSent;
     CyclicPause pause(document);
     EndEditing();
     BusyScope busy(*this);
     QPointer<common::frame::CTargetFrame> window(ControllerWindow());
     if (window && !window->SaveDataFileAs())
-        return false;
+        return WriteOutcome::kNotSent;
 
     QPointer<QWidget> self(this);
     QPointer<QWidget> owner(OwnerWindow());
@@ -209,10 +210,10 @@ bool CZanPntGridView::WriteChanges(bool force) {
         if (++collected % 1000 == 0) {
             QCoreApplication::processEvents();
             if (!self)
-                return false;
+                return WriteOutcome::kNotSent;
         }
         if (wait.Cancelled())
-            return false;
+            return WriteOutcome::kNotSent;
     }
 
     if (!names.empty() && !force) {
@@ -227,10 +228,10 @@ bool CZanPntGridView::WriteChanges(bool force) {
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, QMessageBox::No,
                 QString());
             if (!self)
-                return false;
+                return WriteOutcome::kNotSent;
             if (answer != QMessageBox::Yes) {
                 grid.SetNamesEdited(true);
-                return false;
+                return WriteOutcome::kNotSent;
             }
         }
         m_namesChecked = false;
@@ -262,14 +263,14 @@ bool CZanPntGridView::WriteChanges(bool force) {
         }
     }
     if (!self)
-        return false;
+        return WriteOutcome::kNotSent;
     grid.RefreshAll();
     if (result != rc::kOk) {
         wait.Close();
         common::ShowResultMessage(owner, result, QString());
-        return false;
+        return WriteOutcome::kFailed;
     }
-    return true;
+    return WriteOutcome::kWritten;
 }
 
 // ---- teaching and tracing

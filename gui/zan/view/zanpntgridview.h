@@ -43,7 +43,9 @@ public:
     void OnInitialUpdate() override;
     bool ReadTable(bool force) override;
     // Without `force` the written kinds become the baseline and everything
-    // is read back; with it the document only stores the changes.
+    // is read back, also after a refused write (which first asks whether to
+    // drop the rows still changed); with it the document only stores the
+    // changes.
     bool WriteData(bool force) override;
     // The read collections into the working table; the new baseline.
     void FillFromData(const core::zan::CPcms& comments, const core::zan::CPnms& names,
@@ -66,7 +68,9 @@ public:
                      const common::grid::GridCell& cell) override;
 
 private:
-    bool WriteChanges(bool force);
+    // kNotSent: nothing went to the controller (busy, declined, cancelled).
+    enum class WriteOutcome { kNotSent, kWritten, kFailed };
+    WriteOutcome WriteChanges(bool force);
     void WireToolBar();
     void UpdateToolBar();
     // The robot of the controller window's robot selector; -1 when none.

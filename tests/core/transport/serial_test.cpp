@@ -1,18 +1,25 @@
 #include "core/conn/connectioninfofactory.h"
 #include "core/conn/ifconnectioninfo.h"
 #include "core/conn/ioserial.h"
+#include "core/conn/serialportlock.h"
 #include "core/utility/event.h"
 #include "tests/support/fakecontroller.h"
+#include "tests/support/portholder.h"
+#include "tests/support/tempdir.h"
 #include "tests/support/waituntil.h"
 #include "transporttest.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 
+#include <sys/wait.h>
 #include <termios.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -196,6 +203,58 @@ TEST_F(SerialTransport, FailedOpenKeepsItsReason) {
     other.SetConnectionInfo(SerialSettings(fake.devicePath()));
     EXPECT_EQ(other.Open(), rc::kOk);
     EXPECT_EQ(other.LastSystemError(), 0);
+}
+
+// Another program holds the port (exclusive mode and flock): opening it
+// fails as in use, and once that program lets go it opens; while open, the
+// port is ours alone.
+TEST_F(SerialTransport, PortHeldByAnotherProgramIsInUse) {
+    {
+        testsupport::PortHolder holder(fake.devicePath());
+        ASSERT_TRUE(holder.holding());
+        EXPECT_EQ(serial.Open(), rc::kOpenFailed);
+        EXPECT_EQ(serial.LastSystemError(), EBUSY);
+        EXPECT_FALSE(serial.IsOpen());
+    }
+    ASSERT_EQ(serial.Open(), rc::kOk);
+    testsupport::PortHolder late(fake.devicePath());
+    EXPECT_FALSE(late.holding());
+}
+
+// UUCP lock files: one naming a running process holds the port, a stale
+// or unreadable one does not.
+TEST(SerialPortLock, LockFileOfARunningProcessHoldsThePort) {
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ::waitpid(ended, nullptr, 0);
+    const int self = int(::getpid());
+    QByteArray binary(sizeof self, '\0');
+    std::memcpy(binary.data(), &self, sizeof self);
+    struct Case {
+        const char* file;
+        QByteArray content;
+        bool locked;
+    };
+    const Case cases[] = {
+        {"LCK..ttyUSB7", QByteArray::number(self).rightJustified(10, ' ') + "\n", true},
+        {"LCK..pts_7", QByteArray::number(self) + "\n", true},      // the path below /dev/
+        {"LCK..ttyUSB7", binary, true},                             // the old binary form
+        {"LCK..ttyUSB7", QByteArray::number(ended) + "\n", false},  // stale
+        {"LCK..ttyUSB7", "garbage\n", false},
+        {"LCK..ttyUSB8", QByteArray::number(self) + "\n", false},  // another port
+    };
+    for (const Case& c : cases) {
+        testsupport::TempDir folder;
+        QFile lock(folder.path() + "/" + c.file);
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write(c.content);
+        lock.close();
+        const QString device = QString(c.file).contains("pts") ? "/dev/pts/7" : "/dev/ttyUSB7";
+        EXPECT_EQ(core::conn::IsLockedByLockFile(device, {"/absent", folder.path()}), c.locked)
+            << c.file << " " << c.content.toStdString();
+    }
 }
 
 TEST_F(SerialTransport, OpenTwiceStartsNoNewThreads) {

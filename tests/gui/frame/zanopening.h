@@ -34,8 +34,10 @@ inline QList<QByteArray> OpeningLines() {
     return lines;
 }
 
+// `directory`: the program list's entries, each ended by CR ("1,,,100,10,m,,MAIN\r").
 inline void ExpectOpening(testsupport::FakeController& fake,
-                          const QByteArray& address = kFakeAddress) {
+                          const QByteArray& address = kFakeAddress,
+                          const QByteArray& directory = {}) {
     fake.SetFallbackReply("OK\r");
     fake.Expect("@!READ CFG", "C0:1,A\rC1:2," + address + "\r\rEND\r");
     fake.Expect("@!READ /CNTTYP/", "/CNTTYP/\rR=5\rEND\r");
@@ -56,8 +58,8 @@ inline void ExpectOpening(testsupport::FakeController& fake,
     fake.Expect("@?MODE", "AUTO\rOK\r");
     fake.Expect("@!READ OPT", "C1,DIO\r\rEND\r");
     fake.Expect("@!READ GBD", "\r\rEND\r");
-    // The window tree's program list: none.
-    fake.Expect("@!READ DIR", "\r\rEND\r");
+    // The window tree's program list, none unless given.
+    fake.Expect("@!READ DIR", (directory.isEmpty() ? QByteArray("\r") : directory) + "\rEND\r");
 }
 
 }  // namespace testgui

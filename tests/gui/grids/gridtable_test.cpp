@@ -5,6 +5,7 @@
 #include "gui/common/dlg/inputipdlg.h"
 #include "gui/common/grid/customgriditem.h"
 #include "gui/common/grid/gridprinter.h"
+#include "gui/common/grid/pntgridctrl.h"
 #include "gui/common/grid/tablegrids.h"
 #include "gui/common/widget/ipaddressedit.h"
 #include "tests/gui/harness/modal.h"
@@ -90,6 +91,43 @@ TEST(GridTableCells, CheckCellTogglesByClickAndSpace) {
     QTest::keyClick(&f.table, Qt::Key_Space);
     EXPECT_EQ(f.grid.GetCellText(2, 4), "");
     EXPECT_TRUE(f.grid.CanUndo());
+}
+
+// Types `typed` into a cell holding `filled` (pasted at the cell) and
+// leaves the row with Enter; the cell's text afterwards.
+template <class Grid>
+QString TypedOver(int row, int column, const QString& filled, const QString& typed) {
+    Fixture<Grid> f;
+    f.grid.PasteText(row, column, filled);
+    f.table.setCurrentIndex(f.grid.index(row, column));
+    QTest::keyClicks(&f.table, typed.left(1));
+    QLineEdit* editor = f.Editor();
+    if (!editor)
+        return QStringLiteral("(no editor)");
+    QTest::keyClicks(editor, typed.mid(1));
+    QTest::keyClick(editor, Qt::Key_Return);
+    return f.grid.GetCellText(row, column);
+}
+
+TEST(GridTableKeys, TypingOverAFilledNumberCellReplacesItsValueWhateverTheFirstCharacter) {
+    EXPECT_EQ(TypedOver<CPntGridCtrl>(9, 1, "375.000\t1.000", "-5"), "-5.000");
+    EXPECT_EQ(TypedOver<CPntGridCtrl>(9, 1, "99999.999\t1.000", "-0.0001"), "0.000");
+    EXPECT_EQ(TypedOver<CPntGridCtrl>(9, 1, "375.000\t1.000", "15"), "15.000");
+    EXPECT_EQ(TypedOver<CShiftGridCtrl>(0, 0, "10.000", "-0.0004"), "-0.000");
+    EXPECT_EQ(TypedOver<CHandGridCtrl>(0, 2, "12.000", "-5"), "-5.000");
+    EXPECT_EQ(TypedOver<CClbGridCtrl>(0, 6, "12.000", "-5"), "-5.000");
+}
+
+TEST(GridTableCells, TickingACheckCellMakesItsRowCurrentAndLeavingTheRowCompletesIt) {
+    Fixture<CHandGridCtrl> f;
+    f.table.setCurrentIndex(f.grid.index(1, 1));
+    QTest::mouseClick(f.table.viewport(), Qt::LeftButton, {}, f.CellRect(2, 4).center());
+    EXPECT_EQ(f.table.currentIndex(), f.grid.index(2, 4));
+    EXPECT_EQ(f.grid.GetCellText(2, 4), "R");
+    QTest::mouseClick(f.table.viewport(), Qt::LeftButton, {}, f.CellRect(5, 2).center());
+    EXPECT_EQ(f.grid.GetCellText(2, 0), "Robot 1");
+    EXPECT_EQ(f.grid.Working(2).robot, 1);
+    EXPECT_EQ(f.grid.GetCellText(2, 1), "0.000");
 }
 
 TEST(GridTableCells, AddressCellOpensTheDialogAtTheDefaultAddress) {

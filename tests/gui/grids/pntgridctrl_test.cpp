@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
 
 #include <gtest/gtest.h>
 
@@ -229,6 +230,28 @@ TEST(PointGrid, ATableViewReadsOnlyTheRowsItShows) {
     ASSERT_FALSE(grid.rows.empty());
     EXPECT_LT(grid.rows.size(), 100u);
     EXPECT_GT(*grid.rows.begin(), CPntGridCtrl::kPoints - 100);
+}
+
+TEST(PointGrid, AxisAndArmTypeColumnsShowTheirWidestValuesWhole) {
+    CPntGridCtrl grid;
+    const struct {
+        int column;
+        const char* text;
+    } kWidest[] = {{1, "-99999.999"}, {6, "-99999999"}, {CPntGridCtrl::kArmTypeColumn, "Righty"}};
+    for (const auto& cell : kWidest)
+        grid.StoreField(1, cell.column, QString::fromLatin1(cell.text));
+    GridTable table;
+    table.SetGrid(&grid);
+    QStyleOptionViewItem option;
+    option.initFrom(&table);
+    option.font = table.font();
+    for (const auto& cell : kWidest) {
+        const QModelIndex index = grid.index(1, cell.column);
+        ASSERT_EQ(index.data().toString(), cell.text);
+        EXPECT_LE(table.itemDelegate()->sizeHint(option, index).width(),
+                  table.columnWidth(cell.column))
+            << cell.text;
+    }
 }
 
 }  // namespace

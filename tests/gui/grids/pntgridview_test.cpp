@@ -157,6 +157,30 @@ TEST_F(PointView, NoToTheNameQuestionWritesNothing) {
     EXPECT_TRUE(view->PointGrid().NamesEdited());
 }
 
+TEST_F(PointView, ARefusedWriteAsksWhetherToShowTheControllersValues) {
+    StorePoints();
+    auto* view = Open();
+    document->SetResult("WriteData", 0xF0030010);
+    // Cancel keeps the edit; OK reads back what the controller holds.
+    const struct {
+        QMessageBox::StandardButton answer;
+        const char* shown;
+    } kCases[] = {{QMessageBox::Cancel, "9"}, {QMessageBox::Ok, "1"}};
+    Type(*view, 3, 1, "9");
+    for (const auto& c : kCases) {
+        ui->Clear();
+        document->ClearRecords();
+        ui->QueueAnswer(QMessageBox::Ok);  // the refusal
+        ui->QueueAnswer(c.answer);
+        EXPECT_FALSE(view->WriteData(false));
+        ASSERT_EQ(ui->Boxes().size(), 2u);
+        EXPECT_EQ(ui->Boxes()[1].text,
+                  "Data has been changed.\nChanges will be discarded but Are you sure?");
+        EXPECT_EQ(view->PointGrid().GetCellText(3, 1), c.shown);
+        EXPECT_EQ(view->IsModified(), c.answer == QMessageBox::Cancel);
+    }
+}
+
 TEST_F(PointView, ACancelWhileCollectingWritesNothing) {
     auto* view = Open();
     QString rows;

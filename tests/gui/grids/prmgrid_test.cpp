@@ -20,7 +20,9 @@
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QTabBar>
+#include <QTest>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -72,12 +74,25 @@ TEST(ParameterDefinitions, LinesGiveTheirFieldsListsAndDescriptions) {
     EXPECT_EQ(first.list[2], (std::pair<QString, qint32>{"3", 3}));
 }
 
-TEST(ParameterDefinitions, ShippedTablesHoldTheirLines) {
-    EXPECT_TRUE(ParseParameterTable(LoadParameterTable(353)).contains("PRMSKP"));
-    EXPECT_TRUE(ParseParameterTable(LoadParameterTable(353)).contains("SAFEMODE"));
-    EXPECT_TRUE(ParseParameterTable(LoadParameterTable(354)).contains("ORGMTD"));
-    EXPECT_EQ(ParseParameterTable(LoadParameterTable(425))["OPTENBL"].list.size(), 2);
-    EXPECT_TRUE(LoadParameterTable(ParameterTableOf(4)).isEmpty());
+TEST(ParameterDefinitions, ShippedTablesHoldEachKnownLineInItsCategory) {
+    const auto table = [](int category) {
+        return ParseParameterTable(LoadParameterTable(ParameterTableOf(category)));
+    };
+    const struct {
+        int category;
+        const char* name;
+    } kShipped[] = {{1, "PRMSKP"}, {1, "SAFEMODE"}, {1, "SEQFLG"}, {1, "PBUNIT"}, {3, "ORGMTD"},
+                    {3, "STDPRN"}, {5, "ERPORT"},   {6, "EIPADD"}, {6, "OPTENBL"}};
+    for (const auto& line : kShipped) {
+        const auto definitions = table(line.category);
+        ASSERT_TRUE(definitions.contains(line.name)) << line.name;
+        EXPECT_FALSE(definitions[line.name].caption.isEmpty()) << line.name;
+    }
+    EXPECT_EQ(table(5)["ERPORT"].maximum, 277);
+    EXPECT_EQ(table(3)["STDPRN"].LabelOf(3), "ETH");
+    EXPECT_EQ(table(6)["OPTENBL"].list.size(), 2);
+    for (int category : {2, 4, 8, 9, 10})
+        EXPECT_TRUE(LoadParameterTable(ParameterTableOf(category)).isEmpty()) << category;
     EXPECT_EQ(ParameterTableOf(7), 0);
 }
 
@@ -132,6 +147,19 @@ TEST_F(AxisGrid, TypedValuesConvertAndClamp) {
     ASSERT_EQ(ui->Boxes().size(), 1u);
     EXPECT_TRUE(ui->Boxes()[0].text.endsWith("\n- ENCPLS\n- GEAR\n- LEAD"));
     EXPECT_EQ(grid.GetCellText(0, 3), "2");
+}
+
+TEST_F(AxisGrid, TypingAMinusSignOverAValueReplacesIt) {
+    GridTable table;
+    table.SetGrid(&grid);
+    table.show();
+    table.setCurrentIndex(grid.index(0, 1));
+    QTest::keyClicks(&table, "-");
+    auto* editor = qobject_cast<QLineEdit*>(table.indexWidget(table.currentIndex()));
+    ASSERT_TRUE(editor);
+    QTest::keyClicks(editor, "7");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(grid.GetCellText(0, 1), "-7");
 }
 
 TEST_F(AxisGrid, CellsPastARowsValuesAreEmptyAndLocked) {

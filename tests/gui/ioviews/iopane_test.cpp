@@ -332,5 +332,56 @@ TEST(IONameCheck, TheLibraryChecksThePanesNames) {
     common::SetGrammexLibraryFolder({});
 }
 
+// Only the DO pane has loaded its names. The other kinds come from the
+// controller, or from the store where that read fails; the text is one line
+// per name with no empty line, whatever the reads replied.
+TEST(IONameCheck, TheTextHoldsEveryNameTheControllerHolds) {
+    testgui::ScopedUiServices ui;
+    common::SetGrammexLibraryFolder(QStringLiteral(ARMDECK_PROGRAM_DIR));
+    auto document = FakeDocument::Create();
+    document->SetConnected(true);
+    document->Script(0x4011, {.action = [](core::IFCommand&, core::IFDataManager& store) {
+                         core::CDonms names;
+                         names.Add({"DONM2(0)", "LAMP"});
+                         store.SetDonms(names);
+                     }});
+    document->Script(0x4013, {.reply = "DINM2(0)=SENSOR\r\nDINM2(1)=",
+                              .action = [](core::IFCommand&, core::IFDataManager& store) {
+                                  core::CDinms names;
+                                  names.Add({"DINM2(0)", "SENSOR"});
+                                  names.Add({"DINM2(1)", ""});
+                                  store.SetDinms(names);
+                              }});
+    core::CSinms kept;
+    kept.Add({"SINM3(7)", "KEPT"});
+    document->DataManager()->SetSinms(kept);
+    document->Script(0x4017, {.result = rc::kTimeout});
+    NameFrame window(document);
+    ASSERT_TRUE(window.CreateSyntaxCheckPane());
+    auto* pane = new CZanIOPane(QStringLiteral("DO"), QStringLiteral("DO"), &window);
+    window.Hold(common::frame::CTargetFrame::kDOPane, pane);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    pane->Tick();
+    ASSERT_TRUE(pane->NamesLoaded());
+    pane->FormView()->NameEdit(20)->setText("LAMP");
+
+    QString text;
+    window.GetIONamesText(text);
+    EXPECT_EQ(text, "DINM2(0)=SENSOR\r\nDONM2(0)=LAMP\r\nSINM3(7)=KEPT\r\nDONM2(4)=LAMP\r\n");
+    EXPECT_EQ(document->CommandsWithId(0x4011).size(), 1u) << "the loaded pane's names";
+    for (std::uint32_t read : {0x4013u, 0x4015u, 0x4017u})
+        EXPECT_EQ(document->CommandsWithId(read).size(), 1u) << read;
+
+    pane->CheckNames();
+    auto* check = qobject_cast<CZanSyntaxCheckPane*>(
+        window.PaneOf(common::frame::CTargetFrame::kSyntaxCheckPane));
+    ASSERT_EQ(check->List()->rowCount(), 1) << check->HeaderText().toStdString();
+    EXPECT_EQ(check->List()->GetItemText(0, 1), "2(4)");
+    EXPECT_TRUE(check->List()->GetItemText(0, 2).startsWith("5.300:"))
+        << check->List()->GetItemText(0, 2).toStdString();
+    common::SetGrammexLibraryFolder({});
+}
+
 }  // namespace
 }  // namespace gui::zan::pane

@@ -254,8 +254,9 @@ TEST_F(JogViewTest, SettingSpeedAndDistance) {
 TEST_F(JogViewTest, TheUnitIsKeptPerController) {
     Open();
     UnitList()->setCurrentIndex(kUnitTool);
+    EXPECT_EQ(document->GetConnectionInfo()->Get(0x519), "2")
+        << "stored as it changes: a save before the view goes holds it";
     Reopen();
-    EXPECT_EQ(document->GetConnectionInfo()->Get(0x519), "2");
     EXPECT_EQ(UnitList()->currentIndex(), kUnitTool);
     EXPECT_EQ(view->PlusButtons()[0]->GetJogTypeCode(), 'T');
     EXPECT_EQ(Distance()->text(), "0.500");
@@ -356,6 +357,42 @@ TEST_F(JogViewTest, AStepEndingInARefusalShowsItAndNeverJogs) {
     Release(button);
     EXPECT_EQ(Sent(kJog), 0u);
     EXPECT_EQ(Sent(kStop), 0u);
+}
+
+TEST_F(JogViewTest, ALostLinkWinsOverTheMotionsEnd) {
+    // The link drops during a jog; the jog's end (failed with the link)
+    // comes before or after the release.
+    for (const bool endBeforeRelease : {true, false}) {
+        document->SetConnected(true);
+        Reopen();
+        hand = Hand();
+        auto* button = view->MinusButtons()[0];
+        Press(button);
+        ASSERT_TRUE(document->EndMotion());
+        hand.now = 1000;
+        ASSERT_TRUE(WaitUntil([&] { return Sent(kKeep) >= 1; })) << endBeforeRelease;
+        document->SetConnected(false);
+        platform::SendMessage(frame->jogPane, 0x800D);
+        if (endBeforeRelease)
+            document->EndMotion(rc::kDisconnected);
+        Release(button);
+        ASSERT_TRUE(WaitUntil([&] { return !button->IsHeld(); })) << endBeforeRelease;
+        if (!endBeforeRelease)
+            document->EndMotion(rc::kDisconnected);
+        for (int k = 0; k < kAxisSlots; ++k) {
+            EXPECT_FALSE(view->PlusButtons()[k]->isEnabled()) << endBeforeRelease << k;
+            EXPECT_FALSE(view->MinusButtons()[k]->isEnabled()) << endBeforeRelease << k;
+        }
+        for (int id : {CZanJogFormView::kReloadId, CZanJogFormView::kSetSpeedId,
+                       CZanJogFormView::kSetDistanceId, CZanJogFormView::kUnitId})
+            EXPECT_FALSE(Control<QWidget>(id)->isEnabled()) << endBeforeRelease << id;
+        document->ClearRecords();
+    }
+    // A new connection's configuration brings the view back.
+    document->SetConnected(true);
+    platform::SendMessage(frame->jogPane, 0x800E);
+    EXPECT_TRUE(view->PlusButtons()[0]->isEnabled());
+    EXPECT_TRUE(UnitList()->isEnabled());
 }
 
 // --- gripper jog view ---

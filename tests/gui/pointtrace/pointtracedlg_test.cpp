@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace gui::zan::dlg {
 namespace {
@@ -81,6 +82,18 @@ TEST_F(PointTraceDialog, HandedPointWaitsForTheFirstTick) {
         dialog.SetPointNumber(point);
     EXPECT_EQ(document->CommandsWithId(kReadPoints).size(), 1u);
     EXPECT_EQ(Child<QComboBox>(dialog, "point")->currentText(), u"12");
+}
+
+TEST_F(PointTraceDialog, TheSpeedNoticesAreWarnings) {
+    auto dialog = Open();
+    ASSERT_FALSE(ui->Boxes().empty());
+    EXPECT_EQ(ui->Boxes().front().text, u"The robot moves at speed of \"Auto Speed\".");
+    EXPECT_EQ(ui->Boxes().front().icon, QMessageBox::Warning);
+    ui->Clear();
+    QTest::mouseClick(Child<QCheckBox>(*dialog, "optionSpeed"), Qt::LeftButton);
+    ASSERT_EQ(ui->Boxes().size(), 1u);
+    EXPECT_TRUE(ui->Boxes()[0].text.startsWith(u"The actual robot operating speed"));
+    EXPECT_EQ(ui->Boxes()[0].icon, QMessageBox::Warning);
 }
 
 TEST_F(PointTraceDialog, TypedPointNotListedIsRefused) {

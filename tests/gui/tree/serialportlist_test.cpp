@@ -1,5 +1,6 @@
 #include "gui/common/dlg/serialportlist.h"
 
+#include "tests/support/portholder.h"
 #include "tests/support/ptypair.h"
 #include "tests/support/tempdir.h"
 
@@ -38,6 +39,18 @@ TEST(SerialPortListTest, ListsOnlyDevicesWithADriverThatOpen) {
 
     EXPECT_TRUE(ListSerialPorts(sys.path() + "/absent").empty());
     EXPECT_FALSE(CanOpenSerialPort(sys.path()));  // a folder is no terminal
+}
+
+// A port another program holds is not offered; once it lets go it is.
+TEST(SerialPortListTest, PortHeldByAnotherProgramIsNotListed) {
+    testsupport::PtyPair pty;
+    ASSERT_TRUE(pty.valid());
+    {
+        testsupport::PortHolder holder(pty.devicePath());
+        ASSERT_TRUE(holder.holding());
+        EXPECT_FALSE(CanOpenSerialPort(pty.devicePath()));
+    }
+    EXPECT_TRUE(CanOpenSerialPort(pty.devicePath()));
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ void CPointTraceDlg::FirstTick() {
     common::dlg::MessageBoxCheck(
         this, QString(), tr("The robot moves at speed of \"Auto Speed\"."),
         common::dlg::GetMessageCheckValueName(QStringLiteral("PointTraceSpeed")), QMessageBox::Ok,
-        QMessageBox::Ok);
+        QMessageBox::Ok, QMessageBox::Warning);
     if (!self)
         return;
     if (m_handedPoint != QLatin1String("-1")) {

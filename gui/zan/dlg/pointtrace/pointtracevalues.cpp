@@ -299,7 +299,7 @@ void CPointTraceDlg::OnOptionSpeedChecked(bool checked) {
             tr("The actual robot operating speed will be the product of that option speed and "
                "the automatic movement speed."),
             common::dlg::GetMessageCheckValueName(QStringLiteral("PointTraceOptSpeedOn")),
-            QMessageBox::Ok, QMessageBox::Ok);
+            QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Warning);
         if (!self)
             return;
     }

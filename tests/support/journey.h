@@ -1,0 +1,116 @@
+#pragma once
+
+// A journey: the real program started as main() starts it, a project of
+// fake controllers in a fresh settings home, and the user's hands (see
+// journeyinput.h), the box watcher (journeyboxes.h) and the layout check
+// (journeylayout.h). A minimal journey:
+//
+//   #include "tests/support/journey.h"
+//
+//   TEST(ControllerWindow, DoubleClickingAControllerOpensItsWindow) {
+//       testsupport::Journey journey;                   // or Journey journey(kJapanese)
+//       auto& fake = journey.AddEthernetController("Line1");
+//       ASSERT_TRUE(journey.Start());
+//       QMainWindow* window = journey.OpenController("Line1");  // a double-click
+//       ASSERT_TRUE(window);
+//       EXPECT_TRUE(fake.lines().contains("@!READ CFG"));
+//       journey.Boxes().Answer("Reset Alarm?", QMessageBox::Yes);  // before the click
+//       ... testsupport::Click(...), testsupport::Type(...), ChooseMenu(...) ...
+//       EXPECT_EQ(testsupport::LayoutFaults(window), QStringList{});
+//       EXPECT_TRUE(journey.Boxes().All().empty());     // no box appeared
+//   }
+//
+// Every box the journey did not announce with Boxes().Answer() or Drive()
+// fails it. At its end the journey closes what is still open without
+// failing on the questions that close asks.
+
+#include "tests/support/fakecontroller.h"
+#include "tests/support/journeyboxes.h"
+#include "tests/support/journeyinput.h"
+#include "tests/support/journeylayout.h"
+#include "tests/support/tempdir.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QAbstractItemView;
+class QAction;
+
+namespace gui::app {
+class CArmdeckApp;
+}
+
+namespace testsupport {
+
+// The languages a journey starts in (the program's language ids).
+inline constexpr int kEnglish = 0;
+inline constexpr int kJapanese = 1;
+
+class Journey {
+public:
+    explicit Journey(int language = kEnglish);
+    ~Journey();
+    Journey(const Journey&) = delete;
+    Journey& operator=(const Journey&) = delete;
+
+    // Before Start(): a controller of the project, newer generation, with its
+    // fake listening on loopback TCP (or on a pseudo-terminal), scripted to
+    // answer the connect probe and what a controller window reads while it
+    // opens; any other line gets "OK". `programs`: the program list the
+    // window tree reads, entries ended by CR ("1,,,100,10,m,,MAIN\r").
+    FakeController& AddEthernetController(const QString& name, const QByteArray& programs = {});
+    FakeController& AddSerialController(const QString& name, const QByteArray& programs = {});
+
+    // Writes the project and the settings (language, the project as the
+    // recent one) into a fresh settings home, and starts the program as
+    // main() does; the splash is clicked away. True once the project window
+    // shows.
+    bool Start();
+    // Starts a second program in this process as main() would, on the same
+    // settings home (after Exit()).
+    bool Restart();
+
+    gui::app::CArmdeckApp* App() const { return m_app.get(); }
+    QMainWindow* ProjectWindow() const;
+    QAbstractItemView* ProjectTree() const;
+    BoxWatcher& Boxes() { return *m_boxes; }
+    QString ProjectPath() const { return m_projectPath; }
+    int Language() const { return m_language; }
+
+    // Double-clicks the controller in the project tree and waits for its
+    // window; null when none opened.
+    QMainWindow* OpenController(const QString& name);
+    // The controller's window once open; null otherwise.
+    QMainWindow* ControllerWindow(const QString& name) const;
+
+    // A command of a window's menus, by its access keys in the menus that
+    // hold it (any language).
+    static bool ChooseMenu(QMainWindow* window, const QAction* action);
+    // File > Exit on the project window by access keys, then the program's
+    // message loop runs until the program ends (bounded); true when it ended.
+    bool Exit(int timeoutMs = 20000);
+
+private:
+    struct Controller {
+        QString name;
+        std::unique_ptr<FakeController> fake;
+        bool serial = false;
+    };
+    FakeController& AddController(const QString& name, bool serial, const QByteArray& programs);
+    bool WriteProjectAndSettings();
+    bool Launch();
+    void Shutdown();
+
+    int m_language;
+    TempDir m_dir;
+    QString m_projectPath;
+    std::vector<Controller> m_controllers;
+    std::unique_ptr<BoxWatcher> m_boxes;
+    std::unique_ptr<gui::app::CArmdeckApp> m_app;
+    int m_exitCode = -1;
+};
+
+}  // namespace testsupport

@@ -1,0 +1,69 @@
+#pragma once
+
+// The hands of the journeys: finding a widget to act on, and acting on it
+// only through real input events (QTest mouse and key events), as a user
+// would. Finding by object name, text or model index only tells where to
+// click; nothing here calls a slot or a handler.
+
+#include <QModelIndex>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QAbstractButton;
+class QAbstractItemView;
+class QMainWindow;
+class QMenu;
+
+namespace testsupport {
+
+// Finding.
+// A visible top-level window whose object name or class name is `name`.
+QWidget* FindWindow(const QString& name);
+// The same, waited for (bounded); null when none came.
+QWidget* WaitForWindow(const QString& name, int timeoutMs = 10000);
+// A visible widget below `root` whose object name or class name is `name`.
+QWidget* FindWidget(const QWidget* root, const QString& name);
+template <typename T>
+T* Find(const QWidget* root, const QString& name) {
+    return qobject_cast<T*>(FindWidget(root, name));
+}
+// A visible button below `root` showing `text` ("&" marks ignored).
+QAbstractButton* FindButton(const QWidget* root, const QString& text);
+// The first index of `view`'s model (depth first) whose text is `text`.
+QModelIndex FindItem(const QAbstractItemView* view, const QString& text, int column = 0);
+
+// The editor open over one of the view's items (a label being renamed, a
+// cell being typed into), if any.
+QWidget* OpenEditor(const QAbstractItemView* view);
+
+// Acting.
+void Click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton);
+void DoubleClick(QWidget* widget);
+// On the item's place in the view's viewport (scrolled into sight first).
+void Click(QAbstractItemView* view, const QModelIndex& index,
+           Qt::MouseButton button = Qt::LeftButton);
+void DoubleClick(QAbstractItemView* view, const QModelIndex& index);
+// Key strokes to the widget that has the focus (or `widget`).
+void Type(const QString& text, QWidget* widget = nullptr);
+void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, QWidget* widget = nullptr);
+// Closes a top-level window as its title bar's close button does.
+void CloseWindow(QWidget* window);
+// Makes `window` the active window, as a click on its frame would.
+bool Activate(QWidget* window);
+// A menu command by access keys: Alt and the menu's key on the window, then
+// each item's key in the opened menus. `path` holds the texts as shown in
+// the menus ("&" marks and all), e.g. {"&File", "E&xit"}.
+bool ChooseMenu(QMainWindow* window, const QStringList& path);
+// The same by clicks on the menu bar and the items.
+bool ClickMenu(QMainWindow* window, const QStringList& path);
+// A context menu as the right mouse button opens it at `at` of `widget` (or
+// at the item's place in the view), then the menu item `item` (text as
+// shown, "&" marks and all) chosen by its access key, or by arrows and
+// Return where it has none. True when the item was chosen.
+bool ContextMenu(QWidget* widget, const QPoint& at, const QString& item);
+bool ContextMenu(QAbstractItemView* view, const QModelIndex& index, const QString& item);
+// The popup menu open now, if any.
+QMenu* OpenMenu();
+
+}  // namespace testsupport

@@ -1,0 +1,27 @@
+#pragma once
+
+// The layout check of the journeys: what a user would see cut off in a
+// window at its present size.
+//
+//   EXPECT_EQ(testsupport::LayoutFaults(window), QStringList{});
+//
+// A fault is a visible label, button, check box, radio button, combo box,
+// read-only line edit, tab or header section whose text does not fit its
+// place (cut off or elided), or a visible child widget that reaches outside
+// its visible parent (except inside a scroll area, whose viewport scrolls).
+
+#include <QStringList>
+
+class QWidget;
+
+namespace testsupport {
+
+// The faults of `window` and everything visible in it, one line each: the
+// widget's path of object names (or class names), its text, and the width it
+// needs against the width it has.
+QStringList LayoutFaults(const QWidget* window);
+
+// A widget's text as drawn: mnemonic marks gone, "&&" one "&".
+QString ShownText(QString text);
+
+}  // namespace testsupport
