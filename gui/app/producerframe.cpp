@@ -148,6 +148,7 @@ CProducerFrame::CProducerFrame(bool showSplash, QWidget* parent)
 }
 
 CProducerFrame::~CProducerFrame() {
+    m_commands->Stop();
     if (g_projectFrame == this)
         g_projectFrame = nullptr;
 }

@@ -36,6 +36,8 @@ void CommandTable::UpdateOne(const Command& command) {
 }
 
 void CommandTable::UpdateAll() {
+    if (m_stopped)
+        return;
     for (const auto& [id, command] : m_commands)
         UpdateOne(command);
 }
@@ -53,6 +55,11 @@ bool CommandTable::Execute(int id) {
 
 void CommandTable::Watch(QMenu* menu) {
     connect(menu, &QMenu::aboutToShow, this, &CommandTable::UpdateAll);
+}
+
+void CommandTable::Stop() {
+    m_stopped = true;
+    m_idleTimer.stop();
 }
 
 bool PostCommand(QWidget* window, int id) {

@@ -44,6 +44,10 @@ public:
     bool Execute(int id);
     // UpdateAll before `menu` shows.
     void Watch(QMenu* menu);
+    // No further updates: the owner is being destroyed, and what its
+    // destruction runs (a thread's stop pumps events) must not reach the
+    // update handlers of a half-destroyed window.
+    void Stop();
 
 private:
     struct Command {
@@ -55,6 +59,7 @@ private:
     QWidget* m_owner;
     std::map<int, Command> m_commands;
     QTimer m_idleTimer;
+    bool m_stopped = false;
 };
 
 // Queues the command `id` to the command table of `window`, as a posted

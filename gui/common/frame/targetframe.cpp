@@ -65,6 +65,7 @@ CTargetFrame::CTargetFrame(std::shared_ptr<core::IFTargetDoc> document)
 }
 
 CTargetFrame::~CTargetFrame() {
+    m_commands->Stop();
     m_document->SetCyclicPause(true);
 }
 

@@ -117,6 +117,7 @@ CZanTargetFrame::CZanTargetFrame(std::shared_ptr<core::IFTargetDoc> document)
 }
 
 CZanTargetFrame::~CZanTargetFrame() {
+    Commands().Stop();
     m_watch->stop();
     // The toolbar goes first: hiding it must not reach a half-destroyed window.
     delete m_controllerBar;
