@@ -186,11 +186,10 @@ void CyclicManager::RunPasses() {
 }
 
 bool CyclicManager::SubmitCyclic(IFCyclicProc*, const std::shared_ptr<IFCommand>& command) {
-    if (m_pause.load())
-        return false;
     DocumentCommandLock& lock = m_document->CommandLock();
     for (;;) {
-        if (Stopping())
+        // A pause set while the query waited for the lock stops it too.
+        if (Stopping() || m_pause.load())
             return false;
         const std::uint64_t seen = lock.Releases();
         if (m_document->TryExecuteCyclic(command) != rc::kCriticalSectionLock)

@@ -321,6 +321,11 @@ int FakeController::clients() const {
     return m_state->clients;
 }
 
+bool FakeController::hasClient() const {
+    std::scoped_lock lock(m_state->mutex);
+    return m_state->client >= 0;
+}
+
 bool FakeController::WaitForLines(int count, int timeoutMs) const {
     return WaitUntil([this, count] { return lines().size() >= count; }, timeoutMs);
 }

@@ -91,6 +91,9 @@ public:
     int pendingSteps() const;
     // TCP clients accepted so far.
     int clients() const;
+    // A TCP client is connected now: false once the program has closed its
+    // end (or before any connected).
+    bool hasClient() const;
 
     // Bounded waits on the fake's state; they dispatch the calling thread's
     // posted events meanwhile.

@@ -4,11 +4,13 @@
 // connection and a reconnect to another controller.
 
 #include "core/conn/ifconnectioninfo.h"
+#include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
 #include "gui/app/producerframe.h"
 #include "gui/app/producerview.h"
 #include "gui/common/commandtable.h"
 #include "gui/common/file/projectinifile.h"
+#include "gui/common/messageids.h"
 #include "gui/common/tree/producertreectrl.h"
 #include "gui/zan/frame/zancommandids.h"
 #include "gui/zan/frame/zantargetframe.h"
@@ -17,10 +19,13 @@
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakecontroller.h"
 #include "tests/support/waituntil.h"
+#include "util/resultcodes.h"
 
 #include <gtest/gtest.h>
 
 #include <QPointer>
+
+#include <functional>
 
 namespace {
 
@@ -29,6 +34,29 @@ using gui::common::tree::ProjectTreeModel;
 using gui::zan::frame::CZanTargetFrame;
 namespace zcmd = gui::zan::frame::zcmd;
 namespace key = core::conninfo;
+
+// Counts the window messages of one id that reach a window.
+class MessageCounter : public QObject {
+public:
+    MessageCounter(QObject* window, std::uint32_t message) : m_message(message) {
+        window->installEventFilter(this);
+    }
+    std::function<bool(platform::LPARAM)> accept = [](platform::LPARAM) { return true; };
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == platform::WindowMessage::Type()) {
+            const auto* message = static_cast<platform::WindowMessage*>(event);
+            if (message->message() == m_message && accept(message->lParam()))
+                ++count;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::uint32_t m_message;
+};
 
 class ZanFrameEndToEnd : public ::testing::Test {
 protected:
@@ -89,6 +117,9 @@ TEST_F(ZanFrameEndToEnd, OpensWithTheConfigurationAndWorksTheController) {
     window->Commands().Execute(zcmd::kStop);
     EXPECT_TRUE(fake.WaitForReceived("\x03"));
 
+    // The monitor reads the shift back as the controller then has it; the
+    // window shows what it reads.
+    fake.Expect({.expect = "@?SHIFT[1]", .reply = "3\rOK\r", .repeat = true});
     window->Selector(zcmd::kShiftSelector)->setCurrentIndex(4);
     window->OnShiftSelected();
     EXPECT_TRUE(Sent("@SHIFT[1] S3"));
@@ -136,6 +167,34 @@ TEST_F(ZanFrameEndToEnd, ALostLinkIsToldOnceAndAnotherControllerIsRefused) {
     EXPECT_EQ(ui->Texts().back(), "MAC Address mismatch.");
     EXPECT_FALSE(document->IsConnected());
     EXPECT_TRUE(window->IsDisconnected());
+}
+
+TEST_F(ZanFrameEndToEnd, AControllerThatStopsAnsweringIsLetGoAfterThreeTimeOuts) {
+    QPointer<CZanTargetFrame> window = Open();
+    ASSERT_TRUE(window);
+    MessageCounter notices(project.get(), gui::common::msg::kTargetNotify);
+    notices.accept = [](platform::LPARAM code) {
+        return code == platform::LPARAM(rc::kDisconnected);
+    };
+    // Once a user query has had the line, the paused monitor sends nothing.
+    ASSERT_TRUE(Sent("@?ALM"));
+    document->SetCyclicPause(true);
+    ASSERT_EQ(document->ExecuteCommand(core::CreateCommand(0x000F)), rc::kOk);
+    // Its line still refuses the empty line, but no command is answered.
+    fake.SetFallbackReply({});
+    fake.Expect({.expect = "", .reply = "NG=0.1\r", .repeat = true});
+    for (int i = 0; i < core::IFTargetDoc::kTimeoutLimit; ++i) {
+        auto query = core::CreateCommand(0x000F);  // "@?EMG"
+        query->timeout = 300;
+        EXPECT_EQ(document->ExecuteCommand(query), rc::kTimeout);
+    }
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return !fake.hasClient(); }));
+    EXPECT_FALSE(document->IsConnected());
+    // The project tree shows the controller's window without its link.
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return notices.count > 0; }));
+    EXPECT_EQ(tree->Model().FindTargetItem(document.get())->image,
+              gui::common::tree::kImageWindowDown);
+    EXPECT_EQ(notices.count, 1);
 }
 
 }  // namespace
