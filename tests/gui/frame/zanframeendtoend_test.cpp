@@ -9,6 +9,7 @@
 #include "gui/app/producerframe.h"
 #include "gui/app/producerview.h"
 #include "gui/common/commandtable.h"
+#include "gui/common/dlg/startingdialog.h"
 #include "gui/common/file/projectinifile.h"
 #include "gui/common/messageids.h"
 #include "gui/common/tree/producertreectrl.h"
@@ -24,6 +25,10 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
 
 #include <functional>
 
@@ -123,6 +128,11 @@ TEST_F(ZanFrameEndToEnd, OpensWithTheConfigurationAndWorksTheController) {
     window->Selector(zcmd::kShiftSelector)->setCurrentIndex(4);
     window->OnShiftSelected();
     EXPECT_TRUE(Sent("@SHIFT[1] S3"));
+    const qsizetype shiftReads = fake.lines().count("@?SHIFT[1]");
+    EXPECT_TRUE(testsupport::WaitUntil([&] {
+        return fake.lines().count("@?SHIFT[1]") > shiftReads + 1 &&
+               window->Selector(zcmd::kShiftSelector)->currentIndex() == 4;
+    }));
     window->Selector(zcmd::kArmType)->setCurrentIndex(1);
     window->OnArmSelected();
     EXPECT_TRUE(Sent("@RIGHTY[1]"));
@@ -151,6 +161,7 @@ TEST_F(ZanFrameEndToEnd, OpensWithTheConfigurationAndWorksTheController) {
 TEST_F(ZanFrameEndToEnd, ALostLinkIsToldOnceAndAnotherControllerIsRefused) {
     QPointer<CZanTargetFrame> window = Open();
     ASSERT_TRUE(window);
+    ASSERT_TRUE(Sent("@?ALM"));  // monitoring runs
     fake.Disconnect();
     ASSERT_TRUE(testsupport::WaitUntil([&] { return !ui->Texts().empty(); }));
     EXPECT_EQ(ui->Texts(), std::vector<QString>{"Connection Error."});
@@ -164,7 +175,7 @@ TEST_F(ZanFrameEndToEnd, ALostLinkIsToldOnceAndAnotherControllerIsRefused) {
     fake.Expect("", "NG=0.1\r");
     fake.Expect("@!READ CFG", "C1:2,FF-EE-DD-CC-BB-AA\r\rEND\r");
     ASSERT_TRUE(window->OnReconnect() == false);
-    EXPECT_EQ(ui->Texts().back(), "MAC Address mismatch.");
+    EXPECT_EQ(ui->Texts().back(), "MAC Address mismatch.") << fake.lines().join(",").toStdString();
     EXPECT_FALSE(document->IsConnected());
     EXPECT_TRUE(window->IsDisconnected());
 }
@@ -195,6 +206,53 @@ TEST_F(ZanFrameEndToEnd, AControllerThatStopsAnsweringIsLetGoAfterThreeTimeOuts)
     EXPECT_EQ(tree->Model().FindTargetItem(document.get())->image,
               gui::common::tree::kImageWindowDown);
     EXPECT_EQ(notices.count, 1);
+}
+
+TEST_F(ZanFrameEndToEnd, CancelOnConnectingGivesUpAReconnectToASlowController) {
+    QPointer<CZanTargetFrame> window = Open();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(Sent("@?ALM"));  // monitoring runs
+    fake.Disconnect();
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return window->IsDisconnected(); }));
+    ui->Clear();
+
+    // The controller is back but takes its time over the configuration.
+    fake.Expect("", "NG=0.1\r");
+    fake.Expect({.expect = "@!READ CFG",
+                 .reply = "C0:1,A\rC1:2," + testgui::kFakeAddress + "\r\rEND\r",
+                 .delayMs = 60000});
+    // Once the configuration is asked for, the user clicks Cancel.
+    QString shown;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* dialog = window->findChild<gui::common::dlg::CStartingDialog*>();
+        if (fake.lines().count("@!READ CFG") < 2 || !dialog || !dialog->isVisible())
+            return;
+        user.stop();
+        shown = dialog->Text();
+        QTest::mouseClick(dialog->CancelButton(), Qt::LeftButton);
+    });
+    user.start(5);
+    const qsizetype before = fake.lines().size();
+    QAction* connect = window->Commands().Action(zcmd::kConnect);
+    QWidget* button = nullptr;
+    for (QToolBar* bar : window->findChildren<QToolBar*>())
+        button = button ? button : bar->widgetForAction(connect);
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return button->isEnabled(); }));
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    EXPECT_EQ(shown, "Connecting...");
+    // The controller was told to cancel, and nothing went after it.
+    EXPECT_EQ(fake.lines().mid(before), (QList<QByteArray>{"", "@!READ CFG", "\x18"}));
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return !fake.hasClient(); }));
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->IsDisconnected());
+    EXPECT_FALSE(window->findChild<gui::common::dlg::CStartingDialog*>());
+    // Only the question before the reconnect; no failure is reported.
+    ASSERT_EQ(ui->Texts().size(), 1u);
+    EXPECT_TRUE(ui->Texts()[0].startsWith("Reconnect to the controller."));
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return button->isEnabled(); }));
 }
 
 }  // namespace
