@@ -164,6 +164,18 @@
 <context>
     <name>CHandGridCtrl</name>
     <message>
+        <source>Param1</source>
+        <translation>パラメータ1</translation>
+    </message>
+    <message>
+        <source>Param2</source>
+        <translation>パラメータ2</translation>
+    </message>
+    <message>
+        <source>Param3</source>
+        <translation>パラメータ3</translation>
+    </message>
+    <message>
         <source>Robot</source>
         <translation>ロボット</translation>
     </message>
@@ -926,19 +938,19 @@ Select the hand number and press [Next] to continue.</source>
     <name>CZanStdCoordWizMethod</name>
     <message>
         <source>Move the robot to P1. Click [Enter P1] to capture the robot pulse position, then click [Next] to continue.</source>
-        <translation>ロボットを P1 に移動してください。[Enter P1] をクリックしてロボットのパルス位置を取り込み、[次へ] をクリックして続行してください。</translation>
+        <translation>ロボットを P1 に移動してください。[P1 取込] をクリックしてロボットのパルス位置を取り込み、[次へ] をクリックして続行してください。</translation>
     </message>
     <message>
         <source>Move the robot to P2. Click [Enter P2] to capture the robot pulse position, then click [Next] to continue.</source>
-        <translation>ロボットを P2 に移動してください。[Enter P2] をクリックしてロボットのパルス位置を取り込み、[次へ] をクリックして続行してください。</translation>
+        <translation>ロボットを P2 に移動してください。[P2 取込] をクリックしてロボットのパルス位置を取り込み、[次へ] をクリックして続行してください。</translation>
     </message>
     <message>
         <source>Move the robot to P3. Click [Enter P3] to capture the robot pulse position, then click [Next] to continue.</source>
-        <translation>ロボットを P3 に移動してください。[Enter P3] をクリックしてロボットのパルス位置を取り込み、[次へ] をクリックして続行してください。</translation>
+        <translation>ロボットを P3 に移動してください。[P3 取込] をクリックしてロボットのパルス位置を取り込み、[次へ] をクリックして続行してください。</translation>
     </message>
     <message>
         <source>Move the robot to P4. Click [Enter P4] to capture the robot pulse position, then click [Next] to continue.</source>
-        <translation>ロボットを P4 に移動してください。[Enter P4] をクリックしてロボットのパルス位置を取り込み、[次へ] をクリックして続行してください。</translation>
+        <translation>ロボットを P4 に移動してください。[P4 取込] をクリックしてロボットのパルス位置を取り込み、[次へ] をクリックして続行してください。</translation>
     </message>
     <message>
         <source>Click [Next] to continue.</source>
@@ -6131,6 +6143,17 @@ Please switch the tab after save.</source>
     <message>
         <source>Invalid Value</source>
         <translation>無効な値です</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::widget::CIpAddressEdit</name>
+    <message>
+        <source>Enter the IP address as four numbers from 0 to 255 separated by dots.</source>
+        <translation>IP アドレスは 0 から 255 までの 4 つの数値をドットで区切って入力してください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid IP address.</source>
+        <translation>「%1」は有効な IP アドレスではありません。</translation>
     </message>
 </context>
 </TS>

@@ -164,6 +164,18 @@
 <context>
     <name>CHandGridCtrl</name>
     <message>
+        <source>Param1</source>
+        <translation>参数1</translation>
+    </message>
+    <message>
+        <source>Param2</source>
+        <translation>参数2</translation>
+    </message>
+    <message>
+        <source>Param3</source>
+        <translation>参数3</translation>
+    </message>
+    <message>
         <source>Robot</source>
         <translation>机器人</translation>
     </message>
@@ -926,19 +938,19 @@ Select the hand number and press [Next] to continue.</source>
     <name>CZanStdCoordWizMethod</name>
     <message>
         <source>Move the robot to P1. Click [Enter P1] to capture the robot pulse position, then click [Next] to continue.</source>
-        <translation>请将机器人移动到 P1。单击 [Enter P1] 获取机器人脉冲位置，然后单击 [下一步] 继续。</translation>
+        <translation>请将机器人移动到 P1。单击 [获取 P1] 获取机器人脉冲位置，然后单击 [下一步] 继续。</translation>
     </message>
     <message>
         <source>Move the robot to P2. Click [Enter P2] to capture the robot pulse position, then click [Next] to continue.</source>
-        <translation>请将机器人移动到 P2。单击 [Enter P2] 获取机器人脉冲位置，然后单击 [下一步] 继续。</translation>
+        <translation>请将机器人移动到 P2。单击 [获取 P2] 获取机器人脉冲位置，然后单击 [下一步] 继续。</translation>
     </message>
     <message>
         <source>Move the robot to P3. Click [Enter P3] to capture the robot pulse position, then click [Next] to continue.</source>
-        <translation>请将机器人移动到 P3。单击 [Enter P3] 获取机器人脉冲位置，然后单击 [下一步] 继续。</translation>
+        <translation>请将机器人移动到 P3。单击 [获取 P3] 获取机器人脉冲位置，然后单击 [下一步] 继续。</translation>
     </message>
     <message>
         <source>Move the robot to P4. Click [Enter P4] to capture the robot pulse position, then click [Next] to continue.</source>
-        <translation>请将机器人移动到 P4。单击 [Enter P4] 获取机器人脉冲位置，然后单击 [下一步] 继续。</translation>
+        <translation>请将机器人移动到 P4。单击 [获取 P4] 获取机器人脉冲位置，然后单击 [下一步] 继续。</translation>
     </message>
     <message>
         <source>Click [Next] to continue.</source>
@@ -6131,6 +6143,17 @@ Please switch the tab after save.</source>
     <message>
         <source>Invalid Value</source>
         <translation>无效值</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::widget::CIpAddressEdit</name>
+    <message>
+        <source>Enter the IP address as four numbers from 0 to 255 separated by dots.</source>
+        <translation>请输入由点分隔的 4 个 0 到 255 之间的数字作为 IP 地址。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid IP address.</source>
+        <translation>“%1”不是有效的 IP 地址。</translation>
     </message>
 </context>
 </TS>
