@@ -191,6 +191,11 @@ bool CyclicManager::SubmitCyclic(IFCyclicProc*, const std::shared_ptr<IFCommand>
         // A pause set while the query waited for the lock stops it too.
         if (Stopping() || m_pause.load())
             return false;
+        // A pass that holds the lock across its queries (kinds 0 and 34)
+        // ends here for a waiting user command, as it does for a pause: the
+        // user waits for no more than the query in flight.
+        if (lock.IsUserWaiting() && lock.HeldByThisThread())
+            return false;
         const std::uint64_t seen = lock.Releases();
         if (m_document->TryExecuteCyclic(command) != rc::kCriticalSectionLock)
             return true;
