@@ -321,6 +321,14 @@ int FakeController::clients() const {
     return m_state->clients;
 }
 
+void FakeController::ClearRecord() {
+    std::scoped_lock lock(m_state->mutex);
+    m_state->received = {};
+    m_state->negotiation = {};
+    m_state->lines = {};
+    m_state->unexpected = {};
+}
+
 bool FakeController::hasClient() const {
     std::scoped_lock lock(m_state->mutex);
     return m_state->client >= 0;

@@ -87,6 +87,9 @@ public:
     QList<QByteArray> lines() const;
     // Lines no step expected.
     QList<QByteArray> unexpected() const;
+    // Forgets what was received so far (bytes, lines, Telnet commands), so
+    // that a long run keeps no record growing.
+    void ClearRecord();
     // Steps not used yet (repeating steps never count).
     int pendingSteps() const;
     // TCP clients accepted so far.

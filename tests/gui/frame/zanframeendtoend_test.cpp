@@ -30,6 +30,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <malloc.h>
+
 #include <functional>
 
 namespace {
@@ -253,6 +255,37 @@ TEST_F(ZanFrameEndToEnd, CancelOnConnectingGivesUpAReconnectToASlowController) {
     ASSERT_EQ(ui->Texts().size(), 1u);
     EXPECT_TRUE(ui->Texts()[0].startsWith("Reconnect to the controller."));
     EXPECT_TRUE(testsupport::WaitUntil([&] { return button->isEnabled(); }));
+}
+
+// Each loss of the line and reconnect of an open controller window leaves
+// next to nothing allocated behind. The bound is generous: it leaves room for
+// what Qt's own caches may keep, and fails on the 150 kB a reconnect kept
+// while every drawing of a lamp filled the pixmap cache anew.
+TEST_F(ZanFrameEndToEnd, LossAndReconnectCyclesHoldNoMoreMemory) {
+    constexpr int kCycles = 50;
+    constexpr std::size_t kGrowthPerCycle = 80 * 1024;
+    QPointer<CZanTargetFrame> window = Open();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(Sent("@?ALM"));  // monitoring runs
+    fake.Expect({.expect = "", .reply = "NG=0.1\r", .repeat = true});
+    testgui::ExpectOpening(fake, testgui::kFakeAddress, {}, true);
+    auto cycle = [&] {
+        fake.Disconnect();
+        if (!testsupport::WaitUntil([&] { return window && window->IsDisconnected(); }))
+            return false;
+        const bool reconnected = window->OnReconnect();
+        ui->Clear();
+        fake.ClearRecord();
+        return reconnected;
+    };
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(cycle());
+    const std::size_t before = mallinfo2().uordblks;
+    for (int i = 0; i < kCycles; ++i)
+        ASSERT_TRUE(cycle()) << "cycle " << i;
+    const std::size_t after = mallinfo2().uordblks;
+    const std::size_t growth = after > before ? (after - before) / kCycles : 0;
+    EXPECT_LT(growth, kGrowthPerCycle) << "bytes still held per reconnect";
 }
 
 }  // namespace
