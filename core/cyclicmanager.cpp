@@ -186,11 +186,15 @@ void CyclicManager::RunPasses() {
 }
 
 bool CyclicManager::SubmitCyclic(IFCyclicProc*, const std::shared_ptr<IFCommand>& command) {
-    if (m_pause.load())
-        return false;
     DocumentCommandLock& lock = m_document->CommandLock();
     for (;;) {
-        if (Stopping())
+        // A pause set while the query waited for the lock stops it too.
+        if (Stopping() || m_pause.load())
+            return false;
+        // A pass that holds the lock across its queries (kinds 0 and 34)
+        // ends here for a waiting user command, as it does for a pause: the
+        // user waits for no more than the query in flight.
+        if (lock.IsUserWaiting() && lock.HeldByThisThread())
             return false;
         const std::uint64_t seen = lock.Releases();
         if (m_document->TryExecuteCyclic(command) != rc::kCriticalSectionLock)

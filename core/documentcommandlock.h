@@ -3,8 +3,8 @@
 // The document command lock: re-entrant, held by a command for its whole
 // run. A user command comes first: from the moment the user-interface thread
 // waits for the lock, the cyclic monitor takes it for no further query, so
-// the user waits at most for the query in flight (or the rest of a kind 0 or
-// 34 pass, which holds the lock across its queries).
+// the user waits at most for the query in flight (a kind 0 or 34 pass, which
+// holds the lock across its queries, ends at its next query).
 //
 // lock, try_lock and unlock make it a plain re-entrant lockable for the
 // standard lock holders; they neither wait with priority nor defer to it.
@@ -47,11 +47,11 @@ public:
     void WaitForRelease(std::uint64_t seen, std::chrono::microseconds timeout) const;
 
     bool IsUserWaiting() const { return m_usersWaiting.load() > 0; }
+    bool HeldByThisThread() const { return m_owner.load() == std::this_thread::get_id(); }
 
 private:
     // The calling thread has just taken m_mutex.
     void Entered();
-    bool HeldByThisThread() const { return m_owner.load() == std::this_thread::get_id(); }
 
     std::recursive_mutex m_mutex;
     // Written by the holder alone; read by others only to learn that they

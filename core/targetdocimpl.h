@@ -130,8 +130,10 @@ rc::Result TargetDoc<Gen>::Connect() {
         return rc::kOk;
     // The waits below pump messages, which may release the last owner.
     const auto self = SharedFromThis();
+    // Suspended until the probe has decided: the cyclic monitor sends
+    // nothing before it on the new line.
+    SetSuspended(true);
     const rc::Result opened = m_connection->Open();
-    SetSuspended(opened != rc::kOk);
     if (opened != rc::kOk)
         return opened;
 
@@ -139,8 +141,10 @@ rc::Result TargetDoc<Gen>::Connect() {
     if (!probe)
         return rc::kBadAlloc;
     const rc::Result answer = ExecuteCommand(probe);
-    if (!Gen::kProbeDecides || rc::IsRefusal(answer))
+    if (!Gen::kProbeDecides || rc::IsRefusal(answer)) {
+        SetSuspended(!m_connection->IsOpen());
         return rc::kOk;
+    }
     // Whatever answers the empty line without refusing it is no controller
     // of this generation. A plain "OK" must not pass for a connection.
     Disconnect();

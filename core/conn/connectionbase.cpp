@@ -135,6 +135,9 @@ rc::Result ConnectionBase::OpenAndWait() {
 }
 
 void ConnectionBase::Close() {
+    // An open waiting further up this thread gives up at once.
+    if (m_opening)
+        m_openCancel = true;
     if (m_transport)
         m_transport->Close();
     DestroyWindow();
@@ -518,9 +521,7 @@ void ConnectionBase::OnIoNotify(std::uint32_t code) {
     switch (code) {
         case notify::kClosed:
         case notify::kError:
-            // Either way the line is gone: an open that waits gives up at once.
-            if (m_opening)
-                m_openCancel = true;
+            // Either way the line is gone; an open that waits gives up.
             Close();
             break;
         case notify::kDrained:

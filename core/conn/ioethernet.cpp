@@ -91,6 +91,9 @@ rc::Result IOEthernet::Open() {
 
 void IOEthernet::Close() {
     StopThreads();
+    // Nothing of this line, unsent or unread, carries over to the next.
+    ClearSendBuffer();
+    ClearReceiveBuffer();
     int fd = m_fd.load();
     if (fd >= 0) {
         ::shutdown(fd, SHUT_WR);

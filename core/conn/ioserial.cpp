@@ -154,6 +154,9 @@ void IOSerial::Close() {
     if (fd < 0)
         return;
     StopThreads();
+    // Nothing of this line, unsent or unread, carries over to the next.
+    ClearSendBuffer();
+    ClearReceiveBuffer();
     ::tcflush(fd, TCIOFLUSH);
     SetModemLines(fd, TIOCM_RTS | TIOCM_DTR, false);
     ::ioctl(fd, TIOCNXCL);

@@ -117,6 +117,8 @@ CProducerFrame::CProducerFrame(bool showSplash, QWidget* parent)
     m_properties = new common::panel::CProducerPropertiesPanel(this);
     addDockWidget(Qt::BottomDockWidgetArea, m_properties);
     m_view->ProjectTreeCtrl()->SetPropertiesPanel(m_properties);
+    // Three time-outs in a row are told here, which disconnects the document.
+    m_view->ProjectTreeCtrl()->Model().SetNotifyWindow(this);
     InstallTransferOpeners(*m_view->ProjectTreeCtrl(), this);
     RegisterControllerDialogs(*m_view->ProjectTreeCtrl(), this);
     m_treeOperations.openProjectFile = [this](const QString& path) {

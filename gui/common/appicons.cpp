@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QHash>
 #include <QPixmap>
 #include <QStyle>
 
@@ -55,13 +56,22 @@ const QIcon& AppIcon(int index) {
 }
 
 QIcon OwnIcon(const char* name) {
-    const QString path = QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name));
-    if (!QFile::exists(path))
-        return {};
-    QIcon icon(path);
-    // Without the SVG icon engine the icon exists but draws nothing.
-    if (icon.pixmap(QSize(kAppIconSizes[0], kAppIconSizes[0])).isNull())
-        return {};
+    // One icon per name for the program's life: the pixmaps an icon draws
+    // are cached under the icon's own key, so a fresh icon for every lamp or
+    // button drawn again would fill the pixmap cache anew each time.
+    static QHash<QString, QIcon> icons;
+    const QString key = QLatin1String(name);
+    if (const auto found = icons.constFind(key); found != icons.cend())
+        return *found;
+    const QString path = QStringLiteral(":/icons/%1.svg").arg(key);
+    QIcon icon;
+    if (QFile::exists(path)) {
+        icon = QIcon(path);
+        // Without the SVG icon engine the icon exists but draws nothing.
+        if (icon.pixmap(QSize(kAppIconSizes[0], kAppIconSizes[0])).isNull())
+            icon = QIcon();
+    }
+    icons.insert(key, icon);
     return icon;
 }
 

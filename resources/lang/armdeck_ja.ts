@@ -2494,6 +2494,10 @@ In the case of a vertical type robot, the robot may slide down.</source>
         <source>Please wait...</source>
         <translation>お待ちください...</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
 </context>
 <context>
     <name>gui::common::dlg::CTargetPropertyDlg</name>

@@ -2494,6 +2494,10 @@ In the case of a vertical type robot, the robot may slide down.</source>
         <source>Please wait...</source>
         <translation>请稍候...</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>gui::common::dlg::CTargetPropertyDlg</name>

@@ -321,6 +321,19 @@ int FakeController::clients() const {
     return m_state->clients;
 }
 
+void FakeController::ClearRecord() {
+    std::scoped_lock lock(m_state->mutex);
+    m_state->received = {};
+    m_state->negotiation = {};
+    m_state->lines = {};
+    m_state->unexpected = {};
+}
+
+bool FakeController::hasClient() const {
+    std::scoped_lock lock(m_state->mutex);
+    return m_state->client >= 0;
+}
+
 bool FakeController::WaitForLines(int count, int timeoutMs) const {
     return WaitUntil([this, count] { return lines().size() >= count; }, timeoutMs);
 }

@@ -87,10 +87,16 @@ public:
     QList<QByteArray> lines() const;
     // Lines no step expected.
     QList<QByteArray> unexpected() const;
+    // Forgets what was received so far (bytes, lines, Telnet commands), so
+    // that a long run keeps no record growing.
+    void ClearRecord();
     // Steps not used yet (repeating steps never count).
     int pendingSteps() const;
     // TCP clients accepted so far.
     int clients() const;
+    // A TCP client is connected now: false once the program has closed its
+    // end (or before any connected).
+    bool hasClient() const;
 
     // Bounded waits on the fake's state; they dispatch the calling thread's
     // posted events meanwhile.

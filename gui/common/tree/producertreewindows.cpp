@@ -103,6 +103,8 @@ frame::CTargetFrame* CProducerTreeCtrl::OpenTargetWindow(
 
     dlg::CStartingDialog starting(this);
     project->setEnabled(false);
+    // A window of its own: its Cancel stays usable.
+    starting.setEnabled(true);
     // Every exit path resumes monitoring and enables the project window.
     struct Restore {
         CProducerTreeCtrl* tree;
@@ -126,13 +128,17 @@ frame::CTargetFrame* CProducerTreeCtrl::OpenTargetWindow(
     frame->setGeometry(placement);
 
     starting.SetConnectionKind(info->Kind());
+    if (info->Kind() != core::kConnectionFile)
+        starting.SetTargetDoc(document);
     starting.move(mapToGlobal(rect().center()) - starting.rect().center());
     starting.show();
     starting.repaint();
 
     if (!frame->LoadFrame()) {
         delete frame.data();
-        Warn(this, ConnectionErrorText(), QString());
+        // Cancel closed the line: the user knows why no window came.
+        if (!starting.Cancelled())
+            Warn(this, ConnectionErrorText(), QString());
         return nullptr;
     }
     if (!frame) {

@@ -276,6 +276,14 @@ void ProjectTreeModel::ApplyDefaultViewSettings(core::IFConnectionInfo& info) {
     }
 }
 
+void ProjectTreeModel::SetNotifyWindow(QObject* window) {
+    m_notifyWindow = window;
+    for (const auto& document : TargetDocuments()) {
+        if (document)
+            document->SetNotify(window, window ? msg::kTargetNotify : 0);
+    }
+}
+
 TreeItem* ProjectTreeModel::InsertTargetItem(TreeItem* group, bool openWindow,
                                              const std::shared_ptr<core::IFTargetDoc>& document) {
     if (!document || !document->ConnectionInfo())

@@ -86,8 +86,9 @@ public:
     // window. Without an opener, items are inserted without a window.
     void SetWindowOpener(WindowOpener opener) { m_opener = std::move(opener); }
     bool HasWindowOpener() const { return static_cast<bool>(m_opener); }
-    // Receives the documents' time-out notices.
-    void SetNotifyWindow(QObject* window) { m_notifyWindow = window; }
+    // Receives the time-out notices of the documents listed now and of
+    // those inserted later.
+    void SetNotifyWindow(QObject* window);
     // True while another project operation runs; the operations that may
     // start while a command pumps messages check it first.
     void SetBusyProbe(std::function<bool()> probe) { m_busy = std::move(probe); }

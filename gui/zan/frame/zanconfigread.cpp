@@ -90,10 +90,13 @@ bool CZanTargetFrame::LoadControllerConfig() {
         text = result == rc::kOk ? Trimmed(reply) : QString();
         return result;
     };
+    // A line closed meanwhile (a cancelled reconnect, a loss the window
+    // reports itself) gets no box of its own.
     auto failed = [&self](rc::Result result) {
         if (result == rc::kOk)
             return false;
-        common::ShowResultMessage(self, result);
+        if (result != rc::kNotConnected)
+            common::ShowResultMessage(self, result);
         return true;
     };
     if (failed(readParameter("/CNTTYP/", m_controllerTypeText)) || !self)

@@ -8,6 +8,7 @@
 #include "core/iftargetdoc.h"
 #include "gui/common/commandwaitscope.h"
 #include "gui/common/dlg/messageboxcheck.h"
+#include "gui/common/dlg/startingdialog.h"
 #include "gui/common/frame/framemessages.h"
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/messageids.h"
@@ -36,6 +37,30 @@ constexpr std::uint32_t kReadDir = core::cmdid::kReadDirectory;
 constexpr int kAlarmItem = 3;
 // The MAC address the controller reported at first connection.
 constexpr int kMacAddressKey = common::viewkey::kMacAddress;
+
+// The "Connecting..." dialog of a reconnect, as long as the reconnect runs.
+class ConnectingDialog {
+public:
+    ConnectingDialog(QWidget* window, const std::shared_ptr<core::IFTargetDoc>& document)
+        : m_dialog(new common::dlg::CStartingDialog(window)) {
+        m_dialog->SetConnectionKind(document->ConnectionKind());
+        m_dialog->SetTargetDoc(document);
+        m_dialog->show();
+        m_dialog->move(window->geometry().center() - m_dialog->rect().center());
+    }
+    ~ConnectingDialog() { delete m_dialog.data(); }
+    ConnectingDialog(const ConnectingDialog&) = delete;
+    ConnectingDialog& operator=(const ConnectingDialog&) = delete;
+
+    bool Cancelled() const { return m_dialog && m_dialog->Cancelled(); }
+    void Hide() const {
+        if (m_dialog)
+            m_dialog->hide();
+    }
+
+private:
+    QPointer<common::dlg::CStartingDialog> m_dialog;
+};
 
 void Warn(QWidget* window, const QString& text) {
     common::Ui().ShowMessage(window, text, QMessageBox::Ok, QMessageBox::Warning,
@@ -150,7 +175,17 @@ bool CZanTargetFrame::OnReconnect() {
                                  QStringLiteral("Reconnect"), QMessageBox::Ok, QMessageBox::Ok);
     if (!self)
         return false;
+    // Shown until the configuration has been read again; its Cancel closes
+    // the line, after which every step below ends without a box. The
+    // window's child: it goes with the window should that go meanwhile.
+    const ConnectingDialog connecting(this, document);
+    // Nothing is polled before the controller has answered the probe and
+    // the configuration is read again.
+    document->SetCyclicPause(true);
     if (document->Connect() != rc::kOk) {
+        if (!self || connecting.Cancelled())
+            return false;
+        connecting.Hide();
         const int error = document->LastConnectError();
         QString text = tr("Failed to reconnect.");
         if (error == ENOENT)
@@ -162,10 +197,11 @@ bool CZanTargetFrame::OnReconnect() {
         return false;
     }
     m_reconnecting = true;
-    auto fail = [this, &self](const QString& text) {
+    auto fail = [this, &self, &connecting](const QString& text) {
         if (!self)
             return false;
-        if (!text.isEmpty())
+        connecting.Hide();
+        if (!text.isEmpty() && !connecting.Cancelled())
             common::Message(this, text, QMessageBox::Ok, QMessageBox::Critical);
         if (self)
             m_reconnecting = false;
@@ -179,11 +215,13 @@ bool CZanTargetFrame::OnReconnect() {
     const bool read = ReadMacAddress(address);
     if (!self)
         return false;
+    if (connecting.Cancelled())
+        return fail(QString());
     if (!m_macAddress.isEmpty() && (!read || address != m_macAddress)) {
         document->Disconnect();
         return fail(tr("MAC Address mismatch."));
     }
-    if (!LoadControllerConfig() || !self)
+    if (!LoadControllerConfig() || !self || connecting.Cancelled())
         return fail(QString());
     EnableToolBarMonitor(true);
     UpdateToolBarSelection();
@@ -193,6 +231,11 @@ bool CZanTargetFrame::OnReconnect() {
     OnConfigReloaded();
     if (!self)
         return false;
+    connecting.Hide();
+    if (connecting.Cancelled() || !document->IsConnected()) {
+        m_reconnecting = false;
+        return false;
+    }
     m_disconnected = false;
     ShowConnectionState();
     ApplyGripperAvailability();

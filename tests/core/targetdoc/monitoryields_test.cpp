@@ -53,11 +53,9 @@ TEST_P(MonitorYields, AUserCommandWaitsAtMostForTheQueryInFlight) {
     ASSERT_TRUE(document);
     testsupport::AnswerEveryCyclicQuery(fake);
     fake.Expect({.expect = kUserLine, .reply = "1 2 3 4 5 6\rOK\r", .repeat = true});
-    // Kinds 0 and 34 keep the lock across their whole pass by design; every
-    // other kind, at full speed.
-    std::vector<int> kinds = testsupport::EveryCyclicKind();
-    std::erase_if(kinds, [](int kind) { return kind == 0 || kind == 34; });
-    testsupport::SubscribeCyclicKinds(*document, kinds);
+    // Every kind at full speed, the task and message passes (which keep the
+    // lock across their queries) among them.
+    testsupport::SubscribeCyclicKinds(*document, testsupport::EveryCyclicKind());
     document->SetCyclicPeriod(1);
     document->SetCyclicPause(false);
     for (int round = 0; round < 30; ++round) {

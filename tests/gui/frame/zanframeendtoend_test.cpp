@@ -4,11 +4,14 @@
 // connection and a reconnect to another controller.
 
 #include "core/conn/ifconnectioninfo.h"
+#include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
 #include "gui/app/producerframe.h"
 #include "gui/app/producerview.h"
 #include "gui/common/commandtable.h"
+#include "gui/common/dlg/startingdialog.h"
 #include "gui/common/file/projectinifile.h"
+#include "gui/common/messageids.h"
 #include "gui/common/tree/producertreectrl.h"
 #include "gui/zan/frame/zancommandids.h"
 #include "gui/zan/frame/zantargetframe.h"
@@ -17,10 +20,19 @@
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakecontroller.h"
 #include "tests/support/waituntil.h"
+#include "util/resultcodes.h"
 
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include <malloc.h>
+
+#include <functional>
 
 namespace {
 
@@ -29,6 +41,29 @@ using gui::common::tree::ProjectTreeModel;
 using gui::zan::frame::CZanTargetFrame;
 namespace zcmd = gui::zan::frame::zcmd;
 namespace key = core::conninfo;
+
+// Counts the window messages of one id that reach a window.
+class MessageCounter : public QObject {
+public:
+    MessageCounter(QObject* window, std::uint32_t message) : m_message(message) {
+        window->installEventFilter(this);
+    }
+    std::function<bool(platform::LPARAM)> accept = [](platform::LPARAM) { return true; };
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == platform::WindowMessage::Type()) {
+            const auto* message = static_cast<platform::WindowMessage*>(event);
+            if (message->message() == m_message && accept(message->lParam()))
+                ++count;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::uint32_t m_message;
+};
 
 class ZanFrameEndToEnd : public ::testing::Test {
 protected:
@@ -89,9 +124,17 @@ TEST_F(ZanFrameEndToEnd, OpensWithTheConfigurationAndWorksTheController) {
     window->Commands().Execute(zcmd::kStop);
     EXPECT_TRUE(fake.WaitForReceived("\x03"));
 
+    // The monitor reads the shift back as the controller then has it; the
+    // window shows what it reads.
+    fake.Expect({.expect = "@?SHIFT[1]", .reply = "3\rOK\r", .repeat = true});
     window->Selector(zcmd::kShiftSelector)->setCurrentIndex(4);
     window->OnShiftSelected();
     EXPECT_TRUE(Sent("@SHIFT[1] S3"));
+    const qsizetype shiftReads = fake.lines().count("@?SHIFT[1]");
+    EXPECT_TRUE(testsupport::WaitUntil([&] {
+        return fake.lines().count("@?SHIFT[1]") > shiftReads + 1 &&
+               window->Selector(zcmd::kShiftSelector)->currentIndex() == 4;
+    }));
     window->Selector(zcmd::kArmType)->setCurrentIndex(1);
     window->OnArmSelected();
     EXPECT_TRUE(Sent("@RIGHTY[1]"));
@@ -120,6 +163,7 @@ TEST_F(ZanFrameEndToEnd, OpensWithTheConfigurationAndWorksTheController) {
 TEST_F(ZanFrameEndToEnd, ALostLinkIsToldOnceAndAnotherControllerIsRefused) {
     QPointer<CZanTargetFrame> window = Open();
     ASSERT_TRUE(window);
+    ASSERT_TRUE(Sent("@?ALM"));  // monitoring runs
     fake.Disconnect();
     ASSERT_TRUE(testsupport::WaitUntil([&] { return !ui->Texts().empty(); }));
     EXPECT_EQ(ui->Texts(), std::vector<QString>{"Connection Error."});
@@ -133,9 +177,115 @@ TEST_F(ZanFrameEndToEnd, ALostLinkIsToldOnceAndAnotherControllerIsRefused) {
     fake.Expect("", "NG=0.1\r");
     fake.Expect("@!READ CFG", "C1:2,FF-EE-DD-CC-BB-AA\r\rEND\r");
     ASSERT_TRUE(window->OnReconnect() == false);
-    EXPECT_EQ(ui->Texts().back(), "MAC Address mismatch.");
+    EXPECT_EQ(ui->Texts().back(), "MAC Address mismatch.") << fake.lines().join(",").toStdString();
     EXPECT_FALSE(document->IsConnected());
     EXPECT_TRUE(window->IsDisconnected());
+}
+
+TEST_F(ZanFrameEndToEnd, AControllerThatStopsAnsweringIsLetGoAfterThreeTimeOuts) {
+    QPointer<CZanTargetFrame> window = Open();
+    ASSERT_TRUE(window);
+    MessageCounter notices(project.get(), gui::common::msg::kTargetNotify);
+    notices.accept = [](platform::LPARAM code) {
+        return code == platform::LPARAM(rc::kDisconnected);
+    };
+    // Once a user query has had the line, the paused monitor sends nothing.
+    ASSERT_TRUE(Sent("@?ALM"));
+    document->SetCyclicPause(true);
+    ASSERT_EQ(document->ExecuteCommand(core::CreateCommand(0x000F)), rc::kOk);
+    // Its line still refuses the empty line, but no command is answered.
+    fake.SetFallbackReply({});
+    fake.Expect({.expect = "", .reply = "NG=0.1\r", .repeat = true});
+    for (int i = 0; i < core::IFTargetDoc::kTimeoutLimit; ++i) {
+        auto query = core::CreateCommand(0x000F);  // "@?EMG"
+        query->timeout = 300;
+        EXPECT_EQ(document->ExecuteCommand(query), rc::kTimeout);
+    }
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return !fake.hasClient(); }));
+    EXPECT_FALSE(document->IsConnected());
+    // The project tree shows the controller's window without its link.
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return notices.count > 0; }));
+    EXPECT_EQ(tree->Model().FindTargetItem(document.get())->image,
+              gui::common::tree::kImageWindowDown);
+    EXPECT_EQ(notices.count, 1);
+}
+
+TEST_F(ZanFrameEndToEnd, CancelOnConnectingGivesUpAReconnectToASlowController) {
+    QPointer<CZanTargetFrame> window = Open();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(Sent("@?ALM"));  // monitoring runs
+    fake.Disconnect();
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return window->IsDisconnected(); }));
+    ui->Clear();
+
+    // The controller is back but takes its time over the configuration.
+    fake.Expect("", "NG=0.1\r");
+    fake.Expect({.expect = "@!READ CFG",
+                 .reply = "C0:1,A\rC1:2," + testgui::kFakeAddress + "\r\rEND\r",
+                 .delayMs = 60000});
+    // Once the configuration is asked for, the user clicks Cancel.
+    QString shown;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* dialog = window->findChild<gui::common::dlg::CStartingDialog*>();
+        if (fake.lines().count("@!READ CFG") < 2 || !dialog || !dialog->isVisible())
+            return;
+        user.stop();
+        shown = dialog->Text();
+        QTest::mouseClick(dialog->CancelButton(), Qt::LeftButton);
+    });
+    user.start(5);
+    const qsizetype before = fake.lines().size();
+    QAction* connect = window->Commands().Action(zcmd::kConnect);
+    QWidget* button = nullptr;
+    for (QToolBar* bar : window->findChildren<QToolBar*>())
+        button = button ? button : bar->widgetForAction(connect);
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return button->isEnabled(); }));
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    EXPECT_EQ(shown, "Connecting...");
+    // The controller was told to cancel, and nothing went after it.
+    EXPECT_EQ(fake.lines().mid(before), (QList<QByteArray>{"", "@!READ CFG", "\x18"}));
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return !fake.hasClient(); }));
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->IsDisconnected());
+    EXPECT_FALSE(window->findChild<gui::common::dlg::CStartingDialog*>());
+    // Only the question before the reconnect; no failure is reported.
+    ASSERT_EQ(ui->Texts().size(), 1u);
+    EXPECT_TRUE(ui->Texts()[0].startsWith("Reconnect to the controller."));
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return button->isEnabled(); }));
+}
+
+// Each loss of the line and reconnect of an open controller window leaves
+// next to nothing allocated behind. The bound is generous: it leaves room for
+// what Qt's own caches may keep, and fails on the 150 kB a reconnect kept
+// while every drawing of a lamp filled the pixmap cache anew.
+TEST_F(ZanFrameEndToEnd, LossAndReconnectCyclesHoldNoMoreMemory) {
+    constexpr int kCycles = 50;
+    constexpr std::size_t kGrowthPerCycle = 80 * 1024;
+    QPointer<CZanTargetFrame> window = Open();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(Sent("@?ALM"));  // monitoring runs
+    fake.Expect({.expect = "", .reply = "NG=0.1\r", .repeat = true});
+    testgui::ExpectOpening(fake, testgui::kFakeAddress, {}, true);
+    auto cycle = [&] {
+        fake.Disconnect();
+        if (!testsupport::WaitUntil([&] { return window && window->IsDisconnected(); }))
+            return false;
+        const bool reconnected = window->OnReconnect();
+        ui->Clear();
+        fake.ClearRecord();
+        return reconnected;
+    };
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(cycle());
+    const std::size_t before = mallinfo2().uordblks;
+    for (int i = 0; i < kCycles; ++i)
+        ASSERT_TRUE(cycle()) << "cycle " << i;
+    const std::size_t after = mallinfo2().uordblks;
+    const std::size_t growth = after > before ? (after - before) / kCycles : 0;
+    EXPECT_LT(growth, kGrowthPerCycle) << "bytes still held per reconnect";
 }
 
 }  // namespace

@@ -35,31 +35,36 @@ inline QList<QByteArray> OpeningLines() {
 }
 
 // `directory`: the program list's entries, each ended by CR ("1,,,100,10,m,,MAIN\r").
+// `repeat`: every step answers each time its line comes, for a window that
+// opens again and again.
 inline void ExpectOpening(testsupport::FakeController& fake,
                           const QByteArray& address = kFakeAddress,
-                          const QByteArray& directory = {}) {
+                          const QByteArray& directory = {}, bool repeat = false) {
+    auto expect = [&](const QByteArray& line, const QByteArray& reply) {
+        fake.Expect({.expect = line, .reply = reply, .repeat = repeat});
+    };
     fake.SetFallbackReply("OK\r");
-    fake.Expect("@!READ CFG", "C0:1,A\rC1:2," + address + "\r\rEND\r");
-    fake.Expect("@!READ /CNTTYP/", "/CNTTYP/\rR=5\rEND\r");
-    fake.Expect("@!READ /RBTNUM/", "/RBTNUM/\rR=1\rEND\r");
-    fake.Expect("@!READ /AXSNUM/", "/AXSNUM/\rR=4\rEND\r");
-    fake.Expect("@!READ /CORDAT/", "/CORDAT/\rR1A=1,2,3,4\rEND\r");
-    fake.Expect("$getrbttyp[1]", "1\rOK\r");
+    expect("@!READ CFG", "C0:1,A\rC1:2," + address + "\r\rEND\r");
+    expect("@!READ /CNTTYP/", "/CNTTYP/\rR=5\rEND\r");
+    expect("@!READ /RBTNUM/", "/RBTNUM/\rR=1\rEND\r");
+    expect("@!READ /AXSNUM/", "/AXSNUM/\rR=4\rEND\r");
+    expect("@!READ /CORDAT/", "/CORDAT/\rR1A=1,2,3,4\rEND\r");
+    expect("$getrbttyp[1]", "1\rOK\r");
     for (const char* robot : {"2", "3", "4"})
-        fake.Expect(QByteArray("$getrbttyp[") + robot + "]", "0\rOK\r");
-    fake.Expect("@?SHIFT[1]", "0\rOK\r");
-    fake.Expect("@?HAND[1]", "0\rOK\r");
-    fake.Expect("@?ASPEED[1]", "50\rOK\r");
+        expect(QByteArray("$getrbttyp[") + robot + "]", "0\rOK\r");
+    expect("@?SHIFT[1]", "0\rOK\r");
+    expect("@?HAND[1]", "0\rOK\r");
+    expect("@?ASPEED[1]", "50\rOK\r");
     for (const char* robot : {"1", "2", "3", "4"}) {
-        fake.Expect(QByteArray("@?MSPEED[") + robot + "]", "20\rOK\r");
-        fake.Expect(QByteArray("@?IDIST[") + robot + "]", "100\rOK\r");
+        expect(QByteArray("@?MSPEED[") + robot + "]", "20\rOK\r");
+        expect(QByteArray("@?IDIST[") + robot + "]", "100\rOK\r");
     }
-    fake.Expect("@?MAINPG", "1\rOK\r");
-    fake.Expect("@?MODE", "AUTO\rOK\r");
-    fake.Expect("@!READ OPT", "C1,DIO\r\rEND\r");
-    fake.Expect("@!READ GBD", "\r\rEND\r");
+    expect("@?MAINPG", "1\rOK\r");
+    expect("@?MODE", "AUTO\rOK\r");
+    expect("@!READ OPT", "C1,DIO\r\rEND\r");
+    expect("@!READ GBD", "\r\rEND\r");
     // The window tree's program list, none unless given.
-    fake.Expect("@!READ DIR", (directory.isEmpty() ? QByteArray("\r") : directory) + "\rEND\r");
+    expect("@!READ DIR", (directory.isEmpty() ? QByteArray("\r") : directory) + "\rEND\r");
 }
 
 }  // namespace testgui
