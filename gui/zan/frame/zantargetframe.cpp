@@ -1,5 +1,6 @@
 #include "gui/zan/frame/zantargetframe.h"
 #include "core/commandids.h"
+#include "gui/common/commandtable.h"
 #include "gui/common/viewsettingkeys.h"
 
 #include "core/conn/datafilekind.h"
