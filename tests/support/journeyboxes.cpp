@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 namespace testsupport {
@@ -122,10 +123,11 @@ bool BoxWatcher::OnWindowShown(QWidget* window) {
             continue;
         auto act = std::move(it->act);
         m_watches.erase(it);
-        QTimer::singleShot(0, window, [window = QPointer<QWidget>(window), act] {
-            if (window && window->isVisible())
-                act(*window);
-        });
+        WhenLoopRuns(window, QThread::currentThread()->loopLevel(), 0,
+                     [window = QPointer<QWidget>(window), act] {
+                         if (window && window->isVisible())
+                             act(*window);
+                     });
         return true;
     }
     return false;
@@ -152,9 +154,31 @@ void BoxWatcher::OnShown(QDialog* dialog) {
     m_shown.push_back(shown);
     const std::size_t index = m_shown.size() - 1;
     // Acts once the dialog's own event loop runs.
-    QTimer::singleShot(0, dialog, [this, dialog = QPointer<QDialog>(dialog), index, found] {
-        Act(dialog, index, found);
-    });
+    WhenLoopRuns(
+        dialog, QThread::currentThread()->loopLevel(), 0,
+        [this, dialog = QPointer<QDialog>(dialog), index, found] { Act(dialog, index, found); });
+}
+
+void BoxWatcher::WhenLoopRuns(QWidget* window, int levelAtShow, int tries,
+                              std::function<void()> act) {
+    // show() may run posted events before exec() enters its loop: a dialog
+    // closed then would leave exec() waiting on a hidden dialog for ever.
+    // A dialog run by exec() has its loop a level deeper within a moment;
+    // one opened without exec() never does, and is acted on after a while.
+    constexpr int kTries = 20;
+    constexpr int kRetryMs = 5;
+    QTimer::singleShot(
+        tries == 0 ? 0 : kRetryMs, window,
+        [this, window = QPointer<QWidget>(window), levelAtShow, tries,
+         act = std::move(act)]() mutable {
+            if (!window)
+                return;
+            if (QThread::currentThread()->loopLevel() <= levelAtShow && tries < kTries) {
+                WhenLoopRuns(window, levelAtShow, tries + 1, std::move(act));
+                return;
+            }
+            act();
+        });
 }
 
 void BoxWatcher::Act(QPointer<QDialog> dialog, std::size_t shownIndex, int expected) {

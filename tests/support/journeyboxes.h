@@ -76,6 +76,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void WhenLoopRuns(QWidget* window, int levelAtShow, int tries, std::function<void()> act);
     struct Expected {
         QString match;
         QMessageBox::StandardButton standard = QMessageBox::NoButton;

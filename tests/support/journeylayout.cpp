@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -84,6 +85,11 @@ private:
         // What a scroll area shows scrolls within its viewport.
         if (auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
             area && area->viewport() == parent)
+            return;
+        // A main window parks the tab bar of a dock group it no longer
+        // shows wholly outside itself, where nobody sees it.
+        if (qobject_cast<const QTabBar*>(widget) && qobject_cast<const QMainWindow*>(parent) &&
+            !parent->rect().intersects(widget->geometry()))
             return;
         if (!parent->rect().contains(widget->geometry()))
             faults << QStringLiteral("%1: at (%2,%3 %4x%5) outside its parent (%6x%7)")
