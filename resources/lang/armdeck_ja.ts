@@ -731,6 +731,10 @@
         <source>Customize...</source>
         <translation>ユーザー設定...</translation>
     </message>
+    <message>
+        <source>Print direct</source>
+        <translation>直接印刷</translation>
+    </message>
 </context>
 <context>
     <name>CToolBarLayout</name>
@@ -5799,6 +5803,14 @@ Do you want to continue?</source>
 名前が重複している場合、最後に編集した名前のみ有効となり、他の重複した名前は削除されます。
 続行しますか?</translation>
     </message>
+    <message>
+        <source>The name of %1 holds the character &quot;%2&quot;, which the code page %3 cannot hold.
+The language setting chooses the code page.
+Nothing was written.</source>
+        <translation>%1 の名前の文字「%2」はコードページ %3 で扱えません。
+コードページは言語設定で決まります。
+何も書き込まれていません。</translation>
+    </message>
 </context>
 <context>
     <name>gui::zan::view::CZanInputOutputFormView</name>
@@ -6051,6 +6063,14 @@ Do you want to save?</source>
         <translation>プログラムが変更されています。
 保存しますか?</translation>
     </message>
+    <message>
+        <source>Line %1 holds the character &quot;%2&quot;, which the code page %3 cannot hold.
+The language setting chooses the code page.
+The program was not saved.</source>
+        <translation>%1 行目の文字「%2」はコードページ %3 で扱えません。
+コードページは言語設定で決まります。
+プログラムは保存されていません。</translation>
+    </message>
 </context>
 <context>
     <name>gui::zan::view::CZanPntGridView</name>
@@ -6085,6 +6105,20 @@ Do you want to continue?</source>
     <message>
         <source>Teach Gripper Point</source>
         <translation>グリッパポイントティーチ</translation>
+    </message>
+    <message>
+        <source>The name of point %1 holds the character &quot;%2&quot;, which the code page %3 cannot hold.</source>
+        <translation>ポイント %1 の名前の文字「%2」はコードページ %3 で扱えません。</translation>
+    </message>
+    <message>
+        <source>The comment of point %1 holds the character &quot;%2&quot;, which the code page %3 cannot hold.</source>
+        <translation>ポイント %1 のコメントの文字「%2」はコードページ %3 で扱えません。</translation>
+    </message>
+    <message>
+        <source>The language setting chooses the code page.
+Nothing was written.</source>
+        <translation>コードページは言語設定で決まります。
+何も書き込まれていません。</translation>
     </message>
 </context>
 <context>
@@ -6139,6 +6173,17 @@ Please switch the tab after save.</source>
     <message>
         <source>Invalid Value</source>
         <translation>無効な値です</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::pane::CZanVariablePane</name>
+    <message>
+        <source>The value of %1 holds the character &quot;%2&quot;, which the code page %3 cannot hold.
+The language setting chooses the code page.
+Nothing was sent.</source>
+        <translation>%1 の値の文字「%2」はコードページ %3 で扱えません。
+コードページは言語設定で決まります。
+何も送信されていません。</translation>
     </message>
 </context>
 <context>

@@ -731,6 +731,10 @@
         <source>Customize...</source>
         <translation>自定义...</translation>
     </message>
+    <message>
+        <source>Print direct</source>
+        <translation>直接打印</translation>
+    </message>
 </context>
 <context>
     <name>CToolBarLayout</name>
@@ -5799,6 +5803,14 @@ Do you want to continue?</source>
 如果名称重复,只有最后编辑的名称有效,其他重复的名称将被删除。
 是否继续?</translation>
     </message>
+    <message>
+        <source>The name of %1 holds the character &quot;%2&quot;, which the code page %3 cannot hold.
+The language setting chooses the code page.
+Nothing was written.</source>
+        <translation>%1 的名称中的字符“%2”无法用代码页 %3 表示。
+代码页由语言设置决定。
+未写入任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>gui::zan::view::CZanInputOutputFormView</name>
@@ -6051,6 +6063,14 @@ Do you want to save?</source>
         <translation>程序已被修改。
 要保存吗?</translation>
     </message>
+    <message>
+        <source>Line %1 holds the character &quot;%2&quot;, which the code page %3 cannot hold.
+The language setting chooses the code page.
+The program was not saved.</source>
+        <translation>第 %1 行的字符“%2”无法用代码页 %3 表示。
+代码页由语言设置决定。
+程序未保存。</translation>
+    </message>
 </context>
 <context>
     <name>gui::zan::view::CZanPntGridView</name>
@@ -6085,6 +6105,20 @@ Do you want to continue?</source>
     <message>
         <source>Teach Gripper Point</source>
         <translation>示教夹爪点</translation>
+    </message>
+    <message>
+        <source>The name of point %1 holds the character &quot;%2&quot;, which the code page %3 cannot hold.</source>
+        <translation>点 %1 的名称中的字符“%2”无法用代码页 %3 表示。</translation>
+    </message>
+    <message>
+        <source>The comment of point %1 holds the character &quot;%2&quot;, which the code page %3 cannot hold.</source>
+        <translation>点 %1 的注释中的字符“%2”无法用代码页 %3 表示。</translation>
+    </message>
+    <message>
+        <source>The language setting chooses the code page.
+Nothing was written.</source>
+        <translation>代码页由语言设置决定。
+未写入任何内容。</translation>
     </message>
 </context>
 <context>
@@ -6139,6 +6173,17 @@ Please switch the tab after save.</source>
     <message>
         <source>Invalid Value</source>
         <translation>无效值</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::pane::CZanVariablePane</name>
+    <message>
+        <source>The value of %1 holds the character &quot;%2&quot;, which the code page %3 cannot hold.
+The language setting chooses the code page.
+Nothing was sent.</source>
+        <translation>%1 的值中的字符“%2”无法用代码页 %3 表示。
+代码页由语言设置决定。
+未发送任何内容。</translation>
     </message>
 </context>
 <context>

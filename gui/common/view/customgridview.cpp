@@ -11,6 +11,7 @@
 #include "gui/common/print/printsetup.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
+#include "gui/common/view/printdirect.h"
 #include "platform/waitcursor.h"
 
 #include <QAction>
@@ -298,6 +299,16 @@ void CCustomGridView::OnFilePrint() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     print::CPrintSetup::Keep(printer);
+    PrintTo(printer);
+}
+
+void CCustomGridView::OnFilePrintDirect() {
+    if (!IsPrintEnabled())
+        return;
+    EndEditing();
+    QPrinter printer(QPrinter::HighResolution);
+    print::CPrintSetup::Apply(printer);
+    SetUpDirectPrinter(printer);
     PrintTo(printer);
 }
 
