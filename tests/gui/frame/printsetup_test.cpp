@@ -18,7 +18,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,7 +29,7 @@ namespace {
 
 using print::CPrintSetup;
 
-TEST(PrintSetup, DISABLED_ThePageChosenHoldsForLaterPrinting) {
+TEST(PrintSetup, ThePageChosenHoldsForLaterPrinting) {
     testgui::ScopedUiServices ui;
     CPrintSetup::Reset();
     auto document =
@@ -46,21 +45,33 @@ TEST(PrintSetup, DISABLED_ThePageChosenHoldsForLaterPrinting) {
     setup->trigger();
     EXPECT_FALSE(CPrintSetup::HasChoice());
 
-    bool seen = false;
+    // The dialog's widgets as the user finds them: by what they show. A
+    // radio button takes a click on its mark, not anywhere in its row.
+    bool landscapeChosen = false;
+    bool a5Chosen = false;
     testgui::WhenModal([&](QWidget& dialog) {
-        seen = qobject_cast<QPageSetupDialog*>(&dialog) != nullptr;
-        if (auto* landscape = dialog.findChild<QRadioButton*>("landscape"))
-            QTest::mouseClick(landscape, Qt::LeftButton);
-        if (auto* size = dialog.findChild<QComboBox*>("pageSizeCombo")) {
+        for (auto* radio : dialog.findChildren<QRadioButton*>()) {
+            if (radio->isVisible() && radio->text().remove(u'&') == "Landscape") {
+                QTest::mouseClick(radio, Qt::LeftButton, {},
+                                  QPoint(radio->height() / 2, radio->height() / 2));
+                landscapeChosen = radio->isChecked();
+            }
+        }
+        for (auto* size : dialog.findChildren<QComboBox*>()) {
             const int a5 = size->findText("A5", Qt::MatchStartsWith);
-            if (a5 >= 0)
-                size->setCurrentIndex(a5);
+            if (size->isVisible() && a5 >= 0) {
+                size->setFocus();
+                for (int step = 0; step < size->count() && size->currentIndex() != a5; ++step)
+                    QTest::keyClick(size, size->currentIndex() < a5 ? Qt::Key_Down : Qt::Key_Up);
+                a5Chosen = size->currentIndex() == a5;
+            }
         }
         QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
                           Qt::LeftButton);
     });
     setup->trigger();
-    ASSERT_TRUE(seen);
+    ASSERT_TRUE(landscapeChosen);
+    ASSERT_TRUE(a5Chosen);
     ASSERT_TRUE(CPrintSetup::HasChoice());
     EXPECT_EQ(CPrintSetup::PageLayout().orientation(), QPageLayout::Landscape);
     EXPECT_EQ(CPrintSetup::PageLayout().pageSize().id(), QPageSize::A5);

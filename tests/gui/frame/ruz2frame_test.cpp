@@ -37,9 +37,12 @@ protected:
     void Open(int connection, const QString& extension = {}) {
         document = FakeDocument::Create(core::kRuz2Controller, connection);
         document->SetConnected(connection != core::kConnectionFile);
-        document->GetConnectionInfo()->Set(core::conninfo::kName, "OLD1");
+        // The document hands out a copy of its settings: they go back whole.
+        auto info = document->GetConnectionInfo();
+        info->Set(core::conninfo::kName, "OLD1");
         if (!extension.isEmpty())
-            document->GetConnectionInfo()->Set(core::conninfo::kFileExtension, extension);
+            info->Set(core::conninfo::kFileExtension, extension);
+        document->SetConnectionInfo(info);
         window = std::make_unique<CRuz2TargetFrame>(document);
         ASSERT_TRUE(window->LoadFrame());
         window->resize(900, 700);
@@ -113,7 +116,7 @@ TEST_F(Ruz2Frame, DataFileWindowHasTheFixedSelectorsAndItsViewEntries) {
     EXPECT_FALSE(Command(cmd::kControllerToolbar)->isChecked());
 }
 
-TEST_F(Ruz2Frame, DISABLED_TreeHasNoParameterAndOpensTheBaseWindowsAndPanes) {
+TEST_F(Ruz2Frame, TreeHasNoParameterAndOpensTheBaseWindowsAndPanes) {
     Open(core::kConnectionEthernet);
     EXPECT_EQ(tree->windowTitle(), "Controller Tree");
     const TreeItem* root = tree->TreeCtrl()->Model().Root();
