@@ -341,7 +341,6 @@ void CTargetPgmEditFrame::ShowSeqCmplButton(int mode) {
         m_mainBar->removeAction(button);
         delete button;
     }
-    m_mainBar->adjustSize();
 }
 
 bool CTargetPgmEditFrame::CanClose() {

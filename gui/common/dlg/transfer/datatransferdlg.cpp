@@ -82,6 +82,7 @@ CDataTransferDlg::CDataTransferDlg(QWidget* parent, TransferProject project)
     : CQvDialog(parent), m_project(std::move(project)), m_pause(m_project.projectWindow) {
     if (!g_registered)
         g_registered = this;
+    setObjectName(QStringLiteral("DataTransferDialog"));
     setWindowTitle(tr("Data Transfer"));
     BuildControls();
 }
