@@ -69,8 +69,8 @@ TEST(ControllerWindowLink, DisconnectDarkensTheLampsAndTheStatusBarSaysOffline) 
     EXPECT_EQ(window->statusBar()->currentMessage(), "Online");
 
     journey.Boxes().Answer("Do you want to disconnect", QMessageBox::Yes);
-    ASSERT_TRUE(
-        Journey::ChooseMenu(window, window->Commands().Action(gui::zan::frame::zcmd::kDisconnect)));
+    ASSERT_TRUE(testsupport::ClickToolButton(
+        window, window->Commands().Action(gui::zan::frame::zcmd::kDisconnect)));
     // At once: no further read is needed to know.
     EXPECT_EQ(window->statusBar()->currentMessage(), "Offline");
     ASSERT_TRUE(testsupport::WaitUntil(

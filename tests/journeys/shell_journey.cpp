@@ -27,8 +27,10 @@ void EditHandTable(Journey& journey, testsupport::FakeController& fake, const QS
     fake.Expect("@!READ HND", "BEGIN\rH4=1,1500,2.000,3.000\r\rEND\r");
     testsupport::DoubleClick(tree, testsupport::FindItem(tree, "Hand"));
     QTableView* table = nullptr;
-    ASSERT_TRUE(testsupport::WaitUntil(
-        [&] { return (table = testsupport::Find<QTableView>(window, "QTableView")) != nullptr; }));
+    ASSERT_TRUE(testsupport::WaitUntil([&] {
+        return (table = testsupport::Find<QTableView>(window, "gui::common::grid::GridTable")) !=
+               nullptr;
+    }));
     const QModelIndex cell = table->model()->index(4, 1);
     testsupport::Click(table, cell);
     testsupport::Type("1600");
@@ -73,9 +75,8 @@ TEST(Program, ClosingAControllerWindowDuringASlowReadKeepsTheProgramAndTheOtherE
     // The controller takes its time over the table; meanwhile the user
     // closes its window.
     slow.Expect({.expect = "@!READ HND", .reply = "BEGIN\r\rEND\r", .delayMs = 3000});
-    journey.Boxes().WhenShown("Please wait...", [window](QWidget&) {
-        testsupport::CloseWindow(window);
-    });
+    journey.Boxes().WhenShown("Please wait...",
+                              [window](QWidget&) { testsupport::CloseWindow(window); });
     testsupport::DoubleClick(tree, testsupport::FindItem(tree, "Hand"));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return !journey.ControllerWindow("Line1"); }));
 
@@ -83,7 +84,7 @@ TEST(Program, ClosingAControllerWindowDuringASlowReadKeepsTheProgramAndTheOtherE
     EXPECT_TRUE(journey.ProjectWindow()->isVisible());
     QMainWindow* kept = journey.ControllerWindow("Line2");
     ASSERT_TRUE(kept);
-    auto* table = testsupport::Find<QTableView>(kept, "QTableView");
+    auto* table = testsupport::Find<QTableView>(kept, "gui::common::grid::GridTable");
     ASSERT_TRUE(table);
     EXPECT_EQ(table->model()->index(4, 1).data().toString(), "1600");
 }

@@ -68,20 +68,24 @@ Journey::~Journey() {
     Shutdown();
 }
 
-FakeController& Journey::AddEthernetController(const QString& name, const QByteArray& programs) {
-    return AddController(name, false, programs);
+FakeController& Journey::AddEthernetController(const QString& name, const QByteArray& programs,
+                                               const Script& opening) {
+    return AddController(name, false, programs, opening);
 }
 
-FakeController& Journey::AddSerialController(const QString& name, const QByteArray& programs) {
-    return AddController(name, true, programs);
+FakeController& Journey::AddSerialController(const QString& name, const QByteArray& programs,
+                                             const Script& opening) {
+    return AddController(name, true, programs, opening);
 }
 
-FakeController& Journey::AddController(const QString& name, bool serial,
-                                       const QByteArray& programs) {
+FakeController& Journey::AddController(const QString& name, bool serial, const QByteArray& programs,
+                                       const Script& opening) {
     auto fake = std::make_unique<FakeController>();
     if (serial ? !fake->OpenPty() : !fake->ListenTcp())
         ADD_FAILURE() << "the fake controller could not open its line";
     fake->Expect("", "NG=0.1\r");
+    if (opening)
+        opening(*fake);
     testgui::ExpectOpening(*fake, testgui::kFakeAddress, programs);
     m_controllers.push_back({name, std::move(fake), serial});
     return *m_controllers.back().fake;

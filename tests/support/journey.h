@@ -33,6 +33,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -61,8 +62,14 @@ public:
     // answer the connect probe and what a controller window reads while it
     // opens; any other line gets "OK". `programs`: the program list the
     // window tree reads, entries ended by CR ("1,,,100,10,m,,MAIN\r").
-    FakeController& AddEthernetController(const QString& name, const QByteArray& programs = {});
-    FakeController& AddSerialController(const QString& name, const QByteArray& programs = {});
+    // `opening` scripts replies that take the place of the usual opening
+    // ones (a fake answers a line with the first step still unused for it),
+    // e.g. a controller of five axes.
+    using Script = std::function<void(FakeController&)>;
+    FakeController& AddEthernetController(const QString& name, const QByteArray& programs = {},
+                                          const Script& opening = {});
+    FakeController& AddSerialController(const QString& name, const QByteArray& programs = {},
+                                        const Script& opening = {});
 
     // Writes the project and the settings (language, the project as the
     // recent one) into a fresh settings home, and starts the program as
@@ -99,7 +106,8 @@ private:
         std::unique_ptr<FakeController> fake;
         bool serial = false;
     };
-    FakeController& AddController(const QString& name, bool serial, const QByteArray& programs);
+    FakeController& AddController(const QString& name, bool serial, const QByteArray& programs,
+                                  const Script& opening);
     bool WriteProjectAndSettings();
     bool Launch();
     void Shutdown();

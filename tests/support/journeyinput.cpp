@@ -11,8 +11,10 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 namespace testsupport {
 namespace {
@@ -64,6 +66,38 @@ void ChooseIn(QMenu* menu, QAction* action) {
 }
 
 // Chooses an item of the next menu that shows, from inside its own loop.
+// Each stroke of a double-click may run what closes the widget's window
+// (a read's wait, a box); the strokes after it then go nowhere.
+void DoubleClickAt(QWidget* widget, QPoint at) {
+    const QPointer<QWidget> target = widget;
+    QTest::mousePress(widget, Qt::LeftButton, {}, at);
+    if (target)
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+    if (target)
+        QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
+    if (target)
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+}
+
+// A click on an inactive window activates it first (click to focus), unless
+// a modal dialog blocks that window.
+void ActivateOnClick(QWidget* widget) {
+    QWidget* window = widget ? widget->window() : nullptr;
+    if (!window || window == QApplication::activeWindow() || QApplication::activePopupWidget())
+        return;
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window)
+        return;
+    Activate(window);
+}
+
+// A closed popup gives the activation back to the window it opened from, as
+// a window system does; the offscreen platform leaves no window active.
+void KeepActive(const QPointer<QWidget>& window) {
+    if (window && window->isVisible() && !QApplication::activeWindow() &&
+        !QApplication::activePopupWidget())
+        Activate(window);
+}
+
 class MenuChooser : public QObject {
 public:
     explicit MenuChooser(QString item) : m_item(std::move(item)) { qApp->installEventFilter(this); }
@@ -170,34 +204,36 @@ QWidget* OpenEditor(const QAbstractItemView* view) {
 }
 
 void Click(QWidget* widget, Qt::MouseButton button) {
+    ActivateOnClick(widget);
     QTest::mouseClick(widget, button);
 }
 
 void DoubleClick(QWidget* widget) {
-    const QPoint at = widget->rect().center();
-    QTest::mousePress(widget, Qt::LeftButton, {}, at);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
-    QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+    ActivateOnClick(widget);
+    DoubleClickAt(widget, widget->rect().center());
 }
 
 void Click(QAbstractItemView* view, const QModelIndex& index, Qt::MouseButton button) {
+    ActivateOnClick(view);
     QTest::mouseClick(view->viewport(), button, {}, PlaceOf(view, index));
 }
 
 void DoubleClick(QAbstractItemView* view, const QModelIndex& index) {
-    const QPoint at = PlaceOf(view, index);
-    QWidget* viewport = view->viewport();
-    QTest::mousePress(viewport, Qt::LeftButton, {}, at);
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
-    QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+    ActivateOnClick(view);
+    DoubleClickAt(view->viewport(), PlaceOf(view, index));
 }
 
 void Type(const QString& text, QWidget* widget) {
-    QWidget* target = widget ? widget : QApplication::focusWidget();
-    if (target)
-        QTest::keyClicks(target, text);
+    if (widget) {
+        QTest::keyClicks(widget, text);
+        return;
+    }
+    // Each key goes where the focus is when it is struck: the first one may
+    // open an editor that takes the rest.
+    for (const QChar c : text) {
+        if (QWidget* target = QApplication::focusWidget())
+            QTest::keyClicks(target, QString(c));
+    }
 }
 
 void Key(int key, Qt::KeyboardModifiers modifiers, QWidget* widget) {
@@ -263,16 +299,21 @@ bool ChooseMenu(QMainWindow* window, const QStringList& path) {
     if (key.isNull())
         return false;
     QTest::keyClick(window, Qt::Key(key.unicode()), Qt::AltModifier);
-    return ChooseAlong(path, ChooseIn);
+    const QPointer<QWidget> guard = window;
+    const bool chosen = ChooseAlong(path, ChooseIn);
+    KeepActive(guard);
+    return chosen;
 }
 
 bool ContextMenu(QWidget* widget, const QPoint& at, const QString& item) {
     if (!widget)
         return false;
+    const QPointer<QWidget> window = widget->window();
     MenuChooser chooser(item);
     QTest::mouseClick(widget, Qt::RightButton, {}, at);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &event);
+    KeepActive(window);
     return chooser.chosen;
 }
 
@@ -290,9 +331,38 @@ bool ClickMenu(QMainWindow* window, const QStringList& path) {
     if (!top)
         return false;
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
-    return ChooseAlong(path, [](QMenu* menu, QAction* action) {
+    const QPointer<QWidget> guard = window;
+    const bool chosen = ChooseAlong(path, [](QMenu* menu, QAction* action) {
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
     });
+    KeepActive(guard);
+    return chosen;
+}
+
+bool ClickToolButton(QMainWindow* window, const QAction* action) {
+    if (!window || !action || !Activate(window))
+        return false;
+    for (QToolBar* bar : window->findChildren<QToolBar*>()) {
+        QWidget* button =
+            bar->isVisible() ? bar->widgetForAction(const_cast<QAction*>(action)) : nullptr;
+        if (!button)
+            continue;
+        if (!button->isVisible()) {
+            // A bar too short for its buttons keeps the rest behind its
+            // extension arrow, which expands it.
+            auto* more = bar->findChild<QAbstractButton*>(QStringLiteral("qt_toolbar_ext_button"));
+            if (!more || !more->isVisible())
+                continue;
+            QTest::mouseClick(more, Qt::LeftButton);
+            if (!WaitUntil([button] { return button->isVisible(); }, 2000))
+                continue;
+        }
+        if (!button->isEnabled())
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace testsupport

@@ -65,5 +65,8 @@ bool ContextMenu(QWidget* widget, const QPoint& at, const QString& item);
 bool ContextMenu(QAbstractItemView* view, const QModelIndex& index, const QString& item);
 // The popup menu open now, if any.
 QMenu* OpenMenu();
+// A click on the button of `action` in a shown tool bar of `window`; false
+// when no shown tool bar holds it or its button is disabled.
+bool ClickToolButton(QMainWindow* window, const QAction* action);
 
 }  // namespace testsupport
