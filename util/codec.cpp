@@ -127,6 +127,42 @@ QString FromLocal8Bit(QByteArrayView bytes) {
     return ThreadConverter<QStringDecoder>(name).decode(bytes);
 }
 
+Unencodable FindUnencodable(QStringView text) {
+    const QByteArray name = CurrentName();
+    if (text.isEmpty() || (IsAscii(text) && WritesAsciiAsIs(name)))
+        return {};
+    const auto fails = [&name](QStringView part) {
+        QStringEncoder encoder(name.constData(), QStringConverter::Flag::Stateless);
+        // The encoding runs when its result becomes bytes.
+        [[maybe_unused]] const QByteArray bytes = encoder.encode(part);
+        return encoder.hasError();
+    };
+    if (!fails(text))
+        return {};
+    // Only a text that does not fit pays for the walk, one character at a
+    // time.
+    Unencodable found;
+    int line = 1;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype size =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2
+                                                                                             : 1;
+        const QStringView character = text.mid(i, size);
+        if (character.front() == u'\n') {
+            ++line;
+        } else if (character.front().unicode() >= 0x80 || !WritesAsciiAsIs(name)) {
+            if (fails(character)) {
+                found.offset = i;
+                found.line = line;
+                found.character = character.toString();
+                return found;
+            }
+        }
+        i += size;
+    }
+    return found;
+}
+
 void AppendFromLocal8Bit(QByteArrayView bytes, QString& text) {
     const QByteArray name = CurrentName();
     if (IsAscii(bytes) && ReadsAsciiAsIs(name))

@@ -24,4 +24,19 @@ QString FromLocal8Bit(QByteArrayView bytes);
 // Appends the decoded bytes to `text`, in its own memory where it has room.
 void AppendFromLocal8Bit(QByteArrayView bytes, QString& text);
 
+// The first character of a text that the current code page cannot hold.
+// ToLocal8Bit puts a substitute byte in its place, so whatever goes to the
+// controller or into a data file is checked first and refused whole.
+struct Unencodable {
+    qsizetype offset = -1;  // UTF-16 offset of the character; -1 when the text fits
+    int line = 0;           // 1-based line of that offset, lines ending at LF
+    QString character;      // the character, a surrogate pair kept whole
+
+    explicit operator bool() const { return offset >= 0; }
+};
+Unencodable FindUnencodable(QStringView text);
+inline bool FitsCodePage(QStringView text) {
+    return !FindUnencodable(text);
+}
+
 }  // namespace util

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace util {
@@ -95,6 +96,17 @@ int EnsureFileExists(const QString& path) {
         return 0;
     file.close();
     return 1;
+}
+
+QString UnwritablePathText(const QString& path) {
+    if (path.isEmpty())
+        return {};
+    QSaveFile probe(path);
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.cancelWriting();
+        return {};
+    }
+    return QDir::toNativeSeparators(path) + QStringLiteral(": ") + probe.errorString();
 }
 
 }  // namespace util

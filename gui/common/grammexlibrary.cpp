@@ -42,24 +42,37 @@ void SetGrammexLibraryFolder(const QString& folder) {
     FolderOverride() = folder;
 }
 
-std::optional<std::vector<GrammexResult>> RunGrammexCheck(const GrammexTexts& texts,
-                                                          const char* entry) {
+GrammexLibrary::GrammexLibrary(const char* entry) : m_library(GrammexLibraryPath()) {
+    if (!m_library.load())
+        return;
+    m_function = reinterpret_cast<GrammexEntry>(m_library.resolve(entry));
+    if (!m_function)
+        m_library.unload();
+}
+
+GrammexLibrary::~GrammexLibrary() {
+    if (m_function)
+        m_library.unload();
+}
+
+std::vector<GrammexResult> GrammexLibrary::Run(const GrammexTexts& texts) const {
+    if (!m_function)
+        return {};
     const std::lock_guard lock(CheckMutex());
-    QLibrary library(GrammexLibraryPath());
-    if (!library.load())
-        return std::nullopt;
-    const auto function = reinterpret_cast<GrammexEntry>(library.resolve(entry));
-    if (!function) {
-        library.unload();
-        return std::nullopt;
-    }
     const GrammexRequest request{TextOrNull(texts.program), TextOrNull(texts.common),
                                  TextOrNull(texts.pointNames), TextOrNull(texts.ioNames)};
     std::vector<GrammexResult> results(kGrammexCapacity);
-    const int count = function(&request, results.data(), kGrammexCapacity);
-    library.unload();
+    const int count = m_function(&request, results.data(), kGrammexCapacity);
     results.resize(static_cast<std::size_t>(std::clamp(count, 0, kGrammexCapacity)));
     return results;
+}
+
+std::optional<std::vector<GrammexResult>> RunGrammexCheck(const GrammexTexts& texts,
+                                                          const char* entry) {
+    const GrammexLibrary library(entry);
+    if (!library.IsLoaded())
+        return std::nullopt;
+    return library.Run(texts);
 }
 
 }  // namespace gui::common

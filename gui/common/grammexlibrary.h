@@ -9,6 +9,7 @@
 
 #include "grammex/grammex.h"
 
+#include <QLibrary>
 #include <QString>
 
 #include <optional>
@@ -32,9 +33,29 @@ struct GrammexTexts {
     QByteArray ioNames;
 };
 
-// Runs `entry` over `texts`. Nothing when the library or the entry is
-// missing; otherwise the findings in the library's order (at most
-// kGrammexCapacity). Calls are serialised: the library is not re-entrant.
+// The library loaded with one entry resolved, unloaded when this goes. A
+// check loads it before it touches anything, so that without the library it
+// changes nothing at all.
+class GrammexLibrary {
+public:
+    explicit GrammexLibrary(const char* entry = kGrammexEntry);
+    ~GrammexLibrary();
+    GrammexLibrary(const GrammexLibrary&) = delete;
+    GrammexLibrary& operator=(const GrammexLibrary&) = delete;
+
+    // Both the library and the entry were found.
+    bool IsLoaded() const { return m_function != nullptr; }
+    // The findings in the library's order (at most kGrammexCapacity); none
+    // when not loaded. Calls are serialised: the library is not re-entrant.
+    std::vector<GrammexResult> Run(const GrammexTexts& texts) const;
+
+private:
+    QLibrary m_library;
+    GrammexEntry m_function = nullptr;
+};
+
+// Loads the library, runs `entry` over `texts` and unloads it. Nothing when
+// the library or the entry is missing.
 std::optional<std::vector<GrammexResult>> RunGrammexCheck(const GrammexTexts& texts,
                                                           const char* entry = kGrammexEntry);
 

@@ -164,6 +164,18 @@
 <context>
     <name>CHandGridCtrl</name>
     <message>
+        <source>Param1</source>
+        <translation>パラメータ1</translation>
+    </message>
+    <message>
+        <source>Param2</source>
+        <translation>パラメータ2</translation>
+    </message>
+    <message>
+        <source>Param3</source>
+        <translation>パラメータ3</translation>
+    </message>
+    <message>
         <source>Robot</source>
         <translation>ロボット</translation>
     </message>
@@ -719,6 +731,10 @@
         <source>Customize...</source>
         <translation>ユーザー設定...</translation>
     </message>
+    <message>
+        <source>Print direct</source>
+        <translation>直接印刷</translation>
+    </message>
 </context>
 <context>
     <name>CToolBarLayout</name>
@@ -926,19 +942,19 @@ Select the hand number and press [Next] to continue.</source>
     <name>CZanStdCoordWizMethod</name>
     <message>
         <source>Move the robot to P1. Click [Enter P1] to capture the robot pulse position, then click [Next] to continue.</source>
-        <translation>ロボットを P1 に移動してください。[Enter P1] をクリックしてロボットのパルス位置を取り込み、[次へ] をクリックして続行してください。</translation>
+        <translation>ロボットを P1 に移動してください。[P1 取込] をクリックしてロボットのパルス位置を取り込み、[次へ] をクリックして続行してください。</translation>
     </message>
     <message>
         <source>Move the robot to P2. Click [Enter P2] to capture the robot pulse position, then click [Next] to continue.</source>
-        <translation>ロボットを P2 に移動してください。[Enter P2] をクリックしてロボットのパルス位置を取り込み、[次へ] をクリックして続行してください。</translation>
+        <translation>ロボットを P2 に移動してください。[P2 取込] をクリックしてロボットのパルス位置を取り込み、[次へ] をクリックして続行してください。</translation>
     </message>
     <message>
         <source>Move the robot to P3. Click [Enter P3] to capture the robot pulse position, then click [Next] to continue.</source>
-        <translation>ロボットを P3 に移動してください。[Enter P3] をクリックしてロボットのパルス位置を取り込み、[次へ] をクリックして続行してください。</translation>
+        <translation>ロボットを P3 に移動してください。[P3 取込] をクリックしてロボットのパルス位置を取り込み、[次へ] をクリックして続行してください。</translation>
     </message>
     <message>
         <source>Move the robot to P4. Click [Enter P4] to capture the robot pulse position, then click [Next] to continue.</source>
-        <translation>ロボットを P4 に移動してください。[Enter P4] をクリックしてロボットのパルス位置を取り込み、[次へ] をクリックして続行してください。</translation>
+        <translation>ロボットを P4 に移動してください。[P4 取込] をクリックしてロボットのパルス位置を取り込み、[次へ] をクリックして続行してください。</translation>
     </message>
     <message>
         <source>Click [Next] to continue.</source>
@@ -5798,6 +5814,14 @@ Do you want to continue?</source>
 名前が重複している場合、最後に編集した名前のみ有効となり、他の重複した名前は削除されます。
 続行しますか?</translation>
     </message>
+    <message>
+        <source>The name of %1 holds the character &quot;%2&quot;, which the code page %3 cannot hold.
+The language setting chooses the code page.
+Nothing was written.</source>
+        <translation>%1 の名前の文字「%2」はコードページ %3 で扱えません。
+コードページは言語設定で決まります。
+何も書き込まれていません。</translation>
+    </message>
 </context>
 <context>
     <name>gui::zan::view::CZanInputOutputFormView</name>
@@ -6050,6 +6074,14 @@ Do you want to save?</source>
         <translation>プログラムが変更されています。
 保存しますか?</translation>
     </message>
+    <message>
+        <source>Line %1 holds the character &quot;%2&quot;, which the code page %3 cannot hold.
+The language setting chooses the code page.
+The program was not saved.</source>
+        <translation>%1 行目の文字「%2」はコードページ %3 で扱えません。
+コードページは言語設定で決まります。
+プログラムは保存されていません。</translation>
+    </message>
 </context>
 <context>
     <name>gui::zan::view::CZanPntGridView</name>
@@ -6084,6 +6116,20 @@ Do you want to continue?</source>
     <message>
         <source>Teach Gripper Point</source>
         <translation>グリッパポイントティーチ</translation>
+    </message>
+    <message>
+        <source>The name of point %1 holds the character &quot;%2&quot;, which the code page %3 cannot hold.</source>
+        <translation>ポイント %1 の名前の文字「%2」はコードページ %3 で扱えません。</translation>
+    </message>
+    <message>
+        <source>The comment of point %1 holds the character &quot;%2&quot;, which the code page %3 cannot hold.</source>
+        <translation>ポイント %1 のコメントの文字「%2」はコードページ %3 で扱えません。</translation>
+    </message>
+    <message>
+        <source>The language setting chooses the code page.
+Nothing was written.</source>
+        <translation>コードページは言語設定で決まります。
+何も書き込まれていません。</translation>
     </message>
 </context>
 <context>
@@ -6138,6 +6184,28 @@ Please switch the tab after save.</source>
     <message>
         <source>Invalid Value</source>
         <translation>無効な値です</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::pane::CZanVariablePane</name>
+    <message>
+        <source>The value of %1 holds the character &quot;%2&quot;, which the code page %3 cannot hold.
+The language setting chooses the code page.
+Nothing was sent.</source>
+        <translation>%1 の値の文字「%2」はコードページ %3 で扱えません。
+コードページは言語設定で決まります。
+何も送信されていません。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::widget::CIpAddressEdit</name>
+    <message>
+        <source>Enter the IP address as four numbers from 0 to 255 separated by dots.</source>
+        <translation>IP アドレスは 0 から 255 までの 4 つの数値をドットで区切って入力してください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid IP address.</source>
+        <translation>「%1」は有効な IP アドレスではありません。</translation>
     </message>
 </context>
 </TS>

@@ -164,6 +164,18 @@
 <context>
     <name>CHandGridCtrl</name>
     <message>
+        <source>Param1</source>
+        <translation>参数1</translation>
+    </message>
+    <message>
+        <source>Param2</source>
+        <translation>参数2</translation>
+    </message>
+    <message>
+        <source>Param3</source>
+        <translation>参数3</translation>
+    </message>
+    <message>
         <source>Robot</source>
         <translation>机器人</translation>
     </message>
@@ -719,6 +731,10 @@
         <source>Customize...</source>
         <translation>自定义...</translation>
     </message>
+    <message>
+        <source>Print direct</source>
+        <translation>直接打印</translation>
+    </message>
 </context>
 <context>
     <name>CToolBarLayout</name>
@@ -926,19 +942,19 @@ Select the hand number and press [Next] to continue.</source>
     <name>CZanStdCoordWizMethod</name>
     <message>
         <source>Move the robot to P1. Click [Enter P1] to capture the robot pulse position, then click [Next] to continue.</source>
-        <translation>请将机器人移动到 P1。单击 [Enter P1] 获取机器人脉冲位置，然后单击 [下一步] 继续。</translation>
+        <translation>请将机器人移动到 P1。单击 [获取 P1] 获取机器人脉冲位置，然后单击 [下一步] 继续。</translation>
     </message>
     <message>
         <source>Move the robot to P2. Click [Enter P2] to capture the robot pulse position, then click [Next] to continue.</source>
-        <translation>请将机器人移动到 P2。单击 [Enter P2] 获取机器人脉冲位置，然后单击 [下一步] 继续。</translation>
+        <translation>请将机器人移动到 P2。单击 [获取 P2] 获取机器人脉冲位置，然后单击 [下一步] 继续。</translation>
     </message>
     <message>
         <source>Move the robot to P3. Click [Enter P3] to capture the robot pulse position, then click [Next] to continue.</source>
-        <translation>请将机器人移动到 P3。单击 [Enter P3] 获取机器人脉冲位置，然后单击 [下一步] 继续。</translation>
+        <translation>请将机器人移动到 P3。单击 [获取 P3] 获取机器人脉冲位置，然后单击 [下一步] 继续。</translation>
     </message>
     <message>
         <source>Move the robot to P4. Click [Enter P4] to capture the robot pulse position, then click [Next] to continue.</source>
-        <translation>请将机器人移动到 P4。单击 [Enter P4] 获取机器人脉冲位置，然后单击 [下一步] 继续。</translation>
+        <translation>请将机器人移动到 P4。单击 [获取 P4] 获取机器人脉冲位置，然后单击 [下一步] 继续。</translation>
     </message>
     <message>
         <source>Click [Next] to continue.</source>
@@ -5798,6 +5814,14 @@ Do you want to continue?</source>
 如果名称重复,只有最后编辑的名称有效,其他重复的名称将被删除。
 是否继续?</translation>
     </message>
+    <message>
+        <source>The name of %1 holds the character &quot;%2&quot;, which the code page %3 cannot hold.
+The language setting chooses the code page.
+Nothing was written.</source>
+        <translation>%1 的名称中的字符“%2”无法用代码页 %3 表示。
+代码页由语言设置决定。
+未写入任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>gui::zan::view::CZanInputOutputFormView</name>
@@ -6050,6 +6074,14 @@ Do you want to save?</source>
         <translation>程序已被修改。
 要保存吗?</translation>
     </message>
+    <message>
+        <source>Line %1 holds the character &quot;%2&quot;, which the code page %3 cannot hold.
+The language setting chooses the code page.
+The program was not saved.</source>
+        <translation>第 %1 行的字符“%2”无法用代码页 %3 表示。
+代码页由语言设置决定。
+程序未保存。</translation>
+    </message>
 </context>
 <context>
     <name>gui::zan::view::CZanPntGridView</name>
@@ -6084,6 +6116,20 @@ Do you want to continue?</source>
     <message>
         <source>Teach Gripper Point</source>
         <translation>示教夹爪点</translation>
+    </message>
+    <message>
+        <source>The name of point %1 holds the character &quot;%2&quot;, which the code page %3 cannot hold.</source>
+        <translation>点 %1 的名称中的字符“%2”无法用代码页 %3 表示。</translation>
+    </message>
+    <message>
+        <source>The comment of point %1 holds the character &quot;%2&quot;, which the code page %3 cannot hold.</source>
+        <translation>点 %1 的注释中的字符“%2”无法用代码页 %3 表示。</translation>
+    </message>
+    <message>
+        <source>The language setting chooses the code page.
+Nothing was written.</source>
+        <translation>代码页由语言设置决定。
+未写入任何内容。</translation>
     </message>
 </context>
 <context>
@@ -6138,6 +6184,28 @@ Please switch the tab after save.</source>
     <message>
         <source>Invalid Value</source>
         <translation>无效值</translation>
+    </message>
+</context>
+<context>
+    <name>gui::zan::pane::CZanVariablePane</name>
+    <message>
+        <source>The value of %1 holds the character &quot;%2&quot;, which the code page %3 cannot hold.
+The language setting chooses the code page.
+Nothing was sent.</source>
+        <translation>%1 的值中的字符“%2”无法用代码页 %3 表示。
+代码页由语言设置决定。
+未发送任何内容。</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::widget::CIpAddressEdit</name>
+    <message>
+        <source>Enter the IP address as four numbers from 0 to 255 separated by dots.</source>
+        <translation>请输入由点分隔的 4 个 0 到 255 之间的数字作为 IP 地址。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid IP address.</source>
+        <translation>“%1”不是有效的 IP 地址。</translation>
     </message>
 </context>
 </TS>

@@ -20,7 +20,8 @@ TEST_F(Codec, JapaneseAndChineseCodePagesRoundTrip) {
         const char* codePage;
         const char16_t* text;
     };
-    const Case cases[] = {{"Shift_JIS", u"\u30ed\u30dc\u30c3\u30c8 P1"}, {"GBK", u"\u673a\u5668\u4eba P1"}};
+    const Case cases[] = {{"Shift_JIS", u"\u30ed\u30dc\u30c3\u30c8 P1"},
+                          {"GBK", u"\u673a\u5668\u4eba P1"}};
     for (const auto& c : cases) {
         ASSERT_TRUE(util::SetCodePage(c.codePage)) << c.codePage;
         const QString text = QString::fromUtf16(c.text);
@@ -37,6 +38,39 @@ TEST_F(Codec, JapaneseAndChineseCodePagesRoundTrip) {
 TEST_F(Codec, UnknownCodePageKeepsTheCurrentOne) {
     EXPECT_FALSE(util::SetCodePage("no-such-code-page"));
     EXPECT_EQ(util::CodePage(), "windows-1252");
+}
+
+// Each code page names the first character it cannot hold, with its line;
+// text that fits, including what only another code page adds, passes.
+TEST_F(Codec, FindUnencodableNamesTheFirstCharacterAndItsLine) {
+    struct Case {
+        const char* codePage;
+        const char16_t* text;
+        qsizetype offset;  // -1: the text fits
+        int line;
+        const char16_t* character;
+    };
+    const Case cases[] = {
+        {"windows-1252", u"PRINT \"caf\u00e9 \u20ac\"\nA=1", -1, 0, u""},
+        {"windows-1252", u"A=1\nB=2\nPRINT \"\u65e5\u672c\u8a9e\"", 15, 3, u"\u65e5"},
+        {"windows-1252", u"\u0080", 0, 1, u"\u0080"},            // a C1 control, not the euro sign
+        {"windows-1252", u"' \U0001F600", 2, 1, u"\U0001F600"},  // a surrogate pair kept whole
+        {"Shift_JIS", u"PRINT \"\u65e5\u672c\u8a9e\u30c6\u30b9\u30c8\"\n' \\ ~", -1, 0, u""},
+        {"Shift_JIS", u"A=1\n' caf\u00e9", 9, 2, u"\u00e9"},
+        {"GBK", u"' \u673a\u5668\u4eba\n' \u00e9\u20ac", -1, 0, u""},
+        {"GBK", u"' \u30a2\u2603", 3, 1, u"\u2603"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(util::SetCodePage(c.codePage));
+        const QString text = QString::fromUtf16(c.text);
+        const util::Unencodable found = util::FindUnencodable(text);
+        SCOPED_TRACE(std::string(c.codePage) + " " + text.toStdString());
+        EXPECT_EQ(found.offset, c.offset);
+        EXPECT_EQ(bool(found), c.offset >= 0);
+        EXPECT_EQ(util::FitsCodePage(text), c.offset < 0);
+        EXPECT_EQ(found.line, c.line);
+        EXPECT_EQ(found.character, QString::fromUtf16(c.character));
+    }
 }
 
 }  // namespace

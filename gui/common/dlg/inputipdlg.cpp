@@ -24,6 +24,8 @@ void CInputIPDlg::SetAddress(std::uint32_t address) {
 }
 
 void CInputIPDlg::accept() {
+    if (!m_edit->CheckComplete())
+        return;
     m_address = m_edit->Address();
     QDialog::accept();
 }

@@ -320,7 +320,8 @@ void CSavePgmDlg::accept() {
         }
     }
     for (const auto& [number, dir] : StoredDirectory(*document)) {
-        if (dir.name == name) {
+        // Directory names may come padded, as every reader of them knows.
+        if (dir.name.trimmed() == name) {
             Ui().ShowMessage(this, tr("The chosen program name already exists."), QMessageBox::Ok,
                              QMessageBox::Warning, QMessageBox::Ok, AppCaption());
             return;

@@ -153,10 +153,12 @@ void CServoDialog::Open() {
     const int robot = m_controller.robot ? m_controller.robot() : 1;
     m_robot = robot >= 1 && robot <= 4 ? robot : 1;
     RetitleServoGroup();
-    if (!ReadMotorState() || !self)
-        SetLamp(false);
+    const bool read = ReadMotorState();
+    // The query pumps messages: the dialog may have gone meanwhile.
     if (!self)
         return;
+    if (!read)
+        SetLamp(false);
     m_cyclic.Start(kCyclicServo, {{"SERVO_ROBOT", QString::number(m_robot)}});
     m_cyclic.Start(kCyclicMotor);
     UpdateGripperLayout();

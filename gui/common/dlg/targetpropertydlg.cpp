@@ -5,6 +5,7 @@
 #include "gui/common/dlg/ethernetsettingsdlg.h"
 #include "gui/common/dlg/serialsettingsdlg.h"
 #include "gui/common/uiservices.h"
+#include "gui/common/widget/ipaddressedit.h"
 #include "util/appinifile.h"
 #include "util/logmng.h"
 
@@ -100,6 +101,9 @@ bool CTargetPropertyDlg::Apply() {
         return false;
     }
     if (type != core::kZanController)
+        return false;
+    // An incomplete address is refused before anything is made of it.
+    if (tab == kEthernetTab && !m_ethernet->AddressEdit()->CheckComplete())
         return false;
 
     const int kind = tab == kSerialTab ? core::kConnectionSerial : core::kConnectionEthernet;

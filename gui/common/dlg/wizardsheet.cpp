@@ -4,8 +4,12 @@
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -89,6 +93,7 @@ void WizardSheet::SetActivePage(int index) {
     if (!page)
         return;
     m_active = index;
+    m_activated = true;
     m_stack->setCurrentWidget(page);
     setWindowTitle(page->Caption());
     page->OnSetActive();
@@ -174,12 +179,40 @@ void WizardSheet::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
 }
 
+// The first page shown gets its activation as every later one does, so
+// that what it writes there (its guidance, its buttons) is there at once.
+void WizardSheet::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!m_activated && m_active >= 0)
+        SetActivePage(m_active);
+}
+
 QPlainTextEdit* NewGuidanceBox(QWidget* parent) {
     auto* box = new QPlainTextEdit(parent);
     box->setObjectName(QStringLiteral("guidance"));
     box->setReadOnly(true);
     box->setFixedHeight(box->fontMetrics().lineSpacing() * 4 + 12);
     return box;
+}
+
+QLabel* NewIllustration(QWidget* parent, const QString& name) {
+    static constexpr QSize kSize(200, 120);
+    auto* label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("illustration"));
+    label->setAlignment(Qt::AlignCenter);
+    const QIcon picture(QStringLiteral(":/illustrations/%1.svg").arg(name));
+    label->setPixmap(picture.pixmap(kSize));
+    label->setMinimumSize(kSize);
+    return label;
+}
+
+void ShowReadOnly(QLineEdit* edit) {
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::ClickFocus);
+    QPalette palette = edit->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::Base, palette.color(group, QPalette::Window));
+    edit->setPalette(palette);
 }
 
 }  // namespace gui::common::dlg

@@ -14,6 +14,8 @@
 
 #include <vector>
 
+class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
@@ -57,7 +59,9 @@ public:
     explicit WizardSheet(QWidget* parent = nullptr);
     ~WizardSheet() override;
 
-    // Adds a page (the sheet takes it); the first page added is shown first.
+    // Adds a page (the sheet takes it); the first page added is shown first
+    // and is activated when the sheet is first shown, unless a page was made
+    // active before.
     void AddPage(WizardPage* page);
     int PageCount() const { return static_cast<int>(m_pages.size()); }
     WizardPage* Page(int index) const;
@@ -103,6 +107,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void ApplyButtons(int flags);
@@ -121,6 +126,7 @@ private:
     std::vector<WizardPage*> m_pages;
     int m_active = -1;
     int m_handlerDepth = 0;
+    bool m_activated = false;
     bool m_closePending = false;
     bool m_closed = false;
 };
@@ -128,5 +134,13 @@ private:
 // The read-only box in which a wizard page writes the instruction of its
 // current step (object name "guidance").
 QPlainTextEdit* NewGuidanceBox(QWidget* parent);
+
+// The picture beside a wizard page's fields: ":/illustrations/<name>.svg",
+// drawn at 200 by 120 (object name "illustration").
+QLabel* NewIllustration(QWidget* parent, const QString& name);
+
+// Makes a field that only shows a value read-only and look it: it sits on
+// the dialog's own background instead of an edit's, and Tab passes it by.
+void ShowReadOnly(QLineEdit* edit);
 
 }  // namespace gui::common::dlg

@@ -481,25 +481,4 @@ bool IsQueryableVariable(const QString& name) {
     return depth == 0;
 }
 
-int OffsetOfDisplayRow(const QString& text, int rows, int width) {
-    if (rows <= 0) {
-        return rows == 0 ? 0 : -1;
-    }
-    int row = 0;
-    int pos = 0;
-    while (true) {
-        const int feed = int(text.indexOf(u'\n', pos));
-        const int lineEnd = feed < 0 ? int(text.size()) : feed;
-        const int rowsOfLine = (lineEnd - pos) / width + 1;
-        if (rows < row + rowsOfLine) {
-            return pos + (rows - row) * width;
-        }
-        row += rowsOfLine;
-        if (feed < 0) {
-            return -1;
-        }
-        pos = feed + 1;
-    }
-}
-
 }  // namespace gui::common::edit

@@ -107,9 +107,4 @@ QString VariableAt(const QString& text, int offset);
 // blanks, commas, "+-*/" and nested brackets.
 bool IsQueryableVariable(const QString& name);
 
-// The offset at which display row `rows` begins, a line longer than `width`
-// with its line feed taking one more row per `width` characters; -1 past the
-// end.
-int OffsetOfDisplayRow(const QString& text, int rows, int width = kDisplayRowWidth);
-
 }  // namespace gui::common::edit

@@ -9,15 +9,13 @@
 
 #include <QFontDatabase>
 #include <QKeyEvent>
-#include <QPainter>
+#include <QScrollBar>
 
 namespace gui::common::edit {
 namespace {
 
 using Sci = QsciScintillaBase;
 
-const QColor kShadingColor(255, 221, 221);
-const QColor kGuideColor(255, 0, 0);
 const QColor kExecutionColor(255, 255, 0);
 const QColor kExecutionErrorColor(255, 0, 0);
 
@@ -39,7 +37,7 @@ CQvnPgmEditCtrl::CQvnPgmEditCtrl(const IFPgmEditHost* host, QWidget* parent)
     setAutoIndent(false);  // Enter runs our own new-line rules
     setAutoCompletionSource(AcsNone);
     setBraceMatching(NoBraceMatch);
-    setWrapMode(WrapNone);
+    setWrapMode(WrapCharacter);
     setIndentationsUseTabs(true);
     SetTabSize(4);
     setLexer(m_lexer);
@@ -64,7 +62,6 @@ CQvnPgmEditCtrl::CQvnPgmEditCtrl(const IFPgmEditHost* host, QWidget* parent)
     markerDefine(Background, kMarkerExecutionError);
     setMarkerBackgroundColor(kExecutionErrorColor, kMarkerExecutionError);
 
-    setEdgeColor(kGuideColor);
     SetLineNumbersMargin(kLineNumberMarginWidth);
     SetColumnLimit(kDefaultColumnLimit);
     SetEditorFont(kDefaultFontSize);
@@ -81,6 +78,9 @@ CQvnPgmEditCtrl::CQvnPgmEditCtrl(const IFPgmEditHost* host, QWidget* parent)
         [this](int position, int type, const char* text, int length, int linesAdded, int line, int,
                int, int, int) { OnModified(position, type, text, length, linesAdded, line); });
     connect(this, &QsciScintilla::marginClicked, this, &CQvnPgmEditCtrl::OnMarginClicked);
+    connect(this, &QsciScintilla::cursorPositionChanged, this, [this] { FollowCaretSideways(); });
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this] { UpdateHorizontalRange(); });
     viewport()->setMouseTracking(true);
     viewport()->installEventFilter(this);
 }
@@ -110,6 +110,7 @@ void CQvnPgmEditCtrl::SetEditorFont(int pointSize) {
     m_lexer->SetEditorFont(font);
     setMarginsFont(font);
     recolor();
+    UpdateRowWidth();
 }
 
 void CQvnPgmEditCtrl::SetColumnLimit(int column) {
@@ -120,7 +121,8 @@ void CQvnPgmEditCtrl::SetColumnLimit(int column) {
 
 void CQvnPgmEditCtrl::SetLineNumbersMargin(int width) {
     setMarginWidth(kLineNumberMargin, std::max(0, width));
-    setEdgeMode(width > 0 ? EdgeLine : EdgeNone);
+    UpdateRowWidth();
+    viewport()->update();
 }
 
 void CQvnPgmEditCtrl::SetTabSize(int size) {
@@ -132,6 +134,10 @@ void CQvnPgmEditCtrl::SetTabSize(int size) {
 // ---- text and positions ----
 
 void CQvnPgmEditCtrl::SetProgramText(const QString& text) {
+    // The task still stands where it stood: its line keeps the marker that
+    // replacing the text would take away.
+    const int execution = markerFindNext(0, 1 << kMarkerExecution);
+    const int executionError = markerFindNext(0, 1 << kMarkerExecutionError);
     const bool readOnly = isReadOnly();
     ++m_loading;
     setReadOnly(false);
@@ -139,6 +145,8 @@ void CQvnPgmEditCtrl::SetProgramText(const QString& text) {
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     setReadOnly(readOnly);
     --m_loading;
+    const int line = executionError >= 0 ? executionError : execution;
+    SetExecutionLine(line < lines() ? line : -1, executionError >= 0);
     RefreshMarkers();
 }
 
@@ -161,6 +169,7 @@ int CQvnPgmEditCtrl::CaretOffset() const {
 
 void CQvnPgmEditCtrl::SetCaretOffset(int offset) {
     SendScintilla(SCI_GOTOPOS, OffsetToPosition(offset));
+    FollowCaretSideways();
 }
 
 int CQvnPgmEditCtrl::CaretLine() const {
@@ -180,6 +189,7 @@ void CQvnPgmEditCtrl::ReplaceRange(int start, int end, const QString& text) {
 void CQvnPgmEditCtrl::GoToLine(int line) {
     setCursorPosition(std::clamp(line, 0, std::max(0, lines() - 1)), 0);
     ensureLineVisible(line);
+    FollowCaretSideways();
 }
 
 // ---- word tables ----
@@ -304,10 +314,6 @@ int CQvnPgmEditCtrl::ReplaceAll(const QString& find, const QString& replaceWith,
 
 bool CQvnPgmEditCtrl::IsInComment(int offset) const {
     return edit::IsInComment(text(), offset, m_words);
-}
-
-int CQvnPgmEditCtrl::OffsetOfDisplayRow(int rows) const {
-    return edit::OffsetOfDisplayRow(text(), rows);
 }
 
 // ---- new line ----
@@ -436,35 +442,6 @@ void CQvnPgmEditCtrl::EditorKey(QKeyEvent* event) {
     }
     QsciScintilla::keyPressEvent(event);
     OnCharacterTyped(typed[0]);
-}
-
-// ---- drawing ----
-
-int CQvnPgmEditCtrl::TextAreaLeft() const {
-    int left = int(SendScintilla(SCI_GETMARGINLEFT));
-    for (int margin = 0; margin < 5; ++margin) {
-        left += int(SendScintilla(SCI_GETMARGINWIDTHN, margin));
-    }
-    return left;
-}
-
-int CQvnPgmEditCtrl::LineHeightPixels() const {
-    return int(SendScintilla(SCI_TEXTHEIGHT, 0));
-}
-
-void CQvnPgmEditCtrl::paintEvent(QPaintEvent* event) {
-    QsciScintilla::paintEvent(event);
-    // The columns beyond the limit are shaded; multiplying keeps the text.
-    const int charWidth = int(SendScintilla(SCI_TEXTWIDTH, STYLE_DEFAULT, "X"));
-    const int left = TextAreaLeft();
-    const int x = std::max(
-        left, left + (m_columnLimit - 1) * charWidth - int(SendScintilla(SCI_GETXOFFSET)) + 2);
-    if (x >= viewport()->width()) {
-        return;
-    }
-    QPainter painter(viewport());
-    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
-    painter.fillRect(QRect(x, 0, viewport()->width() - x, viewport()->height()), kShadingColor);
 }
 
 }  // namespace gui::common::edit

@@ -12,8 +12,9 @@
 // The interface speaks character offsets of the "\n" text and 0-based line
 // numbers; Scintilla's UTF-8 byte positions stay inside. Text given with
 // SetProgramText (a load, the COMMON switch, the text normalised after a
-// save) neither marks the control modified nor makes breakpoints stale; user
-// edits, undo and redo do.
+// save) neither marks the control modified nor makes breakpoints stale, and
+// the execution line keeps its marker while that line exists; user edits,
+// undo and redo do.
 
 #include "gui/common/edit/breakpointmarkers.h"
 #include "gui/common/edit/colouringset.h"
@@ -57,6 +58,8 @@ public:
     static constexpr int kLineNumberMargin = 1;
     static constexpr int kDefaultColumnLimit = 2048;
     static constexpr int kProgramColumnLimit = 256;
+    // A longer line continues on the next display row, without a number.
+    static constexpr int kRowColumns = 256;
     // The query of one variable's value (argument "name").
     static constexpr std::uint32_t kQueryVariable = 0x0024;
 
@@ -128,7 +131,11 @@ public:
     // Every match as one undoable edit; the number replaced (0 read-only).
     int ReplaceAll(const QString& find, const QString& replaceWith, bool matchCase, bool wholeWord);
     bool IsInComment(int offset) const;
+    // The offset at which display row `rows` (from 0) begins, as the screen
+    // shows the text; -1 past the end.
     int OffsetOfDisplayRow(int rows) const;
+    // The display row (from 0) that holds a text offset.
+    int DisplayRowOfOffset(int offset) const;
 
     // Enter: the new line of the auto-indent and block-end rules.
     bool InsertNewLine();
@@ -182,6 +189,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -196,6 +204,13 @@ private:
     void RefreshMarkers();
     int TextAreaLeft() const;
     int LineHeightPixels() const;
+    // Rows are kRowColumns wide whatever the window's width: the text area
+    // reaches past the window's right edge and the horizontal scroll bar,
+    // which the editor component gives up while it wraps, is ours.
+    void UpdateRowWidth();
+    void UpdateHorizontalRange();
+    void FollowCaretSideways();
+    void PaintColumnGuide(QPainter& painter, int x);
     void ShowLimitMessage();
 
     const IFPgmEditHost* m_host;
@@ -207,6 +222,8 @@ private:
     QIcon m_completionImage;
 
     int m_columnLimit = kDefaultColumnLimit;
+    int m_rowWidth = 0;  // pixels of kRowColumns characters
+    bool m_settingRange = false;
     int m_tabSize = 4;
     bool m_autoIndent = true;
     bool m_autoBlockEnd = true;

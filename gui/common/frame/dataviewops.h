@@ -49,14 +49,16 @@ public:
     virtual void ApplyEditorOptions() = 0;
 };
 
-// A view that prints: the controller window's Print and Print Preview run
-// on the view of the last activated data window.
+// A view that prints: the controller window's Print, Print direct and Print
+// Preview run on the view of the last activated data window.
 class CPrintViewOps {
 public:
     virtual ~CPrintViewOps() = default;
 
     virtual bool IsPrintEnabled() const = 0;
     virtual void OnFilePrint() = 0;
+    // The printer of the run, without the print dialog.
+    virtual void OnFilePrintDirect() = 0;
     virtual void OnFilePrintPreview() = 0;
 };
 

@@ -7,6 +7,7 @@ namespace gui::common::frame::cmd {
 
 // File
 constexpr int kPrint = 57607;
+constexpr int kPrintDirect = 57608;
 constexpr int kPrintPreview = 57609;
 constexpr int kPrintSetup = 57606;
 constexpr int kFileExport = 32958;

@@ -447,6 +447,7 @@ void CTargetFrame::CreateCommands() {
     });
     for (const auto& [id, text, print] :
          {std::tuple{cmd::kPrint, "&Print...", &CPrintViewOps::OnFilePrint},
+          std::tuple{cmd::kPrintDirect, "Print direct", &CPrintViewOps::OnFilePrintDirect},
           std::tuple{cmd::kPrintPreview, "Print Pre&view", &CPrintViewOps::OnFilePrintPreview}}) {
         t.Add(
             id, Text(text),

@@ -15,6 +15,7 @@
 #include "gui/common/frame/windowtreeops.h"
 #include "gui/common/messageids.h"
 #include "gui/common/uiservices.h"
+#include "util/paths.h"
 
 #include <QCoreApplication>
 #include <QDockWidget>
@@ -35,6 +36,15 @@ QString SaveFileName(QWidget* owner, const DataFileFilter& filter, const QString
     const QString path =
         Ui().GetSaveFileName(owner, QString(), initialName, ToDialogFilter(filter.filter));
     return WithDefaultExtension(path, filter.defaultExtension);
+}
+
+// A failure text with the system's reason on a second line when the
+// export's file cannot be written.
+QString WithUnwritableReason(QString text, const QString& path) {
+    const QString reason = util::UnwritablePathText(path);
+    if (!reason.isEmpty())
+        text += u'\n' + reason;
+    return text;
 }
 
 }  // namespace
@@ -99,7 +109,8 @@ void CTargetFrame::OnFileExport() {
     }
     QWidget* parent = self ? self.data() : nullptr;
     if (result != rc::kOk)
-        Message(parent, tr("Failed."), QMessageBox::Ok, QMessageBox::Warning);
+        Message(parent, WithUnwritableReason(tr("Failed."), path), QMessageBox::Ok,
+                QMessageBox::Warning);
     else
         Message(parent, tr("Completed."), QMessageBox::Ok, QMessageBox::Information);
 }
@@ -126,7 +137,8 @@ void CTargetFrame::ExportAllData() {
             CommandWaitScope wait(this, document, WaitText(), QString());
             result = ExportOnline(path, true);
             if (result != rc::kOk && self)
-                Message(this, tr("Failed."), QMessageBox::Ok, QMessageBox::Warning);
+                Message(this, WithUnwritableReason(tr("Failed."), path), QMessageBox::Ok,
+                        QMessageBox::Warning);
         }
         return;
     }

@@ -404,8 +404,11 @@ QString GepTraits::AddressText(quint32 address) {
 // --- hands
 
 QString HandTraits::ColumnName(int column) {
-    static const char* const names[] = {"", "Param1", "Param2", "Param3", "R"};
-    return column == 0 ? tr("Robot") : QString::fromLatin1(names[column]);
+    static const char* const names[] = {"", QT_TR_NOOP("Param1"), QT_TR_NOOP("Param2"),
+                                        QT_TR_NOOP("Param3")};
+    if (column == 0)
+        return tr("Robot");
+    return column >= 1 && column <= 3 ? tr(names[column]) : QStringLiteral("R");
 }
 
 Qt::Alignment HandTraits::Alignment(int column) {

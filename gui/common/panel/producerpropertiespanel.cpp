@@ -6,6 +6,8 @@
 #include "core/iftargetdoc.h"
 #include "gui/common/commandtable.h"
 #include "gui/common/tree/producertreectrl.h"
+#include "gui/common/uiservices.h"
+#include "gui/common/widget/ipaddressedit.h"
 
 #include <QComboBox>
 #include <QStyledItemDelegate>
@@ -128,7 +130,13 @@ void CProducerPropertiesGridCtrl::OnPropertyChanged(CProducerPropertyGridPropert
         return;
     }
     auto info = document->GetConnectionInfo();
-    info->Set(settingKey, value);
+    // An address is four numbers 0 to 255; anything else is refused aloud
+    // rather than read some other way.
+    if (settingKey == key::kEthAddress && !widget::CIpAddressEdit::IsCompleteAddress(value))
+        Message(this, widget::CIpAddressEdit::IncompleteText(value), QMessageBox::Ok,
+                QMessageBox::Warning);
+    else
+        info->Set(settingKey, value);
     document->SetConnectionInfo(info);
     {
         const QSignalBlocker blocker(this);

@@ -12,6 +12,7 @@
 #include "gui/common/print/printsetup.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
+#include "gui/common/view/printdirect.h"
 #include "platform/waitcursor.h"
 
 #include <QAction>
@@ -307,6 +308,16 @@ void CCustomGridView::OnFilePrint() {
     if (dialog.Exec() != QDialog::Accepted)
         return;
     print::CPrintSetup::Keep(printer);
+    PrintTo(printer);
+}
+
+void CCustomGridView::OnFilePrintDirect() {
+    if (!IsPrintEnabled())
+        return;
+    EndEditing();
+    QPrinter printer(QPrinter::HighResolution);
+    print::CPrintSetup::Apply(printer);
+    SetUpDirectPrinter(printer);
     PrintTo(printer);
 }
 

@@ -110,6 +110,7 @@ public:
     // Printing: the print dialog, the preview, or a device of the caller.
     bool IsPrintEnabled() const override;
     void OnFilePrint() override;
+    void OnFilePrintDirect() override;
     void OnFilePrintPreview() override;
     bool PrintTo(QPagedPaintDevice& device) const;
 

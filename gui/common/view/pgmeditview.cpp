@@ -11,6 +11,7 @@
 #include "gui/common/print/printsetup.h"
 #include "gui/common/uiservices.h"
 #include "gui/common/view/pgmwordtables.h"
+#include "gui/common/view/printdirect.h"
 #include "util/appinifile.h"
 #include "util/logmng.h"
 
@@ -156,7 +157,9 @@ void CPgmEditView::OnInitialUpdate() {
     }
     m_edit->LoadEditXMLSettings(m_colouringSet);
     m_edit->SetLineNumbersMargin(kLineNumberMargin);
-    m_edit->setFolding(QsciScintilla::BoxedTreeFoldStyle);
+    // The colouring sets hold no outline rules: no fold margin, which could
+    // never show anything.
+    m_edit->setFolding(QsciScintilla::NoFoldStyle);
     m_edit->SetIntelliSense(true);
     m_edit->SetMarginBreakpoints(true);
     ApplyEditorOptions();
@@ -304,6 +307,7 @@ void CPgmEditView::OnFilePrint() {
 void CPgmEditView::PrintDirect() {
     std::unique_ptr<edit::PgmPrinter> printer = m_edit->CreatePrinter(QPrinter::HighResolution);
     print::CPrintSetup::Apply(*printer);
+    SetUpDirectPrinter(*printer);
     m_edit->Print(*printer);
 }
 

@@ -115,6 +115,8 @@ public:
     bool IsPrintEnabled() const override { return true; }
     void OnFilePrint() override;
     void OnFilePrintPreview() override;
+    // The printer of the run, without the print dialog.
+    void OnFilePrintDirect() override { PrintDirect(); }
     void PrintDirect();
 
     // The Edit menu of the controller window: Reload and Save run the

@@ -1,24 +1,46 @@
 #include "gui/common/widget/ipaddressedit.h"
 
+#include "gui/common/uiservices.h"
+
+#include <QFocusEvent>
+#include <QPointer>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 
 namespace gui::common::widget {
 
 namespace {
 
-// Up to four fields of 0 to 255; fewer while the user is still typing.
-const QRegularExpression& AddressPattern() {
+// What typing may leave in the field: digits and dots.
+const QRegularExpression& TypedPattern() {
+    static const QRegularExpression pattern(QStringLiteral("^[0-9.]*$"));
+    return pattern;
+}
+
+// Four fields of one to three digits; their values are checked apart.
+const QRegularExpression& CompletePattern() {
     static const QRegularExpression pattern(
-        QStringLiteral("^((25[0-5]|2[0-4]\\d|1\\d\\d|[1-9]?\\d)?\\.){0,3}(25[0-5]|2[0-4]\\d|"
-                       "1\\d\\d|[1-9]?\\d)?$"));
+        QStringLiteral("^(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})$"));
     return pattern;
 }
 
 }  // namespace
 
 CIpAddressEdit::CIpAddressEdit(QWidget* parent) : QLineEdit(parent) {
-    setValidator(new QRegularExpressionValidator(AddressPattern(), this));
+    setValidator(new QRegularExpressionValidator(TypedPattern(), this));
     setMaxLength(15);
+    connect(this, &QLineEdit::textChanged, this, [this] { m_reported.clear(); });
+}
+
+bool CIpAddressEdit::IsCompleteAddress(const QString& text) {
+    const QRegularExpressionMatch match = CompletePattern().match(text);
+    if (!match.hasMatch())
+        return false;
+    for (int field = 1; field <= 4; ++field) {
+        if (match.captured(field).toInt() > 255)
+            return false;
+    }
+    return true;
 }
 
 std::uint32_t CIpAddressEdit::Address() const {
@@ -36,11 +58,8 @@ void CIpAddressEdit::SetAddress(std::uint32_t address) {
 }
 
 void CIpAddressEdit::SetAddressText(const QString& text) {
-    const QStringList fields = text.trimmed().split(u'.');
-    bool valid = fields.size() == 4 && AddressPattern().match(text.trimmed()).hasMatch();
-    for (const QString& field : fields)
-        valid = valid && !field.isEmpty();
-    setText(valid ? text.trimmed() : QString());
+    const QString trimmed = text.trimmed();
+    setText(IsCompleteAddress(trimmed) ? trimmed : QString());
 }
 
 QString CIpAddressEdit::AddressText() const {
@@ -53,6 +72,45 @@ QString CIpAddressEdit::FormatAddress(std::uint32_t address) {
         .arg((address >> 16) & 0xFF)
         .arg((address >> 8) & 0xFF)
         .arg(address & 0xFF);
+}
+
+QString CIpAddressEdit::IncompleteText(const QString& text) {
+    return tr("\"%1\" is not a valid IP address.").arg(text.trimmed()) + u'\n' +
+           tr("Enter the IP address as four numbers from 0 to 255 separated by dots.");
+}
+
+bool CIpAddressEdit::CheckComplete() {
+    if (IsComplete() || IsBlank())
+        return true;
+    ReportIncomplete();
+    return false;
+}
+
+void CIpAddressEdit::ReportIncomplete() {
+    m_reported = text();
+    Message(this, IncompleteText(text()), QMessageBox::Ok, QMessageBox::Warning);
+    setFocus(Qt::OtherFocusReason);
+    selectAll();
+}
+
+// Checked once the click or key that moved the focus is through, and only
+// while the field still shows in its window; a text already reported (by
+// OK in the same click) is not reported twice.
+void CIpAddressEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    switch (event->reason()) {
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::MouseFocusReason:
+        case Qt::ShortcutFocusReason:
+            break;
+        default:
+            return;
+    }
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && isEnabled() && !IsBlank() && !IsComplete() && text() != m_reported)
+            ReportIncomplete();
+    });
 }
 
 }  // namespace gui::common::widget

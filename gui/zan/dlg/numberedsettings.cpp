@@ -5,6 +5,7 @@
 #include "gui/common/resultmessage.h"
 #include "gui/common/widget/ipaddressedit.h"
 
+#include <QSignalBlocker>
 #include <QSpinBox>
 
 namespace gui::zan::dlg {
@@ -21,7 +22,7 @@ QString TrimReply(const QString& reply) {
 
 rc::Result ReadNumberedSettings(core::IFTargetDoc& document, std::uint32_t commandId,
                                 std::vector<AddressField>& addresses, int portNumber,
-                                QSpinBox& port, int& portRead) {
+                                PortField& port) {
     const auto read = [&](int number, QString& text) {
         auto command = core::CreateCommand(commandId);
         command->arguments[QStringLiteral("cmdno")] = QString::number(number);
@@ -33,28 +34,54 @@ rc::Result ReadNumberedSettings(core::IFTargetDoc& document, std::uint32_t comma
         if (const rc::Result result = read(field.number, field.read); result != rc::kOk)
             return result;
         field.edit->SetAddressText(field.read);
+        field.shown = field.edit->text();
     }
     QString text;
     if (const rc::Result result = read(portNumber, text); result != rc::kOk)
         return result;
-    portRead = text.toInt();
-    port.setValue(portRead);
+    ShowPortAsRead(port, text);
     return rc::kOk;
 }
 
+void ShowPortAsRead(PortField& port, const QString& text) {
+    QSpinBox& box = *port.box;
+    port.read = text;
+    bool number = false;
+    const int value = text.toInt(&number);
+    // Not through the range rule: that is for what the user types.
+    const QSignalBlocker blocker(&box);
+    if (number && value >= box.minimum() && value <= box.maximum()) {
+        box.setSpecialValueText(QString());
+        box.setValue(value);
+    } else {
+        // The box's lowest value stands for the reply, shown as it came.
+        box.setSpecialValueText(text.isEmpty() ? QStringLiteral(" ") : text);
+        box.setValue(box.minimum());
+    }
+    port.shown = box.value();
+}
+
+bool CheckAddresses(const std::vector<AddressField>& addresses) {
+    for (const AddressField& field : addresses) {
+        if (field.edit->text() != field.shown && !field.edit->CheckComplete())
+            return false;
+    }
+    return true;
+}
+
 std::vector<NumberedWrite> ChangedSettings(const std::vector<AddressField>& addresses,
-                                           int portNumber, int portRead, int port) {
+                                           int portNumber, const PortField& port) {
     std::vector<NumberedWrite> writes;
     for (const AddressField& field : addresses) {
         // A blank field is one the controller's reply could not fill.
-        if (field.edit->IsBlank())
+        if (field.edit->IsBlank() || !field.edit->IsComplete())
             continue;
         const QString text = field.edit->AddressText();
         if (text != field.read)
             writes.push_back({field.number, text});
     }
-    if (port != portRead)
-        writes.push_back({portNumber, QString::number(port)});
+    if (port.box->value() != port.shown)
+        writes.push_back({portNumber, QString::number(port.box->value())});
     return writes;
 }
 

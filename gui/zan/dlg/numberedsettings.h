@@ -38,22 +38,42 @@ struct AddressField {
     int number;
     common::widget::CIpAddressEdit* edit;
     QString read;
+    // What the edit showed after reading (blank for a reply that is no
+    // complete address).
+    QString shown = QString();
+};
+
+// The port as read: the box shows the reply as it came, also one outside
+// the box's range or no number at all, and a port the user did not change
+// is not written.
+struct PortField {
+    QSpinBox* box;
+    QString read = QString();
+    int shown = 0;
 };
 
 // The reply of a numbered read without CR and LF at either end.
 QString TrimReply(const QString& reply);
 
 // Reads the addresses (into their edits, remembering the texts read) and
-// the port (into `port` and `portRead`) with command `commandId`, stopping
-// at the first failure, whose code it returns.
+// the port, with command `commandId`, stopping at the first failure, whose
+// code it returns.
 rc::Result ReadNumberedSettings(core::IFTargetDoc& document, std::uint32_t commandId,
                                 std::vector<AddressField>& addresses, int portNumber,
-                                QSpinBox& port, int& portRead);
+                                PortField& port);
 
-// The writes of the changed addresses and, when the port differs from the
-// one read, of the port (`portNumber`), in step order.
+// Puts a reply into the port box as it is, without pulling it into range.
+void ShowPortAsRead(PortField& port, const QString& text);
+
+// True when every address the user changed is complete or blank (a blank
+// one sends nothing); otherwise the first incomplete one says so and takes
+// the focus.
+bool CheckAddresses(const std::vector<AddressField>& addresses);
+
+// The writes of the changed addresses and, when the user changed the port,
+// of the port (`portNumber`), in step order.
 std::vector<NumberedWrite> ChangedSettings(const std::vector<AddressField>& addresses,
-                                           int portNumber, int portRead, int port);
+                                           int portNumber, const PortField& port);
 
 // Runs `writes` with command `commandId` ("cmdno", "data"), stopping at the
 // first failure; when anything was written, step 0 applies it. Every

@@ -38,6 +38,7 @@ bool ByNumber(int serial) {
 CZanControllerCommSettingDlg::CZanControllerCommSettingDlg(
     QWidget* parent, std::shared_ptr<core::IFTargetDoc> document)
     : QDialog(parent), m_document(std::move(document)) {
+    setObjectName(QStringLiteral("controllerCommSettingDialog"));
     setWindowTitle(tr("Controller Communication Setting"));
     const QStringList entries[kSerialCount] = {
         {u"9600"_qs, u"19200"_qs, u"38400"_qs, u"57600"_qs, u"115200"_qs},
@@ -71,9 +72,10 @@ CZanControllerCommSettingDlg::CZanControllerCommSettingDlg(
     m_ui.port = new QSpinBox(ethernet);
     ClampPortBox(*m_ui.port, 1, 65535);
     m_ui.port->setValue(kDefaultPort);
-    m_addresses = {{1, m_ui.address, QString()},
-                   {2, m_ui.subnetMask, QString()},
-                   {3, m_ui.gateway, QString()}};
+    m_port.box = m_ui.port;
+    m_addresses = {{1, m_ui.address, QString(), QString()},
+                   {2, m_ui.subnetMask, QString(), QString()},
+                   {3, m_ui.gateway, QString(), QString()}};
     ethernetForm->addRow(tr("IP Address :"), m_ui.address);
     ethernetForm->addRow(tr("Subnet Mask :"), m_ui.subnetMask);
     ethernetForm->addRow(tr("Default Gateway :"), m_ui.gateway);
@@ -141,8 +143,7 @@ rc::Result CZanControllerCommSettingDlg::ReadSerialSettings() {
 }
 
 rc::Result CZanControllerCommSettingDlg::ReadEthernetSettings() {
-    return ReadNumberedSettings(*m_document, kReadEthernet, m_addresses, kPortNumber, *m_ui.port,
-                                m_readPort);
+    return ReadNumberedSettings(*m_document, kReadEthernet, m_addresses, kPortNumber, m_port);
 }
 
 bool CZanControllerCommSettingDlg::WriteSerialSettings() {
@@ -171,12 +172,14 @@ bool CZanControllerCommSettingDlg::WriteSerialSettings() {
 }
 
 bool CZanControllerCommSettingDlg::WriteEthernetSettings() {
-    return WriteNumberedSettings(
-        this, *m_document, kWriteEthernet,
-        ChangedSettings(m_addresses, kPortNumber, m_readPort, m_ui.port->value()));
+    return WriteNumberedSettings(this, *m_document, kWriteEthernet,
+                                 ChangedSettings(m_addresses, kPortNumber, m_port));
 }
 
 void CZanControllerCommSettingDlg::OnOk() {
+    // An address the user left incomplete sends nothing at all.
+    if (!CheckAddresses(m_addresses))
+        return;
     if (WriteSerialSettings() && WriteEthernetSettings())
         accept();
 }

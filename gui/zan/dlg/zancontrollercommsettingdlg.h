@@ -55,7 +55,7 @@ private:
     std::array<int, kSerialCount> m_readSelection{};
     std::array<int, kSerialCount> m_readValue{};
     std::vector<AddressField> m_addresses;
-    int m_readPort = 0;
+    PortField m_port{};
 };
 
 }  // namespace gui::zan::dlg

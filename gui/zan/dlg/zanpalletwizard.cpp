@@ -105,6 +105,11 @@ CZanPalletWizardPage1::CZanPalletWizardPage1(const WizardContext& context)
         row.label = new QLabel(QStringLiteral("P[%1] : (P####)").arg(r + 1), this);
         row.teach = new QPushButton(tr("Teach"), this);
         row.teach->setObjectName(QStringLiteral("teach%1").arg(r + 1));
+        // As wide as the longest label a start point gives, so that the
+        // columns stay where they are when the labels change.
+        row.label->setMinimumWidth(
+            qMax(row.label->sizeHint().width(),
+                 row.label->fontMetrics().horizontalAdvance(RowLabel(r + 1, 99999))));
         points->addWidget(row.label, r + 1, 0);
         points->addWidget(row.teach, r + 1, 1);
         for (int axis = 0; axis < 6; ++axis) {
@@ -116,8 +121,12 @@ CZanPalletWizardPage1::CZanPalletWizardPage1(const WizardContext& context)
         connect(row.teach, &QPushButton::clicked, this, [this, r] { OnTeach(r + 1); });
     }
 
+    auto* head = new QHBoxLayout;
+    head->addLayout(top, 1);
+    head->addWidget(common::dlg::NewIllustration(this, QStringLiteral("pallet-points")), 0,
+                    Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
+    layout->addLayout(head);
     layout->addLayout(points);
     layout->addStretch();
     layout->addWidget(m_guidance);

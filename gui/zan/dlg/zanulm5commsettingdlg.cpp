@@ -26,6 +26,7 @@ constexpr int kWorkstationPortOffset = 10;
 CZanULM5CommSettingDlg::CZanULM5CommSettingDlg(QWidget* parent,
                                                std::shared_ptr<core::IFTargetDoc> document)
     : QDialog(parent), m_document(std::move(document)) {
+    setObjectName(QStringLiteral("visionCommSettingDialog"));
     setWindowTitle(tr("uLM5 Communication Settings"));
     auto* ethernet = new QGroupBox(tr("Ethernet"), this);
     auto* form = new QFormLayout(ethernet);
@@ -34,7 +35,9 @@ CZanULM5CommSettingDlg::CZanULM5CommSettingDlg(QWidget* parent,
     m_ui.port = new QSpinBox(ethernet);
     m_ui.workstationPort = new QLabel(QStringLiteral("port+10"), ethernet);
     ClampPortBox(*m_ui.port, kMinPort, kMaxPort);
-    m_addresses = {{1, m_ui.address, QString()}, {2, m_ui.subnetMask, QString()}};
+    m_port.box = m_ui.port;
+    m_addresses = {{1, m_ui.address, QString(), QString()},
+                   {2, m_ui.subnetMask, QString(), QString()}};
     form->addRow(tr("IP Address :"), m_ui.address);
     form->addRow(tr("Subnet Mask :"), m_ui.subnetMask);
     form->addRow(tr("Port :"), m_ui.port);
@@ -60,14 +63,19 @@ int CZanULM5CommSettingDlg::Run() {
 }
 
 bool CZanULM5CommSettingDlg::ReadSettings() {
-    const rc::Result result = ReadNumberedSettings(*m_document, kReadSetting, m_addresses,
-                                                   kPortNumber, *m_ui.port, m_readPort);
+    const rc::Result result =
+        ReadNumberedSettings(*m_document, kReadSetting, m_addresses, kPortNumber, m_port);
     if (result != rc::kOk) {
         // Over the controller window: the dialog itself is not shown yet.
         common::ShowResultMessage(parentWidget() ? parentWidget() : this, result);
         return false;
     }
-    OnPortChange(m_ui.port->value());
+    // The port as read, also one outside the range; none for a reply that
+    // is no number.
+    bool number = false;
+    const int port = m_port.read.toInt(&number);
+    m_ui.workstationPort->setText(number ? QString::number(port + kWorkstationPortOffset)
+                                         : QString());
     return true;
 }
 
@@ -79,9 +87,10 @@ void CZanULM5CommSettingDlg::OnPortChange(int port) {
 }
 
 void CZanULM5CommSettingDlg::OnOk() {
-    if (WriteNumberedSettings(
-            this, *m_document, kWriteSetting,
-            ChangedSettings(m_addresses, kPortNumber, m_readPort, m_ui.port->value())))
+    if (!CheckAddresses(m_addresses))
+        return;
+    if (WriteNumberedSettings(this, *m_document, kWriteSetting,
+                              ChangedSettings(m_addresses, kPortNumber, m_port)))
         accept();
 }
 

@@ -46,7 +46,7 @@ private:
     std::shared_ptr<core::IFTargetDoc> m_document;
     Controls m_ui{};
     std::vector<AddressField> m_addresses;
-    int m_readPort = 0;
+    PortField m_port{};
 };
 
 }  // namespace gui::zan::dlg

@@ -7,7 +7,9 @@
 #include "gui/common/list/combolistctrl.h"
 #include "gui/common/list/variablelistctrl.h"
 #include "gui/common/resultmessage.h"
+#include "gui/common/uiservices.h"
 #include "gui/zan/pane/panehooks.h"
+#include "util/codec.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -202,6 +204,20 @@ void CZanVariablePane::SetValues() {
         return;
     PullFromList();
     const VariableChanges changes = m_rows.Changes(StoreCopy());
+    // A value the code page cannot hold would be sent with substitutes:
+    // nothing is sent and the typed values stay.
+    for (const auto& [key, var] : changes.vars) {
+        if (const util::Unencodable bad = util::FindUnencodable(var.value)) {
+            common::Ui().ShowMessage(
+                this,
+                tr("The value of %1 holds the character \"%2\", which the code page %3 cannot "
+                   "hold.\nThe language setting chooses the code page.\nNothing was sent.")
+                    .arg(var.name, bad.character, QString::fromLatin1(util::CodePage())),
+                QMessageBox::Ok, QMessageBox::Critical, QMessageBox::NoButton,
+                common::AppCaption());
+            return;
+        }
+    }
     const core::DataMgrParam* collections[] = {&changes.vars, &changes.sgis, &changes.sgrs};
     const bool empty[] = {changes.vars.empty(), changes.sgis.empty(), changes.sgrs.empty()};
     for (int i = 0; i < 3; ++i) {

@@ -99,4 +99,33 @@ QByteArray PointNameText(const core::CPnms& names) {
     return util::ToLocal8Bit(text);
 }
 
+int LineOfCheckPiece(QByteArrayView checkText, int number) {
+    constexpr qsizetype kPiece = 255;
+    const QByteArrayView lineEnd("\r\n");
+    qsizetype pos = checkText.indexOf(lineEnd);  // past the name line
+    int pieces = 0;
+    for (int line = 1; pos >= 0 && number > pieces; ++line) {
+        pos += lineEnd.size();
+        const qsizetype end = checkText.indexOf(lineEnd, pos);
+        const qsizetype length = (end < 0 ? checkText.size() : end) - pos;
+        if (end < 0 || length == 0)  // the library stops at an empty line
+            break;
+        pieces += int((length + kPiece - 1) / kPiece);
+        if (number <= pieces)
+            return line;
+        pos = end;
+    }
+    return number;
+}
+
+void MapFindingLines(QByteArrayView program, QByteArrayView common,
+                     std::vector<GrammexResult>& results) {
+    for (GrammexResult& result : results) {
+        if (result.kind == kGrammexKindProgramLine)
+            result.number = LineOfCheckPiece(program, result.number);
+        else if (result.kind == kGrammexKindCommonLine)
+            result.number = LineOfCheckPiece(common, result.number);
+    }
+}
+
 }  // namespace gui::zan::view::pgm

@@ -6,9 +6,12 @@
 // to the syntax-check library.
 
 #include "core/datakinds.h"
+#include "grammex/grammex.h"
 
 #include <QByteArray>
 #include <QString>
+
+#include <vector>
 
 namespace gui::zan::view::pgm {
 
@@ -59,5 +62,13 @@ bool IsStopped(const QString& status);
 QByteArray CheckText(const QString& module, const QString& text);
 // "PN<number>=<name>" lines of the named points, in number order.
 QByteArray PointNameText(const core::CPnms& names);
+
+// The syntax-check library keeps a line of more than 255 bytes as pieces of
+// 255, each counted as a line. The line (from 1, after the name line) of a
+// check text that holds piece `number`; a number past the text stays.
+int LineOfCheckPiece(QByteArrayView checkText, int number);
+// The program and COMMON findings made to name the lines they belong to.
+void MapFindingLines(QByteArrayView program, QByteArrayView common,
+                     std::vector<GrammexResult>& results);
 
 }  // namespace gui::zan::view::pgm

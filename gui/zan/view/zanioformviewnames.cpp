@@ -9,6 +9,7 @@
 #include "gui/zan/view/storedionames.h"
 #include "gui/zan/view/viewrequest.h"
 #include "gui/zan/view/zanioformview.h"
+#include "util/codec.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -116,6 +117,21 @@ bool CZanIOFormView::WriteNames() {
     }
     if (changed.empty())
         return true;
+    // A name the code page cannot hold would be written with substitutes:
+    // nothing is written and the edits stay.
+    for (const auto& [label, name] : changed) {
+        if (const util::Unencodable bad = util::FindUnencodable(name)) {
+            m_baseline = std::move(backup);
+            common::Ui().ShowMessage(
+                this,
+                tr("The name of %1 holds the character \"%2\", which the code page %3 cannot "
+                   "hold.\nThe language setting chooses the code page.\nNothing was written.")
+                    .arg(label, bad.character, QString::fromLatin1(util::CodePage())),
+                QMessageBox::Ok, QMessageBox::Critical, QMessageBox::NoButton,
+                common::AppCaption());
+            return false;
+        }
+    }
     QPointer<CZanIOFormView> self(this);
     const rc::Result result = WriteNameTable(*document, m_kind->nameKind, changed);
     if (!self)

@@ -15,6 +15,7 @@
 #include "gui/zan/pane/zanbreakpointpane.h"
 #include "gui/zan/view/pgmtext.h"
 #include "util/appinifile.h"
+#include "util/codec.h"
 #include "util/logmng.h"
 
 #include <QAction>
@@ -272,6 +273,19 @@ bool CZanPgmEditView::WriteProgram(int flag) {
             QMessageBox::Ok, QMessageBox::Critical, QMessageBox::NoButton, common::AppCaption());
         return false;
     }
+    // A character the code page cannot hold would reach the controller as a
+    // substitute: nothing is written and the edits stay.
+    if (const util::Unencodable bad =
+            util::FindUnencodable(m_showingCommon ? m_programText : edit->text())) {
+        common::Ui().ShowMessage(
+            owner,
+            tr("Line %1 holds the character \"%2\", which the code page %3 cannot hold.\n"
+               "The language setting chooses the code page.\nThe program was not saved.")
+                .arg(bad.line)
+                .arg(bad.character, QString::fromLatin1(util::CodePage())),
+            QMessageBox::Ok, QMessageBox::Critical, QMessageBox::NoButton, common::AppCaption());
+        return false;
+    }
     const auto document = TargetDoc();
     frame::CZanTargetFrame* window = ZanWindow();
     if (!document || !window) {
@@ -365,13 +379,12 @@ bool CZanPgmEditView::WriteProgram(int flag) {
     }
     wait.Close();
     if (!m_showingCommon) {
-        int line = 0;
-        int index = 0;
-        edit->getCursorPosition(&line, &index);
+        // The caret goes to the start of the display row it stood on.
+        const int row = edit->DisplayRowOfOffset(edit->CaretOffset());
         const int firstVisible = edit->firstVisibleLine();
         edit->SetProgramText(normalized);
-        if (line < edit->lines())
-            edit->setCursorPosition(line, 0);
+        if (const int offset = edit->OffsetOfDisplayRow(row); offset >= 0)
+            edit->SetCaretOffset(offset);
         edit->setFirstVisibleLine(firstVisible);
     }
     edit->SetTextModified(false);

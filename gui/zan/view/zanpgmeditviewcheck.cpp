@@ -63,6 +63,11 @@ void CZanPgmEditView::OnSyntaxCheck() {
     const QPointer<frame::CZanTargetFrame> window = ZanWindow();
     if (!window)
         return;
+    // Without the library or its entry the check leaves everything as it
+    // was: the editor's text and the store alike.
+    const common::GrammexLibrary library;
+    if (!library.IsLoaded())
+        return;
     common::GrammexTexts texts;
     int commonNumber = 0;
     {
@@ -87,10 +92,11 @@ void CZanPgmEditView::OnSyntaxCheck() {
             return;
         texts.ioNames = util::ToLocal8Bit(ioNames);
     }
-    const std::optional<std::vector<GrammexResult>> results = common::RunGrammexCheck(texts);
-    if (!results || !self || !window)
+    std::vector<GrammexResult> results = library.Run(texts);
+    if (!self || !window)
         return;
-    ShowCheckResults(*results, commonNumber);
+    pgm::MapFindingLines(texts.program, texts.common, results);
+    ShowCheckResults(results, commonNumber);
 }
 
 void CZanPgmEditView::ShowCheckResults(const std::vector<GrammexResult>& results,

@@ -216,6 +216,32 @@ CZanPntGridView::WriteOutcome CZanPntGridView::WriteChanges(bool force) {
             return WriteOutcome::kNotSent;
     }
 
+    // A name or comment the code page cannot hold would be written with
+    // substitutes: nothing is written and the edits stay.
+    const auto refuse = [&](int point, const QString& field, const util::Unencodable& bad) {
+        wait.Close();
+        common::Ui().ShowMessage(
+            owner,
+            field.arg(point).arg(bad.character, QString::fromLatin1(util::CodePage())) + u'\n' +
+                tr("The language setting chooses the code page.\nNothing was written."),
+            QMessageBox::Ok, QMessageBox::Critical, QMessageBox::NoButton, common::AppCaption());
+        return WriteOutcome::kNotSent;
+    };
+    for (const auto& [point, name] : names) {
+        if (const util::Unencodable bad = util::FindUnencodable(name.name))
+            return refuse(point,
+                          tr("The name of point %1 holds the character \"%2\", which the "
+                             "code page %3 cannot hold."),
+                          bad);
+    }
+    for (const auto& [point, comment] : comments) {
+        if (const util::Unencodable bad = util::FindUnencodable(comment.comment))
+            return refuse(point,
+                          tr("The comment of point %1 holds the character \"%2\", which "
+                             "the code page %3 cannot hold."),
+                          bad);
+    }
+
     if (!names.empty() && !force) {
         const bool edited = grid.NamesEdited();
         grid.SetNamesEdited(false);

@@ -14,6 +14,7 @@
 
 #include <QHelpEvent>
 #include <QProcess>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolTip>
@@ -147,6 +148,81 @@ TEST_F(EditCtrl, ShadesTheColumnsBeyondTheLimit) {
     EXPECT_EQ(image.pixelColor(x - 5, 100), QColor(Qt::white));
 }
 
+// The guide at the limit is dotted, one pixel wide, with line numbers
+// only; its dots stay on the text while it scrolls.
+TEST_F(EditCtrl, DrawsADottedGuideAtTheLimit) {
+    QStringList lines;
+    for (int i = 0; i < 100; ++i) {
+        lines << QStringLiteral("A=%1").arg(i);
+    }
+    edit->SetProgramText(lines.join(u'\n'));
+    edit->SetColumnLimit(11);
+    const int charWidth = int(edit->SendScintilla(Sci::SCI_TEXTWIDTH, 32, "X"));
+    int left = int(edit->SendScintilla(Sci::SCI_GETMARGINLEFT));
+    for (int margin = 0; margin < 5; ++margin) {
+        left += int(edit->SendScintilla(Sci::SCI_GETMARGINWIDTHN, margin));
+    }
+    const int x = left + 10 * charWidth + 2;
+    const QColor red(255, 0, 0);
+    const auto guideAt = [&](int y) {
+        return edit->viewport()->grab().toImage().pixelColor(x, y) == red;
+    };
+    const int lineHeight = int(edit->SendScintilla(Sci::SCI_TEXTHEIGHT, 0));
+    for (int y = 100; y < 104; ++y) {
+        EXPECT_NE(guideAt(y), guideAt(y + 1)) << y;
+        EXPECT_FALSE(edit->viewport()->grab().toImage().pixelColor(x + 1, y) == red);
+    }
+    const bool dotAt100 = guideAt(100);
+    edit->setFirstVisibleLine(1);
+    EXPECT_EQ(guideAt(100 - lineHeight), dotAt100);
+
+    edit->SetLineNumbersMargin(0);
+    const int hiddenX = x - 45;
+    const QImage hidden = edit->viewport()->grab().toImage();
+    EXPECT_NE(hidden.pixelColor(hiddenX, 100), red);
+    EXPECT_NE(hidden.pixelColor(hiddenX, 101), red);
+    EXPECT_EQ(hidden.pixelColor(hiddenX + 5, 100), QColor(255, 221, 221));  // still shaded
+}
+
+// A line longer than 256 characters continues on the next display row
+// whatever the window's width, and the row count follows the screen.
+TEST_F(EditCtrl, LongLinesContinueOnTheNextRowAt256) {
+    const QString text = QString(300, u'X') + u'\n' + QString(255, u'Y') + u'\n' +
+                         QString(256, u'Z') + u'\n' + QStringLiteral("END");
+    edit->SetProgramText(text);
+    const int second = 301;
+    const int third = second + 256;
+    const int last = third + 257;
+    for (int width : {700, 3200}) {
+        edit->resize(width, 400);
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(width);
+        EXPECT_EQ(edit->SendScintilla(Sci::SCI_WRAPCOUNT, 0), 2);
+        EXPECT_EQ(edit->SendScintilla(Sci::SCI_WRAPCOUNT, 1), 1);
+        EXPECT_EQ(edit->SendScintilla(Sci::SCI_WRAPCOUNT, 2), 1);  // 256 fit one row
+        const int rows[][2] = {{0, 0},    {1, 256}, {2, second}, {3, third},
+                               {4, last}, {5, -1},  {-1, -1}};
+        for (const auto& [row, offset] : rows) {
+            EXPECT_EQ(edit->OffsetOfDisplayRow(row), offset) << row;
+        }
+        EXPECT_EQ(edit->DisplayRowOfOffset(299), 1);
+        EXPECT_EQ(edit->DisplayRowOfOffset(third + 255), 3);
+    }
+    edit->resize(700, 400);
+    QCoreApplication::processEvents();
+    // The window shows fewer than 256 columns: the caret at the end of a row
+    // is scrolled into view sideways, and back at the line's start.
+    edit->SetCaretOffset(255);
+    EXPECT_GT(edit->SendScintilla(Sci::SCI_GETXOFFSET), 0);
+    EXPECT_TRUE(edit->horizontalScrollBar()->isVisible());
+    const QPoint end = PointOf(255);
+    EXPECT_GE(end.x(), 0);
+    EXPECT_LT(end.x(), edit->viewport()->width());
+    edit->SetCaretOffset(second);
+    EXPECT_EQ(edit->SendScintilla(Sci::SCI_GETXOFFSET), 0);
+    EXPECT_EQ(edit->OffsetOfDisplayRow(edit->DisplayRowOfOffset(second + 10)), second);
+}
+
 TEST_F(EditCtrl, EnterIndentsAndClosesTheBlock) {
     edit->SetProgramText("FOR I=1 TO 10");
     edit->SetCaretOffset(13);
@@ -246,6 +322,21 @@ TEST_F(EditCtrl, BookmarksAndTheExecutionLine) {
     EXPECT_EQ(edit->markersAtLine(1), 1u << CQvnPgmEditCtrl::kMarkerExecutionError);
     edit->SetExecutionLine(-1);
     EXPECT_EQ(edit->markersAtLine(1), 0u);
+
+    // Text given anew (a save's normalised text) keeps the execution line
+    // where it stands, in its colour, while that line exists.
+    for (bool error : {false, true}) {
+        edit->SetExecutionLine(2, error);
+        edit->SetProgramText("A=1\nB=2\nC=30\nD=4");
+        const auto marker =
+            error ? CQvnPgmEditCtrl::kMarkerExecutionError : CQvnPgmEditCtrl::kMarkerExecution;
+        EXPECT_EQ(edit->markersAtLine(2), 1u << marker) << error;
+        EXPECT_EQ(edit->markerFindNext(0, 1 << marker), 2);
+    }
+    edit->SetProgramText("A=1");
+    EXPECT_EQ(edit->markerFindNext(0, (1 << CQvnPgmEditCtrl::kMarkerExecution) |
+                                          (1 << CQvnPgmEditCtrl::kMarkerExecutionError)),
+              -1);
 }
 
 TEST_F(EditCtrl, FileDocumentsHaveNoBreakpoints) {

@@ -215,19 +215,4 @@ TEST(EditRulesTips, TwoWordKeysAndVariables) {
     }
 }
 
-TEST(EditRulesRows, OffsetOfDisplayRow) {
-    const QString text = QString(300, u'X') + u'\n' + QString(255, u'Y') + u'\n' +
-                         QString(256, u'Z') + u'\n' + QStringLiteral("END");
-    const int second = 301;
-    const int third = second + 256;
-    EXPECT_EQ(OffsetOfDisplayRow(text, 0), 0);
-    EXPECT_EQ(OffsetOfDisplayRow(text, 1), 256);  // the long line continues
-    EXPECT_EQ(OffsetOfDisplayRow(text, 2), second);
-    EXPECT_EQ(OffsetOfDisplayRow(text, 3), third);        // 255 characters take one row
-    EXPECT_EQ(OffsetOfDisplayRow(text, 4), third + 256);  // exactly 256 take two
-    EXPECT_EQ(OffsetOfDisplayRow(text, 5), third + 257);
-    EXPECT_EQ(OffsetOfDisplayRow(text, 6), -1);
-    EXPECT_EQ(OffsetOfDisplayRow(QString(), 1), -1);
-}
-
 }  // namespace

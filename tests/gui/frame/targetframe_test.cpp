@@ -139,6 +139,7 @@ public:
     QStringList calls;
     bool IsPrintEnabled() const override { return enabled; }
     void OnFilePrint() override { calls << "print"; }
+    void OnFilePrintDirect() override { calls << "direct"; }
     void OnFilePrintPreview() override { calls << "preview"; }
 };
 
@@ -285,7 +286,8 @@ TEST_F(TargetFrameTest, ChildNoticesSetTheEditTarget) {
 TEST_F(TargetFrameTest, PrintGoesToTheActiveView) {
     QAction* print = frame->Commands().Action(cmd::kPrint);
     QAction* preview = frame->Commands().Action(cmd::kPrintPreview);
-    ASSERT_TRUE(print && preview);
+    QAction* direct = frame->Commands().Action(cmd::kPrintDirect);
+    ASSERT_TRUE(print && preview && direct);
     frame->Commands().UpdateAll();
     EXPECT_FALSE(print->isEnabled());
 
@@ -295,7 +297,8 @@ TEST_F(TargetFrameTest, PrintGoesToTheActiveView) {
     EXPECT_TRUE(print->isEnabled());
     print->trigger();
     preview->trigger();
-    EXPECT_EQ(editor->calls, (QStringList{"print", "preview"}));
+    direct->trigger();
+    EXPECT_EQ(editor->calls, (QStringList{"print", "preview", "direct"}));
 
     editor->enabled = false;
     frame->Commands().UpdateAll();

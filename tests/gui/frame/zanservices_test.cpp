@@ -12,8 +12,11 @@
 #include "gui/zan/frame/zantargetframe.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakedocument.h"
+#include "tests/support/tempdir.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 #include <QMdiArea>
 #include <QMessageBox>
@@ -168,6 +171,17 @@ TEST(FileExport, AnOfflineWindowExportsACopyAndStaysOnItsFile) {
     ui->QueueFile("/tmp/copy.pnt");
     window.OnFileExport();
     EXPECT_EQ(ui->Texts(), std::vector<QString>{"Failed."});
+
+    // One into a place that cannot be written says where and why.
+    testsupport::TempDir dir;
+    QFile regular(dir.file("plain"));
+    ASSERT_TRUE(regular.open(QIODevice::WriteOnly));
+    regular.close();
+    const QString unwritable = dir.file("plain/copy.pnt");
+    ui->Clear();
+    ui->QueueFile(unwritable);
+    window.OnFileExport();
+    EXPECT_EQ(ui->Texts(), std::vector<QString>{"Failed.\n" + unwritable + ": Not a directory"});
 }
 
 TEST(FileExport, ExportAllAsksAgainAfterACancelUntilTheChangesMayGo) {

@@ -11,6 +11,7 @@
 #include "gui/common/grid/gridtable.h"
 #include "gui/common/panel/findresultpane.h"
 #include "gui/common/view/findformview.h"
+#include "gui/common/view/printdirect.h"
 #include "gui/common/viewsettingkeys.h"
 #include "gui/zan/frame/zancommandids.h"
 #include "gui/zan/frame/zantargetframe.h"
@@ -21,10 +22,12 @@
 #include "tests/gui/grids/opentableview.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakedocument.h"
+#include "tests/support/tempdir.h"
 #include "tests/support/waituntil.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
@@ -179,6 +182,39 @@ TEST_F(PointView, ARefusedWriteAsksWhetherToShowTheControllersValues) {
         EXPECT_EQ(view->PointGrid().GetCellText(3, 1), c.shown);
         EXPECT_EQ(view->IsModified(), c.answer == QMessageBox::Cancel);
     }
+}
+
+// A comment the code page cannot hold stops the whole save before anything
+// is written, the changed point data included.
+TEST_F(PointView, ACommentTheCodePageCannotHoldWritesNothing) {
+    StorePoints();
+    auto* view = Open();
+    Type(*view, 5, 1, "7");
+    Type(*view, 3, 10, QString::fromUtf16(u"\u539f\u70b9"));
+    document->ClearRecords();
+    EXPECT_FALSE(view->WriteData(false));
+    EXPECT_TRUE(Operations().empty());
+    ASSERT_EQ(ui->Texts().size(), 1u);
+    EXPECT_TRUE(ui->Texts()[0].startsWith(
+        QString::fromUtf16(u"The comment of point 3 holds the character \"\u539f\"")))
+        << ui->Texts()[0].toStdString();
+    EXPECT_TRUE(view->IsModified());
+    EXPECT_EQ(view->PointGrid().GetCellText(3, 10), QString::fromUtf16(u"\u539f\u70b9"));
+}
+
+TEST_F(PointView, PrintDirectPrintsTheGridWithoutADialog) {
+    StorePoints();
+    auto* view = Open();
+    testsupport::TempDir dir;
+    const QString pdf = dir.file("points.pdf");
+    common::view::DirectPrinterSetup() = [&pdf](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    };
+    view->OnFilePrintDirect();
+    common::view::DirectPrinterSetup() = nullptr;
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_TRUE(ui->Boxes().empty());
 }
 
 TEST_F(PointView, ACancelWhileCollectingWritesNothing) {

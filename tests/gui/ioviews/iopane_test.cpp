@@ -191,6 +191,22 @@ TEST_F(IOPaneTest, AClearedNameIsWrittenEmptyAndAFailureKeepsTheMark) {
     EXPECT_TRUE(view->WriteNames()) << "nothing left to write";
 }
 
+// A name the code page cannot hold writes nothing and keeps its mark.
+TEST_F(IOPaneTest, ANameTheCodePageCannotHoldWritesNothing) {
+    Open("DO");
+    view->NameEdit(16)->setText("START");
+    view->NameEdit(17)->setText(QString::fromUtf16(u"\u958b\u59cb"));
+    Document().ClearRecords();
+    EXPECT_FALSE(view->WriteNames());
+    EXPECT_TRUE(Document().Operations().empty());
+    ASSERT_EQ(ui->Texts().size(), 1u);
+    EXPECT_TRUE(ui->Texts()[0].startsWith(
+        QString::fromUtf16(u"The name of DONM2(1) holds the character \"\u958b\"")))
+        << ui->Texts()[0].toStdString();
+    EXPECT_TRUE(view->IsNameChanged(16));
+    EXPECT_TRUE(view->IsNameChanged(17));
+}
+
 TEST_F(IOPaneTest, AnswersToTheSaveQuestion) {
     Open("SO");
     EXPECT_FALSE(view->ConfirmDiscardNames()) << "nothing changed";

@@ -137,6 +137,38 @@ TEST(AlarmFile, SavedPathEndsInItsExtensionOnce) {
     EXPECT_EQ(AlarmFilePath(QStringLiteral("/t/h.alr.bak")), u"/t/h.alr.bak");
 }
 
+TEST(AlarmFile, EveryAlarmLineItWritesReadsBackAsTheControllerShowedIt) {
+    // Alarms with all, fewer or more detail fields than the dialog shows.
+    const std::vector<core::CLog> logs = {
+        Log(1, QStringLiteral("12.600:SYS"), QStringLiteral("Emergency stop on")),
+        Log(2, QStringLiteral("12.600:SYS"), QString()),
+        Log(3, QStringLiteral("3.1:MAIN"), QStringLiteral("A,3:17,5")),
+        Log(4, QStringLiteral("3.1:MAIN"), QStringLiteral("M,3;17,5,1,0,2,4,1,2,3,4,5,6,2")),
+        Log(5, QStringLiteral("3.1"), QStringLiteral("I,1:2,3):4,5,6,7,1,2,3,4,5,6,1,9,9")),
+        Log(6, QStringLiteral("4.2:T1"), kDetail),
+    };
+    AlarmFileContent content = Content();
+    content.logs = logs;
+    content.messages.clear();
+    for (const core::CLog& log : logs)
+        content.messages << AlarmRowFromLog(log).message;
+    const AlarmFileReading reading = ParseAlarmFile(ComposeAlarmFile(content, {}));
+    ASSERT_TRUE(reading.valid);
+    ASSERT_EQ(reading.rows.size(), logs.size());
+    for (std::size_t i = 0; i < logs.size(); ++i) {
+        const AlarmRow shown = AlarmRowFromLog(logs[i]);
+        const AlarmRow& read = reading.rows[i];
+        EXPECT_EQ(read.number, shown.number);
+        EXPECT_EQ(read.date, shown.date);
+        EXPECT_EQ(read.time, shown.time);
+        EXPECT_EQ(read.alarmNumber, shown.alarmNumber) << i;
+        EXPECT_EQ(read.details, shown.details) << i;
+    }
+    EXPECT_EQ(reading.rows[0].details[0], u"SYS");
+    EXPECT_EQ(reading.rows[2].details[4], u"5");
+    EXPECT_EQ(reading.rows[2].details[5], QString());
+}
+
 TEST(AlarmFile, MalformedFilesAreInvalid) {
     const QByteArray good = ComposeAlarmFile(Content(), {});
     struct Case {
@@ -145,16 +177,13 @@ TEST(AlarmFile, MalformedFilesAreInvalid) {
     };
     QByteArray noOption = good;
     noOption.replace("//Option", "//Opt");
-    QByteArray commaInArm = good;
-    commaInArm.replace("600,1\r\n", "600,1,2\r\n");
-    QByteArray noProgramColon = good;
-    noProgramColon.replace(",A,3:17,", ",A,3;17,");
-    QByteArray shortLine = good;
-    shortLine.replace(",500,600,1", "");
+    QByteArray noMessage = good;
+    noMessage.replace("12.34(12.34:MAIN:Hand (left) stop):MAIN,", "12.34:MAIN,");
+    QByteArray noTime = good;
+    noTime.replace("24/01/02,12:34:56,", "24/01/02 12:34:56 ");
     const Case cases[] = {{"missing marker", noOption},
-                          {"comma in the arm type", commaInArm},
-                          {"no colon after the program", noProgramColon},
-                          {"missing fields", shortLine},
+                          {"no message in parentheses", noMessage},
+                          {"no time", noTime},
                           {"empty", QByteArray()}};
     for (const Case& c : cases) {
         const AlarmFileReading reading = ParseAlarmFile(c.bytes);

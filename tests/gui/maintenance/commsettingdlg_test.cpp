@@ -15,9 +15,12 @@
 #include "tests/support/zandocument.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +109,102 @@ TEST_F(ControllerCommSettingTest, EveryFailedWriteIsShownAndKeepsTheDialogOpen) 
                                       {{u"cmdno"_s, u"0"_s}, {u"data"_s, u""_s}}}));
     EXPECT_EQ(ui->Boxes().size(), 1u);
     EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(ControllerCommSettingTest, AnIncompleteAddressIsRefusedAndNothingIsSent) {
+    dialog.show();
+    List(CZanControllerCommSettingDlg::kParity).setCurrentIndex(2);
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {{"300.1.1.1", "\"300.1.1.1\" is not a valid IP address."},
+                 {"192.168.5", "\"192.168.5\" is not a valid IP address."},
+                 {"1.2.3.4.5", "\"1.2.3.4.5\" is not a valid IP address."},
+                 {"10..0.1", "\"10..0.1\" is not a valid IP address."}};
+    for (const auto& c : cases) {
+        ui->Clear();
+        common::widget::CIpAddressEdit& edit = *dialog.Widgets().address;
+        edit.clear();
+        QTest::keyClicks(&edit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(edit.text(), QString::fromLatin1(c.typed));  // nothing changed behind the user
+        dialog.Widgets().ok->click();
+        ASSERT_EQ(ui->Boxes().size(), 1u) << c.typed;
+        EXPECT_TRUE(ui->Boxes()[0].text.startsWith(QString::fromLatin1(c.shown))) << c.typed;
+        EXPECT_TRUE(document->Commands().empty()) << c.typed;
+        EXPECT_TRUE(dialog.isVisible());
+    }
+    // Leaving the field says so as well, once.
+    ui->Clear();
+    dialog.Widgets().address->setText(u"10.0.0.256"_s);
+    QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(dialog.Widgets().address, &tab);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendEvent(dialog.Widgets().address, &tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ui->Boxes().size(), 1u);
+
+    dialog.Widgets().address->setText(u"10.0.0.7"_s);
+    dialog.Widgets().ok->click();
+    EXPECT_EQ(Sent(*document, 0x1026),
+              (std::vector<Arguments>{{{u"cmdno"_s, u"1"_s}, {u"data"_s, u"10.0.0.7"_s}},
+                                      {{u"cmdno"_s, u"0"_s}, {u"data"_s, u""_s}}}));
+    EXPECT_EQ(Sent(*document, 0x1025).size(), 1u);
+}
+
+TEST(CommSettingPorts, APortAsReadIsShownAsItCameAndOnlyAChangeIsWritten) {
+    const struct {
+        const char* reply;
+        QString shown;
+        QString controllerStepped;
+        QString visionStepped;
+    } cases[] = {{"abc", u"abc"_s, u"1"_s, u"1"_s},
+                 {"70000", u"70000"_s, u"65535"_s, u"65525"_s},
+                 {"0", u"0"_s, u"1"_s, u"1"_s},
+                 {"65530", u"65530"_s, u"65531"_s, u"65525"_s}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        testgui::ScopedUiServices ui;
+        auto controller = FakeDocument::Create();
+        controller->Script(0x25, {});
+        for (const char* reply : {"192.168.0.10", "255.255.255.0", "192.168.0.1", c.reply})
+            controller->Script(0x26, Reply(reply));
+        CZanControllerCommSettingDlg controllerDialog(nullptr, controller);
+        auto vision = FakeDocument::Create();
+        for (const char* reply : {"192.168.0.20", "255.255.255.0", c.reply})
+            vision->Script(0x38, Reply(reply));
+        CZanULM5CommSettingDlg visionDialog(nullptr, vision);
+        ASSERT_TRUE(controllerDialog.ReadSettings());
+        ASSERT_TRUE(visionDialog.ReadSettings());
+        controller->ClearRecords();
+        vision->ClearRecords();
+
+        EXPECT_EQ(controllerDialog.Widgets().port->text(), c.shown);
+        EXPECT_EQ(visionDialog.Widgets().port->text(), c.shown);
+        controllerDialog.Widgets().ok->click();
+        visionDialog.Widgets().ok->click();
+        EXPECT_TRUE(controller->Commands().empty());
+        EXPECT_TRUE(vision->Commands().empty());
+
+        // Stepped by the user: pulled into range and written.
+        controllerDialog.Widgets().port->stepUp();
+        visionDialog.Widgets().port->stepUp();
+        EXPECT_EQ(controllerDialog.Widgets().port->text(), c.controllerStepped);
+        EXPECT_EQ(visionDialog.Widgets().port->text(), c.visionStepped);
+        controllerDialog.Widgets().ok->click();
+        visionDialog.Widgets().ok->click();
+        EXPECT_EQ(Sent(*controller, 0x1026).at(0).at(u"data"_s), c.controllerStepped);
+        EXPECT_EQ(Sent(*vision, 0x103A).at(0).at(u"data"_s), c.visionStepped);
+    }
+}
+
+TEST(IpAddressEntries, OnlyFourNumbersFrom0To255AreAnAddress) {
+    using common::widget::CIpAddressEdit;
+    for (const char* complete : {"0.0.0.0", "255.255.255.255", "192.168.001.010", "10.0.0.1"})
+        EXPECT_TRUE(CIpAddressEdit::IsCompleteAddress(QString::fromLatin1(complete))) << complete;
+    for (const char* incomplete : {"", "300.1.1.1", "192.168.5", "1.2.3.4.5", "10..0.1", "1.2.3.",
+                                   "1.2.3.4 ", "1.2.3.0256", "a.b.c.d"})
+        EXPECT_FALSE(CIpAddressEdit::IsCompleteAddress(QString::fromLatin1(incomplete)))
+            << incomplete;
 }
 
 TEST(ControllerCommSetting, UnreadableRepliesSendNothingInvented) {

@@ -57,13 +57,14 @@ TEST_F(MaintenanceEndToEnd, AlarmLogReadShownSavedAndReopened) {
                 "BEGIN\r"
                 "1:24/01/02,12:34:56,12.34:MAIN,A,3:17,5,1,0,2,4,100,200,300,400,500,600,1\r"
                 "2:24/01/03,01:02:03,5.6:SUB,O,1:2,3,0,0,0,0,1,2,3,4,5,6,0\r"
+                "3:2024/05/01,09:12:40,12.600:SYS,Emergency stop on\r"
                 "\rEND\r");
     std::unique_ptr<CZanLogDialog> dialog(new CZanLogDialog(
         CZanLogDialog::Controller{.document = document, .window = &window, .gripperBoard = {}},
         &window));
     EXPECT_EQ(Sent(), (QList<QByteArray>{"@!READ VER", "@!READ OPT", "@!READ RBT", "@!READ LOG"}));
     const auto* list = dialog->findChild<QTreeView*>(QStringLiteral("alarmList"));
-    ASSERT_EQ(list->model()->rowCount(), 2);
+    ASSERT_EQ(list->model()->rowCount(), 3);
     EXPECT_EQ(list->model()->index(1, 3).data().toString(), u"5.6");
     EXPECT_EQ(dialog->Details(0)[1], u"Auto Mode(Programming Box)");
     EXPECT_EQ(dialog->Details(1)[15], u"None");
@@ -75,8 +76,9 @@ TEST_F(MaintenanceEndToEnd, AlarmLogReadShownSavedAndReopened) {
 
     std::unique_ptr<CZanLogDialog> offline(new CZanLogDialog(path, &window));
     const auto* rows = offline->findChild<QTreeView*>(QStringLiteral("alarmList"));
-    ASSERT_EQ(rows->model()->rowCount(), 2);
-    for (int row = 0; row < 2; ++row) {
+    // Also the alarm the controller logged without its details.
+    ASSERT_EQ(rows->model()->rowCount(), 3);
+    for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 4; ++column)
             EXPECT_EQ(rows->model()->index(row, column).data(),
                       list->model()->index(row, column).data());

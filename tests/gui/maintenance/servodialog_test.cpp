@@ -116,6 +116,23 @@ TEST_F(ServoDialog, OpeningReadsTheStateAndSubscribes) {
     EXPECT_EQ(document->Subscribers(5), 0);
 }
 
+TEST_F(ServoDialog, ADialogDeletedDuringItsOpeningQueryIsLeftAlone) {
+    // The controller window closing while the dialog opens deletes it in
+    // the middle of the motor query, whatever the query's result.
+    for (const rc::Result result : {rc::kOk, rc::Result(0x9000000E)}) {
+        document->Script(kQueryMotor, {.result = result,
+                                       .reply = QStringLiteral("1"),
+                                       .action = [this](core::IFCommand&, core::IFDataManager&) {
+                                           delete window.findChild<CServoDialog*>();
+                                       }});
+        new CServoDialog({.document = document, .window = &window, .robot = {}, .hasGripper = {}},
+                         &window);
+        EXPECT_EQ(window.findChild<CServoDialog*>(), nullptr);
+        EXPECT_EQ(document->Subscribers(8), 0);
+        EXPECT_EQ(document->Subscribers(5), 0);
+    }
+}
+
 TEST_F(ServoDialog, MotorPowerRunsOnlyOnYesAndASilencedYesAtOnce) {
     Open();
     ui->QueueAnswer(QMessageBox::No, true);

@@ -168,6 +168,21 @@ TEST_F(VariablePaneTest, SetWritesVariablesThenSgiThenSgr) {
     EXPECT_EQ(WrittenKinds(), (std::vector<int>{36, 37, 38}));
 }
 
+// A value the code page cannot hold is not sent at all, the other changed
+// values neither; the typed value stays.
+TEST_F(VariablePaneTest, AValueTheCodePageCannotHoldSendsNothing) {
+    pane->UpdateContents();
+    pane->List()->SetItemText(1, 1, QString::fromUtf16(u"\u30ed\u30dc"));
+    pane->List()->SetItemText(2, 1, "11");
+    document().ClearRecords();
+    ASSERT_TRUE(pane->Commands().Execute(Pane::kSetCommand));
+    EXPECT_TRUE(WrittenKinds().empty());
+    ASSERT_EQ(ui->Texts().size(), 1u);
+    EXPECT_TRUE(ui->Texts()[0].contains(QString::fromUtf16(u"\"\u30ed\"")))
+        << ui->Texts()[0].toStdString();
+    EXPECT_EQ(Cell(1, 1), QString::fromUtf16(u"\u30ed\u30dc"));
+}
+
 TEST_F(VariablePaneTest, ReloadMarksDeletedVariablesInvalidAndSetSkipsThem) {
     pane->UpdateContents();
     document().SetDefault(0x4027, {.action = [](core::IFCommand&, core::IFDataManager& data) {

@@ -225,6 +225,13 @@ TEST_F(ProgramDialogTest, SaveProgramChecksInOrderAndStaysOpen) {
     dialog.accept();
     EXPECT_EQ(ui->Texts().back(), "The chosen program name already exists.")
         << "checked against the directory just read";
+
+    // A controller that pads its names: still the same name.
+    ui->Clear();
+    Document().Script(kReadDir, ReadsDirectory(Directory({{1, "MAIN"}, {2, " OTHER  "}})));
+    dialog.accept();
+    EXPECT_EQ(ui->Texts(), std::vector<QString>{"The chosen program name already exists."});
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
 }
 
 TEST_F(ProgramDialogTest, SaveProgramWithoutControllerWindowRefusesTheName) {

@@ -14,6 +14,7 @@
 #include "gui/common/grid/pntgridctrl.h"
 #include "gui/common/list/customlistctrl.h"
 #include "gui/common/tree/targettreeservices.h"
+#include "gui/common/view/printdirect.h"
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/frame/zantargetpntgridframe.h"
 #include "gui/zan/pane/zanbreakpointpane.h"
@@ -23,11 +24,15 @@
 #include "tests/gui/harness/modal.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakedocument.h"
+#include "tests/support/tempdir.h"
 #include "util/appinifile.h"
+#include "util/codec.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -155,6 +160,8 @@ TEST_F(ZanPgmEditView, OpeningShowsTheStoredProgramAndSavingNormalisesIt) {
     EXPECT_EQ(view->ProgramNumber(), 3);
     EXPECT_FALSE(view->IsModified());
     EXPECT_EQ(window.OpenEditorCount(), 1);
+    // No outline rules, so no fold margin.
+    EXPECT_EQ(view->GetEditCtrl()->marginWidth(2), 0);
 
     Type(*view, "A\n\nB\n");
     EXPECT_TRUE(view->IsModified());
@@ -420,6 +427,114 @@ TEST_F(ZanPgmEditView, TheRealLibraryFindsAForWithoutNextOnTheCheckedLine) {
         found = found || pane->List()->GetItemText(row, 2).contains(".219:");
     EXPECT_TRUE(found) << pane->List()->GetItemText(0, 2).toStdString();
     EXPECT_TRUE(pane->List()->GetItemText(0, 0).contains("MAIN"));
+}
+
+// A line longer than 255 bytes reaches the library as several lines, the
+// pieces after the first being checked as statements of their own; every
+// finding still names the editor's line: the pieces' findings the long line,
+// the FOR without its NEXT the line below it.
+TEST_F(ZanPgmEditView, FindingsAfterALongLineNameTheirEditorLines) {
+    common::SetGrammexLibraryFolder(QStringLiteral(ARMDECK_PROGRAM_DIR));
+    CZanPgmEditView* view = Open("MAIN");
+    Type(*view, "' " + QString(600, u'X') + "\nFOR I=1 TO 3\nA=A+1");
+    view->OnSyntaxCheck();
+    common::SetGrammexLibraryFolder({});
+    auto* pane = qobject_cast<pane::CZanSyntaxCheckPane*>(
+        window.PaneOf(common::frame::CTargetFrame::kSyntaxCheckPane));
+    ASSERT_TRUE(pane);
+    QStringList findings;
+    for (int row = 0; row < pane->List()->rowCount(); ++row) {
+        if (pane->List()->GetItemText(row, 0).contains("MAIN")) {
+            findings << pane->List()->GetItemText(row, 1) + u' ' +
+                            pane->List()->GetItemText(row, 2).section(u':', 0, 0);
+        }
+    }
+    // 5.201 a syntax error, 5.219 a FOR without NEXT.
+    EXPECT_EQ(findings, QStringList({"1 5.201", "1 5.201", "2 5.219"}));
+}
+
+TEST_F(ZanPgmEditView, WithoutTheLibraryOrItsEntryTheCheckChangesNothing) {
+    testsupport::TempDir noLibrary;
+    testsupport::TempDir noEntry;
+    // A library of another kind under the check's file name.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ARMDECK_PROGRAM_DIR "/libArmdeckResJpn.so"),
+                            noEntry.file("libGrammex.so")));
+    for (const QString& folder : {noLibrary.path(), noEntry.path()}) {
+        SCOPED_TRACE(folder.toStdString());
+        common::SetGrammexLibraryFolder(folder);
+        CZanPgmEditView* view = Open("MAIN");
+        Type(*view, "A=1\n\nB=2\n");
+        const bool undo = view->GetEditCtrl()->isUndoAvailable();
+        document->ClearRecords();
+        view->OnSyntaxCheck();
+        common::SetGrammexLibraryFolder({});
+        EXPECT_EQ(view->GetEditCtrl()->text(), "A=1\n\nB=2\n");
+        EXPECT_EQ(view->GetEditCtrl()->isUndoAvailable(), undo);
+        view->GetEditCtrl()->undo();
+        EXPECT_EQ(view->GetEditCtrl()->text(), "A\nB");  // the typing alone is undone
+        EXPECT_TRUE(document->Commands().empty());
+        EXPECT_TRUE(ui->Boxes().empty());
+    }
+}
+
+// The English interface writes windows-1252, the Japanese one Shift_JIS: a
+// character the code page cannot hold stops the save before anything is
+// written, with the line and the character named; the edits stay.
+TEST_F(ZanPgmEditView, TextTheCodePageCannotHoldIsNotSaved) {
+    CZanPgmEditView* view = Open("MAIN");
+    const QString text = QString::fromUtf16(u"A=1\nPRINT \"\u65e5\u672c\u8a9e\u30c6\u30b9\u30c8\"");
+    Type(*view, text);
+    document->ClearRecords();
+    EXPECT_FALSE(view->Save());
+    EXPECT_TRUE(document->Operations().empty());
+    EXPECT_TRUE(document->Commands().empty());
+    ASSERT_EQ(ui->Texts().size(), 1u);
+    EXPECT_TRUE(
+        ui->Texts()[0].startsWith(QString::fromUtf16(u"Line 2 holds the character \"\u65e5\"")))
+        << ui->Texts()[0].toStdString();
+    EXPECT_TRUE(ui->Texts()[0].contains("windows-1252"));
+    EXPECT_EQ(view->GetEditCtrl()->text(), text);
+    EXPECT_TRUE(view->IsModified());
+    EXPECT_EQ(Stored("MAIN").text, "A\r\nB");
+
+    ASSERT_TRUE(util::SetCodePage("Shift_JIS"));
+    const bool saved = view->Save();
+    util::SetCodePage(util::kDefaultCodePage);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(Stored("MAIN").text, QString(text).replace(u'\n', QStringLiteral("\r\n")));
+    EXPECT_FALSE(view->IsModified());
+}
+
+// Print direct goes to the printer of the run at once, without a dialog.
+TEST_F(ZanPgmEditView, PrintDirectPrintsTheProgramWithoutADialog) {
+    testsupport::TempDir dir;
+    const QString pdf = dir.file("direct.pdf");
+    common::view::DirectPrinterSetup() = [&pdf](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    };
+    CZanPgmEditView* view = Open("MAIN");
+    view->OnFilePrintDirect();
+    common::view::DirectPrinterSetup() = nullptr;
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_TRUE(ui->Boxes().empty());
+}
+
+// The task still stands on its line after a save: the marker stays.
+TEST_F(ZanPgmEditView, ASaveKeepsTheExecutionLine) {
+    CZanPgmEditView* view = Open("MAIN");
+    Type(*view, "A\nB\nC\nD");
+    ASSERT_TRUE(view->Save());
+    StoreTask(2, 3, "3", "S");
+    view->UpdateTaskState();
+    ASSERT_TRUE(HasMarker(*view, 2, Edit::kMarkerExecutionError));
+    Edit* edit = view->GetEditCtrl();
+    edit->ReplaceRange(int(edit->text().size()), int(edit->text().size()), "\n\nE");
+    ASSERT_TRUE(view->Save());
+    EXPECT_EQ(edit->text(), "A\nB\nC\nD\n'\nE");
+    EXPECT_TRUE(HasMarker(*view, 2, Edit::kMarkerExecutionError));
+    view->UpdateTaskState();
+    EXPECT_TRUE(HasMarker(*view, 2, Edit::kMarkerExecutionError));
 }
 
 TEST_F(ZanPgmEditView, SavingCommonMakesTheViewsShowingItReadItAgain) {

@@ -48,6 +48,11 @@ public:
     }
 };
 
+QString FilePathOf(const std::shared_ptr<core::IFTargetDoc>& document) {
+    const auto settings = document ? document->ConnectionInfo() : nullptr;
+    return settings ? settings->Get(key::kFilePath) : QString();
+}
+
 void Flush() {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
@@ -201,6 +206,22 @@ TEST_F(TransferDialogTest, FailedStepsAreReported) {
     }
 }
 
+TEST_F(TransferDialogTest, AnUnwritableDataFileGivesThePathAndTheSystemsReason) {
+    QFile regular(dir.file(u"plain"_s));
+    ASSERT_TRUE(regular.open(QIODevice::WriteOnly));
+    regular.close();
+    const QString path = dir.file(u"plain/backup.all"_s);
+    auto source = Document(core::kConnectionEthernet, u"src"_s, u"RC0"_s, {"[PNT]"});
+    auto destination = Document(core::kConnectionFile, u"dst"_s, path, {});
+    destination->SetResult(u"WriteTransferData"_s, rc::kError);
+    CDataTransferDragAndDrapDlg dialog(nullptr, Project(), source, destination);
+    dialog.InitDialog();
+    dialog.show();
+    Ok(dialog);
+    EXPECT_EQ(ui->Texts(),
+              (std::vector<QString>{u"Data transfer error\n"_s + path + u": Not a directory"_s}));
+}
+
 TEST_F(TransferDialogTest, RestoreReloadsTheOpenWindowOfTheDestination) {
     QWidget window;
     windows[controller.get()] = &window;
@@ -307,7 +328,7 @@ TEST_F(TransferDialogTest, BackupIntoABrowsedNameMakesAnEmptyAllFile) {
     EXPECT_TRUE(reloaded.empty());  // the backed-up controller is the source
 }
 
-TEST_F(TransferDialogTest, TypedPathsNeedEnterAndEnterNeverCloses) {
+TEST_F(TransferDialogTest, TypedPathsAreTakenWithEnterOrOnLeavingAndEnterNeverCloses) {
     CDataTransferTargetCopyDlg dialog(nullptr, Project(), fileA);
     dialog.InitDialog();
     dialog.show();
@@ -323,13 +344,57 @@ TEST_F(TransferDialogTest, TypedPathsNeedEnterAndEnterNeverCloses) {
     EXPECT_EQ(dialog.Destination(), dialog.DestinationFileDoc());
     EXPECT_TRUE(dialog.isVisible());
 
-    // An unsupported file keeps the previous one.
+    // An unsupported file keeps the previous one and stays typed; a box
+    // taking the focus does not take it again.
     edit->setText(dir.file(u"copy.txt"_s));
     QCoreApplication::sendEvent(edit, &enter);
     EXPECT_EQ(ui->Texts(), (std::vector<QString>{u"This file is not supported."_s}));
-    QFocusEvent out(QEvent::FocusOut);
-    QCoreApplication::sendEvent(edit, &out);
-    EXPECT_EQ(edit->text(), dir.file(u"copy.pgm"_s));
+    QFocusEvent toBox(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(edit, &toBox);
+    EXPECT_EQ(ui->Texts().size(), 1u);
+    EXPECT_EQ(edit->text(), dir.file(u"copy.txt"_s));
+    EXPECT_EQ(FilePathOf(dialog.Destination()), dir.file(u"copy.pgm"_s));
+
+    // Tab away from a typed name: it is the destination now.
+    edit->setText(dir.file(u"copy2.pnt"_s));
+    QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(edit, &tab);
+    EXPECT_EQ(FilePathOf(dialog.Destination()), dir.file(u"copy2.pnt"_s));
+    EXPECT_EQ(edit->text(), dir.file(u"copy2.pnt"_s));
+
+    // OK with a refused name typed stays open and transfers nothing.
+    edit->setText(dir.file(u"copy3"_s));
+    Ok(dialog);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(ui->Texts().back(), u"This file is not supported."_s);
+    EXPECT_TRUE(Steps().isEmpty());
+}
+
+TEST_F(TransferDialogTest, BackupIntoATypedNameWithoutExtensionIsRefusedWithAWord) {
+    auto source = Document(core::kConnectionEthernet, u"src"_s, u"RC0"_s, {"[PNT]"});
+    TransferProject project = Project();
+    project.createFileDoc = nullptr;  // the program's own file documents
+    CDataTransferTargetDlg dialog(nullptr, std::move(project), source, nullptr);
+    dialog.InitDialog();
+    dialog.show();
+    QLineEdit* edit = dialog.Widgets().destinationPath;
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    const struct {
+        QString typed;
+        bool taken;
+    } cases[] = {{dir.file(u"backup1"_s), false},
+                 {dir.file(u"backup1.txt"_s), false},
+                 {dir.file(u"backup1.all"_s), true}};
+    for (const auto& c : cases) {
+        ui->Clear();
+        edit->setText(c.typed);
+        QCoreApplication::sendEvent(edit, &enter);
+        Flush();
+        EXPECT_EQ(FilePathOf(dialog.Destination()) == c.typed, c.taken) << c.typed.toStdString();
+        EXPECT_EQ(dialog.Widgets().ok->isEnabled(), c.taken);
+        EXPECT_EQ(ui->Texts(), c.taken ? std::vector<QString>{}
+                                       : std::vector<QString>{u"This file is not supported."_s});
+    }
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "gui/common/dlg/ethernetsettingsdlg.h"
 #include "gui/common/dlg/inputipdlg.h"
-#include "gui/common/widget/ipaddressedit.h"
 #include "gui/common/dlg/serialsettingsdlg.h"
 #include "gui/common/dlg/targetpropertydlg.h"
+#include "gui/common/widget/ipaddressedit.h"
 
 #include "core/conn/ifconnectioninfo.h"
 #include "core/iftargetdoc.h"
@@ -173,6 +173,31 @@ TEST_F(ConnectDialogTest, EnterInThePortEditPressesOk) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     ASSERT_TRUE(dialog.TargetDoc());
     EXPECT_EQ(dialog.TargetDoc()->ConnectionKind(), core::kConnectionEthernet);
+}
+
+TEST_F(ConnectDialogTest, AnIncompleteAddressIsRefusedInTheProjectAndInAnAddressCell) {
+    for (const char* typed : {"300.1.1.1", "192.168.5"}) {
+        ui->Clear();
+        CTargetPropertyDlg project(nullptr, MakeSetup(ports));
+        project.Tabs()->setCurrentIndex(CTargetPropertyDlg::kEthernetTab);
+        project.EthernetPage()->AddressEdit()->setText(typed);
+        project.accept();
+        EXPECT_EQ(project.result(), QDialog::Rejected) << typed;
+        EXPECT_FALSE(project.TargetDoc()) << typed;
+
+        CInputIPDlg cell;
+        cell.SetAddress(0xC0A80001u);
+        cell.AddressEdit()->setText(typed);
+        cell.accept();
+        EXPECT_EQ(cell.result(), QDialog::Rejected) << typed;
+        EXPECT_EQ(cell.Address(), 0xC0A80001u) << typed;
+
+        ASSERT_EQ(ui->Texts().size(), 2u) << typed;
+        const QString refused =
+            QStringLiteral("\"%1\" is not a valid IP address.").arg(QString::fromLatin1(typed));
+        for (const QString& text : ui->Texts())
+            EXPECT_TRUE(text.startsWith(refused)) << text.toStdString();
+    }
 }
 
 TEST_F(ConnectDialogTest, InputIpAddressShowsAndReturnsThePackedAddress) {

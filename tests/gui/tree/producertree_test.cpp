@@ -4,7 +4,6 @@
 #include "gui/common/commandtable.h"
 #include "gui/common/dlg/checkdeletefiledialog.h"
 #include "gui/common/dlg/ethernetsettingsdlg.h"
-#include "gui/common/widget/ipaddressedit.h"
 #include "gui/common/dlg/newfiledialog.h"
 #include "gui/common/dlg/openfiledialog.h"
 #include "gui/common/dlg/targetpropertydlg.h"
@@ -13,6 +12,7 @@
 #include "gui/common/panel/producerpropertiespanel.h"
 #include "gui/common/projectbusyguard.h"
 #include "gui/common/viewsettingkeys.h"
+#include "gui/common/widget/ipaddressedit.h"
 #include "tests/gui/harness/modal.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakedocument.h"
@@ -261,6 +261,12 @@ TEST_F(ProducerTreeTest, PropertiesPaneFillsPerKindAndSnapsBackRefusedValues) {
     EXPECT_EQ(value("Port Number"), "23");
     grid->FindProperty("IP Address")->SetValue("10.0.0.9");
     EXPECT_EQ(ethernet->ConnectionInfo()->Get(key::kEthAddress), "10.0.0.9");
+    // A short form the system would read some other way is refused aloud.
+    const std::size_t boxes = ui->Texts().size();
+    grid->FindProperty("IP Address")->SetValue("192.168.5");
+    EXPECT_EQ(value("IP Address"), "10.0.0.9");
+    ASSERT_EQ(ui->Texts().size(), boxes + 1);
+    EXPECT_TRUE(ui->Texts().back().startsWith("\"192.168.5\" is not a valid IP address."));
 
     tree.SelectItem(fileItem);
     EXPECT_EQ(value("Name"), "d");

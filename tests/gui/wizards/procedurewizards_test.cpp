@@ -1,8 +1,10 @@
 // The hand, pallet and shift wizards against the recording document: what
 // each step sends, where a refusal leaves the wizard, what the pages show.
 
+#include "gui/zan/dlg/calibration/zancalibrationwizdlg.h"
 #include "gui/zan/dlg/handwizard/zanhandwizard.h"
 #include "gui/zan/dlg/shiftwizard/zanshiftwizard.h"
+#include "gui/zan/dlg/stdcoord/zanstdcoordwizdlg.h"
 #include "gui/zan/dlg/zanpalletwizard.h"
 #include "tests/gui/wizards/wizardfixture.h"
 
@@ -13,6 +15,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+
+#include <functional>
+#include <memory>
 
 namespace gui::zan::dlg {
 namespace {
@@ -35,6 +40,61 @@ QString Guidance(WizardSheet& sheet) {
     return sheet.ActivePage()
         ->findChild<QPlainTextEdit*>(QStringLiteral("guidance"))
         ->toPlainText();
+}
+
+TEST(WizardFirstPages, EachWizardOpensWithItsGuidanceAndNext) {
+    using Make = std::function<std::unique_ptr<WizardSheet>(const WizardContext&)>;
+    const QString choose =
+        QStringLiteral("Select the desired options and press [Next] to continue.");
+    const struct {
+        const char* name;
+        Make make;
+        QString guidance;
+    } wizards[] = {
+        {"standard coordinates",
+         [](const WizardContext& c) { return std::make_unique<CZanStdCoordWizDlg>(c, 1); }, choose},
+        {"calibration",
+         [](const WizardContext& c) { return std::make_unique<CZanCalibrationWizDlg>(c, 1); },
+         QStringLiteral("Please register the reference mark in advance")},
+        {"hand", [](const WizardContext& c) { return std::make_unique<CZanHandWizard>(c); },
+         choose},
+        {"shift", [](const WizardContext& c) { return std::make_unique<CZanShiftWizard>(c); },
+         choose},
+        {"pallet", [](const WizardContext& c) { return std::make_unique<CZanPalletWizard>(c); },
+         QStringLiteral("Select the pallet number and dimension of this pallet")},
+    };
+    for (const auto& wizard : wizards) {
+        WizardFixture f;
+        const std::unique_ptr<WizardSheet> sheet = wizard.make(f.context);
+        sheet->show();
+        EXPECT_TRUE(Guidance(*sheet).startsWith(wizard.guidance)) << wizard.name;
+        EXPECT_TRUE(f.Enabled(*sheet, WizardSheet::kNextName)) << wizard.name;
+        EXPECT_TRUE(f.document->Commands().empty()) << wizard.name;
+    }
+}
+
+TEST(WizardPictures, EachPageWithAPictureShowsItBesideItsFields) {
+    WizardFixture f;
+    CZanStdCoordWizDlg stdCoord(f.context, 1);
+    CZanShiftWizard shift(f.context);
+    CZanPalletWizard pallet(f.context);
+    const struct {
+        WizardSheet* sheet;
+        int page;
+    } pages[] = {{&stdCoord, CZanStdCoordWizDlg::k3Pt},
+                 {&stdCoord, CZanStdCoordWizDlg::k4Pt},
+                 {&stdCoord, CZanStdCoordWizDlg::kSimple},
+                 {&shift, CZanShiftWizard::kMethod1},
+                 {&shift, CZanShiftWizard::kMethod2},
+                 {&shift, CZanShiftWizard::kFinish},
+                 {&pallet, 0}};
+    for (const auto& shown : pages) {
+        SCOPED_TRACE(shown.sheet->Page(shown.page)->Caption().toStdString());
+        const auto pictures =
+            shown.sheet->Page(shown.page)->findChildren<QLabel*>(QStringLiteral("illustration"));
+        ASSERT_EQ(pictures.size(), 1);
+        EXPECT_FALSE(pictures[0]->pixmap().isNull());
+    }
 }
 
 constexpr std::uint32_t kHandArm2Xy = 0x1036;
@@ -182,6 +242,21 @@ TEST(PalletWizardTest, StepsThroughAThreeDimensionalPallet) {
     f.Finish(sheet);
     EXPECT_FALSE(sheet.isVisible());
     EXPECT_EQ(f.reloads, (QStringList{"PLT", "PNT"}));
+}
+
+TEST(PalletWizardTest, ThePointColumnsStayWhereTheyAreWhenTheLabelsShorten) {
+    WizardFixture f;
+    CZanPalletWizard sheet(f.context);
+    sheet.show();
+    QApplication::processEvents();
+    QLineEdit* firstValue = sheet.findChild<QLineEdit*>(QStringLiteral("p1a1"));
+    const int before = firstValue->mapTo(&sheet, QPoint()).x();
+    f.Next(sheet);
+    f.Next(sheet);
+    sheet.findChild<QLineEdit*>(QStringLiteral("startPoint"))->setText(QStringLiteral("1"));
+    f.Next(sheet);  // the labels become "P[1] : (P1)" ...
+    QApplication::processEvents();
+    EXPECT_EQ(firstValue->mapTo(&sheet, QPoint()).x(), before);
 }
 
 TEST(PalletWizardTest, TwoDimensionsSkipTheFifthPointAndRefusalsKeepTheStep) {

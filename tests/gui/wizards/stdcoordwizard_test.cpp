@@ -111,6 +111,16 @@ TEST_F(StdCoordWizardTest, ThreePointsToASetResult) {
                            "$crd_3pt[1] 2", "$crd_3pt[1] 1"}));
 }
 
+TEST_F(StdCoordWizardTest, TheResultFieldsAreReadOnlyAndLookIt) {
+    for (const char* name : {"armLengthX", "armLengthY", "offsetX", "offsetY"}) {
+        auto* field = Child<QLineEdit>(name, CZanStdCoordWizDlg::kFinish);
+        ASSERT_TRUE(field) << name;
+        EXPECT_TRUE(field->isReadOnly()) << name;
+        EXPECT_EQ(field->palette().color(QPalette::Base), field->palette().color(QPalette::Window))
+            << name;
+    }
+}
+
 TEST_F(StdCoordWizardTest, SimpleMethodStaysOnARefusedStepAndResetsOnReentry) {
     Child<QRadioButton>("method3", CZanStdCoordWizDlg::kStart)->setChecked(true);
     document->Script(kSimple, {.result = kRefused});

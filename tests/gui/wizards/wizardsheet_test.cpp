@@ -1,5 +1,6 @@
 // The wizard sheet: buttons a handler posts act after it, the title follows
-// the page, and a close asked for while a handler runs waits for it.
+// the page, the first page is activated when shown, and a close asked for
+// while a handler runs waits for it.
 
 #include "gui/common/dlg/wizardsheet.h"
 
@@ -86,6 +87,27 @@ TEST(WizardSheet, TitleFollowsThePageAndJumpsActivate) {
     EXPECT_EQ(s.second->activations, 1);
     s.sheet->SetActivePage(7);  // no such page: nothing changes
     EXPECT_EQ(s.sheet->ActiveIndex(), 1);
+}
+
+TEST(WizardSheet, TheFirstPageShownIsActivatedOnce) {
+    Sheet s;
+    EXPECT_EQ(s.first->activations, 1);
+    s.sheet->hide();
+    s.sheet->show();
+    EXPECT_EQ(s.first->activations, 1);
+    EXPECT_EQ(s.second->activations, 0);
+
+    // A page made active before the sheet shows is not followed by the first.
+    auto* sheet = new WizardSheet;
+    auto* first = new ScriptedPage(QStringLiteral("First"));
+    auto* second = new ScriptedPage(QStringLiteral("Second"));
+    sheet->AddPage(first);
+    sheet->AddPage(second);
+    sheet->SetActivePage(1);
+    sheet->show();
+    EXPECT_EQ(first->activations, 0);
+    EXPECT_EQ(second->activations, 1);
+    delete sheet;
 }
 
 TEST(WizardSheet, CancelDuringAHandlerClosesOnceItReturns) {

@@ -7,6 +7,7 @@
 #include "gui/common/dlg/startingdialog.h"
 #include "gui/common/dlg/transfer/datatransfertree.h"
 #include "gui/common/uiservices.h"
+#include "util/paths.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -419,8 +420,18 @@ void CDataTransferDlg::ReportResult(rc::Result result) {
         Message(this, text, QMessageBox::Ok, QMessageBox::Information);
         return;
     }
-    const QString text =
-        IsControllerRefusal(result) ? TransferErrorText(result) : tr("Data transfer error");
+    if (IsControllerRefusal(result)) {
+        Message(this, TransferErrorText(result), QMessageBox::Ok, QMessageBox::Warning);
+        return;
+    }
+    QString text = tr("Data transfer error");
+    // A data file that cannot be written: the system's reason and the path.
+    if (IsDataFile(*m_destination)) {
+        const QString reason =
+            util::UnwritablePathText(SettingText(*m_destination, core::conninfo::kFilePath));
+        if (!reason.isEmpty())
+            text += u'\n' + reason;
+    }
     Message(this, text, QMessageBox::Ok, QMessageBox::Warning);
 }
 

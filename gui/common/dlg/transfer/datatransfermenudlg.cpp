@@ -11,10 +11,12 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 namespace gui::common::dlg::transfer {
 namespace {
@@ -63,11 +65,13 @@ std::shared_ptr<core::IFTargetDoc> CDataTransferMenuDlg::MakeFileDocument(const 
         auto settings = document ? document->GetConnectionInfo() : nullptr;
         if (!settings)
             return nullptr;
-        settings->Set(core::conninfo::kFilePath, path);
-        if (document->SetConnectionInfo(settings) != rc::kOk)
-            return nullptr;
+        // A path the file settings refuse (no data-file extension, too long)
+        // is one the transfer cannot handle.
+        if (settings->Set(core::conninfo::kFilePath, path) != rc::kOk ||
+            document->SetConnectionInfo(settings) != rc::kOk)
+            document = nullptr;
     }
-    const auto settings = document->ConnectionInfo();
+    const auto settings = document ? document->ConnectionInfo() : nullptr;
     if (!settings || !IsDataFileExtension(settings->Get(core::conninfo::kFileExtension))) {
         Message(this, tr("This file is not supported."), QMessageBox::Ok, QMessageBox::Warning);
         return nullptr;
@@ -131,7 +135,8 @@ void CDataTransferMenuDlg::OnInitDialog() {
         ui.skipUndefined->setEnabled(false);
         m_destinationKind = kFile;
     }
-    // Typed paths are taken with Enter; the file documents keep the shown ones.
+    // Typed paths are taken with Enter or on leaving the field; the file
+    // documents keep the shown ones.
     ui.sourcePath->setReadOnly(false);
     ui.destinationPath->setReadOnly(false);
     ShowKinds();
@@ -234,7 +239,18 @@ bool CDataTransferMenuDlg::eventFilter(QObject* watched, QEvent* event) {
     if (!source && watched != ui.destinationPath)
         return CDataTransferDlg::eventFilter(watched, event);
     if (event->type() == QEvent::FocusOut) {
-        RestorePath(source);
+        // Leaving the field by Tab or a click takes what was typed, as Enter
+        // does; losing the focus to a box or another window leaves it.
+        switch (static_cast<QFocusEvent*>(event)->reason()) {
+            case Qt::TabFocusReason:
+            case Qt::BacktabFocusReason:
+            case Qt::MouseFocusReason:
+            case Qt::ShortcutFocusReason:
+                OnLeavePath(source);
+                break;
+            default:
+                break;
+        }
     } else if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -248,6 +264,8 @@ bool CDataTransferMenuDlg::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CDataTransferMenuDlg::OnTypedPath(bool source) {
+    // The boxes below take the focus from the field; that is no leaving.
+    const QScopedValueRollback taking(m_takingPath, true);
     const auto& ui = Widgets();
     if (source) {
         const QString path = ui.sourcePath->text();
@@ -272,6 +290,29 @@ void CDataTransferMenuDlg::OnTypedPath(bool source) {
     }
 }
 
+bool CDataTransferMenuDlg::HasTypedPath(bool source) const {
+    const auto& ui = Widgets();
+    if (source)
+        return m_sourceKind == kFile && ui.sourcePath->text() != FilePathOf(m_sourceFileDoc);
+    return m_destinationKind == kFile &&
+           ui.destinationPath->text() != FilePathOf(m_destinationFileDoc);
+}
+
+void CDataTransferMenuDlg::OnLeavePath(bool source) {
+    if (m_takingPath || !HasTypedPath(source))
+        return;
+    const QLineEdit* edit = source ? Widgets().sourcePath : Widgets().destinationPath;
+    if (edit->text().isEmpty()) {
+        RestorePath(source);
+        return;
+    }
+    OnTypedPath(source);
+    // A source path that does not exist is not taken; a refused destination
+    // stays typed, so that the user can correct it.
+    if (source && HasTypedPath(true))
+        RestorePath(true);
+}
+
 void CDataTransferMenuDlg::RestorePath(bool source) {
     const auto& ui = Widgets();
     if (source)
@@ -281,6 +322,13 @@ void CDataTransferMenuDlg::RestorePath(bool source) {
 }
 
 void CDataTransferMenuDlg::OnOK() {
+    // A destination typed and not yet taken is taken now; one that is
+    // refused keeps the dialog open rather than transferring elsewhere.
+    if (HasTypedPath(false) && !Widgets().destinationPath->text().isEmpty()) {
+        OnTypedPath(false);
+        if (HasTypedPath(false))
+            return;
+    }
     UpdateSource();
     UpdateDestination();
     if (Destination() && Destination() == m_destinationFileDoc) {

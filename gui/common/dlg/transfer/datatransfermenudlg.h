@@ -1,7 +1,8 @@
 #pragma once
 
 // The transfer dialog whose sides the user chooses: a project controller
-// from a list, or a data file browsed or typed (confirmed with Enter). The
+// from a list, or a data file browsed or typed (confirmed with Enter or by
+// leaving the field). The
 // backup, restore and copy dialogs preset it.
 
 #include "gui/common/dlg/transfer/datatransferdlg.h"
@@ -70,12 +71,17 @@ protected:
     int m_destinationKind = kController;
 
 private:
+    // A typed path confirmed (Enter, or leaving the field).
     void OnTypedPath(bool source);
+    void OnLeavePath(bool source);
+    // The file side's field holds a path other than its file document's.
+    bool HasTypedPath(bool source) const;
     void RestorePath(bool source);
 
     std::vector<std::shared_ptr<core::IFTargetDoc>> m_controllers;
     std::shared_ptr<core::IFTargetDoc> m_sourceFileDoc;
     std::shared_ptr<core::IFTargetDoc> m_destinationFileDoc;
+    bool m_takingPath = false;
 };
 
 }  // namespace gui::common::dlg::transfer

@@ -7,7 +7,6 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -22,7 +21,6 @@ using common::dlg::WizardSheet;
 
 constexpr int kResultKey = 2;
 constexpr int kResultFields = 10;
-constexpr QSize kIllustrationSize(200, 120);
 
 QStringList Fields(const QString& text) {
     return text.split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -77,13 +75,7 @@ void CZanCalibrationWizPage::PostButtons(int flags) {
 }
 
 QLabel* CZanCalibrationWizPage::NewIllustration(const char* name) {
-    auto* label = new QLabel(this);
-    label->setObjectName(QStringLiteral("illustration"));
-    label->setAlignment(Qt::AlignCenter);
-    const QIcon picture(QStringLiteral(":/illustrations/%1.svg").arg(QLatin1String(name)));
-    label->setPixmap(picture.pixmap(kIllustrationSize));
-    label->setMinimumSize(kIllustrationSize);
-    return label;
+    return common::dlg::NewIllustration(this, QLatin1String(name));
 }
 
 void CZanCalibrationWizPage::LayOut(QWidget* illustration, QLayout* fields) {
@@ -147,7 +139,7 @@ CZanCalibrationWizFinish::CZanCalibrationWizFinish(const WizardContext& context,
     for (int i = 0; i < 10; ++i) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QStringLiteral("result%1").arg(i));
-        edit->setReadOnly(true);
+        common::dlg::ShowReadOnly(edit);
         forms[i < 5 ? 0 : 1]->addRow(labels[i], edit);
         m_fields << edit;
     }
@@ -198,7 +190,6 @@ CZanCalibrationWizDlg::CZanCalibrationWizDlg(WizardContext context, int robot, Q
     AddPage(new CZanCalibrationWizManualSearch(m_context, robot));
     AddPage(new CZanCalibrationWizManualMark(m_context, robot));
     AddPage(new CZanCalibrationWizFinish(m_context, robot));
-    Page(kStart)->OnSetActive();
 }
 
 int CZanCalibrationWizDlg::Mode() const {

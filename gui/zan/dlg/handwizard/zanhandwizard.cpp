@@ -90,7 +90,7 @@ QString Tr(const char* text) {
 QLineEdit* ReadOnlyEdit(QWidget* parent, const QString& name) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
-    edit->setReadOnly(true);
+    common::dlg::ShowReadOnly(edit);
     return edit;
 }
 

@@ -57,33 +57,15 @@ private:
     QString m_rest;
 };
 
-// Fields 1 to 15 from the text after the occurrence location; nothing on a
-// malformed text when `strict`.
-std::optional<AlarmDetails> ReadDetailFields(FieldReader& reader, AlarmDetails details,
-                                             bool strict) {
-    auto take = [&](QChar separator) -> std::optional<QString> {
-        if (strict)
-            return reader.Take(separator);
-        return reader.TakeOrRest(separator);
-    };
-    const auto mode = take(u',');
-    if (!mode)
-        return std::nullopt;
-    details[1] = OperationModeText(*mode);
-    const auto program = take(u':');
-    if (!program)
-        return std::nullopt;
-    details[2] = *program;
-    for (int field = 3; field < kAlarmDetailFields - 1; ++field) {
-        const auto text = take(u',');
-        if (!text)
-            return std::nullopt;
-        details[static_cast<std::size_t>(field)] = *text;
-    }
-    const QString last = TrimLineEnds(reader.Rest());
-    if (strict && last.contains(u','))
-        return std::nullopt;
-    details[kAlarmDetailFields - 1] = ArmTypeText(last);
+// Fields 1 to 15 from the text after the occurrence location. A text that
+// runs out early (an alarm the controller logged without its details)
+// leaves the remaining fields empty.
+AlarmDetails ReadDetailFields(FieldReader& reader, AlarmDetails details) {
+    details[1] = OperationModeText(reader.TakeOrRest(u','));
+    details[2] = reader.TakeOrRest(u':');
+    for (int field = 3; field < kAlarmDetailFields - 1; ++field)
+        details[static_cast<std::size_t>(field)] = reader.TakeOrRest(u',');
+    details[kAlarmDetailFields - 1] = ArmTypeText(TrimLineEnds(reader.Rest()));
     return details;
 }
 
@@ -139,27 +121,24 @@ std::optional<AlarmRow> ParseAlarmEntry(const QString& entry) {
     const QString minor = dot < 0 ? QString() : alarm->mid(dot + 1);
     row.message =
         QStringLiteral("%1.%2:%3").arg(major, minor, common::ControllerErrorText(major, minor));
-    // The message in parentheses is skipped whole; an alarm without a
-    // location has its fields right after "),".
-    const QString& rest = reader.Rest();
-    qsizetype fields = rest.indexOf(QStringLiteral("):"));
+    // The message in parentheses is skipped whole: the location follows
+    // "):", and an alarm without one has its fields right after "),",
+    // whichever comes first (a detail may hold either). The details are read
+    // as those of an alarm from the controller, so that the file shows what
+    // the dialog showed when it was saved.
+    const QString rest = reader.Rest();
+    const qsizetype located = rest.indexOf(QStringLiteral("):"));
+    const qsizetype plain = rest.indexOf(QStringLiteral("),"));
     AlarmDetails details;
-    if (fields >= 0) {
-        reader = FieldReader(rest.mid(fields + 2));
-        const auto location = reader.Take(u',');
-        if (!location)
-            return std::nullopt;
-        details[0] = *location;
+    if (located >= 0 && (plain < 0 || located < plain)) {
+        reader = FieldReader(rest.mid(located + 2));
+        details[0] = reader.TakeOrRest(u',');
+    } else if (plain >= 0) {
+        reader = FieldReader(rest.mid(plain + 2));
     } else {
-        fields = rest.indexOf(QStringLiteral("),"));
-        if (fields < 0)
-            return std::nullopt;
-        reader = FieldReader(rest.mid(fields + 2));
-    }
-    const auto read = ReadDetailFields(reader, details, true);
-    if (!read)
         return std::nullopt;
-    row.details = *read;
+    }
+    row.details = ReadDetailFields(reader, details);
     return row;
 }
 
@@ -214,9 +193,7 @@ AlarmDetails StoreDetails(const core::CLog& log) {
     if (colon >= 0)
         details[0] = log.alarm.mid(colon + 1);
     FieldReader reader(log.detail);
-    if (const auto read = ReadDetailFields(reader, details, false))
-        details = *read;
-    return details;
+    return ReadDetailFields(reader, details);
 }
 
 AlarmRow AlarmRowFromLog(const core::CLog& log) {

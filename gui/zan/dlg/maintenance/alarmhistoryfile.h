@@ -87,8 +87,10 @@ QByteArray ComposeAlarmFile(const AlarmFileContent& content, const QDateTime& no
 QString AlarmFilePath(const QString& chosen);
 
 // A file taken apart. `valid` is false for a file whose required markers
-// are missing or one of whose alarm lines is malformed; `rows` then holds
-// the rows read before the fault and `sections` is empty.
+// are missing or one of whose alarm lines lacks its date, time or message
+// in parentheses; `rows` then holds the rows read before the fault and
+// `sections` is empty. Detail fields a line does not carry are empty, as
+// they are for the same alarm read from the controller.
 struct AlarmFileReading {
     bool valid = true;
     AlarmFileSections sections;

@@ -26,7 +26,8 @@ constexpr int kShiftNumbers = 40;
 QLineEdit* Edit(QWidget* parent, const QString& name, bool readOnly) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
-    edit->setReadOnly(readOnly);
+    if (readOnly)
+        common::dlg::ShowReadOnly(edit);
     return edit;
 }
 
@@ -146,8 +147,14 @@ CZanShiftWizardMethod::CZanShiftWizardMethod(const WizardContext& context, int m
             grid->addWidget(m_point2.last(), 4, 2 + axis);
         }
     }
+    auto* top = new QHBoxLayout;
+    top->addLayout(grid, 1);
+    top->addWidget(
+        common::dlg::NewIllustration(
+            this, method == 1 ? QStringLiteral("shift-method1") : QStringLiteral("shift-method2")),
+        0, Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
+    layout->addLayout(top);
     if (method == 1) {
         auto* group = new QGroupBox(tr("Coordinate Direction"), this);
         auto* row = new QHBoxLayout(group);
@@ -288,8 +295,12 @@ CZanShiftWizardFinish::CZanShiftWizardFinish(const WizardContext& context)
         m_fields << Edit(this, QLatin1String(names[i]), true);
         form->addRow(labels[i], m_fields.last());
     }
+    auto* top = new QHBoxLayout;
+    top->addLayout(form, 1);
+    top->addWidget(common::dlg::NewIllustration(this, QStringLiteral("shift-result")), 0,
+                   Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
+    layout->addLayout(top);
     layout->addStretch();
     layout->addWidget(m_guidance);
 }

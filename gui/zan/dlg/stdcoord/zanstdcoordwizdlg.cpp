@@ -102,7 +102,7 @@ CZanStdCoordWizFinish::CZanStdCoordWizFinish(const WizardContext& context, int r
     for (int i = 0; i < 4; ++i) {
         auto* edit = new CNumberEdit2(this);
         edit->setObjectName(QLatin1String(names[i]));
-        edit->setReadOnly(true);
+        common::dlg::ShowReadOnly(edit);
         grid->addWidget(edit, 1 + i / 2, 1 + i % 2);
         m_fields << edit;
     }

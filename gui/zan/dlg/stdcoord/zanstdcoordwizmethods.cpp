@@ -89,9 +89,12 @@ QPushButton* CZanStdCoordWizMethod::NewEnterButton(int point) {
     return button;
 }
 
-void CZanStdCoordWizMethod::Finish(QLayout* fields) {
+void CZanStdCoordWizMethod::Finish(QLayout* fields, const QString& picture) {
+    auto* top = new QHBoxLayout;
+    top->addLayout(fields, 1);
+    top->addWidget(common::dlg::NewIllustration(this, picture), 0, Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
+    layout->addLayout(top);
     layout->addStretch();
     layout->addWidget(m_guidance);
     ResetFields();
@@ -276,7 +279,7 @@ CZanStdCoordWiz3Pt::CZanStdCoordWiz3Pt(const WizardContext& context, int robot)
          {{7, {distance}}}},
         {{}, kClickNext, {}, {}, true},
     };
-    Finish(grid);
+    Finish(grid, QStringLiteral("stdcoord-3pt"));
 }
 
 CZanStdCoordWiz4Pt::CZanStdCoordWiz4Pt(const WizardContext& context, int robot)
@@ -328,7 +331,7 @@ CZanStdCoordWiz4Pt::CZanStdCoordWiz4Pt(const WizardContext& context, int robot)
                     9),
         {{}, kClickNext, {}, {}, true},
     };
-    Finish(grid);
+    Finish(grid, QStringLiteral("stdcoord-4pt"));
 }
 
 CZanStdCoordWizSimple::CZanStdCoordWizSimple(const WizardContext& context, int robot)
@@ -354,7 +357,7 @@ CZanStdCoordWizSimple::CZanStdCoordWizSimple(const WizardContext& context, int r
          {{4, {x}}, {5, {y}}}},
         {{}, kClickNext, {}, {}, true},
     };
-    Finish(grid);
+    Finish(grid, QStringLiteral("stdcoord-simple"));
 }
 
 }  // namespace gui::zan::dlg

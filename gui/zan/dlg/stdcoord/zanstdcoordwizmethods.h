@@ -63,8 +63,9 @@ protected:
     common::widget::CNumberEdit2* NewValueEdit(const QString& name);
     QPushButton* NewEnterButton(int point);
 
-    // Sets up the page once the subclass has filled m_rows.
-    void Finish(QLayout* fields);
+    // Sets up the page once the subclass has filled m_rows: the fields with
+    // the page's picture (":/illustrations/<picture>.svg") beside them.
+    void Finish(QLayout* fields, const QString& picture);
 
     std::vector<StepRow> m_rows;
     QList<std::pair<QLineEdit*, QLineEdit*>> m_captured;  // X, Y of P1 ..
