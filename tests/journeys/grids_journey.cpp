@@ -73,13 +73,6 @@ QWidget* DataWindow(QWidget* table) {
     return widget;
 }
 
-// Keys typed one at a time into whatever has the focus, as the first one
-// opens the cell's editor and the others go to it.
-void TypeKeys(const QString& text) {
-    for (QChar c : text)
-        testsupport::Type(QString(c));
-}
-
 std::string EditorText(const GridTable* table) {
     auto* editor = qobject_cast<QLineEdit*>(testsupport::OpenEditor(table));
     return editor ? editor->text().toStdString() : "<no editor>";
@@ -116,13 +109,13 @@ TEST(PointWindow, TypedValuesReplaceTheOldOnesAndSaveWritesThem) {
 
     // A minus sign typed over 375.000 starts a new value.
     testsupport::Click(table, model->index(9, 1));
-    TypeKeys(QStringLiteral("-5"));
+    testsupport::Type(QStringLiteral("-5"));
     EXPECT_EQ(EditorText(table), "-5");
     testsupport::Key(Qt::Key_Return);
     // Enter went down to an empty cell of an empty point, where a whole
     // number is a pulse count. Leaving a row completes it.
     ASSERT_EQ(table->currentIndex(), model->index(10, 1));
-    TypeKeys(QStringLiteral("15"));
+    testsupport::Type(QStringLiteral("15"));
     EXPECT_EQ(EditorText(table), "15");
     testsupport::Key(Qt::Key_Return);
     EXPECT_EQ(model->index(9, 1).data().toString(), "-5.000");
@@ -158,7 +151,7 @@ TEST(PointWindow, ARefusedWriteAsksAndCancelKeepsTheEditsOkShowsTheControllersVa
     const QAbstractItemModel* model = table->model();
 
     testsupport::Click(table, model->index(9, 1));
-    TypeKeys(QStringLiteral("7.5"));
+    testsupport::Type(QStringLiteral("7.5"));
     testsupport::Key(Qt::Key_Return);
 
     const QString kDiscard = QStringLiteral("Changes will be discarded");

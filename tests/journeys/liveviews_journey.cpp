@@ -2,12 +2,10 @@
 // pane's names and their check, the jog pane's unit across a restart, a jog
 // held while the link drops, and both panes in each language.
 
-#include "gui/common/commandtable.h"
 #include "gui/common/frame/windowtreecaptions.h"
 #include "gui/common/grammexlibrary.h"
 #include "gui/common/list/customlistctrl.h"
 #include "gui/common/panel/syntaxcheckpane.h"
-#include "gui/zan/frame/zancommandids.h"
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/pane/zaniopane.h"
 #include "gui/zan/view/zanioformview.h"
@@ -107,17 +105,13 @@ gui::zan::pane::CZanIOPane* OpenDOPane(CZanTargetFrame* window) {
     return pane;
 }
 
-// A toolbar command by a click on its button, or where the toolbar is too
-// narrow to show it, on the item of its extension button's menu.
-bool ChooseToolBarCommand(const QWidget* root, const QAction* action) {
-    QToolBar* bar = nullptr;
-    for (QToolBar* candidate : root->findChildren<QToolBar*>()) {
-        if (candidate->isVisible() && candidate->actions().contains(action))
-            bar = candidate;
-    }
-    if (!bar || !action->isEnabled())
+// A command of a pane's toolbar by a click on its button, or where the pane
+// is too narrow to show it, on its item in the menu of the toolbar's
+// extension button.
+bool ChooseToolBarCommand(QToolBar* bar, QAction* action) {
+    if (!action->isEnabled())
         return false;
-    QWidget* button = bar->widgetForAction(const_cast<QAction*>(action));
+    QWidget* button = bar->widgetForAction(action);
     if (button && button->isVisible()) {
         testsupport::Click(button);
         return true;
@@ -133,54 +127,26 @@ bool ChooseToolBarCommand(const QWidget* root, const QAction* action) {
         if (!menu)
             return;
         poll.stop();
-        if (menu->actions().contains(action)) {
-            chosen = true;
-            QTest::mouseClick(menu, Qt::LeftButton, {},
-                              menu->actionGeometry(const_cast<QAction*>(action)).center());
-        } else {
+        chosen = menu->actions().contains(action);
+        if (chosen)
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        else
             menu->close();
-        }
     });
     poll.start(10);
     testsupport::Click(extension);
-    poll.stop();
-    if (chosen)
-        return true;
-    // A toolbar of a main window opens out instead, showing every button.
-    if (!testsupport::WaitUntil([&] { return button && button->isVisible(); }, 2000))
-        return false;
-    testsupport::Click(button);
-    return true;
+    return chosen;
 }
 
 // A pane's toolbar command by its text.
 bool ChooseToolBarCommand(const QWidget* pane, const QString& text) {
     for (QToolBar* bar : pane->findChildren<QToolBar*>()) {
-        for (const QAction* action : bar->actions()) {
-            if (action->text() == text)
-                return ChooseToolBarCommand(pane, action);
+        for (QAction* action : bar->actions()) {
+            if (bar->isVisible() && action->text() == text)
+                return ChooseToolBarCommand(bar, action);
         }
     }
     return false;
-}
-
-// Reads the controller's configuration again through the window's menu
-// (its opening read cannot be scripted otherwise), so that the robot's own
-// axes are known.
-bool ReloadConfiguration(Journey& journey, FakeController& fake, CZanTargetFrame* window) {
-    ExpectRobotConfiguration(fake);
-    testgui::ExpectOpening(fake);
-    // Its notice is the one box (in any language).
-    journey.Boxes().Answer(QString(), QMessageBox::Ok);
-    const qsizetype before = fake.lines().size();
-    // The command is a button of the controller toolbar.
-    if (!ChooseToolBarCommand(window, window->Commands().Action(gui::zan::frame::zcmd::kReloadCfg)))
-        return false;
-    if (!testsupport::WaitUntil([&] { return fake.lines().mid(before).contains("@!READ OPT"); }))
-        return false;
-    journey.Boxes().ExpectAllUsed();
-    journey.Boxes().ClearShown();
-    return true;
 }
 
 // The names of every I/O kind as the controller holds them, read as often
@@ -237,11 +203,11 @@ TEST(DOPane, ANameRepeatedInTheDOPaneAloneIsFoundByTheNameCheck) {
 
 TEST(JogPane, TheUnitChosenIsTheUnitAfterTheNextStart) {
     Journey journey;
-    FakeController& fake = journey.AddEthernetController(QStringLiteral("Line1"));
+    FakeController& fake =
+        journey.AddEthernetController(QStringLiteral("Line1"), {}, ExpectRobotConfiguration);
     ASSERT_TRUE(journey.Start());
     CZanTargetFrame* window = OpenWindow(journey);
     ASSERT_TRUE(window);
-    ASSERT_TRUE(ReloadConfiguration(journey, fake, window));
     CZanJogFormView* view = OpenJog(window);
     ASSERT_TRUE(view);
     auto* unit = Control<QComboBox>(view, CZanJogFormView::kUnitId);
@@ -265,11 +231,11 @@ TEST(JogPane, TheUnitChosenIsTheUnitAfterTheNextStart) {
 
 TEST(JogPane, ALinkLostDuringAJogIsToldOnceAndLeavesEveryControlDisabled) {
     Journey journey;
-    FakeController& fake = journey.AddEthernetController(QStringLiteral("Line1"));
+    FakeController& fake =
+        journey.AddEthernetController(QStringLiteral("Line1"), {}, ExpectRobotConfiguration);
     ASSERT_TRUE(journey.Start());
     CZanTargetFrame* window = OpenWindow(journey);
     ASSERT_TRUE(window);
-    ASSERT_TRUE(ReloadConfiguration(journey, fake, window));
     CZanJogFormView* view = OpenJog(window);
     ASSERT_TRUE(view);
     QList<QWidget*> controls;
@@ -308,12 +274,12 @@ class LiveViewLayout : public ::testing::TestWithParam<int> {};
 
 TEST_P(LiveViewLayout, TheDOAndJogPanesShowTheirTextsWhole) {
     Journey journey(GetParam());
-    FakeController& fake = journey.AddEthernetController(QStringLiteral("Line1"));
+    FakeController& fake =
+        journey.AddEthernetController(QStringLiteral("Line1"), {}, ExpectRobotConfiguration);
     ExpectIONames(fake);
     ASSERT_TRUE(journey.Start());
     CZanTargetFrame* window = OpenWindow(journey);
     ASSERT_TRUE(window);
-    ASSERT_TRUE(ReloadConfiguration(journey, fake, window));
     gui::zan::pane::CZanIOPane* pane = OpenDOPane(window);
     ASSERT_TRUE(pane);
     EXPECT_EQ(testsupport::LayoutFaults(pane).join(u'\n').toStdString(), "");
