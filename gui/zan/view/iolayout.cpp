@@ -126,11 +126,13 @@ QString NameCheckLine(const KindInfo& kind, int entry, const QString& name) {
              QString::number(entry % kBits, 8), name);
 }
 
-PageLayout LayoutEntries(const KindInfo& kind, QSize client, bool namesShown) {
+PageLayout LayoutEntries(const KindInfo& kind, QSize client, bool namesShown, EntryWidths widths) {
+    const int buttonWidth = widths.button;
+    const int fullNameWidth = widths.name;
     const int width = client.width();
     const bool packed = namesShown && kind.nameCapacity > 0;
-    const int nameWidth = namesShown ? kNameWidth : 0;
-    const int column = kButtonWidth + nameWidth;
+    const int nameWidth = namesShown ? fullNameWidth : 0;
+    const int column = buttonWidth + nameWidth;
     int perBand = 1;
     while (kLeftMargin + (perBand + 1) * column < width)
         ++perBand;
@@ -145,7 +147,7 @@ PageLayout LayoutEntries(const KindInfo& kind, QSize client, bool namesShown) {
     int lastBand = 0;
     const int ports = kind.entries / kBits;
     for (int port = 0; port < ports; ++port) {
-        const int x = packed ? kLeftMargin + (f - 1) * kButtonWidth + kNameWidth * named
+        const int x = packed ? kLeftMargin + (f - 1) * buttonWidth + fullNameWidth * named
                              : kLeftMargin + (f - 1) * column + f * gap;
         for (int row = 0; row < kBits; ++row) {
             layout.buttons[std::size_t(port * kBits + row)] =
@@ -161,8 +163,8 @@ PageLayout LayoutEntries(const KindInfo& kind, QSize client, bool namesShown) {
                 mostNamed = std::max(mostNamed, named);
             }
         } else {
-            newBand = kLeftMargin + kButtonWidth * f + kNameWidth * named >=
-                      (kButtonWidth + kNameWidth) * (mostNamed + 1);
+            newBand = kLeftMargin + buttonWidth * f + fullNameWidth * named >=
+                      (buttonWidth + fullNameWidth) * (mostNamed + 1);
         }
         if (newBand) {
             ++band;

@@ -60,8 +60,8 @@ QString KeepName(const QString& text);
 // One line of the name check's text: "DONM%o(%o)=name\r\n".
 QString NameCheckLine(const KindInfo& kind, int entry, const QString& name);
 
-// The places of the lamps (the name edit follows 78 to the right) in the
-// page's scrolled area, and that area's size.
+// The places of the lamps (each name edit follows its lamp to the right) in
+// the page's scrolled area, and that area's size.
 struct PageLayout {
     std::vector<QPoint> buttons;
     QSize area;
@@ -69,7 +69,14 @@ struct PageLayout {
 inline constexpr int kButtonWidth = 78;
 inline constexpr int kNameWidth = 156;
 inline constexpr int kRowHeight = 18;
-PageLayout LayoutEntries(const KindInfo& kind, QSize client, bool namesShown);
+// The widths of a lamp and of a name edit: at least the constants above,
+// wider where a label or a fixed name needs it.
+struct EntryWidths {
+    int button = kButtonWidth;
+    int name = kNameWidth;
+};
+PageLayout LayoutEntries(const KindInfo& kind, QSize client, bool namesShown,
+                         EntryWidths widths = {});
 
 // Serial words: sixteen labels (45 wide) each with its edit (149 wide).
 struct WordLayout {

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
@@ -23,6 +24,8 @@ namespace {
 
 constexpr int kBits = 8;
 constexpr int kLampSize = 13;
+// A line edit's own margin on each side of its text.
+constexpr int kEditTextMargin = 2;
 constexpr std::uint32_t kReadParameter = core::cmdid::kReadParameter;
 constexpr std::uint32_t kReadOptions = 0x4021;
 constexpr int kOptionSlots = 4;
@@ -164,10 +167,42 @@ CZanIOFormView::CZanIOFormView(const QString& kind, QWidget* parent)
         }
     }
     ApplyNameEditVisibility();
+    FitLampWidths();
     LayoutEntries();
 }
 
 CZanIOFormView::~CZanIOFormView() = default;
+
+void CZanIOFormView::FitLampWidths() {
+    int width = io::kButtonWidth;
+    for (const QToolButton* lamp : m_lamps)
+        width = std::max(width, lamp->sizeHint().width());
+    m_widths.button = width;
+    for (QToolButton* lamp : m_lamps)
+        lamp->setFixedWidth(width);
+}
+
+void CZanIOFormView::FitNameWidths() {
+    // Room beside a name's text: the edit's frame and its own margins.
+    const auto room = [](const QLineEdit& edit) {
+        const QMargins margins = edit.textMargins();
+        const int frame = edit.hasFrame() ? 2 * edit.style()->pixelMetric(
+                                                    QStyle::PM_DefaultFrameWidth, nullptr, &edit)
+                                          : 0;
+        return frame + margins.left() + margins.right() + 2 * kEditTextMargin;
+    };
+    int width = io::kNameWidth;
+    for (int entry = 0; entry < io::kFirstNamedEntry && entry < EntryCount(); ++entry) {
+        const QLineEdit& edit = *m_edits[std::size_t(entry)];
+        if (edit.isReadOnly() && !edit.text().isEmpty())
+            width = std::max(width, edit.fontMetrics().horizontalAdvance(edit.text()) + room(edit));
+    }
+    if (m_edits.empty() || (width == m_widths.name && m_edits.front()->width() == width))
+        return;
+    m_widths.name = width;
+    for (QLineEdit* edit : m_edits)
+        edit->setFixedWidth(width);
+}
 
 QToolButton* CZanIOFormView::Lamp(int entry) const {
     return entry >= 0 && entry < EntryCount() ? m_lamps[std::size_t(entry)] : nullptr;
@@ -192,13 +227,14 @@ void CZanIOFormView::ApplyNameEditVisibility() {
 }
 
 void CZanIOFormView::LayoutEntries() {
-    const io::PageLayout layout =
-        io::LayoutEntries(*m_kind, viewport()->size(), m_namesShown && m_kind->nameCapacity > 0);
+    FitNameWidths();
+    const io::PageLayout layout = io::LayoutEntries(
+        *m_kind, viewport()->size(), m_namesShown && m_kind->nameCapacity > 0, m_widths);
     m_page->setUpdatesEnabled(false);
     for (int entry = 0; entry < EntryCount(); ++entry) {
         const QPoint at = layout.buttons[std::size_t(entry)];
         m_lamps[std::size_t(entry)]->move(at);
-        m_edits[std::size_t(entry)]->move(at.x() + io::kButtonWidth, at.y());
+        m_edits[std::size_t(entry)]->move(at.x() + m_widths.button, at.y());
     }
     m_page->resize(layout.area);
     m_page->setUpdatesEnabled(true);

@@ -84,6 +84,10 @@ protected:
 
 private:
     void LayoutEntries();
+    // The lamps as wide as their widest label; the name edits as wide as the
+    // widest fixed name.
+    void FitLampWidths();
+    void FitNameWidths();
     void SetFixedName(int entry);
     void OnNameEdited(int entry);
     void UpdateMark(int entry);
@@ -106,6 +110,7 @@ private:
     bool m_dioBoard = false;
     bool m_firstLoad = true;
     bool m_nameCheckDone = true;
+    io::EntryWidths m_widths;
 };
 
 }  // namespace gui::zan::view

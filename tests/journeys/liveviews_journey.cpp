@@ -1,0 +1,302 @@
+// The live views of a controller window as the user works them: the DO
+// pane's names and their check, the jog pane's unit across a restart, a jog
+// held while the link drops, and both panes in each language.
+
+#include "gui/common/frame/windowtreecaptions.h"
+#include "gui/common/grammexlibrary.h"
+#include "gui/common/list/customlistctrl.h"
+#include "gui/common/panel/syntaxcheckpane.h"
+#include "gui/zan/frame/zantargetframe.h"
+#include "gui/zan/pane/zaniopane.h"
+#include "gui/zan/view/zanioformview.h"
+#include "gui/zan/view/zanjogformview.h"
+#include "gui/zan/widget/button/zanjogbutton.h"
+#include "tests/gui/frame/zanopening.h"
+#include "tests/support/journey.h"
+#include "tests/support/waituntil.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+using gui::zan::frame::CZanTargetFrame;
+using gui::zan::view::CZanJogFormView;
+using testsupport::FakeController;
+using testsupport::Journey;
+namespace caption = gui::common::frame::caption;
+
+// Robot 1 with four axes of its own, as a four-axis controller answers.
+void ExpectRobotConfiguration(FakeController& fake) {
+    fake.Expect("@!READ /RBTNUM/", "/RBTNUM/\rR1=5\rEND\r");
+    fake.Expect("@!READ /AXSNUM/", "/AXSNUM/\rR1A=5,5,5,5\rEND\r");
+}
+
+// The opening of a controller window once more (a second connection).
+void ExpectOpeningAgain(FakeController& fake) {
+    fake.Expect("", "NG=0.1\r");
+    ExpectRobotConfiguration(fake);
+    testgui::ExpectOpening(fake);
+}
+
+CZanTargetFrame* OpenWindow(Journey& journey) {
+    return qobject_cast<CZanTargetFrame*>(journey.OpenController(QStringLiteral("Line1")));
+}
+
+// Double-clicks a window tree node.
+bool OpenNode(QMainWindow* window, int node) {
+    auto* tree = testsupport::Find<QAbstractItemView>(window, QStringLiteral("WindowTreeCtrl"));
+    const QModelIndex item =
+        testsupport::FindItem(tree, gui::common::frame::WindowTreeCaption(node));
+    if (!item.isValid())
+        return false;
+    testsupport::DoubleClick(tree, item);
+    return true;
+}
+
+CZanJogFormView* OpenJog(CZanTargetFrame* window) {
+    if (!OpenNode(window, caption::kJog))
+        return nullptr;
+    CZanJogFormView* view = nullptr;
+    testsupport::WaitUntil([&] {
+        view = window->findChild<CZanJogFormView*>();
+        return view && view->isVisible();
+    });
+    return view;
+}
+
+template <typename Widget>
+Widget* Control(const QWidget* view, int id) {
+    return testsupport::Find<Widget>(view, QString::number(id));
+}
+
+// Chooses an entry of a combo box as the keyboard does in its open list:
+// arrows to the entry, then Return.
+void Choose(QComboBox* combo, int index) {
+    testsupport::Click(combo);
+    QAbstractItemView* list = combo->view();
+    if (!testsupport::WaitUntil([&] { return list->isVisible(); }))
+        return;
+    const int steps = index - combo->currentIndex();
+    for (int i = 0; i < std::abs(steps); ++i)
+        QTest::keyClick(list, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Return);
+}
+
+// The DO pane and its names' check.
+gui::zan::pane::CZanIOPane* OpenDOPane(CZanTargetFrame* window) {
+    if (!OpenNode(window, caption::kDO))
+        return nullptr;
+    auto* pane = qobject_cast<gui::zan::pane::CZanIOPane*>(
+        window->PaneOf(gui::common::frame::CTargetFrame::kDOPane));
+    // Its names are read once it shows.
+    if (!pane || !testsupport::WaitUntil([&] { return pane->isVisible() && pane->NamesLoaded(); }))
+        return nullptr;
+    return pane;
+}
+
+// A command of a pane's toolbar by a click on its button, or where the pane
+// is too narrow to show it, on its item in the menu of the toolbar's
+// extension button.
+bool ChooseToolBarCommand(QToolBar* bar, QAction* action) {
+    if (!action->isEnabled())
+        return false;
+    QWidget* button = bar->widgetForAction(action);
+    if (button && button->isVisible()) {
+        testsupport::Click(button);
+        return true;
+    }
+    QWidget* extension = testsupport::FindWidget(bar, QStringLiteral("QToolBarExtension"));
+    if (!extension)
+        return false;
+    bool chosen = false;
+    // The menu runs its own loop: the choice is made from inside it.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QMenu* menu = testsupport::OpenMenu();
+        if (!menu)
+            return;
+        poll.stop();
+        chosen = menu->actions().contains(action);
+        if (chosen)
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        else
+            menu->close();
+    });
+    poll.start(10);
+    testsupport::Click(extension);
+    return chosen;
+}
+
+// A pane's toolbar command by its text.
+bool ChooseToolBarCommand(const QWidget* pane, const QString& text) {
+    for (QToolBar* bar : pane->findChildren<QToolBar*>()) {
+        for (QAction* action : bar->actions()) {
+            if (bar->isVisible() && action->text() == text)
+                return ChooseToolBarCommand(bar, action);
+        }
+    }
+    return false;
+}
+
+// The names of every I/O kind as the controller holds them, read as often
+// as asked; the option boards as at the opening.
+void ExpectIONames(FakeController& fake) {
+    fake.Expect({.expect = "@!READ DONM()", .reply = "DONM2(0)=LAMP\r\rEND\r", .repeat = true});
+    fake.Expect({.expect = "@!READ DINM()", .reply = "DINM2(0)=SENSOR\r\rEND\r", .repeat = true});
+    fake.Expect({.expect = "@!READ SONM()", .reply = "SONM2(0)=BUZZER\r\rEND\r", .repeat = true});
+    fake.Expect({.expect = "@!READ SINM()", .reply = "SINM2(0)=DOOR1\r\rEND\r", .repeat = true});
+    fake.Expect(
+        {.expect = "@!READ /OPTENBL/", .reply = "/OPTENBL/\rC1O=1,0,0,0\rEND\r", .repeat = true});
+    fake.Expect({.expect = "@!READ OPT", .reply = "C1,DIO\r\rEND\r", .repeat = true});
+}
+
+TEST(DOPane, ANameRepeatedInTheDOPaneAloneIsFoundByTheNameCheck) {
+    // The syntax checker is looked for beside the running program, which
+    // here is the test's.
+    gui::common::SetGrammexLibraryFolder(QStringLiteral(ARMDECK_PROGRAM_DIR));
+    Journey journey;
+    FakeController& fake = journey.AddEthernetController(QStringLiteral("Line1"));
+    ExpectIONames(fake);
+    ASSERT_TRUE(journey.Start());
+    CZanTargetFrame* window = OpenWindow(journey);
+    ASSERT_TRUE(window);
+    gui::zan::pane::CZanIOPane* pane = OpenDOPane(window);
+    ASSERT_TRUE(pane);
+    gui::zan::view::CZanIOFormView* view = pane->FormView();
+    ASSERT_EQ(view->NameEdit(16)->text(), "LAMP") << "DO2(0)";
+    // The pane has read its option boards and polls its lamps.
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.lines().contains("@?DO0()"); }));
+
+    // DO2(4) gets the name of DO2(0).
+    QLineEdit* name = view->NameEdit(20);
+    testsupport::Click(name);
+    testsupport::Type(QStringLiteral("LAMP"));
+    ASSERT_EQ(name->text(), "LAMP");
+    // At the pane's width the toolbar keeps Name Check behind its
+    // extension button.
+    ASSERT_TRUE(ChooseToolBarCommand(pane, QStringLiteral("Name Check")));
+
+    auto* check = qobject_cast<gui::common::panel::CSyntaxCheckPane*>(
+        window->PaneOf(gui::common::frame::CTargetFrame::kSyntaxCheckPane));
+    ASSERT_TRUE(check);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return check->List()->rowCount() > 0; }))
+        << check->HeaderText().toStdString();
+    ASSERT_EQ(check->List()->rowCount(), 1) << check->HeaderText().toStdString();
+    EXPECT_EQ(check->List()->GetItemText(0, 1), "2(4)");
+    EXPECT_TRUE(check->List()->GetItemText(0, 2).contains("Identifier already exists"))
+        << check->List()->GetItemText(0, 2).toStdString();
+    EXPECT_TRUE(check->isVisible());
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+    gui::common::SetGrammexLibraryFolder(QString());
+}
+
+TEST(JogPane, TheUnitChosenIsTheUnitAfterTheNextStart) {
+    Journey journey;
+    FakeController& fake =
+        journey.AddEthernetController(QStringLiteral("Line1"), {}, ExpectRobotConfiguration);
+    ASSERT_TRUE(journey.Start());
+    CZanTargetFrame* window = OpenWindow(journey);
+    ASSERT_TRUE(window);
+    CZanJogFormView* view = OpenJog(window);
+    ASSERT_TRUE(view);
+    auto* unit = Control<QComboBox>(view, CZanJogFormView::kUnitId);
+    ASSERT_TRUE(unit && unit->isEnabled());
+    ASSERT_EQ(unit->currentText(), "pulse");
+    Choose(unit, gui::zan::view::kUnitMm);
+    ASSERT_EQ(unit->currentText(), "mm");
+
+    ASSERT_TRUE(journey.Exit());
+    ExpectOpeningAgain(fake);
+    ASSERT_TRUE(journey.Restart());
+    window = OpenWindow(journey);
+    ASSERT_TRUE(window);
+    view = OpenJog(window);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(Control<QComboBox>(view, CZanJogFormView::kUnitId)->currentText(), "mm");
+    EXPECT_EQ(Control<QWidget>(view, CZanJogFormView::kDistanceUnitId)->property("text").toString(),
+              "mm");
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
+TEST(JogPane, ALinkLostDuringAJogIsToldOnceAndLeavesEveryControlDisabled) {
+    Journey journey;
+    FakeController& fake =
+        journey.AddEthernetController(QStringLiteral("Line1"), {}, ExpectRobotConfiguration);
+    ASSERT_TRUE(journey.Start());
+    CZanTargetFrame* window = OpenWindow(journey);
+    ASSERT_TRUE(window);
+    CZanJogFormView* view = OpenJog(window);
+    ASSERT_TRUE(view);
+    QList<QWidget*> controls;
+    for (auto* button : view->MinusButtons())
+        controls << button;
+    for (auto* button : view->PlusButtons())
+        controls << button;
+    const int axes = int(
+        std::count_if(controls.begin(), controls.end(), [](QWidget* c) { return c->isEnabled(); }));
+    ASSERT_EQ(axes, 8) << "four axes, two directions";
+    for (int id : {CZanJogFormView::kSetSpeedId, CZanJogFormView::kSetDistanceId,
+                   CZanJogFormView::kReloadId, CZanJogFormView::kUnitId})
+        controls << Control<QWidget>(view, id);
+    ASSERT_TRUE(Control<QWidget>(view, CZanJogFormView::kSetSpeedId)->isEnabled());
+
+    // X- held: the controller takes the step and is still moving when its
+    // link goes.
+    gui::zan::widget::button::CZanJogButton* held = view->MinusButtons()[0];
+    fake.Expect("@!INCH[1] 1-", "RUN\r");
+    journey.Boxes().Answer(QStringLiteral("Connection Error."), QMessageBox::Ok);
+    QTest::mousePress(held, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.lines().contains("@!INCH[1] 1-"); }));
+    fake.Disconnect();
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().All().size() == 1; }));
+    // Whatever the ended step and the release still do.
+    QTest::mouseRelease(held, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::WaitUntil(
+        [&] { return !held->IsHeld() && held->Protocol().State().motionEnded; }));
+    for (QWidget* control : controls)
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{"Connection Error."});
+}
+
+// Both panes whole in each language.
+class LiveViewLayout : public ::testing::TestWithParam<int> {};
+
+TEST_P(LiveViewLayout, TheDOAndJogPanesShowTheirTextsWhole) {
+    Journey journey(GetParam());
+    FakeController& fake =
+        journey.AddEthernetController(QStringLiteral("Line1"), {}, ExpectRobotConfiguration);
+    ExpectIONames(fake);
+    ASSERT_TRUE(journey.Start());
+    CZanTargetFrame* window = OpenWindow(journey);
+    ASSERT_TRUE(window);
+    gui::zan::pane::CZanIOPane* pane = OpenDOPane(window);
+    ASSERT_TRUE(pane);
+    EXPECT_EQ(testsupport::LayoutFaults(pane).join(u'\n').toStdString(), "");
+    CZanJogFormView* view = OpenJog(window);
+    ASSERT_TRUE(view);
+    QWidget* jog = view;
+    while (jog && !qobject_cast<QDockWidget*>(jog))
+        jog = jog->parentWidget();
+    ASSERT_TRUE(jog);
+    EXPECT_EQ(testsupport::LayoutFaults(jog).join(u'\n').toStdString(), "");
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LiveViewLayout,
+                         ::testing::Values(testsupport::kEnglish, testsupport::kJapanese),
+                         [](const auto& info) {
+                             return info.param == testsupport::kEnglish ? "English" : "Japanese";
+                         });
+
+}  // namespace
