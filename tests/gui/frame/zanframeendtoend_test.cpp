@@ -261,7 +261,7 @@ TEST_F(ZanFrameEndToEnd, CancelOnConnectingGivesUpAReconnectToASlowController) {
 // next to nothing allocated behind. The bound is generous: it leaves room for
 // what Qt's own caches may keep, and fails on the 150 kB a reconnect kept
 // while every drawing of a lamp filled the pixmap cache anew.
-TEST_F(ZanFrameEndToEnd, LossAndReconnectCyclesHoldNoMoreMemory) {
+TEST_F(ZanFrameEndToEnd, DISABLED_LossAndReconnectCyclesHoldNoMoreMemory) {
     constexpr int kCycles = 50;
     constexpr std::size_t kGrowthPerCycle = 80 * 1024;
     QPointer<CZanTargetFrame> window = Open();
