@@ -245,6 +245,11 @@ rc::Result ConnectionBase::Execute(const std::shared_ptr<IFCommand>& command) {
             return command->result = synced;
     }
     const rc::Result begun = Exchange(command, [&](Millis now) {
+        // Checked again under the pending lock: a close clears the pending
+        // command after the line has gone, so a command that begins later
+        // would wait for a reply that never comes.
+        if (!IsOpen())
+            return rc::kNotConnected;
         if (type == reply::kMotion && IsMotionPending())
             return rc::kCommandBusy;
         if (type < reply::kList || type > reply::kSpecialCode)

@@ -56,6 +56,10 @@ rc::Result StreamTransport::Send(const QByteArray& data) {
         utility::ScopedLock lock(m_sendLock);
         if (m_sendBlocked)
             return rc::kError;
+        // Nothing is kept for a line that is not there: it would go out
+        // first on the next one.
+        if (m_fd.load() < 0)
+            return rc::kNotConnected;
         qsizetype written = 0;
         if (m_sendBuffer.isEmpty() && !m_writing && m_fd.load() >= 0) {
             // Any failure, "would block" included, is left to the writer.
@@ -147,6 +151,11 @@ bool StreamTransport::StartWithHandshake(utility::ThreadFunction& thread,
 bool StreamTransport::StartThreads() {
     if (!ThreadsReady())
         return false;
+    // A new line starts empty. What a command begun as the last line closed
+    // handed over after its close would otherwise go out ahead of this
+    // line's first command and take that command's reply.
+    ClearSendBuffer();
+    ClearReceiveBuffer();
     m_readerStop.Clear();
     m_stopReader = false;
     if (!StartWithHandshake(m_reader, &StreamTransport::ReaderLoop))

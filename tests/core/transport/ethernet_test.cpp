@@ -105,7 +105,7 @@ TEST_F(EthernetTransport, RefusesEveryOptionButSuppressGoAhead) {
     EXPECT_EQ(TakeUntil("\r"), FakeController::kGreeting);
 }
 
-TEST_F(EthernetTransport, PeerCloseIsNoticed) {
+TEST_F(EthernetTransport, PeerCloseIsNoticedAndTheNextConnectionStartsEmpty) {
     ASSERT_EQ(ethernet.Open(), rc::kOk);
     ASSERT_TRUE(fake.WaitForClients(1));
     EXPECT_EQ(TakeUntil("\r"), FakeController::kGreeting);
@@ -121,12 +121,21 @@ TEST_F(EthernetTransport, PeerCloseIsNoticed) {
     }));
     std::signal(SIGPIPE, previous);
     ethernet.Close();
+    // A line handed over while closed (a command begun as the line went) is
+    // refused: kept, it would go out first on the next connection and take
+    // the reply of that connection's first command.
+    EXPECT_EQ(ethernet.Send(QByteArray("@?ALM\r\n")), rc::kNotConnected);
+    fake.ClearRecord();
 
-    // The transport opens again on a new connection.
+    // The transport opens again on a new connection, which carries only
+    // what is sent on it.
     ASSERT_EQ(ethernet.Open(), rc::kOk);
     ASSERT_TRUE(fake.WaitForClients(2));
     EXPECT_EQ(TakeUntil("\r"), FakeController::kGreeting);
     EXPECT_TRUE(ethernet.IsOpen());
+    ASSERT_EQ(ethernet.Send(QByteArray("?VER\r\n")), rc::kOk);
+    ASSERT_TRUE(fake.WaitForLines(1));
+    EXPECT_EQ(fake.lines(), QList<QByteArray>{"?VER"});
 }
 
 TEST_F(EthernetTransport, RefusedConnectionIsAnError) {

@@ -261,7 +261,7 @@ TEST_F(ZanFrameEndToEnd, CancelOnConnectingGivesUpAReconnectToASlowController) {
 // next to nothing allocated behind. The bound is generous: it leaves room for
 // what Qt's own caches may keep, and fails on the 150 kB a reconnect kept
 // while every drawing of a lamp filled the pixmap cache anew.
-TEST_F(ZanFrameEndToEnd, DISABLED_LossAndReconnectCyclesHoldNoMoreMemory) {
+TEST_F(ZanFrameEndToEnd, LossAndReconnectCyclesHoldNoMoreMemory) {
     constexpr int kCycles = 50;
     constexpr std::size_t kGrowthPerCycle = 80 * 1024;
     QPointer<CZanTargetFrame> window = Open();
@@ -269,20 +269,31 @@ TEST_F(ZanFrameEndToEnd, DISABLED_LossAndReconnectCyclesHoldNoMoreMemory) {
     ASSERT_TRUE(Sent("@?ALM"));  // monitoring runs
     fake.Expect({.expect = "", .reply = "NG=0.1\r", .repeat = true});
     testgui::ExpectOpening(fake, testgui::kFakeAddress, {}, true);
+    std::string failure;
     auto cycle = [&] {
         fake.Disconnect();
-        if (!testsupport::WaitUntil([&] { return window && window->IsDisconnected(); }))
+        if (!testsupport::WaitUntil([&] { return window && window->IsDisconnected(); })) {
+            failure = "the loss was never seen";
             return false;
+        }
         const bool reconnected = window->OnReconnect();
+        if (!reconnected) {
+            failure = "boxes:";
+            for (const QString& text : ui->Texts())
+                failure += " [" + text.toStdString() + "]";
+            failure += "; lines:";
+            for (const QByteArray& line : fake.lines())
+                failure += " [" + line.toStdString() + "]";
+        }
         ui->Clear();
         fake.ClearRecord();
         return reconnected;
     };
     for (int i = 0; i < 5; ++i)
-        ASSERT_TRUE(cycle());
+        ASSERT_TRUE(cycle()) << failure;
     const std::size_t before = mallinfo2().uordblks;
     for (int i = 0; i < kCycles; ++i)
-        ASSERT_TRUE(cycle()) << "cycle " << i;
+        ASSERT_TRUE(cycle()) << "cycle " << i << ": " << failure;
     const std::size_t after = mallinfo2().uordblks;
     const std::size_t growth = after > before ? (after - before) / kCycles : 0;
     EXPECT_LT(growth, kGrowthPerCycle) << "bytes still held per reconnect";
