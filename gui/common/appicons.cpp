@@ -55,23 +55,33 @@ const QIcon& AppIcon(int index) {
     return Table()[index];
 }
 
-QIcon OwnIcon(const char* name) {
-    // One icon per name for the program's life: the pixmaps an icon draws
+QIcon ImageIcon(const QString& path) {
+    // One icon per image for the program's life: the pixmaps an icon draws
     // are cached under the icon's own key, so a fresh icon for every lamp or
-    // button drawn again would fill the pixmap cache anew each time.
+    // button laid out or drawn again would fill the pixmap cache anew each
+    // time.
     static QHash<QString, QIcon> icons;
+    if (const auto found = icons.constFind(path); found != icons.cend())
+        return *found;
+    QIcon icon(path);
+    icons.insert(path, icon);
+    return icon;
+}
+
+QIcon OwnIcon(const char* name) {
+    static QHash<QString, QIcon> checked;
     const QString key = QLatin1String(name);
-    if (const auto found = icons.constFind(key); found != icons.cend())
+    if (const auto found = checked.constFind(key); found != checked.cend())
         return *found;
     const QString path = QStringLiteral(":/icons/%1.svg").arg(key);
     QIcon icon;
     if (QFile::exists(path)) {
-        icon = QIcon(path);
+        icon = ImageIcon(path);
         // Without the SVG icon engine the icon exists but draws nothing.
         if (icon.pixmap(QSize(kAppIconSizes[0], kAppIconSizes[0])).isNull())
             icon = QIcon();
     }
-    icons.insert(key, icon);
+    checked.insert(key, icon);
     return icon;
 }
 

@@ -32,6 +32,10 @@ void LoadAppIcons();
 // table, or before LoadAppIcons.
 const QIcon& AppIcon(int index);
 
+// The icon of the image at `path` (a resource or a file), one for the
+// program's life, so that whatever draws it again finds its pixmaps cached.
+// Every icon of an image file is made here.
+QIcon ImageIcon(const QString& path);
 // Our own icon ":/icons/<name>.svg"; null when it is missing or cannot be
 // drawn.
 QIcon OwnIcon(const char* name);

@@ -1,5 +1,6 @@
 #include "gui/common/tree/targettreectrl.h"
 
+#include "gui/common/appicons.h"
 #include "gui/common/frame/framemessages.h"
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/frame/targetframe.h"
@@ -65,7 +66,7 @@ void CTargetTreeCtrl::BuildImageList() {
     images.reserve(image::kCount);
     for (int index = 0; index < image::kCount; ++index) {
         const QString path = TreeImagePath(index);
-        images.push_back(path.isEmpty() ? QIcon() : QIcon(path));
+        images.push_back(path.isEmpty() ? QIcon() : ImageIcon(path));
     }
     SetImageList(std::move(images));
 }

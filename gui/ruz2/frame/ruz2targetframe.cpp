@@ -1,5 +1,6 @@
 #include "gui/ruz2/frame/ruz2targetframe.h"
 
+#include "gui/common/appicons.h"
 #include "gui/common/commandtable.h"
 #include "gui/common/toolbarlook.h"
 #include "gui/common/tree/targettreemodel.h"
@@ -153,7 +154,7 @@ bool CRuz2TargetFrame::CreateStatusBar() {
 bool CRuz2TargetFrame::CreateWindowTreePane() {
     auto* tree = new tree::CRuz2TargetTreePanel(this, GetTargetDoc());
     tree->setWindowTitle(tr("Controller Tree"));
-    tree->setWindowIcon(QIcon(common::tree::TreeImagePath(common::tree::image::kRoot)));
+    tree->setWindowIcon(common::ImageIcon(common::tree::TreeImagePath(common::tree::image::kRoot)));
     tree->SetInitialSize(QSize(kTreeWidth, kTreeWidth));
     AddPane(kWindowTreePane, tree, kWindowTreeId, Qt::LeftDockWidgetArea);
     resizeDocks({tree}, {kTreeWidth}, Qt::Horizontal);

@@ -4,6 +4,7 @@
 #include "core/idatamanager.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
+#include "gui/common/appicons.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/widget/numberedits.h"
 #include "gui/zan/frame/zantargetframe.h"
@@ -324,7 +325,7 @@ void CZanGripperJogFormView::LayOut() {
         for (const bool plus : {false, true}) {
             auto* button = Button(gripper, plus);
             button->setGeometry(plus ? m_layout.plus[gripper - 1] : m_layout.minus[gripper - 1]);
-            button->setIcon(QIcon(JogImagePath('1', plus)));
+            button->setIcon(common::ImageIcon(JogImagePath('1', plus)));
             button->setIconSize(imageSize);
             button->setFont(font);
         }

@@ -4,6 +4,7 @@
 #include "core/conn/ifconnectioninfo.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
+#include "gui/common/appicons.h"
 #include "gui/common/uiservices.h"
 #include "gui/common/viewsettingkeys.h"
 #include "gui/common/widget/numberedits.h"
@@ -218,7 +219,7 @@ void CZanJogFormView::LayOut() {
         for (const bool plus : {false, true}) {
             widget::button::CZanJogButton* button = (plus ? m_plus : m_minus)[k];
             button->setGeometry(plus ? m_layout.plus[k] : m_layout.minus[k]);
-            button->setIcon(QIcon(JogImagePath(kind, plus)));
+            button->setIcon(common::ImageIcon(JogImagePath(kind, plus)));
             button->setIconSize(imageSize);
             button->setFont(font);
         }

@@ -5,6 +5,7 @@
 #include "core/idatamanager.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
+#include "gui/common/appicons.h"
 #include "gui/common/frame/targetframe.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/tree/targettreemodel.h"
@@ -112,7 +113,7 @@ void CZanPgmDirDlg::LoadDirectory() {
     for (const auto& [key, entry] : directory) {
         const QString path = common::tree::TreeImagePath(PgmDirIconIndex(entry));
         QList<QStandardItem*> items;
-        items << new QStandardItem(path.isEmpty() ? QIcon() : QIcon(path),
+        items << new QStandardItem(path.isEmpty() ? QIcon() : common::ImageIcon(path),
                                    util::IntToText(entry.number));
         items << new QStandardItem(entry.name) << new QStandardItem(util::IntToText(entry.lines))
               << new QStandardItem(util::IntToText(entry.bytes))
