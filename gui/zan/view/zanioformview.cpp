@@ -378,8 +378,10 @@ void CZanIOFormView::ReadOptionBoards() {
     if (!self)
         return;
     if (result != rc::kOk) {
+        // setText, not clear: a clear is an edit the user could undo, and
+        // each failed read would add one more to the edit's undo history.
         for (int entry = 8; entry <= 15 && entry < EntryCount(); ++entry)
-            m_edits[std::size_t(entry)]->clear();
+            m_edits[std::size_t(entry)]->setText(QString());
         LayoutEntries();
         return;
     }

@@ -90,7 +90,7 @@ void CZanIOFormView::LoadNames() {
         return;
     for (int entry = io::kFirstNamedEntry; entry < EntryCount(); ++entry) {
         m_baseline[std::size_t(entry)].clear();
-        m_edits[std::size_t(entry)]->clear();
+        m_edits[std::size_t(entry)]->setText(QString());  // keeps no undo step
     }
     for (const auto& [label, name] : StoredIONames(*document->DataManager(), m_kind->nameKind)) {
         const int entry = io::EntryOfNameLabel(*m_kind, label);
