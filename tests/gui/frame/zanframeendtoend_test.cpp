@@ -258,12 +258,15 @@ TEST_F(ZanFrameEndToEnd, CancelOnConnectingGivesUpAReconnectToASlowController) {
 }
 
 // Each loss of the line and reconnect of an open controller window leaves
-// next to nothing allocated behind. The bound is generous: it leaves room for
-// what Qt's own caches may keep, and fails on the 150 kB a reconnect kept
-// while every drawing of a lamp filled the pixmap cache anew.
+// next to nothing allocated behind (a few hundred kB up or down over the whole
+// run, however many cycles). The bound is generous, for what Qt's own caches
+// may keep, and still fails on the 40 kB a reconnect kept while the jog
+// buttons' new icons filled the pixmap cache anew. Each reconnect must also
+// succeed: a monitor query begun as the line went once reached the next line
+// ahead of its probe.
 TEST_F(ZanFrameEndToEnd, LossAndReconnectCyclesHoldNoMoreMemory) {
     constexpr int kCycles = 50;
-    constexpr std::size_t kGrowthPerCycle = 80 * 1024;
+    constexpr std::size_t kGrowthPerCycle = 20 * 1024;
     QPointer<CZanTargetFrame> window = Open();
     ASSERT_TRUE(window);
     ASSERT_TRUE(Sent("@?ALM"));  // monitoring runs
