@@ -8,6 +8,7 @@
 #include "gui/common/dlg/startdlg.h"
 #include "gui/common/file/projectinifile.h"
 #include "gui/common/localenumberformat.h"
+#include "gui/common/programlibrary.h"
 #include "gui/common/uiservices.h"
 #include "gui/common/view/customgridview.h"
 #include "platform/waitcursor.h"
@@ -52,6 +53,7 @@ CArmdeckApp::CArmdeckApp(Options options, QObject* parent)
     // The latest one: a start made while an earlier one is still ending
     // (in one process only in tests) is the application from then on.
     g_app = this;
+    common::SetProgramFolder(m_options.programFolder);
     // A window still open is raised; once it has closed, this instance is
     // ending and says so.
     m_instance.SetRaiser([this] {

@@ -24,7 +24,8 @@ class CArmdeckApp : public QObject {
 
 public:
     struct Options {
-        // Where the language libraries lie: the program's own folder.
+        // The program's own folder: the language libraries and the
+        // syntax-check library are found from it.
         QString programFolder;
         // File name of the single-instance socket.
         QString instanceName = QString::fromLatin1(SingleInstance::kName);

@@ -2,7 +2,6 @@
 
 #include "gui/common/programlibrary.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
 
@@ -33,8 +32,7 @@ QString GrammexLibraryPath() {
     const QString& folder = FolderOverride();
     if (!folder.isEmpty())
         return QDir(folder).absoluteFilePath(name);
-    return ProgramLibraryPath(QCoreApplication::applicationDirPath(), ProgramLibraryKind::Shared,
-                              name);
+    return ProgramLibraryPath(ProgramFolder(), ProgramLibraryKind::Shared, name);
 }
 
 void SetGrammexLibraryFolder(const QString& folder) {

@@ -59,9 +59,10 @@ private:
 std::optional<std::vector<GrammexResult>> RunGrammexCheck(const GrammexTexts& texts,
                                                           const char* entry = kGrammexEntry);
 
-// The library's absolute path, found from the program's folder, unless a
-// folder was set: then the file in that folder (tests set the build's
-// library folder; an empty text restores the search).
+// The library's absolute path, found from the program's folder
+// (ProgramFolder()), unless a folder was set here: then the file in that
+// folder (tests without the application set the build's library folder; an
+// empty text restores the search).
 QString GrammexLibraryPath();
 void SetGrammexLibraryFolder(const QString& folder);
 

@@ -5,6 +5,9 @@
 // closed meanwhile, its delayed delete run by that loop), which deletes the
 // dialog with it: Exec() then answers as if cancelled, and the caller leaves
 // the dialog alone (and tests its own window before going on).
+// A dialog class whose own exec() reads its data once the loop has ended
+// (Qt's QPageSetupDialog) can't go with its parent at all: it has to outlive
+// the window instead (see print/printsetup.cpp).
 //
 //   common::GuardedDialog<CFooDlg> dialog(parent, ...);
 //   if (dialog.Exec() != QDialog::Accepted)

@@ -2,10 +2,20 @@
 
 #include "armdeck/installdirs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace gui::common {
+
+namespace {
+
+QString& TheFolder() {
+    static QString folder;
+    return folder;
+}
+
+}  // namespace
 
 QString ProgramLibraryPath(const QString& programFolder, ProgramLibraryKind kind,
                            const QString& fileName) {
@@ -18,6 +28,15 @@ QString ProgramLibraryPath(const QString& programFolder, ProgramLibraryKind kind
     const QString installed =
         QDir::cleanPath(folder.absoluteFilePath(QString::fromUtf8(relative) + u'/' + fileName));
     return QFileInfo::exists(installed) ? installed : beside;
+}
+
+QString ProgramFolder() {
+    const QString& folder = TheFolder();
+    return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
+}
+
+void SetProgramFolder(const QString& folder) {
+    TheFolder() = folder;
 }
 
 }  // namespace gui::common

@@ -21,4 +21,12 @@ enum class ProgramLibraryKind {
 QString ProgramLibraryPath(const QString& programFolder, ProgramLibraryKind kind,
                            const QString& fileName);
 
+// The program's own folder, which libraries loaded later (each syntax check
+// loads its library anew) are found from: the folder the application was
+// started with, else the running executable's folder. The application sets
+// it at its start; an empty text goes back to the executable's folder.
+// User-interface thread only.
+QString ProgramFolder();
+void SetProgramFolder(const QString& folder);
+
 }  // namespace gui::common

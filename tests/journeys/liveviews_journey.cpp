@@ -3,7 +3,6 @@
 // held while the link drops, and both panes in each language.
 
 #include "gui/common/frame/windowtreecaptions.h"
-#include "gui/common/grammexlibrary.h"
 #include "gui/common/list/customlistctrl.h"
 #include "gui/common/panel/syntaxcheckpane.h"
 #include "gui/zan/frame/zantargetframe.h"
@@ -162,9 +161,6 @@ void ExpectIONames(FakeController& fake) {
 }
 
 TEST(DOPane, ANameRepeatedInTheDOPaneAloneIsFoundByTheNameCheck) {
-    // The syntax checker is looked for beside the running program, which
-    // here is the test's.
-    gui::common::SetGrammexLibraryFolder(QStringLiteral(ARMDECK_PROGRAM_DIR));
     Journey journey;
     FakeController& fake = journey.AddEthernetController(QStringLiteral("Line1"));
     ExpectIONames(fake);
@@ -198,7 +194,6 @@ TEST(DOPane, ANameRepeatedInTheDOPaneAloneIsFoundByTheNameCheck) {
         << check->List()->GetItemText(0, 2).toStdString();
     EXPECT_TRUE(check->isVisible());
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
-    gui::common::SetGrammexLibraryFolder(QString());
 }
 
 TEST(JogPane, TheUnitChosenIsTheUnitAfterTheNextStart) {

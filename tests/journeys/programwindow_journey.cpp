@@ -91,11 +91,13 @@ void TypePrintLine(CQvnPgmEditCtrl* edit) {
     testsupport::Type("\"", edit);
 }
 
-// The controller's side of a program write and the directory read after it.
-// The program's lines (`written`) get no reply, its closing empty line "OK".
+// The controller's side of a write of MAIN (program 1) and the directory
+// read after it. The program's lines (`written`) get no reply, its closing
+// empty line "OK".
 void ExpectProgramWrite(testsupport::FakeController& fake, const QList<QByteArray>& written) {
     fake.Expect("@WRITE PGM", "READY\r");
     fake.Expect("NAME=MAIN", "");
+    fake.Expect("PGN=1", "");
     for (const QByteArray& line : written)
         fake.Expect(line, "");
     fake.Expect({.expect = "", .reply = "OK\r"});
@@ -104,6 +106,23 @@ void ExpectProgramWrite(testsupport::FakeController& fake, const QList<QByteArra
 
 bool WrotePrograms(const testsupport::FakeController& fake) {
     return fake.lines().contains("@WRITE PGM");
+}
+
+// The lines of the program write, from the write command to the closing
+// empty line.
+QList<QByteArray> ProgramWritten(const testsupport::FakeController& fake) {
+    const QList<QByteArray> lines = fake.lines();
+    const qsizetype start = lines.indexOf("@WRITE PGM");
+    if (start < 0)
+        return {};
+    const qsizetype end = lines.indexOf("", start);
+    return lines.mid(start, end < 0 ? -1 : end - start + 1);
+}
+
+// The write ended: the directory was read again after it (once more than
+// at the opening) and the title lost its modified mark.
+bool Saved(const testsupport::FakeController& fake, const ProgramWindow& program) {
+    return fake.lines().count("@!READ DIR") == 2 && !program.frame->windowTitle().endsWith(" *");
 }
 
 TEST(ProgramWindow, JapaneseTypedInTheEnglishInterfaceIsRefusedWithItsLineAndNothingIsSent) {
@@ -130,9 +149,7 @@ TEST(ProgramWindow, JapaneseTypedInTheEnglishInterfaceIsRefusedWithItsLineAndNot
         << program.frame->windowTitle().toStdString();
 }
 
-// Set aside: the write's exchange with the fake controller ends in "Command
-// timed out" and a later "Connection Error.", so the Save never completes.
-TEST(ProgramWindow, DISABLED_JapaneseTypedInTheJapaneseInterfaceIsSentInShiftJisAndReadsBackEqual) {
+TEST(ProgramWindow, JapaneseTypedInTheJapaneseInterfaceIsSentInShiftJisAndReadsBackEqual) {
     Journey journey(testsupport::kJapanese);
     testsupport::FakeController& fake = journey.AddEthernetController("Line1", kMain);
     ASSERT_TRUE(journey.Start());
@@ -145,9 +162,11 @@ TEST(ProgramWindow, DISABLED_JapaneseTypedInTheJapaneseInterfaceIsSentInShiftJis
     const QByteArray sent = "PRINT \"" + QByteArray(shiftJis.encode(kJapanese)) + "\"";
     ExpectProgramWrite(fake, {"A=1", "HALT", sent});
     ASSERT_TRUE(ClickCommand(program, gui::common::frame::cmd::kSave));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.lines().contains("@!READ DIR"); }));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return Saved(fake, program); }))
+        << program.frame->windowTitle().toStdString();
 
-    EXPECT_TRUE(fake.lines().contains(sent));
+    EXPECT_EQ(ProgramWritten(fake),
+              (QList<QByteArray>{"@WRITE PGM", "NAME=MAIN", "PGN=1", "A=1", "HALT", sent, ""}));
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 
     // Reload: the controller gives back what it received.
@@ -159,9 +178,7 @@ TEST(ProgramWindow, DISABLED_JapaneseTypedInTheJapaneseInterfaceIsSentInShiftJis
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
-// Set aside: the controller window sends no task query ("@?TASKS",
-// "@?TSKMON") to the fake, so the marker never appears.
-TEST(ProgramWindow, DISABLED_ATaskStandingOnLineThreeKeepsItsMarkerThroughASave) {
+TEST(ProgramWindow, ATaskStandingOnLineThreeKeepsItsMarkerThroughASave) {
     Journey journey;
     testsupport::FakeController& fake = journey.AddEthernetController("Line1", kMain);
     // Task 1 runs MAIN (program 1) and stands stopped on line 3.
@@ -182,10 +199,10 @@ TEST(ProgramWindow, DISABLED_ATaskStandingOnLineThreeKeepsItsMarkerThroughASave)
     testsupport::Type("D=4", program.edit);
     ExpectProgramWrite(fake, {"A=1", "B=2", "C=3", "HALT", "D=4"});
     ASSERT_TRUE(ClickCommand(program, gui::common::frame::cmd::kSave));
-    ASSERT_TRUE(testsupport::WaitUntil([&] {
-        return fake.lines().contains("D=4") && fake.lines().contains("@!READ DIR") &&
-               !program.frame->windowTitle().endsWith(" *");
-    }));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return Saved(fake, program); }))
+        << program.frame->windowTitle().toStdString();
+    EXPECT_EQ(ProgramWritten(fake), (QList<QByteArray>{"@WRITE PGM", "NAME=MAIN", "PGN=1", "A=1",
+                                                       "B=2", "C=3", "HALT", "D=4", ""}));
     EXPECT_TRUE(marked());
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }

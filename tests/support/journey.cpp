@@ -87,6 +87,10 @@ FakeController& Journey::AddController(const QString& name, bool serial, const Q
     if (opening)
         opening(*fake);
     testgui::ExpectOpening(*fake, testgui::kFakeAddress, programs);
+    // A program window that opens reads the breakpoints: none are set. A
+    // read answered only by the fallback "OK" would wait for its end until
+    // it timed out, holding the line meanwhile.
+    fake->Expect({.expect = "@!READ DBP", .reply = "\r\rEND\r", .repeat = true});
     m_controllers.push_back({name, std::move(fake), serial});
     return *m_controllers.back().fake;
 }

@@ -59,9 +59,10 @@ public:
 
     // Before Start(): a controller of the project, newer generation, with its
     // fake listening on loopback TCP (or on a pseudo-terminal), scripted to
-    // answer the connect probe and what a controller window reads while it
-    // opens; any other line gets "OK". `programs`: the program list the
-    // window tree reads, entries ended by CR ("1,,,100,10,m,,MAIN\r").
+    // answer the connect probe, what a controller window reads while it
+    // opens and the breakpoint list a program window reads (empty); any
+    // other line gets "OK". `programs`: the program list the window tree
+    // reads, entries ended by CR ("1,,,100,10,m,,MAIN\r").
     // `opening` scripts replies that take the place of the usual opening
     // ones (a fake answers a line with the first step still unused for it),
     // e.g. a controller of five axes.

@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace gui::common::print {
 
@@ -44,13 +45,28 @@ QComboBox* AddPrinterChoice(QPageSetupDialog& dialog, const QString& current) {
     return printers;
 }
 
+// Keeps `dialog` above `window` and centred on it, without tying its life
+// to the window's.
+void StandOver(QDialog& dialog, QWidget& window) {
+    dialog.winId();  // the native window, which takes the transient parent
+    QWindow* over = window.windowHandle();
+    if (QWindow* handle = dialog.windowHandle(); handle && over)
+        handle->setTransientParent(over);
+}
+
 }  // namespace
 
 bool CPrintSetup::Run(QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     Apply(printer);
-    QPageSetupDialog dialog(&printer, parent);
+    // The window may close while the dialog waits. Qt's page setup dialog
+    // reads its own data once its loop has ended, so it can't go along with
+    // its parent as a guarded dialog does: it has none, and stands over the
+    // window as the window's transient child.
+    QPageSetupDialog dialog(&printer);
     dialog.setWindowTitle(Text(QT_TRANSLATE_NOOP("CPrintSetup", "Print Setup")));
+    if (parent)
+        StandOver(dialog, *parent->window());
     QComboBox* printers = AddPrinterChoice(dialog, TheKept().printerName);
     if (dialog.exec() != QDialog::Accepted)
         return false;

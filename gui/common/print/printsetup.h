@@ -18,7 +18,8 @@ class CPrintSetup {
 public:
     // Print Setup: the page setup dialog over `parent`, with the printer to
     // choose when the system has printers. The choice is kept when the
-    // engineer accepts; true then.
+    // engineer accepts; true then. The dialog outlives a window that closes
+    // while it waits, and still keeps what the engineer chooses.
     static bool Run(QWidget* parent);
 
     // Gives `printer` the kept printer, paper and orientation (nothing is

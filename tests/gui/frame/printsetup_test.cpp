@@ -1,5 +1,6 @@
 // Print Setup: the page chosen in the controller window's Print Setup holds
-// for the rest of the run, and printing starts from it. The lock
+// for the rest of the run, and printing starts from it; the dialog outlives
+// a window closed while it waits. The lock
 // indicators of the status bars show the lock keys where the platform tells
 // them, and stay blank where it cannot.
 
@@ -18,11 +19,13 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QWindow>
 
 namespace gui::common {
 namespace {
@@ -83,6 +86,41 @@ TEST(PrintSetup, ThePageChosenHoldsForLaterPrinting) {
     EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
     EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A5);
+    CPrintSetup::Reset();
+}
+
+TEST(PrintSetup, TheDialogOutlivesAWindowClosedWhileItWaits) {
+    testgui::ScopedUiServices ui;
+    CPrintSetup::Reset();
+    auto* window = new QWidget;
+    window->setGeometry(200, 150, 800, 600);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QRect area = window->geometry();
+    QPointer<QWidget> guard(window);
+    bool over = false;
+    bool centred = false;
+    bool stayed = false;
+    testgui::WhenModal([&](QWidget& dialog) {
+        over = dialog.windowHandle() &&
+               dialog.windowHandle()->transientParent() == window->windowHandle();
+        centred = (dialog.geometry().center() - area.center()).manhattanLength() < 20;
+        // The window goes while the dialog waits; the engineer still
+        // chooses.
+        delete window;
+        QPointer<QWidget> alive(&dialog);
+        QCoreApplication::processEvents();
+        stayed = alive && dialog.isVisible();
+        if (alive)
+            QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                              Qt::LeftButton);
+    });
+    EXPECT_TRUE(CPrintSetup::Run(window));
+    EXPECT_TRUE(over);
+    EXPECT_TRUE(centred);
+    EXPECT_TRUE(guard.isNull());
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(CPrintSetup::HasChoice());
     CPrintSetup::Reset();
 }
 
