@@ -168,6 +168,9 @@ TEST_P(Smoke, EveryWindowFamilyOpensWithItsTextsWholeAndNoBox) {
         }
     }
 
+    // The window again, with its docks as they are now.
+    EXPECT_EQ(FaultsOf(window), "") << "the controller window with its panes open";
+
     // The program directory: its columns fit the program's entries.
     std::string directoryCut = "<not shown>";
     journey.Boxes().Drive(QStringLiteral("programDirectoryDialog"), [&](QDialog& dialog) {
