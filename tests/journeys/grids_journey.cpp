@@ -65,6 +65,19 @@ GridTable* OpenGrid(QMainWindow* window, int node) {
     return table;
 }
 
+// The program started with the controller Line1, its window opened from the
+// project tree and the point window from its window tree; the point
+// table, or null.
+GridTable* StartAndOpenPoints(Journey& journey, FakeController& fake) {
+    if (!journey.Start())
+        return nullptr;
+    QMainWindow* window = journey.OpenController(QStringLiteral("Line1"));
+    if (!window)
+        return nullptr;
+    ExpectPointReads(fake);
+    return OpenGrid(window, caption::kPoint);
+}
+
 // The data window around a table.
 QWidget* DataWindow(QWidget* table) {
     QWidget* widget = table;
@@ -78,10 +91,11 @@ std::string EditorText(const GridTable* table) {
     return editor ? editor->text().toStdString() : "<no editor>";
 }
 
-bool Save(QMainWindow* window) {
-    auto* frame = qobject_cast<gui::zan::frame::CZanTargetFrame*>(window);
+// File > Save in the controller window that holds `table`.
+bool Save(const QWidget* table) {
+    auto* frame = qobject_cast<gui::zan::frame::CZanTargetFrame*>(table->window());
     return frame &&
-           Journey::ChooseMenu(window, frame->Commands().Action(gui::common::frame::cmd::kSave));
+           Journey::ChooseMenu(frame, frame->Commands().Action(gui::common::frame::cmd::kSave));
 }
 
 // The lines sent since `from` that start with `prefix`.
@@ -98,11 +112,7 @@ QList<QByteArray> SentStartingWith(const FakeController& fake, qsizetype from,
 TEST(PointWindow, TypedValuesReplaceTheOldOnesAndSaveWritesThem) {
     Journey journey;
     FakeController& fake = journey.AddEthernetController(QStringLiteral("Line1"));
-    ASSERT_TRUE(journey.Start());
-    QMainWindow* window = journey.OpenController(QStringLiteral("Line1"));
-    ASSERT_TRUE(window);
-    ExpectPointReads(fake);
-    GridTable* table = OpenGrid(window, caption::kPoint);
+    GridTable* table = StartAndOpenPoints(journey, fake);
     ASSERT_TRUE(table);
     const QAbstractItemModel* model = table->model();
     ASSERT_EQ(model->index(9, 1).data().toString(), "375.000");
@@ -129,7 +139,7 @@ TEST(PointWindow, TypedValuesReplaceTheOldOnesAndSaveWritesThem) {
     ExpectPointReads(fake,
                      "BEGIN\rP9=-5.000 100.000 50.000 0.000 0.000 0.000 0 0 0\r"
                      "P10=15 0 0 0 0 0\r\rEND\r");
-    ASSERT_TRUE(Save(window));
+    ASSERT_TRUE(Save(table));
     ASSERT_TRUE(testsupport::WaitUntil(
         [&] { return !SentStartingWith(fake, before, "@!READ PCM").isEmpty(); }));
     EXPECT_EQ(SentStartingWith(fake, before, "P").join('|').toStdString(),
@@ -142,11 +152,7 @@ TEST(PointWindow, TypedValuesReplaceTheOldOnesAndSaveWritesThem) {
 TEST(PointWindow, ARefusedWriteAsksAndCancelKeepsTheEditsOkShowsTheControllersValues) {
     Journey journey;
     FakeController& fake = journey.AddEthernetController(QStringLiteral("Line1"));
-    ASSERT_TRUE(journey.Start());
-    QMainWindow* window = journey.OpenController(QStringLiteral("Line1"));
-    ASSERT_TRUE(window);
-    ExpectPointReads(fake);
-    GridTable* table = OpenGrid(window, caption::kPoint);
+    GridTable* table = StartAndOpenPoints(journey, fake);
     ASSERT_TRUE(table);
     const QAbstractItemModel* model = table->model();
 
@@ -160,7 +166,7 @@ TEST(PointWindow, ARefusedWriteAsksAndCancelKeepsTheEditsOkShowsTheControllersVa
     journey.Boxes().Answer(QStringLiteral("3.201:"), QMessageBox::Ok);
     journey.Boxes().Answer(kDiscard, QMessageBox::Cancel);
     qsizetype before = fake.lines().size();
-    ASSERT_TRUE(Save(window));
+    ASSERT_TRUE(Save(table));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().All().size() == 2; }));
     journey.Boxes().ExpectAllUsed();
     EXPECT_EQ(model->index(9, 1).data().toString(), "7.500");
@@ -172,7 +178,7 @@ TEST(PointWindow, ARefusedWriteAsksAndCancelKeepsTheEditsOkShowsTheControllersVa
     journey.Boxes().Answer(QStringLiteral("3.201:"), QMessageBox::Ok);
     journey.Boxes().Answer(kDiscard, QMessageBox::Ok);
     before = fake.lines().size();
-    ASSERT_TRUE(Save(window));
+    ASSERT_TRUE(Save(table));
     ASSERT_TRUE(
         testsupport::WaitUntil([&] { return model->index(9, 1).data().toString() == "375.000"; }));
     journey.Boxes().ExpectAllUsed();
@@ -204,7 +210,7 @@ TEST(HandWindow, TickingROnAnEmptyRowMakesItCurrentAndWritesRobot1) {
     fake.Expect("H2   =1,   0.000,   0.000,   0.000,       R", "");
     fake.Expect("", "OK\r");
     fake.Expect("@!READ HND", "BEGIN\rH1=1,1500,2.000,3.000\rH2=1,0.000,0.000,0.000,R\r\rEND\r");
-    ASSERT_TRUE(Save(window));
+    ASSERT_TRUE(Save(table));
     ASSERT_TRUE(testsupport::WaitUntil(
         [&] { return !SentStartingWith(fake, before, "@!READ HND").isEmpty(); }));
     EXPECT_EQ(SentStartingWith(fake, before, "H").join('|').toStdString(),
@@ -219,13 +225,9 @@ class GridLayout : public ::testing::TestWithParam<int> {};
 TEST_P(GridLayout, PointAndHandWindowsShowTheirTextsWhole) {
     Journey journey(GetParam());
     FakeController& fake = journey.AddEthernetController(QStringLiteral("Line1"));
-    ASSERT_TRUE(journey.Start());
-    QMainWindow* window = journey.OpenController(QStringLiteral("Line1"));
-    ASSERT_TRUE(window);
-
-    ExpectPointReads(fake);
-    GridTable* points = OpenGrid(window, caption::kPoint);
+    GridTable* points = StartAndOpenPoints(journey, fake);
     ASSERT_TRUE(points);
+    auto* window = qobject_cast<QMainWindow*>(points->window());
     ASSERT_EQ(points->model()->index(1, 1).data().toString(), "-99999.999");
     auto* view = static_cast<QAbstractItemView*>(points);
     for (int column = 1; column <= 7; ++column) {

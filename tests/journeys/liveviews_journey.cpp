@@ -196,14 +196,26 @@ TEST(DOPane, ANameRepeatedInTheDOPaneAloneIsFoundByTheNameCheck) {
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
-TEST(JogPane, TheUnitChosenIsTheUnitAfterTheNextStart) {
+// The jog pane's journeys: the program with the controller Line1 of a
+// four-axis robot.
+class JogPane : public ::testing::Test {
+protected:
+    // Line1's jog view, as the user opens it once the program has started:
+    // the controller window from the project tree, then the jog pane from
+    // its window tree.
+    CZanJogFormView* OpenLine1Jog() {
+        CZanTargetFrame* window = OpenWindow(journey);
+        return window ? OpenJog(window) : nullptr;
+    }
+
     Journey journey;
     FakeController& fake =
         journey.AddEthernetController(QStringLiteral("Line1"), {}, ExpectRobotConfiguration);
+};
+
+TEST_F(JogPane, TheUnitChosenIsTheUnitAfterTheNextStart) {
     ASSERT_TRUE(journey.Start());
-    CZanTargetFrame* window = OpenWindow(journey);
-    ASSERT_TRUE(window);
-    CZanJogFormView* view = OpenJog(window);
+    CZanJogFormView* view = OpenLine1Jog();
     ASSERT_TRUE(view);
     auto* unit = Control<QComboBox>(view, CZanJogFormView::kUnitId);
     ASSERT_TRUE(unit && unit->isEnabled());
@@ -214,9 +226,7 @@ TEST(JogPane, TheUnitChosenIsTheUnitAfterTheNextStart) {
     ASSERT_TRUE(journey.Exit());
     ExpectOpeningAgain(fake);
     ASSERT_TRUE(journey.Restart());
-    window = OpenWindow(journey);
-    ASSERT_TRUE(window);
-    view = OpenJog(window);
+    view = OpenLine1Jog();
     ASSERT_TRUE(view);
     EXPECT_EQ(Control<QComboBox>(view, CZanJogFormView::kUnitId)->currentText(), "mm");
     EXPECT_EQ(Control<QWidget>(view, CZanJogFormView::kDistanceUnitId)->property("text").toString(),
@@ -224,14 +234,9 @@ TEST(JogPane, TheUnitChosenIsTheUnitAfterTheNextStart) {
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
-TEST(JogPane, ALinkLostDuringAJogIsToldOnceAndLeavesEveryControlDisabled) {
-    Journey journey;
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, ExpectRobotConfiguration);
+TEST_F(JogPane, ALinkLostDuringAJogIsToldOnceAndLeavesEveryControlDisabled) {
     ASSERT_TRUE(journey.Start());
-    CZanTargetFrame* window = OpenWindow(journey);
-    ASSERT_TRUE(window);
-    CZanJogFormView* view = OpenJog(window);
+    CZanJogFormView* view = OpenLine1Jog();
     ASSERT_TRUE(view);
     QList<QWidget*> controls;
     for (auto* button : view->MinusButtons())

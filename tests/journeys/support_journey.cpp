@@ -3,14 +3,17 @@
 // on the ones nobody expected.
 
 #include "tests/support/journey.h"
+#include "tests/support/waituntil.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -103,6 +106,32 @@ TEST(LayoutCheck, FindsEachKindOfCutOffTextAndAWidgetOutsideItsParent) {
         const QStringList faults = LayoutFaults(&window);
         EXPECT_EQ(!faults.isEmpty(), c.cut) << faults.join(u'\n').toStdString();
     }
+}
+
+TEST(LayoutCheck, ADockBehindAnotherTabIsNotSeenUntilItsTabIsChosen) {
+    QMainWindow window;
+    window.setCentralWidget(new QWidget);
+    auto* front = new QDockWidget(QStringLiteral("Front"), &window);
+    front->setWidget(new QLabel(QStringLiteral("Fits")));
+    auto* behind = new QDockWidget(QStringLiteral("Behind"), &window);
+    auto* clipped = new QPushButton(QStringLiteral("General-purpose output number one"));
+    clipped->setFixedWidth(60);
+    behind->setWidget(clipped);
+    window.addDockWidget(Qt::BottomDockWidgetArea, front);
+    window.tabifyDockWidget(front, behind);
+    front->raise();
+    window.resize(600, 400);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(
+        testsupport::WaitUntil([&] { return !window.rect().intersects(behind->geometry()); }));
+    EXPECT_EQ(LayoutFaults(&window), QStringList{});
+
+    behind->raise();
+    ASSERT_TRUE(
+        testsupport::WaitUntil([&] { return window.rect().intersects(behind->geometry()); }));
+    EXPECT_EQ(LayoutFaults(&window).filter(QStringLiteral("General-purpose")).size(), 1)
+        << LayoutFaults(&window).join(u'\n').toStdString();
 }
 
 TEST(BoxWatcher, AnswersAnnouncedBoxesByClicksAndFailsOnOthers) {

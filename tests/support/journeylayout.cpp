@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,7 +44,7 @@ public:
     QStringList faults;
 
     void Check(const QWidget* widget) {
-        if (!widget->isVisible())
+        if (!widget->isVisible() || IsParkedDock(widget))
             return;
         if (!widget->isWindow())
             CheckInsideParent(widget);
@@ -76,6 +77,15 @@ private:
                       .arg(PathOf(widget), text)
                       .arg(needs)
                       .arg(has);
+    }
+
+    // A main window parks the docks of a tab group that are not the
+    // current tab wholly outside itself, where nobody sees them.
+    static bool IsParkedDock(const QWidget* widget) {
+        const QWidget* parent = widget->parentWidget();
+        return qobject_cast<const QDockWidget*>(widget) && !widget->isWindow() &&
+               qobject_cast<const QMainWindow*>(parent) &&
+               !parent->rect().intersects(widget->geometry());
     }
 
     void CheckInsideParent(const QWidget* widget) {

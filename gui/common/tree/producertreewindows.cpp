@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QScreen>
 
 #include <cerrno>
 
@@ -65,6 +66,17 @@ QRect StoredRectangle(const core::IFConnectionInfo& info) {
     const int left = value(viewkey::kWndLeft);
     const int top = value(viewkey::kWndTop);
     return QRect(left, top, value(viewkey::kWndRight) - left, value(viewkey::kWndBottom) - top);
+}
+
+// Where a loaded window opens: at its stored rectangle; without one (an
+// empty rectangle), at the size its contents ask for, within the screen.
+QRect OpeningPlacement(const QRect& stored, const QWidget& window) {
+    if (!stored.isEmpty())
+        return stored;
+    QSize size = window.sizeHint().expandedTo(window.minimumSizeHint());
+    if (const QScreen* screen = window.screen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    return QRect(stored.topLeft(), size);
 }
 
 }  // namespace
@@ -124,8 +136,9 @@ frame::CTargetFrame* CProducerTreeCtrl::OpenTargetWindow(
         return nullptr;
     }
     QPointer<frame::CTargetFrame> frame(created);
-    const QRect placement = StoredRectangle(*info);
-    frame->setGeometry(placement);
+    const QRect stored = StoredRectangle(*info);
+    if (!stored.isEmpty())
+        frame->setGeometry(stored);
 
     starting.SetConnectionKind(info->Kind());
     if (info->Kind() != core::kConnectionFile)
@@ -146,7 +159,7 @@ frame::CTargetFrame* CProducerTreeCtrl::OpenTargetWindow(
         return nullptr;
     }
     // Restored normal or maximised: a window closed minimised opens normal.
-    frame->setGeometry(placement);
+    frame->setGeometry(OpeningPlacement(stored, *frame));
     frame->SetProjectWindow(ProjectWindow());
     if (info->Get(viewkey::kWndShowCmd).toInt() == kShowMaximized)
         frame->showMaximized();

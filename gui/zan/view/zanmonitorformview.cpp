@@ -10,11 +10,14 @@
 #include "gui/zan/view/viewrequest.h"
 #include "util/numbers.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
-
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
+
 #include <algorithm>
 
 namespace gui::zan::view {
@@ -25,17 +28,26 @@ const QColor kGreen(46, 248, 46);
 const QColor kAmber(255, 161, 17);
 const QColor kRed(255, 0, 0);
 
+// The page's margin around the alarm row, the alarm box and the group.
+constexpr int kMargin = 7;
+// A lamp's image, square.
+constexpr int kLampSize = 16;
+
 const char* const kLampIcons[] = {"lamp-green-off", "lamp-green-on", "lamp-red-off", "lamp-red-on",
                                   "lamp-orange"};
 
-QLabel* NewLabel(QWidget* page, const QString& text, const QRect& rect) {
-    auto* label = new QLabel(text, page);
-    label->setGeometry(rect);
-    return label;
-}
-
-QRect Rect(int left, int top, int right, int bottom) {
-    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+// A label at least as wide as the widest of the texts it may show, so that
+// the layout does not move as it changes.
+void FitWidest(QLabel* label, const QStringList& texts) {
+    const QFontMetrics metrics = label->fontMetrics();
+    int widest = 0;
+    for (const QString& text : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    // A framed label draws its text inside the frame, with a character's
+    // room on either side.
+    const int frame =
+        label->frameWidth() > 0 ? 2 * (label->frameWidth() + metrics.averageCharWidth()) : 0;
+    label->setMinimumWidth(widest + frame);
 }
 
 // Element 0's text of a status collection; false when it is absent.
@@ -65,40 +77,63 @@ CZanMonitorFormView::CZanMonitorFormView(QWidget* parent)
     : QScrollArea(parent), m_page(new QWidget) {
     setObjectName(QStringLiteral("796"));
     setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(false);
-    setWidget(m_page);
-    m_group = new QGroupBox(tr("Status"), m_page);
-    m_group->setObjectName(QStringLiteral("1695"));
-    QLabel* alarm = NewLabel(m_page, tr("Alarm:"), Rect(5, 7, 50, 20));
-    alarm->adjustSize();
+    // The page fills the view and scrolls once the view is smaller than
+    // its texts need.
+    setWidgetResizable(true);
+
+    auto* alarm = new QLabel(tr("Alarm:"), m_page);
     m_reset = new QPushButton(tr("Reset"), m_page);
     m_reset->setObjectName(QString::number(kResetId));
-    // Right of the label, however long its translation.
-    const int resetLeft = std::max(50, alarm->x() + alarm->width() + 4);
-    m_reset->setGeometry(Rect(resetLeft, 4, resetLeft + 132, 23));
     m_reset->setEnabled(false);
     connect(m_reset, &QPushButton::clicked, this, &CZanMonitorFormView::OnReset);
     m_alarm = new QLineEdit(m_page);
     m_alarm->setObjectName(QStringLiteral("1"));
     m_alarm->setReadOnly(true);
-    m_alarm->setGeometry(Rect(7, 27, 201, 43));
     m_alarm->setAutoFillBackground(true);
+
+    m_group = new QGroupBox(tr("Status"), m_page);
+    m_group->setObjectName(QStringLiteral("1695"));
+    auto* lamps = new QGridLayout(m_group);
+    lamps->setHorizontalSpacing(4);
+    lamps->setVerticalSpacing(4);
+    lamps->setColumnStretch(3, 1);
     for (int lamp = 0; lamp < kLampCount; ++lamp) {
-        m_lamps[lamp] = new QLabel(m_page);
+        m_lamps[lamp] = new QLabel(m_group);
         m_lamps[lamp]->setAlignment(Qt::AlignCenter);
-        m_lamps[lamp]->setGeometry(Rect(17, 65 + 20 * lamp, 38, 85 + 20 * lamp));
+        m_lamps[lamp]->setMinimumSize(kLampSize, kLampSize);
+        lamps->addWidget(m_lamps[lamp], lamp, 0);
     }
-    NewLabel(m_page, tr("Connection"), Rect(38, 69, 180, 82));
-    m_mode = NewLabel(m_page, QString(), Rect(38, 89, 115, 102));
-    m_operable = NewLabel(m_page, QString(), Rect(116, 87, 180, 104));
+    const auto text = [&](Lamp lamp, const QString& caption) {
+        lamps->addWidget(new QLabel(caption, m_group), lamp, 1, 1, 3);
+    };
+    text(kConnectionLamp, tr("Connection"));
+    m_mode = new QLabel(m_group);
+    FitWidest(m_mode, {tr("Manual Mode"), tr("Auto Mode"), tr("Improper Mode")});
+    lamps->addWidget(m_mode, kModeLamp, 1);
+    m_operable = new QLabel(m_group);
     m_operable->setFrameShape(QFrame::Panel);
     m_operable->setFrameShadow(QFrame::Sunken);
     m_operable->setAlignment(Qt::AlignCenter);
     m_operable->setAutoFillBackground(true);
-    NewLabel(m_page, tr("Emergency Stop"), Rect(38, 109, 180, 122));
-    NewLabel(m_page, tr("Whole Servo"), Rect(38, 129, 180, 142));
-    NewLabel(m_page, tr("Origin Complete"), Rect(38, 149, 180, 162));
-    NewLabel(m_page, tr("Sequence Running"), Rect(38, 169, 180, 182));
+    FitWidest(m_operable, {tr("Operable"), tr("Inoperable")});
+    lamps->addWidget(m_operable, kModeLamp, 2);
+    text(kEmergencyLamp, tr("Emergency Stop"));
+    text(kServoLamp, tr("Whole Servo"));
+    text(kOriginLamp, tr("Origin Complete"));
+    text(kSequenceLamp, tr("Sequence Running"));
+
+    auto* alarmRow = new QHBoxLayout;
+    alarmRow->addWidget(alarm);
+    alarmRow->addWidget(m_reset);
+    alarmRow->addStretch();
+    auto* page = new QVBoxLayout(m_page);
+    page->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    page->addLayout(alarmRow);
+    page->addWidget(m_alarm, 0, Qt::AlignLeft);
+    page->addWidget(m_group, 0, Qt::AlignLeft);
+    page->addStretch();
+    setWidget(m_page);
+
     for (Lamp lamp : {kConnectionLamp, kServoLamp, kOriginLamp, kSequenceLamp})
         SetLamp(lamp, kGreenOff);
     SetLamp(kEmergencyLamp, kRedOff);
@@ -109,7 +144,7 @@ CZanMonitorFormView::CZanMonitorFormView(QWidget* parent)
     m_modeText = mode;
     ShowMode(mode);
     ApplyAlarmColours();
-    m_page->resize(200, 200);
+    FitBoxes();
 }
 
 QString CZanMonitorFormView::ModeText() const {
@@ -122,7 +157,8 @@ QString CZanMonitorFormView::OperableText() const {
 
 void CZanMonitorFormView::SetLamp(Lamp lamp, LampImage image) {
     m_lampImages[lamp] = image;
-    m_lamps[lamp]->setPixmap(common::OwnIcon(kLampIcons[image]).pixmap(QSize(16, 16)));
+    m_lamps[lamp]->setPixmap(
+        common::OwnIcon(kLampIcons[image]).pixmap(QSize(kLampSize, kLampSize)));
 }
 
 void CZanMonitorFormView::ShowMode(const QString& mode) {
@@ -245,12 +281,19 @@ void CZanMonitorFormView::OnReset() {
         frame->OnResetAlarm();
 }
 
+void CZanMonitorFormView::FitBoxes() {
+    // The alarm box and the status group grow with the view, as wide as
+    // each other and never narrower than the group's texts.
+    const int width =
+        std::max(io::AlarmBoxWidth(viewport()->width()),
+                 std::max(m_group->minimumSizeHint().width(), m_reset->sizeHint().width()));
+    m_alarm->setFixedWidth(width);
+    m_group->setFixedWidth(width);
+}
+
 void CZanMonitorFormView::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);
-    const int width = io::AlarmBoxWidth(viewport()->width());
-    m_alarm->resize(width, m_alarm->height());
-    m_group->setGeometry(9, 50, width, 140);
-    m_page->resize(std::max(width + 14, 200), 200);
+    FitBoxes();
 }
 
 }  // namespace gui::zan::view

@@ -60,6 +60,8 @@ private:
     void ShowDisconnected();
     void ApplyAlarmColours();
     void OnReset();
+    // The alarm box's and the status group's width for the view's width.
+    void FitBoxes();
 
     QWidget* m_page;
     QLineEdit* m_alarm;

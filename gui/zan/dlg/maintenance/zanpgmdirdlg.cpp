@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -27,8 +28,6 @@ namespace {
 
 constexpr std::uint32_t kReadDirectory = core::cmdid::kReadDirectory;
 constexpr std::uint32_t kChangeAttribute = 0x1027;
-
-constexpr int kColumnWidths[] = {50, 100, 70, 70, 70, 70, 70};
 
 }  // namespace
 
@@ -59,9 +58,6 @@ CZanPgmDirDlg::CZanPgmDirDlg(std::shared_ptr<core::IFTargetDoc> document, QWidge
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setIconSize(QSize(14, 14));
-    for (int column = 0; column < kColumnCount; ++column)
-        m_list->setColumnWidth(column, kColumnWidths[column]);
-    m_list->setMinimumWidth(520);
 
     m_count = new QLineEdit(this);
     m_count->setObjectName(QStringLiteral("programCount"));
@@ -122,10 +118,20 @@ void CZanPgmDirDlg::LoadDirectory() {
         m_model->appendRow(items);
     }
     m_count->setText(util::IntToText(m_model->rowCount()));
+    FitColumns();
     if (m_model->rowCount() > 0) {
         m_list->setCurrentIndex(m_model->index(0, 0));
         m_list->setFocus();
     }
+}
+
+void CZanPgmDirDlg::FitColumns() {
+    // Each column as wide as its title and its widest entry, and the list
+    // wide enough to show every column.
+    for (int column = 0; column < kColumnCount; ++column)
+        m_list->resizeColumnToContents(column);
+    m_list->setMinimumWidth(m_list->header()->length() + 2 * m_list->frameWidth() +
+                            m_list->verticalScrollBar()->sizeHint().width());
 }
 
 void CZanPgmDirDlg::OnReload() {

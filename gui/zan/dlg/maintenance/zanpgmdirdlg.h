@@ -53,6 +53,7 @@ public:
 
 private:
     void UpdateButtons();
+    void FitColumns();
 
     std::shared_ptr<core::IFTargetDoc> m_document;
     QPointer<QWidget> m_window;

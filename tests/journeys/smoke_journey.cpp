@@ -1,0 +1,221 @@
+// One look at every family of windows as a new user opens them, in English
+// and in Japanese: the controller window with its docks, a point and a
+// parameter window, the DO, jog, console and variable panes, the program
+// directory, the data transfer dialog and a wizard. Each shows every text
+// whole at the size it opens at, and no box appears on the way.
+
+#include "gui/common/commandtable.h"
+#include "gui/common/frame/framecommands.h"
+#include "gui/common/frame/windowtreecaptions.h"
+#include "gui/zan/frame/zantargetframe.h"
+#include "tests/support/journey.h"
+#include "tests/support/waituntil.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTreeView>
+
+namespace {
+
+using gui::common::frame::CTargetFrame;
+using gui::common::frame::WindowTreeCaption;
+using gui::zan::frame::CZanTargetFrame;
+using testsupport::FakeController;
+using testsupport::Journey;
+namespace caption = gui::common::frame::caption;
+namespace cmd = gui::common::frame::cmd;
+
+// A program of the window tree, with a date and a time for the directory.
+const QByteArray kPrograms = "1,2024/05/01,09:12:40,12345,1234,RW,m,MAIN\r";
+
+// What the windows of this journey read, as often as they read it.
+void ExpectWindowReads(FakeController& fake) {
+    const auto always = [&fake](const QByteArray& line, const QByteArray& reply) {
+        fake.Expect({.expect = line, .reply = reply, .repeat = true});
+    };
+    always("@!READ DIR", kPrograms + "\rEND\r");
+    always("@!READ PNM", "BEGIN\rPN1=PICK\r\rEND\r");
+    always("@!READ PNT", "BEGIN\rP1=-375.000 99999.999 50.000 0.000 0.000 0.000 0 0 0\r\rEND\r");
+    always("@!READ PCM", "BEGIN\r\rEND\r");
+    always("@!READ PRM(2)", "'PRM(2)\r/WEIGHT/\rR1=10\r/ACCEL/\rR1=100\r\rEND\r");
+    always("@!READ DONM()", "DONM2(0)=General-purpose output\r\rEND\r");
+    always("@!READ /OPTENBL/", "/OPTENBL/\rC1O=1,0,0,0\rEND\r");
+    always("@!READ OPT", "C1,DIO\r\rEND\r");
+    always("@!READ VAR", "COUNT=3\rNAME$=\"abc\"\r\rEND\r");
+    always("@!READ SGI", "SGI0 =10\r\rEND\r");
+    always("@!READ SGR", "SGR0 =1.5\r\rEND\r");
+    always("@!READ /STDPRN/", "/STDPRN/\rRC=3\rEND\r");
+    always("@!READ TAG", "BEGIN\r[PGM]\rNAME=MAIN\r[PNT]\r\rEND\r");
+}
+
+// The layout faults of a window, one per line ("" when it is whole).
+std::string FaultsOf(const QWidget* window) {
+    return testsupport::LayoutFaults(window).join(u'\n').toStdString();
+}
+
+// The entries of a list that its columns cut off.
+std::string CutEntries(const QTreeView* list) {
+    QStringList cut;
+    const QAbstractItemModel* model = list->model();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const int needs = static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(column);
+        if (!list->isColumnHidden(column) && needs > list->columnWidth(column))
+            cut << QStringLiteral("%1: needs %2, has %3")
+                       .arg(model->headerData(column, Qt::Horizontal).toString())
+                       .arg(needs)
+                       .arg(list->columnWidth(column));
+    }
+    return cut.join(u'\n').toStdString();
+}
+
+// The window tree's node of `captions`, each below the one before.
+QModelIndex TreeNode(const QAbstractItemView* tree, std::initializer_list<int> captions) {
+    const QAbstractItemModel* model = tree ? tree->model() : nullptr;
+    QModelIndex node;
+    for (int id : captions) {
+        if (!model)
+            return {};
+        const QModelIndexList found =
+            model->match(model->index(0, 0, node), Qt::DisplayRole, WindowTreeCaption(id), 1,
+                         Qt::MatchExactly | Qt::MatchRecursive);
+        if (found.isEmpty())
+            return {};
+        node = found.first();
+    }
+    return node;
+}
+
+// Double-clicks a node of the window tree, as the user opens what it names.
+bool OpenNode(QMainWindow* window, std::initializer_list<int> captions) {
+    auto* tree = testsupport::Find<QAbstractItemView>(window, QStringLiteral("WindowTreeCtrl"));
+    const QModelIndex node = TreeNode(tree, captions);
+    if (!node.isValid())
+        return false;
+    testsupport::Activate(window);
+    testsupport::DoubleClick(tree, node);
+    return true;
+}
+
+// The data window a node opens, once it shows.
+QMdiSubWindow* OpenDataWindow(QMainWindow* window, std::initializer_list<int> captions) {
+    auto* area = testsupport::Find<QMdiArea>(window, QStringLiteral("DataWindows"));
+    const qsizetype before = area ? area->subWindowList().size() : 0;
+    if (!area || !OpenNode(window, captions))
+        return nullptr;
+    QMdiSubWindow* opened = nullptr;
+    testsupport::WaitUntil([&] {
+        const QList<QMdiSubWindow*> children = area->subWindowList();
+        opened = children.size() > before ? children.last() : nullptr;
+        return opened && opened->isVisible() && opened->widget() && opened->widget()->isVisible();
+    });
+    // The opening read's wait has come and gone.
+    testsupport::Activate(window);
+    return opened;
+}
+
+// The pane a node shows, once it shows.
+QDockWidget* OpenPane(CZanTargetFrame* window, int node, CTargetFrame::Pane pane) {
+    if (!OpenNode(window, {node}))
+        return nullptr;
+    QDockWidget* dock = window->PaneOf(pane);
+    if (!dock || !testsupport::WaitUntil([&] { return dock->isVisible(); }))
+        return nullptr;
+    return dock;
+}
+
+class Smoke : public ::testing::TestWithParam<int> {};
+
+TEST_P(Smoke, EveryWindowFamilyOpensWithItsTextsWholeAndNoBox) {
+    Journey journey(GetParam());
+    FakeController& fake = journey.AddEthernetController(QStringLiteral("Line1"), kPrograms);
+    ExpectWindowReads(fake);
+    ASSERT_TRUE(journey.Start());
+    auto* window = qobject_cast<CZanTargetFrame*>(journey.OpenController(QStringLiteral("Line1")));
+    ASSERT_TRUE(window);
+    // Its docks: the window tree, the controller monitor, the current
+    // position and the tabs beside it.
+    ASSERT_TRUE(testsupport::WaitUntil(
+        [&] { return window->PaneOf(CTargetFrame::kMonitorPane)->isVisible(); }));
+    EXPECT_EQ(FaultsOf(window), "") << "the controller window";
+
+    QMdiSubWindow* points = OpenDataWindow(window, {caption::kCoordinateSystem, caption::kPoint});
+    ASSERT_TRUE(points);
+    EXPECT_EQ(FaultsOf(points), "") << "the point window";
+    QMdiSubWindow* parameters = OpenDataWindow(window, {caption::kParameter, caption::kRobot});
+    ASSERT_TRUE(parameters);
+    EXPECT_EQ(FaultsOf(parameters), "") << "the parameter window";
+
+    for (const auto& [node, pane] : {std::pair{caption::kDO, CTargetFrame::kDOPane},
+                                     {caption::kJog, CTargetFrame::kJogPane},
+                                     {caption::kInputOutput, CTargetFrame::kInputOutputPane},
+                                     {caption::kVariable, CTargetFrame::kVariablePane}}) {
+        QDockWidget* dock = OpenPane(window, node, pane);
+        ASSERT_TRUE(dock) << WindowTreeCaption(node).toStdString();
+        EXPECT_EQ(FaultsOf(dock), "") << WindowTreeCaption(node).toStdString();
+        // The console reads its channel once it shows.
+        if (node == caption::kInputOutput) {
+            ASSERT_TRUE(testsupport::WaitUntil([&] {
+                auto* channel = testsupport::Find<QComboBox>(dock, QStringLiteral("1893"));
+                return channel && channel->currentText() == u"ETH";
+            }));
+        }
+    }
+
+    // The window again, with its docks as they are now.
+    EXPECT_EQ(FaultsOf(window), "") << "the controller window with its panes open";
+
+    // The program directory: its columns fit the program's entries.
+    std::string directoryCut = "<not shown>";
+    journey.Boxes().Drive(QStringLiteral("programDirectoryDialog"), [&](QDialog& dialog) {
+        auto* list = testsupport::Find<QTreeView>(&dialog, QStringLiteral("programList"));
+        ASSERT_TRUE(list && list->model()->rowCount() == 1);
+        directoryCut = CutEntries(list);
+        testsupport::Click(testsupport::Find<QAbstractButton>(&dialog, QStringLiteral("close")));
+    });
+    ASSERT_TRUE(OpenNode(window, {caption::kProgram, caption::kDirectory}));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    EXPECT_EQ(directoryCut, "") << "the program directory";
+
+    // The data transfer dialog of a backup, left with Cancel; the watcher
+    // checks its layout as it shows.
+    bool cancelled = false;
+    journey.Boxes().Drive(QStringLiteral("DataTransferDialog"), [&](QDialog& dialog) {
+        QAbstractButton* cancel = testsupport::FindButton(
+            &dialog,
+            QCoreApplication::translate("gui::common::dlg::transfer::CDataTransferDlg", "Cancel"));
+        ASSERT_TRUE(cancel);
+        testsupport::Click(cancel);
+        cancelled = !dialog.isVisible();
+    });
+    ASSERT_TRUE(Journey::ChooseMenu(window, window->Commands().Action(cmd::kControllerBackup)));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    EXPECT_TRUE(cancelled);
+
+    // A wizard's first page.
+    ASSERT_TRUE(Journey::ChooseMenu(window, window->Commands().Action(cmd::kStdCoord)));
+    QWidget* wizard = testsupport::WaitForWindow(QStringLiteral("stdCoordWizard"));
+    ASSERT_TRUE(wizard);
+    EXPECT_EQ(FaultsOf(wizard), "") << "the standard coordinate wizard";
+    testsupport::CloseWindow(wizard);
+
+    // Only the dialogs driven above showed.
+    QStringList shown;
+    for (const testsupport::BoxWatcher::Shown& box : journey.Boxes().All())
+        shown << box.objectName;
+    EXPECT_EQ(shown.join(u'\n').toStdString(), "programDirectoryDialog\nDataTransferDialog");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Smoke,
+                         ::testing::Values(testsupport::kEnglish, testsupport::kJapanese),
+                         [](const auto& info) {
+                             return info.param == testsupport::kEnglish ? "English" : "Japanese";
+                         });
+
+}  // namespace
