@@ -20,6 +20,7 @@
 #include <QDockWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTableWidget>
 #include <QTreeView>
 
 namespace {
@@ -210,6 +211,29 @@ TEST_P(Smoke, EveryWindowFamilyOpensWithItsTextsWholeAndNoBox) {
     for (const testsupport::BoxWatcher::Shown& box : journey.Boxes().All())
         shown << box.objectName;
     EXPECT_EQ(shown.join(u'\n').toStdString(), "programDirectoryDialog\nDataTransferDialog");
+}
+
+// The variable pane opened while the console still reads its channel: its
+// first load waits for that read instead of being refused as busy.
+TEST(VariablePane, OpenedWhileTheConsoleReadsItLoadsOnceTheReadHasEnded) {
+    Journey journey;
+    FakeController& fake = journey.AddEthernetController(QStringLiteral("Line1"), kPrograms);
+    fake.Expect({.expect = "@!READ /STDPRN/", .reply = "/STDPRN/\rRC=3\rEND\r", .delayMs = 1500});
+    ExpectWindowReads(fake);
+    ASSERT_TRUE(journey.Start());
+    auto* window = qobject_cast<CZanTargetFrame*>(journey.OpenController(QStringLiteral("Line1")));
+    ASSERT_TRUE(window);
+
+    ASSERT_TRUE(OpenPane(window, caption::kInputOutput, CTargetFrame::kInputOutputPane));
+    QDockWidget* variables = OpenPane(window, caption::kVariable, CTargetFrame::kVariablePane);
+    ASSERT_TRUE(variables);
+    auto* list = variables->findChild<QTableWidget*>();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return list->rowCount() > 0 && list->item(0, 0); }))
+        << list->rowCount();
+    EXPECT_EQ(list->item(0, 0)->text(), u"COUNT");
+    EXPECT_EQ(fake.lines().count("@!READ VAR"), 1);
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Smoke,

@@ -101,7 +101,11 @@ int CZanVariablePane::UpdateContents() {
     if (!List())
         return 0;
     auto document = GetTargetDoc();
-    if (isVisible() && !m_loaded && document && document->IsConnected()) {
+    // The first load waits while this thread runs another command of the
+    // document (an update can come from the message pumping of its wait):
+    // it would only be refused as busy, and the pane would stay empty.
+    if (isVisible() && !m_loaded && document && document->IsConnected() &&
+        !document->CommandLock().HeldByThisThread()) {
         m_loaded = true;
         QPointer<CZanVariablePane> self(this);
         LoadVariables();
