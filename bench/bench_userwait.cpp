@@ -8,6 +8,7 @@
 #include "core/conn/ifconnectioninfo.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
+#include "core/pumpinglock.h"
 #include "tests/support/cyclicpolling.h"
 #include "tests/support/fakecontroller.h"
 
@@ -59,7 +60,7 @@ struct Line {
 };
 
 // Argument 0: monitoring subscribed but paused; 1: polling. Reports the
-// median and the slowest wait as counters, in seconds.
+// median, the 99th percentile and the slowest wait as counters, in seconds.
 void BM_UserQuery(benchmark::State& state) {
     Line line;
     if (!line.document) {
@@ -78,9 +79,24 @@ void BM_UserQuery(benchmark::State& state) {
     }
     std::vector<double> waits;
     waits.reserve(kUserQueries);
+    // Of each query: the wait for the command lock, which is the monitor's
+    // share, and the monitor's lines the fake received before the user's.
+    double slowestLockWait = 0;
+    qsizetype mostAhead = 0;
     for (auto _ : state) {
+        // The fake keeps a record of every line it received; at thousands
+        // of queries a second its growth would be timed with the queries.
+        line.fake.ClearRecord();
         const auto start = Clock::now();
-        const rc::Result result = line.document->ExecuteCommand(core::CreateCommand(kUserQuery));
+        rc::Result result;
+        double lockWait;
+        {
+            // The lock ExecuteCommand takes, taken the same way first so that
+            // its wait is seen apart; the command takes it again at once.
+            core::PumpingLock lock(line.document->CommandLock());
+            lockWait = std::chrono::duration<double>(Clock::now() - start).count();
+            result = line.document->ExecuteCommand(core::CreateCommand(kUserQuery));
+        }
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         if (result != rc::kOk) {
             state.SkipWithError("user query failed");
@@ -88,10 +104,17 @@ void BM_UserQuery(benchmark::State& state) {
         }
         state.SetIterationTime(seconds);
         waits.push_back(seconds);
+        slowestLockWait = std::max(slowestLockWait, lockWait);
+        mostAhead = std::max(mostAhead, line.fake.lines().indexOf(kUserLine));
     }
     std::sort(waits.begin(), waits.end());
     state.counters["median_s"] = waits[waits.size() / 2];
+    state.counters["p99_s"] = waits[waits.size() * 99 / 100];
     state.counters["slowest_s"] = waits.back();
+    state.counters["slowest_lock_s"] = slowestLockWait;
+    // At most the query in flight, and one the monitor may have sent
+    // between the record's clearing and the call.
+    state.counters["most_ahead"] = double(mostAhead);
 }
 BENCHMARK(BM_UserQuery)
     ->Arg(0)
@@ -112,5 +135,9 @@ int main(int argc, char** argv) {
                                             polling, "median_s", paused, "median_s", 2.0},
                                            {"slowest of 1,000 while polling / paused median",
                                             polling, "slowest_s", paused, "median_s", 5.0},
+                                           // The same without the monitor: what the machine
+                                           // itself adds to a slowest query.
+                                           {"slowest of 1,000 while paused / paused median",
+                                            paused, "slowest_s", paused, "median_s", 5.0},
                                        });
 }

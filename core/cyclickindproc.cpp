@@ -6,19 +6,12 @@
 #include "core/ifcyclicopt.h"
 #include "core/iftargetdoc.h"
 
-#include <chrono>
 #include <type_traits>
 
 namespace core {
 
 static_assert(std::is_same_v<CyclicState, IFCyclicProc::State>,
               "the kinds keep their state in the item's state words");
-
-namespace {
-// The longest wait between two tries of a command lock that a user command
-// holds or waits for; a stop is noticed within it.
-constexpr auto kLockRetryNap = std::chrono::milliseconds(1);
-}  // namespace
 
 rc::Result CyclicKindProcBase::SetOption(std::shared_ptr<IFCyclicOpt> option) {
     if (!option)
@@ -51,19 +44,15 @@ IFDataManager& CyclicKindProcBase::Store() {
 }
 
 bool CyclicKindProcBase::TakeCommandLock() {
-    DocumentCommandLock& lock = Document()->CommandLock();
-    for (;;) {
-        if (Manager()->IsStopping())
-            return false;
-        const std::uint64_t seen = lock.Releases();
-        if (lock.TryLockForMonitor())
-            return true;
-        lock.WaitForRelease(seen, kLockRetryNap);
-    }
+    return Document()->CommandLock().LockForMonitor([this] { return !Manager()->IsStopping(); });
 }
 
 void CyclicKindProcBase::ReleaseCommandLock() {
-    Document()->CommandLock().unlock();
+    // A task pass that let a user command go may have ended, paused or
+    // stopped, before it had the lock back.
+    DocumentCommandLock& lock = Document()->CommandLock();
+    if (lock.HeldByThisThread())
+        lock.unlock();
 }
 
 }  // namespace core

@@ -1,5 +1,6 @@
 #include "core/cyclicmanager.h"
 
+#include "core/cyclickinds.h"
 #include "core/ifcyclicopt.h"
 #include "core/ifcyclicproc.h"
 #include "core/iftargetdoc.h"
@@ -185,16 +186,31 @@ void CyclicManager::RunPasses() {
     }
 }
 
-bool CyclicManager::SubmitCyclic(IFCyclicProc*, const std::shared_ptr<IFCommand>& command) {
+bool CyclicManager::YieldToUser(IFCyclicProc* item, DocumentCommandLock& lock) {
+    // The message pass decides on its one query from the stored message; a
+    // user command in between could store a message that the query would
+    // overwrite unseen. It ends instead, and its next pass asks again.
+    if (!item || item->Kind() != cyclickind::kTasks)
+        return false;
+    // The task pass keeps what it compares (the task list and the task
+    // states from before its queries) in copies of its own, and reads each
+    // reply right after its query, so it may let a user command run between
+    // two queries and then carry on; ending it would lose the end code of a
+    // task that has just left the list.
+    lock.unlock();
+    return lock.LockForMonitor([this] { return !Stopping() && !m_pause.load(); });
+}
+
+bool CyclicManager::SubmitCyclic(IFCyclicProc* item, const std::shared_ptr<IFCommand>& command) {
     DocumentCommandLock& lock = m_document->CommandLock();
     for (;;) {
         // A pause set while the query waited for the lock stops it too.
         if (Stopping() || m_pause.load())
             return false;
-        // A pass that holds the lock across its queries (kinds 0 and 34)
-        // ends here for a waiting user command, as it does for a pause: the
-        // user waits for no more than the query in flight.
-        if (lock.IsUserWaiting() && lock.HeldByThisThread())
+        // A pass that holds the lock across its steps lets a waiting user
+        // command go before its next query: the user waits for no more than
+        // the query in flight.
+        if (lock.IsUserWaiting() && lock.HeldOnceByThisThread() && !YieldToUser(item, lock))
             return false;
         const std::uint64_t seen = lock.Releases();
         if (m_document->TryExecuteCyclic(command) != rc::kCriticalSectionLock)

@@ -21,6 +21,7 @@
 
 namespace core {
 
+class DocumentCommandLock;
 class IFCommand;
 class IFCyclicOpt;
 class IFCyclicProc;
@@ -77,6 +78,12 @@ private:
     // Sleeps up to 1 ms; returns early when a stop is asked for.
     void Nap();
     bool Stopping() const { return m_stop.load(); }
+    // A pass of `item` that holds the document command lock between its
+    // queries, with a user command waiting for it: true once the pass has
+    // the lock back after the user command; false when the pass ends (the
+    // message pass at once, the task pass on a stop or pause, without the
+    // lock).
+    bool YieldToUser(IFCyclicProc* item, DocumentCommandLock& lock);
     // Sleeps while paused; false when a stop was asked for meanwhile.
     bool WaitWhilePaused();
     // The wait between passes; false when a stop was asked for.

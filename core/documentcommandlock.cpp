@@ -6,6 +6,9 @@ namespace {
 
 // How long a waiting user command goes without handling its messages.
 constexpr auto kLongestUserNap = std::chrono::milliseconds(1);
+// How long the monitor waits for a release before it looks again whether it
+// should still wait (stop, pause).
+constexpr auto kLongestMonitorNap = std::chrono::milliseconds(1);
 
 // Counts a waiting user command for as long as it waits, also when its pump
 // unwinds.
@@ -54,10 +57,9 @@ void DocumentCommandLock::Entered() {
 }
 
 void DocumentCommandLock::LockForUser(const std::function<void()>& pump) {
-    if (try_lock())
-        return;
     // From here on the monitor starts no further query; the one it runs now
-    // ends and lets go.
+    // ends and lets go. Counted before the first try: a query that began
+    // between a failed try and the count would be waited for as well.
     UserWaiting waiting(m_usersWaiting);
     for (;;) {
         const std::uint64_t seen = Releases();
@@ -77,6 +79,17 @@ bool DocumentCommandLock::TryLockForMonitor() {
     if (IsUserWaiting())
         return false;
     return try_lock();
+}
+
+bool DocumentCommandLock::LockForMonitor(const std::function<bool()>& keepTrying) {
+    for (;;) {
+        if (!keepTrying())
+            return false;
+        const std::uint64_t seen = Releases();
+        if (TryLockForMonitor())
+            return true;
+        WaitForRelease(seen, kLongestMonitorNap);
+    }
 }
 
 std::uint64_t DocumentCommandLock::Releases() const {

@@ -3,8 +3,8 @@
 // The document command lock: re-entrant, held by a command for its whole
 // run. A user command comes first: from the moment the user-interface thread
 // waits for the lock, the cyclic monitor takes it for no further query, so
-// the user waits at most for the query in flight (a kind 0 or 34 pass, which
-// holds the lock across its queries, ends at its next query).
+// the user waits at most for the query in flight (a task or message pass,
+// which holds the lock across its queries, lets go before its next query).
 //
 // lock, try_lock and unlock make it a plain re-entrant lockable for the
 // standard lock holders; they neither wait with priority nor defer to it.
@@ -39,6 +39,10 @@ public:
     // user command waits for it. The thread that holds it already, a kind 0
     // or 34 pass, always takes it again.
     bool TryLockForMonitor();
+    // The monitor's wait for the lock: tries as TryLockForMonitor until it
+    // succeeds, or returns false without the lock as soon as `keepTrying`
+    // gives false (looked at before every try, at least every millisecond).
+    bool LockForMonitor(const std::function<bool()>& keepTrying);
 
     // Counts the releases; a waiter takes it before trying, then waits for
     // it to change.
@@ -48,6 +52,8 @@ public:
 
     bool IsUserWaiting() const { return m_usersWaiting.load() > 0; }
     bool HeldByThisThread() const { return m_owner.load() == std::this_thread::get_id(); }
+    // Held by this thread and not re-entered: a pass between its queries.
+    bool HeldOnceByThisThread() const { return HeldByThisThread() && m_depth == 1; }
 
 private:
     // The calling thread has just taken m_mutex.

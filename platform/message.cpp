@@ -3,7 +3,47 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#if defined(__SANITIZE_THREAD__)
+#define ARMDECK_THREAD_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define ARMDECK_THREAD_CHECK 1
+#endif
+#endif
+
+#ifdef ARMDECK_THREAD_CHECK
+extern "C" void __tsan_acquire(void* address);
+extern "C" void __tsan_release(void* address);
+
+namespace {
+
+// Qt is not instrumented: the posting thread's construction of an event and
+// the receiving thread's reads of it are ordered by Qt's posted-event lock,
+// which the checker cannot see. PostEvent releases the event's address; every
+// delivery, on the receiver's thread, acquires it first.
+bool AcquireDeliveredEvent(void** data) {
+    __tsan_acquire(data[1]);  // receiver, event, result
+    return false;             // delivered as usual
+}
+
+void WatchDeliveries() {
+    QInternal::registerCallback(QInternal::EventNotifyCallback, AcquireDeliveredEvent);
+}
+
+}  // namespace
+
+// On the thread that makes the application object, before any delivery.
+Q_COREAPP_STARTUP_FUNCTION(WatchDeliveries)
+#endif
+
 namespace platform {
+
+void PostEvent(QObject* receiver, QEvent* event) {
+#ifdef ARMDECK_THREAD_CHECK
+    __tsan_release(event);
+#endif
+    QCoreApplication::postEvent(receiver, event);
+}
 
 WindowMessage::WindowMessage(std::uint32_t message, WPARAM wParam, LPARAM lParam,
                              std::shared_ptr<core::IFCommand> command)
@@ -30,8 +70,7 @@ bool PostMessage(QObject* receiver, std::uint32_t message, WPARAM wParam, LPARAM
                  std::shared_ptr<core::IFCommand> command) {
     if (!receiver)
         return false;
-    QCoreApplication::postEvent(receiver,
-                                new WindowMessage(message, wParam, lParam, std::move(command)));
+    PostEvent(receiver, new WindowMessage(message, wParam, lParam, std::move(command)));
     return true;
 }
 

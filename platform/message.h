@@ -47,6 +47,12 @@ private:
     LRESULT m_result = 0;
 };
 
+// Queues an event to the receiver's thread, as QCoreApplication::postEvent;
+// safe from any thread. Every event this program posts goes through it, so
+// that a thread-checking build sees the hand-over (the event's construction
+// before its delivery), which Qt makes under a lock the checker cannot see.
+void PostEvent(QObject* receiver, QEvent* event);
+
 // Queues the message to the receiver's thread; safe from any thread. Returns
 // false when there is no receiver.
 bool PostMessage(QObject* receiver, std::uint32_t message, WPARAM wParam = 0, LPARAM lParam = 0,

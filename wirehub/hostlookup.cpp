@@ -1,6 +1,6 @@
 #include "wirehub/hostlookup.h"
 
-#include <QCoreApplication>
+#include "platform/message.h"
 
 #include <mutex>
 #include <system_error>
@@ -72,7 +72,7 @@ bool HostLookup::Start(const QByteArray& host, QObject* receiver, std::uintptr_t
             state->found = found;
             state->address = address;
             if (state->receiver)
-                QCoreApplication::postEvent(
+                platform::PostEvent(
                     state->receiver, new CCommMessage(CCommManager::kHostLookupDone, state->tag,
                                                       found ? 0 : std::intptr_t(1) << 16));
         }).detach();

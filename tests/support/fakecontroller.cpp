@@ -4,6 +4,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -386,6 +387,10 @@ void FakeController::Run() {
         if ((fds[1].revents & POLLIN) && s.listen >= 0) {
             const int client = ::accept4(s.listen, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (client >= 0) {
+                // Each reply leaves at once, as a controller's does, not
+                // after the program's acknowledgement of the last one.
+                const int on = 1;
+                ::setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
                 CloseFd(s.client);
                 s.client = client;
                 ++s.clients;

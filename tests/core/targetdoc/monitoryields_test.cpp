@@ -5,9 +5,11 @@
 
 #include "core/documentcommandlock.h"
 #include "core/ifcommand.h"
+#include "core/ifcyclicopt.h"
 #include "core/iftargetdoc.h"
 #include "tests/support/cyclicpolling.h"
 #include "tests/support/fakecontroller.h"
+#include "tests/support/waituntil.h"
 #include "tests/support/zandocument.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +82,43 @@ TEST_P(MonitorYields, AUserCommandWaitsAtMostForTheQueryInFlight) {
         EXPECT_LE(overtaking, 1) << "round " << round << ": the monitor sent " << overtaking
                                  << " queries while the user command waited";
     }
+}
+
+// A task pass holds the lock between its queries; a user command that waits
+// goes between two of them, and the pass then carries on where it was: a
+// task that left the list in that pass still has its end code asked for.
+TEST(TaskPassYields, CarriesOnAfterTheUserCommand) {
+    FakeController fake;
+    auto document = testsupport::ConnectZanOverTcp(fake);
+    ASSERT_TRUE(document);
+    // The first pass lists tasks 1 and 2; the second pass's list comes only
+    // while the user command waits, without task 2.
+    fake.Expect({.expect = "@?TASKS", .reply = "1,2\rOK\r"});
+    fake.Expect({.expect = "@?TASKS"});
+    fake.Expect({.expect = kUserLine, .reply = "1 2 3 4 5 6\rOK\r"});
+    testsupport::AnswerEveryCyclicQuery(fake);
+    testsupport::SubscribeCyclicKinds(*document, {0});
+    auto option = document->GetCyclicOption(0);
+    ASSERT_TRUE(option);
+    option->timeout = 600000;  // the held-back list must not time out
+    ASSERT_EQ(document->SetCyclicOption(0, option), rc::kOk);
+    document->SetCyclicPeriod(1);
+    document->SetCyclicPause(false);
+
+    const auto listQueries = [&] { return fake.lines().count("@?TASKS"); };
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return listQueries() >= 2; }));
+    DuringNextPump([&fake] { fake.Send("1\rOK\r"); });
+    ASSERT_EQ(document->ExecuteCommand(core::CreateCommand(kUserQuery)), rc::kOk);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return listQueries() >= 3; }));
+    document->SetCyclicPause(true);
+
+    const QList<QByteArray> lines = fake.lines();
+    const qsizetype second = lines.indexOf("@?TASKS", lines.indexOf("@?TASKS") + 1);
+    const qsizetype third = lines.indexOf("@?TASKS", second + 1);
+    // Task 1 still runs ("R" before and now): its end code is dropped, not
+    // asked for.
+    EXPECT_EQ(lines.mid(second + 1, third - second - 1),
+              (QList<QByteArray>{kUserLine, "@?TSKMON T1", "@?TSKECD T2"}));
 }
 
 // The monitor's side of the lock, with a user command waiting on this thread:
