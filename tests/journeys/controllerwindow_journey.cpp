@@ -7,6 +7,7 @@
 #include "gui/zan/view/zanmonitorformview.h"
 #include "tests/gui/frame/zanopening.h"
 #include "tests/support/journey.h"
+#include "tests/support/journeylanguages.h"
 #include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
@@ -81,10 +82,7 @@ TEST(ControllerWindowLink, DisconnectDarkensTheLampsAndTheStatusBarSaysOffline) 
     EXPECT_NE(monitor->OperableText(), "Operable");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ControllerWindow,
-                         ::testing::Values(testsupport::kEnglish, testsupport::kJapanese),
-                         [](const auto& info) {
-                             return info.param == testsupport::kEnglish ? "English" : "Japanese";
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, ControllerWindow, testsupport::BothLanguages(),
+                         testsupport::LanguageName);
 
 }  // namespace

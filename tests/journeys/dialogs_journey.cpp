@@ -10,6 +10,7 @@
 #include "gui/common/widget/ipaddressedit.h"
 #include "gui/zan/frame/zantargetframe.h"
 #include "tests/support/journey.h"
+#include "tests/support/journeylanguages.h"
 #include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
@@ -291,10 +292,7 @@ TEST_P(Dialogs, ABackupIntoAPlaceThatCannotBeWrittenSaysWhereAndWhy) {
     EXPECT_FALSE(QFile::exists(path));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Dialogs,
-                         ::testing::Values(testsupport::kEnglish, testsupport::kJapanese),
-                         [](const auto& info) {
-                             return info.param == testsupport::kEnglish ? "English" : "Japanese";
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, Dialogs, testsupport::BothLanguages(),
+                         testsupport::LanguageName);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "gui/common/grid/gridtable.h"
 #include "gui/zan/frame/zantargetframe.h"
 #include "tests/support/journey.h"
+#include "tests/support/journeylanguages.h"
 #include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
@@ -247,10 +248,7 @@ TEST_P(GridLayout, PointAndHandWindowsShowTheirTextsWhole) {
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, GridLayout,
-                         ::testing::Values(testsupport::kEnglish, testsupport::kJapanese),
-                         [](const auto& info) {
-                             return info.param == testsupport::kEnglish ? "English" : "Japanese";
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, GridLayout, testsupport::BothLanguages(),
+                         testsupport::LanguageName);
 
 }  // namespace

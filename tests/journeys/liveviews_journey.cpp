@@ -12,6 +12,7 @@
 #include "gui/zan/widget/button/zanjogbutton.h"
 #include "tests/gui/frame/zanopening.h"
 #include "tests/support/journey.h"
+#include "tests/support/journeylanguages.h"
 #include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
@@ -293,10 +294,7 @@ TEST_P(LiveViewLayout, TheDOAndJogPanesShowTheirTextsWhole) {
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LiveViewLayout,
-                         ::testing::Values(testsupport::kEnglish, testsupport::kJapanese),
-                         [](const auto& info) {
-                             return info.param == testsupport::kEnglish ? "English" : "Japanese";
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, LiveViewLayout, testsupport::BothLanguages(),
+                         testsupport::LanguageName);
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "gui/common/frame/windowtreecaptions.h"
 #include "tests/gui/frame/zanopening.h"
 #include "tests/support/journey.h"
+#include "tests/support/journeylanguages.h"
 #include "tests/support/portholder.h"
 #include "tests/support/waituntil.h"
 
@@ -185,8 +186,8 @@ TEST_P(OlderGeneration, SelectorsSendNothingAndTheTreeOpensThePointWindowAndTheT
     EXPECT_EQ(fake.lines().mid(opened.size()), QList<QByteArray>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, OlderGeneration,
-                         ::testing::Values(testsupport::kEnglish, testsupport::kJapanese));
+INSTANTIATE_TEST_SUITE_P(Languages, OlderGeneration, testsupport::BothLanguages(),
+                         testsupport::LanguageName);
 
 // The texts of the buttons a toolbar shows.
 QStringList ShownButtons(const QToolBar* bar) {
@@ -284,8 +285,8 @@ TEST_P(Customisation, AButtonHiddenStaysHiddenAfterARestartAndResetBringsItBack)
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Customisation,
-                         ::testing::Values(testsupport::kEnglish, testsupport::kJapanese));
+INSTANTIATE_TEST_SUITE_P(Languages, Customisation, testsupport::BothLanguages(),
+                         testsupport::LanguageName);
 
 // Clicks a radio button on its mark, as a user clicks it (a click beside
 // its text misses it).
@@ -345,8 +346,8 @@ TEST_P(PrintSetup, LandscapeChosenInPrintSetupShowsInPrintPreview) {
     EXPECT_EQ(previewed, QPageLayout::Landscape);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, PrintSetup,
-                         ::testing::Values(testsupport::kEnglish, testsupport::kJapanese));
+INSTANTIATE_TEST_SUITE_P(Languages, PrintSetup, testsupport::BothLanguages(),
+                         testsupport::LanguageName);
 
 class BusySerialPort : public ::testing::TestWithParam<int> {};
 
@@ -369,7 +370,7 @@ TEST_P(BusySerialPort, ConnectingToAPortAnotherProgramHoldsSaysItIsInUse) {
     EXPECT_EQ(fake.lines(), QList<QByteArray>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, BusySerialPort,
-                         ::testing::Values(testsupport::kEnglish, testsupport::kJapanese));
+INSTANTIATE_TEST_SUITE_P(Languages, BusySerialPort, testsupport::BothLanguages(),
+                         testsupport::LanguageName);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "gui/common/frame/windowtreecaptions.h"
 #include "gui/zan/frame/zantargetframe.h"
 #include "tests/support/journey.h"
+#include "tests/support/journeylanguages.h"
 #include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
@@ -236,10 +237,6 @@ TEST(VariablePane, OpenedWhileTheConsoleReadsItLoadsOnceTheReadHasEnded) {
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Smoke,
-                         ::testing::Values(testsupport::kEnglish, testsupport::kJapanese),
-                         [](const auto& info) {
-                             return info.param == testsupport::kEnglish ? "English" : "Japanese";
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, Smoke, testsupport::BothLanguages(), testsupport::LanguageName);
 
 }  // namespace
