@@ -60,6 +60,8 @@ QIcon ImageIcon(const QString& path) {
     // are cached under the icon's own key, so a fresh icon for every lamp or
     // button laid out or drawn again would fill the pixmap cache anew each
     // time.
+    if (path.isEmpty())
+        return {};
     static QHash<QString, QIcon> icons;
     if (const auto found = icons.constFind(path); found != icons.cend())
         return *found;

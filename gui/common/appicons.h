@@ -34,7 +34,7 @@ const QIcon& AppIcon(int index);
 
 // The icon of the image at `path` (a resource or a file), one for the
 // program's life, so that whatever draws it again finds its pixmaps cached.
-// Every icon of an image file is made here.
+// Every icon of an image file is made here; an empty path gives a null icon.
 QIcon ImageIcon(const QString& path);
 // Our own icon ":/icons/<name>.svg"; null when it is missing or cannot be
 // drawn.

@@ -64,10 +64,8 @@ CTargetTreeCtrl::~CTargetTreeCtrl() = default;
 void CTargetTreeCtrl::BuildImageList() {
     std::vector<QIcon> images;
     images.reserve(image::kCount);
-    for (int index = 0; index < image::kCount; ++index) {
-        const QString path = TreeImagePath(index);
-        images.push_back(path.isEmpty() ? QIcon() : ImageIcon(path));
-    }
+    for (int index = 0; index < image::kCount; ++index)
+        images.push_back(ImageIcon(TreeImagePath(index)));
     SetImageList(std::move(images));
 }
 

@@ -107,10 +107,10 @@ void CZanPgmDirDlg::LoadDirectory() {
     core::CDirs directory;
     m_document->DataManager()->GetDirs(directory);
     for (const auto& [key, entry] : directory) {
-        const QString path = common::tree::TreeImagePath(PgmDirIconIndex(entry));
         QList<QStandardItem*> items;
-        items << new QStandardItem(path.isEmpty() ? QIcon() : common::ImageIcon(path),
-                                   util::IntToText(entry.number));
+        items << new QStandardItem(
+            common::ImageIcon(common::tree::TreeImagePath(PgmDirIconIndex(entry))),
+            util::IntToText(entry.number));
         items << new QStandardItem(entry.name) << new QStandardItem(util::IntToText(entry.lines))
               << new QStandardItem(util::IntToText(entry.bytes))
               << new QStandardItem(entry.attribute) << new QStandardItem(entry.date)
