@@ -47,17 +47,21 @@ public:
     bool IsLoaded() const { return m_function != nullptr; }
     // The findings in the library's order (at most kGrammexCapacity); none
     // when not loaded. Calls are serialised: the library is not re-entrant.
-    std::vector<GrammexResult> Run(const GrammexTexts& texts) const;
+    // `stopped` (if given) tells whether the check stopped at the capacity
+    // with more findings than it returned.
+    std::vector<GrammexResult> Run(const GrammexTexts& texts, bool* stopped = nullptr) const;
 
 private:
     QLibrary m_library;
     GrammexEntry m_function = nullptr;
+    GrammexStoppedEntry m_stopped = nullptr;
 };
 
 // Loads the library, runs `entry` over `texts` and unloads it. Nothing when
-// the library or the entry is missing.
+// the library or the entry is missing. `stopped` as for Run().
 std::optional<std::vector<GrammexResult>> RunGrammexCheck(const GrammexTexts& texts,
-                                                          const char* entry = kGrammexEntry);
+                                                          const char* entry = kGrammexEntry,
+                                                          bool* stopped = nullptr);
 
 // The library's absolute path, found from the program's folder
 // (ProgramFolder()), unless a folder was set here: then the file in that
