@@ -103,6 +103,27 @@ TEST(Program, ALogoutEndsItWithoutQuestionsWritesNoUnsavedEditAndSavesTheRest) {
     EXPECT_TRUE(file.readAll().contains("Line1"));
 }
 
+TEST(Program, ALogoutWhileADialogIsOpenCancelsItAndEnds) {
+    Journey journey;
+    testsupport::FakeController& line1 = journey.AddEthernetController("Line1");
+    ASSERT_TRUE(journey.Start());
+    EditHandTable(journey, line1, "Line1");
+    ASSERT_FALSE(HasFailure());
+    gui::app::TerminationSignals terminations;
+    journey.App()->EndOn(terminations);
+    auto* project = qobject_cast<gui::app::CProducerFrame*>(journey.ProjectWindow());
+
+    // The session ends while the user has the options open.
+    journey.Boxes().Drive("Option", [](QDialog&) { std::raise(SIGTERM); });
+    ASSERT_TRUE(testsupport::ChooseMenu(project, {"T&ools", "&Option..."}));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return project->IsClosed(); }));
+
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(journey.ControllerWindow("Line1"));
+    for (const QByteArray& line : line1.lines())
+        EXPECT_FALSE(line.startsWith("@WRITE")) << line.constData();
+}
+
 TEST(Program, CtrlQOnTheProjectWindowEndsItAsFileExitDoes) {
     Journey journey;
     ASSERT_TRUE(journey.Start());
