@@ -35,7 +35,8 @@ bool Lit(const QWidget* dialog) {
 }
 
 QPushButton* Button(const QWidget* dialog, const char* name) {
-    return testsupport::Find<QPushButton>(dialog, QLatin1String(name));
+    // Shown or hidden: Stop takes Perform's place while a search runs.
+    return dialog->findChild<QPushButton*>(QLatin1String(name));
 }
 
 // The axes' states as the dialog shows them: the pressed button of each of

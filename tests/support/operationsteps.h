@@ -178,6 +178,16 @@ inline QList<QByteArray> CommandsSince(const FakeController& fake, qsizetype fro
     return found;
 }
 
+// The lines with each repeat of a line left out.
+inline QList<QByteArray> Distinct(const QList<QByteArray>& lines) {
+    QList<QByteArray> distinct;
+    for (const QByteArray& line : lines) {
+        if (!distinct.contains(line))
+            distinct << line;
+    }
+    return distinct;
+}
+
 inline std::string Joined(const QList<QByteArray>& lines) {
     return lines.join('|').toStdString();
 }
