@@ -80,7 +80,8 @@ inline QDockWidget* DockOf(QWidget* widget) {
 
 // A command of a pane's toolbar by a click on its button, or where the pane
 // is too narrow to show it, on its item in the menu of the toolbar's
-// extension button. False when the command is disabled or not there.
+// extension button (or, in a main window, once that button widened the
+// bar). False when the command is disabled or not there.
 inline bool ClickPaneTool(const QWidget* pane, const QString& text) {
     for (QToolBar* bar : pane->findChildren<QToolBar*>()) {
         if (!bar->isVisible())
@@ -115,7 +116,15 @@ inline bool ClickPaneTool(const QWidget* pane, const QString& text) {
             });
             poll.start(10);
             Click(extension);
-            return chosen;
+            if (chosen)
+                return true;
+            // In a main window the extension button widens the bar instead:
+            // the button shows.
+            poll.stop();
+            if (!button || !WaitUntil([&] { return button->isVisible(); }, 2000))
+                return false;
+            Click(button);
+            return true;
         }
     }
     return false;
