@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeView>
 
 #include <cstdlib>
 
@@ -33,13 +34,33 @@ inline CZanTargetFrame* OpenLine1(Journey& journey) {
     return qobject_cast<CZanTargetFrame*>(journey.OpenController(QStringLiteral("Line1")));
 }
 
-// Double-clicks a window tree node.
+// Opens the closed branches above `item` by clicks on their arrows.
+inline bool ExpandTo(QTreeView* tree, const QModelIndex& item) {
+    QList<QModelIndex> branches;
+    for (QModelIndex parent = item.parent(); parent.isValid(); parent = parent.parent())
+        branches.prepend(parent);
+    for (const QModelIndex& branch : branches) {
+        if (tree->isExpanded(branch))
+            continue;
+        tree->scrollTo(branch);
+        const QRect rect = tree->visualRect(branch);
+        const QPoint arrow(rect.left() - tree->indentation() / 2, rect.center().y());
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, arrow);
+        if (!WaitUntil([&] { return tree->isExpanded(branch); }, 2000))
+            return false;
+    }
+    return true;
+}
+
+// Double-clicks a window tree node, its branch opened first.
 inline bool OpenNode(QMainWindow* window, int node) {
-    auto* tree = Find<QAbstractItemView>(window, QStringLiteral("WindowTreeCtrl"));
+    auto* tree = Find<QTreeView>(window, QStringLiteral("WindowTreeCtrl"));
     const QModelIndex item = FindItem(tree, gui::common::frame::WindowTreeCaption(node));
     if (!item.isValid())
         return false;
     Activate(window);
+    if (!ExpandTo(tree, item))
+        return false;
     DoubleClick(tree, item);
     return true;
 }
