@@ -126,4 +126,29 @@ TEST(Breakpoints, SetInTheEditorListedSentMovedBySaveAndDeletedFromThePane) {
     op::ExpectAllScripted(fake);
 }
 
+// The breakpoint pane whole in each language, with a breakpoint listed.
+class BreakpointPaneLayout : public ::testing::TestWithParam<int> {};
+
+TEST_P(BreakpointPaneLayout, TheBreakpointPaneShowsItsTextsWhole) {
+    Journey journey(GetParam());
+    FakeController& fake = journey.AddEthernetController(
+        "Line1", kMain, [](FakeController& f) { f.Expect("@!READ DBP", "0,PG1,3\r\rEND\r"); });
+    op::ExpectWindowPolling(fake);
+    fake.Expect({.expect = "@?PGM$(1)", .reply = "MAIN\rOK\r", .repeat = true});
+    ASSERT_TRUE(journey.Start());
+    op::CZanTargetFrame* window = op::OpenLine1(journey);
+    ASSERT_TRUE(window);
+    auto* pane =
+        op::OpenPane<CZanBreakpointPane>(window, gui::common::frame::caption::kBreakPoint,
+                                         gui::common::frame::CTargetFrame::kBreakpointPane);
+    ASSERT_TRUE(pane);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return pane->RowCount() == 1; }));
+    EXPECT_EQ(Rows(pane).join(u',').toStdString(), "MAIN:3");
+    EXPECT_EQ(testsupport::LayoutFaults(pane).join(u'\n').toStdString(), "");
+    op::ExpectAllScripted(fake);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BreakpointPaneLayout, testsupport::BothLanguages(),
+                         testsupport::LanguageName);
+
 }  // namespace

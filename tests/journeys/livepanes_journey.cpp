@@ -1,9 +1,12 @@
 // The live panes as the user opens them: the current position of robot 1
 // in pulses and in millimetres as the controller reports it, and the serial
-// output words shown and one written; both panes in each language.
+// output words shown and one written, the console's printed text and an
+// answered INPUT; the position and serial word panes in each language.
 
 #include "gui/common/frame/windowtreecaptions.h"
 #include "gui/zan/pane/zancurrentpositionpane.h"
+#include "gui/zan/pane/zaninputoutputpane.h"
+#include "gui/zan/view/zaninputoutputformview.h"
 #include "gui/zan/view/zansiowformview.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
@@ -12,8 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTextEdit>
 
 namespace {
 
@@ -135,6 +142,44 @@ TEST(SerialWords, AnOutputWordTypedInDecimalIsWrittenAndTheWordsShowTheControlle
     ASSERT_TRUE(op::WaitForLine(fake, "", before));
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?", "$"})),
               "@WRITE SOW()|SOW(2)=&H00FF|");
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+    op::ExpectAllScripted(fake);
+}
+
+TEST(Console, AProgramsPrintAndItsInputPromptShowAndTheAnswerIsSent) {
+    Journey journey;
+    FakeController& fake = AddLine1(journey);
+    // The program prints once, then waits for its INPUT.
+    fake.Expect("@?MSG", "ALARM AT STATION 3\rOK\r");
+    fake.Expect({.expect = "@?MSG", .reply = "\rOK\r", .repeat = true});
+    fake.Expect({.expect = "@?INPUT", .reply = "COUNT?\rOK\r", .repeat = true});
+    fake.Expect("@!READ /STDPRN/", "/STDPRN/\rRC=1\rEND\r");
+    ASSERT_TRUE(journey.Start());
+    op::CZanTargetFrame* window = op::OpenLine1(journey);
+    ASSERT_TRUE(window);
+    auto* pane = op::OpenPane<gui::zan::pane::CZanInputOutputPane>(
+        window, caption::kInputOutput, gui::common::frame::CTargetFrame::kInputOutputPane);
+    ASSERT_TRUE(pane && pane->FormView());
+    auto* view = pane->FormView();
+    ASSERT_TRUE(testsupport::WaitUntil([&] {
+        return view->Output()->toPlainText().contains("ALARM AT STATION 3");
+    })) << view->Output()->toPlainText().toStdString();
+    auto* prompt = testsupport::Find<QLabel>(view, QStringLiteral("1824"));
+    ASSERT_TRUE(prompt);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return prompt->text() == "COUNT?"; }))
+        << prompt->text().toStdString();
+    EXPECT_EQ(testsupport::Find<QComboBox>(view, QStringLiteral("1893"))->currentText(), "PB");
+
+    const qsizetype before = fake.lines().size();
+    fake.Expect("@INPUT SET 42", "OK\r");
+    testsupport::Click(testsupport::Find<QLineEdit>(view, QStringLiteral("1825")));
+    testsupport::Type(QStringLiteral("42"));
+    testsupport::Click(testsupport::Find<QPushButton>(view, QStringLiteral("1826")));
+    ASSERT_TRUE(op::WaitForLine(fake, "@INPUT SET 42", before));
+    ASSERT_TRUE(testsupport::WaitUntil([&] {
+        return view->Output()->toPlainText().contains("COUNT?>42");
+    })) << view->Output()->toPlainText().toStdString();
+    EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?", "$"})), "@INPUT SET 42");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
     op::ExpectAllScripted(fake);
 }

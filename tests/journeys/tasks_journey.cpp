@@ -180,4 +180,24 @@ TEST(TaskPane, ThePaneListsTheTaskAndFollowsItOnceStartedFromThePane) {
     op::ExpectAllScripted(fake);
 }
 
+// The task pane whole in each language, with a task listed.
+class TaskPaneLayout : public ::testing::TestWithParam<int> {};
+
+TEST_P(TaskPaneLayout, TheTaskPaneShowsItsTextsWhole) {
+    Journey journey(GetParam());
+    FakeController& fake = AddLine1(journey, "1,3,S,32\rOK\r");
+    ASSERT_TRUE(journey.Start());
+    op::CZanTargetFrame* window = op::OpenLine1(journey);
+    ASSERT_TRUE(window);
+    auto* pane = op::OpenPane<gui::zan::pane::CZanTaskPane>(
+        window, gui::common::frame::caption::kTask, gui::common::frame::CTargetFrame::kTaskPane);
+    ASSERT_TRUE(pane);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return pane->List()->GetItemText(0, 3) == "MAIN"; }));
+    EXPECT_EQ(testsupport::LayoutFaults(pane).join(u'\n').toStdString(), "");
+    op::ExpectAllScripted(fake);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TaskPaneLayout, testsupport::BothLanguages(),
+                         testsupport::LanguageName);
+
 }  // namespace
