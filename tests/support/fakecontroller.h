@@ -71,6 +71,8 @@ public:
     void Expect(const Step& step);
     void Expect(const QByteArray& line, const QByteArray& reply);
     void SetFallbackReply(const QByteArray& reply);
+    // The script starts afresh: every step, repeating ones too, is dropped.
+    void ForgetSteps();
 
     // Sends bytes now, unasked.
     void Send(const QByteArray& bytes);
