@@ -109,11 +109,13 @@ void CZanIOPane::Tick() {
             return;
         view->SetNameCheckDone(true);
     }
+    // The option boards are read once for each connection, and again each
+    // time the pane shows anew: a new connection seen in the same tick as
+    // the pane showing reads them once.
     if (document->IsConnected()) {
         if (!m_connected) {
             m_connected = true;
-            if (HasOptionBoards() && !ReadOptionBoards(self))
-                return;
+            m_optionsStale = true;
         }
     } else {
         m_connected = false;
@@ -136,10 +138,14 @@ void CZanIOPane::Tick() {
     if (HasOptionBoards()) {
         if (isVisible() && !m_shownBefore) {
             m_shownBefore = true;
-            if (!ReadOptionBoards(self))
-                return;
+            m_optionsStale = true;
         } else if (!isVisible()) {
             m_shownBefore = false;
+        }
+        if (m_optionsStale && isVisible() && m_connected) {
+            m_optionsStale = false;
+            if (!ReadOptionBoards(self))
+                return;
         }
     }
     view->RefreshStates();

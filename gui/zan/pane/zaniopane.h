@@ -88,6 +88,7 @@ private:
     bool m_wasVisible = false;
     bool m_shownBefore = false;
     bool m_connected = true;
+    bool m_optionsStale = false;
     bool m_busy = false;
 };
 
