@@ -81,7 +81,7 @@ protected:
     static void FallSilent(FakeController& fake) {
         fake.ForgetSteps();
         fake.SetFallbackReply({});
-        fake.Expect({.expect = "", .reply = {}, .repeat = true});
+        fake.Expect({.expect = "", .reply = "NG=0.1\r", .repeat = true});
         for (const QByteArray& line : testsupport::WindowPollingLines() + kDOPolling)
             fake.Expect({.expect = line, .reply = {}, .repeat = true});
     }
@@ -154,6 +154,103 @@ TEST_P(LostLink, ToldOnceShownCutOffAndReconnectedFromTheTree) {
     EXPECT_EQ(window->statusBar()->currentMessage(), "Online");
     EXPECT_EQ(fake.unexpected(), QList<QByteArray>{});
 }
+
+// A reconnect to the controller at the address, by what its configuration
+// line says then and at the first connection.
+struct ReconnectCase {
+    const char* name;
+    QByteArray firstConfiguration;  // the reply to "@!READ CFG" at the first connection
+    QByteArray configuration;       // its reply at the reconnect
+    QStringList boxes;              // after the question before the reconnect
+    bool online;                    // the window is online again
+    bool silent = false;            // the controller answers nothing at all
+};
+
+class Reconnect : public ::testing::TestWithParam<ReconnectCase> {};
+
+TEST_P(Reconnect, AcceptsOnlyTheControllerFirstConnected) {
+    const ReconnectCase& c = GetParam();
+    Journey journey;
+    FakeController& fake = journey.AddEthernetController(
+        kLine1, {}, [&](FakeController& f) { f.Expect("@!READ CFG", c.firstConfiguration); });
+    testsupport::ExpectWindowPolling(fake);
+    ASSERT_TRUE(journey.Start());
+    auto* window = qobject_cast<CZanTargetFrame*>(journey.OpenController(kLine1));
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.lines().contains("@?ALM"); }));
+
+    // The cable is pulled and put back.
+    journey.Boxes().Answer(QStringLiteral("Connection Error."), QMessageBox::Ok);
+    fake.Disconnect();
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    fake.ForgetSteps();
+    if (c.silent) {
+        fake.SetFallbackReply({});
+        fake.Expect({.expect = "", .reply = "NG=0.1\r", .repeat = true});
+        fake.Expect({.expect = "@!READ CFG", .reply = {}, .repeat = true});
+    } else {
+        fake.Expect({.expect = "", .reply = "NG=0.1\r", .repeat = true});
+        fake.Expect("@!READ CFG", c.configuration);
+        testgui::ExpectOpening(fake);
+        testsupport::ExpectWindowPolling(fake);
+    }
+    fake.ClearRecord();
+    journey.Boxes().ClearShown();
+
+    journey.Boxes().Answer(kReconnectQuestion, QMessageBox::Ok);
+    for (const QString& box : c.boxes)
+        journey.Boxes().Answer(box, QMessageBox::Ok);
+    testsupport::DoubleClick(journey.ProjectTree(),
+                             testsupport::FindItem(journey.ProjectTree(), kLine1));
+    // A silent controller takes three time-outs to be let go.
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }, 60000));
+    EXPECT_EQ(journey.Boxes().Texts().mid(1).join(u'|').toStdString(),
+              c.boxes.join(u'|').toStdString());
+    if (c.online) {
+        // The whole configuration read again, and the polling on.
+        ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.lines().contains("@?ALM"); }));
+        const QList<QByteArray> reread =
+            QList<QByteArray>{""} + testgui::OpeningLines() + QList<QByteArray>{"@!READ DIR"};
+        EXPECT_EQ(fake.lines().mid(0, reread.size()), reread);
+        EXPECT_EQ(window->statusBar()->currentMessage(), "Online");
+    } else {
+        // Let go again, and shown so in the project tree.
+        EXPECT_TRUE(testsupport::WaitUntil([&] { return !fake.hasClient(); }));
+        EXPECT_EQ(testsupport::FindItem(journey.ProjectTree(), kLine1)
+                      .data(tree::TreeItemModel::ImageRole)
+                      .toInt(),
+                  tree::kImageWindowDown);
+        if (!c.silent)
+            EXPECT_EQ(fake.lines(), (QList<QByteArray>{"", "@!READ CFG"}));
+        EXPECT_EQ(window->statusBar()->currentMessage(), "Offline");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Reconnect,
+    ::testing::Values(ReconnectCase{"TheSameController",
+                                    "C0:1,A\rC1:2,00-11-22-33-44-55\r\rEND\r",
+                                    "C0:1,A\rC1:2,00-11-22-33-44-55\r\rEND\r",
+                                    {},
+                                    true},
+                      ReconnectCase{"AnotherController",
+                                    "C0:1,A\rC1:2,00-11-22-33-44-55\r\rEND\r",
+                                    "C0:1,A\rC1:2,FF-EE-DD-CC-BB-AA\r\rEND\r",
+                                    {"MAC Address mismatch."},
+                                    false},
+                      ReconnectCase{"AFailedAddressRead",
+                                    "C0:1,A\rC1:2,00-11-22-33-44-55\r\rEND\r",
+                                    "NG=3.1\r",
+                                    {"3.1:Undefined Error"},
+                                    true},
+                      ReconnectCase{
+                          "NoAddressEitherTime", "C0:1,A\r\rEND\r", "C0:1,A\r\rEND\r", {}, true},
+                      ReconnectCase{"AnAddressWhereThereWasNone",
+                                    "C0:1,A\r\rEND\r",
+                                    "C0:1,A\rC1:2,00-11-22-33-44-55\r\rEND\r",
+                                    {"MAC Address mismatch."},
+                                    false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Links, LostLink,
                          ::testing::Values(LinkCase{"Ethernet", false}, LinkCase{"Serial", true}),

@@ -209,16 +209,26 @@ bool CZanTargetFrame::OnReconnect() {
     };
     if (!document->IsConnected())
         return fail(tr("Failed to reconnect."));
-    // Only the controller first connected is accepted again: a kept address
-    // must be read back unchanged.
+    // Only the controller first connected is accepted again: the address
+    // read back must be the one kept, empty when neither connection found
+    // one. A read that failed has shown its error and does not stop the
+    // reconnect.
     QString address;
     const bool read = ReadMacAddress(address);
     if (!self)
         return false;
     if (connecting.Cancelled())
         return fail(QString());
-    if (!m_macAddress.isEmpty() && (!read || address != m_macAddress)) {
+    // The controller let go again; the project tree shows it so.
+    auto letGo = [this, &document] {
         document->Disconnect();
+        if (QObject* project = ProjectWindow())
+            platform::PostMessage(project, common::msg::kTargetNotify,
+                                  reinterpret_cast<platform::WPARAM>(document.get()),
+                                  platform::LPARAM(rc::kDisconnected));
+    };
+    if (read && address != m_macAddress) {
+        letGo();
         return fail(tr("MAC Address mismatch."));
     }
     if (!LoadControllerConfig() || !self || connecting.Cancelled())
