@@ -99,6 +99,11 @@ void CZanIOPane::Tick() {
     const auto document = m_document.lock();
     if (!view || !document || m_busy)
         return;
+    // A command of the window still runs (this tick comes from its wait):
+    // the pane's reads wait for the next tick instead of being refused as
+    // busy.
+    if (document->CommandLock().HeldByThisThread())
+        return;
     BusyScope busy(this, m_busy);
     QPointer<CZanIOPane> self(this);
     const bool visible = isVisible();
