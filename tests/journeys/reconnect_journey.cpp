@@ -205,7 +205,8 @@ TEST_P(Reconnect, AcceptsOnlyTheControllerFirstConnected) {
     // A silent controller takes three time-outs to be let go.
     ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }, 60000));
     EXPECT_EQ(journey.Boxes().Texts().mid(1).join(u'|').toStdString(),
-              c.boxes.join(u'|').toStdString());
+              c.boxes.join(u'|').toStdString())
+        << fake.lines().join(' ').toStdString();
     if (c.online) {
         // The whole configuration read again, and the polling on.
         ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.lines().contains("@?ALM"); }));
@@ -228,28 +229,34 @@ TEST_P(Reconnect, AcceptsOnlyTheControllerFirstConnected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Reconnect,
-    ::testing::Values(ReconnectCase{"TheSameController",
-                                    "C0:1,A\rC1:2,00-11-22-33-44-55\r\rEND\r",
-                                    "C0:1,A\rC1:2,00-11-22-33-44-55\r\rEND\r",
-                                    {},
-                                    true},
-                      ReconnectCase{"AnotherController",
-                                    "C0:1,A\rC1:2,00-11-22-33-44-55\r\rEND\r",
-                                    "C0:1,A\rC1:2,FF-EE-DD-CC-BB-AA\r\rEND\r",
-                                    {"MAC Address mismatch."},
-                                    false},
-                      ReconnectCase{"AFailedAddressRead",
-                                    "C0:1,A\rC1:2,00-11-22-33-44-55\r\rEND\r",
-                                    "NG=3.1\r",
-                                    {"3.1:Undefined Error"},
-                                    true},
-                      ReconnectCase{
-                          "NoAddressEitherTime", "C0:1,A\r\rEND\r", "C0:1,A\r\rEND\r", {}, true},
-                      ReconnectCase{"AnAddressWhereThereWasNone",
-                                    "C0:1,A\r\rEND\r",
-                                    "C0:1,A\rC1:2,00-11-22-33-44-55\r\rEND\r",
-                                    {"MAC Address mismatch."},
-                                    false}),
+    ::testing::Values(
+        ReconnectCase{"TheSameController",
+                      "C0:1,A\rC1:2,00-11-22-33-44-55\r\rEND\r",
+                      "C0:1,A\rC1:2,00-11-22-33-44-55\r\rEND\r",
+                      {},
+                      true},
+        ReconnectCase{"AnotherController",
+                      "C0:1,A\rC1:2,00-11-22-33-44-55\r\rEND\r",
+                      "C0:1,A\rC1:2,FF-EE-DD-CC-BB-AA\r\rEND\r",
+                      {"MAC Address mismatch."},
+                      false},
+        ReconnectCase{"AFailedAddressRead",
+                      "C0:1,A\rC1:2,00-11-22-33-44-55\r\rEND\r",
+                      "NG=3.1\r",
+                      {"3.1:Undefined Error"},
+                      true},
+        ReconnectCase{"NoAddressEitherTime", "C0:1,A\r\rEND\r", "C0:1,A\r\rEND\r", {}, true},
+        ReconnectCase{"AnAddressWhereThereWasNone",
+                      "C0:1,A\r\rEND\r",
+                      "C0:1,A\rC1:2,00-11-22-33-44-55\r\rEND\r",
+                      {"MAC Address mismatch."},
+                      false},
+        ReconnectCase{"ASilentController",
+                      "C0:1,A\rC1:2,00-11-22-33-44-55\r\rEND\r",
+                      {},
+                      {"Command Time Out.", "Command Time Out.", "Failed to reconnect."},
+                      false,
+                      true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Links, LostLink,

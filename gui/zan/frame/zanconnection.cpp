@@ -231,8 +231,19 @@ bool CZanTargetFrame::OnReconnect() {
         letGo();
         return fail(tr("MAC Address mismatch."));
     }
-    if (!LoadControllerConfig() || !self || connecting.Cancelled())
+    const bool loaded = LoadControllerConfig();
+    if (!self)
+        return false;
+    if (connecting.Cancelled())
         return fail(QString());
+    if (!loaded) {
+        // The reading stopped at a request that has shown its error, or
+        // found the line let go. The controller is let go, so that the
+        // window and the project agree that it is offline and Connect is
+        // offered again, and the user is told that the reconnect failed.
+        letGo();
+        return fail(tr("Failed to reconnect."));
+    }
     EnableToolBarMonitor(true);
     UpdateToolBarSelection();
     if (QObject* project = ProjectWindow())
