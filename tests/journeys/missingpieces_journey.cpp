@@ -24,7 +24,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDockWidget>
@@ -199,35 +198,35 @@ QStringList ShownButtons(const QToolBar* bar) {
     return texts;
 }
 
-// Customize... from the toolbar's context menu; the dialog once shown. The
-// window opens that menu without a loop of its own, which the support's
-// ContextMenu() cannot choose in: the menu is found open and its item
-// chosen with the arrow keys and Return.
-QWidget* OpenCustomize(CTargetFrame* window, QToolBar* bar) {
-    const QPoint at(2, bar->height() / 2);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, bar->mapToGlobal(at));
-    QApplication::sendEvent(bar, &event);
-    QMenu* menu = testsupport::OpenMenu();
-    QAction* customize = window->Commands().Action(cmd::kCustomize);
-    if (!menu || !menu->actions().contains(customize))
+// Customize... from the toolbar's context menu; the dialog once shown.
+QWidget* OpenCustomize(Journey& journey, CTargetFrame* window, QToolBar* bar) {
+    const QAction* customize = window->Commands().Action(cmd::kCustomize);
+    journey.Boxes().Expect(QStringLiteral("ToolBarCustomize"));
+    if (!customize ||
+        !testsupport::ContextMenu(bar, QPoint(2, bar->height() / 2), customize->text()))
         return nullptr;
-    for (int step = 0; step < menu->actions().size() && menu->activeAction() != customize; ++step)
-        testsupport::Key(Qt::Key_Up, Qt::NoModifier, menu);
-    testsupport::Key(Qt::Key_Return, Qt::NoModifier, menu);
     return testsupport::WaitForWindow(QStringLiteral("ToolBarCustomize"));
 }
 
-// The dialog's list of toolbars set to `bar` with the arrow keys.
+// The dialog's list of toolbars set to `bar`: the list opened by a click,
+// the arrow keys to the entry, Return.
 bool ChooseToolBar(QWidget* dialog, const QToolBar* bar) {
     auto* bars = testsupport::Find<QComboBox>(dialog, "ToolBars");
     if (!bars)
         return false;
-    bars->setFocus();
     const int wanted = bars->findText(bar->windowTitle());
-    for (int step = 0; step < bars->count() && bars->currentIndex() != wanted; ++step)
-        testsupport::Key(bars->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier,
-                         bars);
-    return wanted >= 0 && bars->currentIndex() == wanted;
+    if (wanted < 0)
+        return false;
+    if (wanted == bars->currentIndex())
+        return true;
+    testsupport::Click(bars);
+    if (!testsupport::WaitUntil([&] { return bars->view()->isVisible(); }))
+        return false;
+    const int steps = wanted - bars->currentIndex();
+    for (int step = 0; step < std::abs(steps); ++step)
+        testsupport::Key(steps > 0 ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier, bars->view());
+    testsupport::Key(Qt::Key_Return, Qt::NoModifier, bars->view());
+    return bars->currentIndex() == wanted;
 }
 
 class Customisation : public ::testing::TestWithParam<int> {};
@@ -246,7 +245,7 @@ TEST_P(Customisation, AButtonHiddenStaysHiddenAfterARestartAndResetBringsItBack)
     const QStringList before = ShownButtons(bar);
     ASSERT_FALSE(before.isEmpty());
 
-    QWidget* dialog = OpenCustomize(window, bar);
+    QWidget* dialog = OpenCustomize(journey, window, bar);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(Faults(dialog), "");
     ASSERT_TRUE(ChooseToolBar(dialog, bar));
@@ -275,7 +274,7 @@ TEST_P(Customisation, AButtonHiddenStaysHiddenAfterARestartAndResetBringsItBack)
     after.removeFirst();
     EXPECT_EQ(ShownButtons(bar), after);
 
-    dialog = OpenCustomize(window, bar);
+    dialog = OpenCustomize(journey, window, bar);
     ASSERT_TRUE(dialog);
     ASSERT_TRUE(ChooseToolBar(dialog, bar));
     testsupport::Click(testsupport::Find<QWidget>(dialog, "Reset"));
@@ -291,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, Customisation, testsupport::BothLanguages(),
 // Clicks a radio button on its mark, as a user clicks it (a click beside
 // its text misses it).
 void ClickRadio(QRadioButton* radio) {
-    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(radio->height() / 2, radio->height() / 2));
+    testsupport::Click(radio, QPoint(radio->height() / 2, radio->height() / 2));
 }
 
 class PrintSetup : public ::testing::TestWithParam<int> {};

@@ -201,6 +201,7 @@ TEST_P(Smoke, EveryWindowFamilyOpensWithItsTextsWholeAndNoBox) {
     EXPECT_TRUE(cancelled);
 
     // A wizard's first page.
+    journey.Boxes().Expect(QStringLiteral("stdCoordWizard"));
     ASSERT_TRUE(Journey::ChooseMenu(window, window->Commands().Action(cmd::kStdCoord)));
     QWidget* wizard = testsupport::WaitForWindow(QStringLiteral("stdCoordWizard"));
     ASSERT_TRUE(wizard);
@@ -211,7 +212,8 @@ TEST_P(Smoke, EveryWindowFamilyOpensWithItsTextsWholeAndNoBox) {
     QStringList shown;
     for (const testsupport::BoxWatcher::Shown& box : journey.Boxes().All())
         shown << box.objectName;
-    EXPECT_EQ(shown.join(u'\n').toStdString(), "programDirectoryDialog\nDataTransferDialog");
+    EXPECT_EQ(shown.join(u'\n').toStdString(),
+              "programDirectoryDialog\nDataTransferDialog\nstdCoordWizard");
 }
 
 // The variable pane opened while the console still reads its channel: its

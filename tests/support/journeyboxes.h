@@ -1,7 +1,7 @@
 #pragma once
 
 // The box watcher of the journeys: records every message box, question and
-// modal dialog the program shows (title, text, buttons) and answers each one
+// dialog (modal or not) the program shows (title, text, buttons) and answers each one
 // from inside its own event loop, as the user would, by a click on the
 // button the journey named. A box the journey did not expect fails the
 // journey and is closed with Escape, so that nothing hangs.
@@ -36,6 +36,8 @@ public:
         // The button the watcher clicked (empty: the dialog was driven, or
         // closed as unexpected).
         QString answered;
+        // Announced with Expect(): the journey works with it itself.
+        bool leftToJourney = false;
     };
 
     BoxWatcher();
@@ -50,6 +52,9 @@ public:
     // The next dialog that matches is handed to `drive`, which acts on it with
     // real input and ends it.
     void Drive(const QString& match, std::function<void(QDialog&)> drive);
+    // The next dialog that matches (one the program leaves open beside its
+    // window, a wizard, say) is the journey's to work with as it goes on.
+    void Expect(const QString& match);
 
     // When a window that matches shows (modal or not; a wait dialog, say),
     // `act` runs on it once its loop runs, as the user acting on it then.
@@ -58,6 +63,7 @@ public:
 
     // Every box shown so far, in order.
     const std::vector<Shown>& All() const { return m_shown; }
+    // Their texts, but for the dialogs left to the journey.
     QStringList Texts() const;
     // Answers not used yet.
     int Pending() const;
@@ -83,6 +89,7 @@ private:
         QString buttonText;
         std::function<void(QDialog&)> drive;
         bool used = false;
+        bool leave = false;
     };
 
     void OnShown(QDialog* dialog);
