@@ -204,7 +204,7 @@ TEST_P(Dialogs, AnAlarmHistorySavedFromTheControllerOpensAgainFromTheFileMenu) {
                   liveDetails->model()->index(row, 1).data().toString())
             << row;
     EXPECT_EQ(details->model()->index(0, 1).data().toString(), QStringLiteral("SYS"));
-    EXPECT_EQ(testsupport::LayoutFaults(offline), QStringList{});
+    EXPECT_EQ(testsupport::LayoutFaults(offline).join(u'\n').toStdString(), "");
     EXPECT_FALSE(journey.Boxes().Texts().contains(
         Shown("gui::zan::dlg::CZanLogDialog", "Format is invalid.")));
 }

@@ -24,6 +24,9 @@
 #include <QTableWidget>
 #include <QTreeView>
 
+#include <string>
+#include <tuple>
+
 namespace {
 
 using gui::common::frame::CTargetFrame;
@@ -132,10 +135,13 @@ QDockWidget* OpenPane(CZanTargetFrame* window, int node, CTargetFrame::Pane pane
     return dock;
 }
 
-class Smoke : public ::testing::TestWithParam<int> {};
+// A language, and the points the application font is set larger.
+class Smoke : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(Smoke, EveryWindowFamilyOpensWithItsTextsWholeAndNoBox) {
-    Journey journey(GetParam());
+    const auto [language, largerFont] = GetParam();
+    Journey journey(language);
+    journey.SetLargerFont(largerFont);
     FakeController& fake = journey.AddEthernetController(QStringLiteral("Line1"), kPrograms);
     ExpectWindowReads(fake);
     ASSERT_TRUE(journey.Start());
@@ -239,6 +245,15 @@ TEST(VariablePane, OpenedWhileTheConsoleReadsItLoadsOnceTheReadHasEnded) {
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Smoke, testsupport::BothLanguages(), testsupport::LanguageName);
+std::string SmokeName(const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+    const auto [language, largerFont] = info.param;
+    return testsupport::LanguageName({language, info.index}) + (largerFont > 0 ? "LargerFont" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Smoke,
+                         ::testing::Combine(testsupport::AllLanguages(), ::testing::Values(0)),
+                         SmokeName);
+INSTANTIATE_TEST_SUITE_P(Fonts, Smoke, ::testing::Values(std::tuple{testsupport::kEnglish, 2}),
+                         SmokeName);
 
 }  // namespace

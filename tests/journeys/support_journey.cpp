@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHostAddress>
 #include <QLabel>
@@ -18,6 +19,9 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTcpSocket>
@@ -31,7 +35,7 @@ namespace {
 
 using testsupport::LayoutFaults;
 
-TEST(LayoutCheck, FindsEachKindOfCutOffTextAndAWidgetOutsideItsParent) {
+TEST(LayoutCheck, FindsEachKindOfCutOffTextOverlapAndScrollBar) {
     const QString longText = QStringLiteral("General-purpose output number one");
     struct Case {
         const char* what;
@@ -91,6 +95,111 @@ TEST(LayoutCheck, FindsEachKindOfCutOffTextAndAWidgetOutsideItsParent) {
              return table;
          },
          true},
+        {"a table whose cells fit",
+         [](QWidget& w) {
+             auto* table = new QTableWidget(1, 1, &w);
+             table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("MAIN")));
+             table->setFixedSize(200, 100);
+             return table;
+         },
+         false},
+        {"a cut cell",
+         [&](QWidget& w) {
+             auto* table = new QTableWidget(1, 1, &w);
+             table->setItem(0, 0, new QTableWidgetItem(longText));
+             table->setColumnWidth(0, 60);
+             table->setFixedSize(200, 100);
+             return table;
+         },
+         true},
+        {"a cut tree item",
+         [&](QWidget& w) {
+             auto* tree = new QTreeWidget(&w);
+             tree->setHeaderHidden(true);
+             auto* branch = new QTreeWidgetItem(tree, {QStringLiteral("Program")});
+             new QTreeWidgetItem(branch, {longText});
+             branch->setExpanded(true);
+             tree->setColumnWidth(0, 80);
+             tree->setFixedSize(200, 100);
+             return tree;
+         },
+         true},
+        {"overlapping labels",
+         [](QWidget& w) {
+             auto* form = new QWidget(&w);
+             form->setFixedSize(200, 40);
+             (new QLabel(QStringLiteral("Speed"), form))->setGeometry(0, 0, 60, 20);
+             (new QLabel(QStringLiteral("Distance"), form))->setGeometry(40, 0, 60, 20);
+             return form;
+         },
+         true},
+        {"a label over its own frame",
+         [](QWidget& w) {
+             auto* form = new QWidget(&w);
+             form->setFixedSize(200, 40);
+             auto* frame = new QFrame(form);
+             frame->setFrameShape(QFrame::Box);
+             frame->setGeometry(0, 0, 120, 40);
+             (new QLabel(QStringLiteral("Speed"), form))->setGeometry(10, 10, 60, 20);
+             return form;
+         },
+         false},
+        {"a scroll bar at the size it opens at",
+         [](QWidget& w) {
+             auto* area = new QScrollArea(&w);
+             auto* page = new QWidget;
+             page->setMinimumSize(400, 300);
+             area->setWidget(page);
+             area->setWidgetResizable(true);
+             area->setFixedSize(150, 100);
+             return area;
+         },
+         true},
+        {"a page that fits its scroll area",
+         [](QWidget& w) {
+             auto* area = new QScrollArea(&w);
+             auto* page = new QWidget;
+             page->setMinimumSize(100, 50);
+             area->setWidget(page);
+             area->setWidgetResizable(true);
+             area->setFixedSize(150, 100);
+             return area;
+         },
+         false},
+        {"a cut group box title",
+         [&](QWidget& w) {
+             auto* box = new QGroupBox(longText, &w);
+             box->setFixedWidth(80);
+             return box;
+         },
+         true},
+        {"a cut spin box",
+         [](QWidget& w) {
+             auto* spin = new QSpinBox(&w);
+             spin->setRange(0, 100000);
+             spin->setValue(12345);
+             spin->setSuffix(QStringLiteral(" pulses per second"));
+             spin->setFixedWidth(60);
+             return spin;
+         },
+         true},
+        {"a word wider than its word-wrapped label",
+         [](QWidget& w) {
+             auto* label =
+                 new QLabel(QStringLiteral("Press Set to apply the InchingDistanceValue"), &w);
+             label->setWordWrap(true);
+             label->setFixedSize(90, 200);
+             return label;
+         },
+         true},
+        {"a cut dock title",
+         [&](QWidget& w) {
+             auto* dock = new QDockWidget(longText, &w);
+             dock->setWidget(new QLabel(QStringLiteral("x")));
+             dock->setFixedWidth(90);
+             return dock;
+         },
+         true},
         {"a child outside its parent",
          [](QWidget& w) {
              auto* inner = new QWidget(&w);
@@ -113,6 +222,20 @@ TEST(LayoutCheck, FindsEachKindOfCutOffTextAndAWidgetOutsideItsParent) {
         const QStringList faults = LayoutFaults(&window);
         EXPECT_EQ(!faults.isEmpty(), c.cut) << faults.join(u'\n').toStdString();
     }
+}
+
+TEST(LayoutCheck, AWindowLargerThanItsScreenIsAFault) {
+    QWidget window;
+    const QRect screen = window.screen()->availableGeometry();
+    window.resize(screen.width() + 100, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(LayoutFaults(&window).filter(QStringLiteral("outside the screen")).size(), 1)
+        << LayoutFaults(&window).join(u'\n').toStdString();
+    window.resize(screen.width() / 2, screen.height() / 2);
+    window.move(screen.topLeft() + QPoint(10, 10));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return LayoutFaults(&window).isEmpty(); }))
+        << LayoutFaults(&window).join(u'\n').toStdString();
 }
 
 TEST(LayoutCheck, ADockBehindAnotherTabIsNotSeenUntilItsTabIsChosen) {

@@ -129,8 +129,15 @@ FakeController& Journey::AddController(const QString& name, bool serial, const Q
     for (const char* query : {"@?TASKS", "@?MSG", "@?INPUT", "@?WHERE[1]"})
         fake->Expect({.expect = query, .reply = "OK\r", .repeat = true});
     for (const char* query : {"@?ALM", "@?EMG", "@?MOTOR", "@?ORIGIN", "@?SHIFT[1]", "@?HAND[1]",
-                              "@?DO0()", "@?DO1()", "@?DO2()", "@?SO1()", "$xyvalid[1]", "@?MODE"})
+                              "$xyvalid[1]", "@?MODE"})
         fake->Expect({.expect = query, .reply = "0\rOK\r", .repeat = true});
+    // Output ports by their octal numbers.
+    for (int port = 0; port < 32; ++port) {
+        for (const char* kind : {"DO", "SO"})
+            fake->Expect({.expect = QByteArray("@?") + kind + QByteArray::number(port, 8) + "()",
+                          .reply = "0\rOK\r",
+                          .repeat = true});
+    }
     fake->Expect({.expect = "@?ASPEED[1]", .reply = "50\rOK\r", .repeat = true});
     if (opening)
         opening(*fake);
@@ -202,6 +209,12 @@ bool Journey::Launch() {
     QApplication::setApplicationName(QStringLiteral("Armdeck"));
     QApplication::setQuitOnLastWindowClosed(false);
 
+    if (m_largerFont != 0 && !m_font) {
+        m_font = QApplication::font();
+        QFont larger = *m_font;
+        larger.setPointSizeF(larger.pointSizeF() + m_largerFont);
+        QApplication::setFont(larger);
+    }
     gui::app::CArmdeckApp::Options options;
     options.programFolder = QStringLiteral(ARMDECK_PROGRAM_DIR);
     // The splash closes by itself after a while; a click closes it at once.
@@ -359,6 +372,10 @@ void Journey::Shutdown() {
     m_controllers.clear();
     m_closeAnswers.clear();
     m_closeLines.clear();
+    if (m_font) {
+        QApplication::setFont(*m_font);
+        m_font.reset();
+    }
 }
 
 }  // namespace testsupport

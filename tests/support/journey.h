@@ -33,12 +33,14 @@
 #include "tests/support/journeylayout.h"
 #include "tests/support/tempdir.h"
 
+#include <QFont>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -98,6 +100,10 @@ public:
     // settings home (after Exit()).
     bool Restart();
 
+    // Before Start(): the application font `points` larger, as a user who
+    // reads larger text sets it; the journey's end restores it.
+    void SetLargerFont(int points) { m_largerFont = points; }
+
     gui::app::CArmdeckApp* App() const { return m_app.get(); }
     QMainWindow* ProjectWindow() const;
     QAbstractItemView* ProjectTree() const;
@@ -137,6 +143,8 @@ private:
     std::unique_ptr<BoxWatcher> m_boxes;
     std::unique_ptr<gui::app::CArmdeckApp> m_app;
     int m_exitCode = -1;
+    int m_largerFont = 0;
+    std::optional<QFont> m_font;
     QList<QByteArray> m_closeLines;
     std::vector<std::pair<QString, QMessageBox::StandardButton>> m_closeAnswers;
 };
