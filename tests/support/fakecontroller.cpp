@@ -110,7 +110,7 @@ struct FakeController::State {
                 return answer(i);
         }
         for (std::size_t i = steps.size(); i-- > 0;) {
-            if (steps[i].repeat && steps[i].expect == line)
+            if (!used[i] && steps[i].repeat && steps[i].expect == line)
                 return answer(i);
         }
         unexpected.append(line);

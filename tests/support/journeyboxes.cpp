@@ -109,6 +109,7 @@ int BoxWatcher::Pending() const {
 
 void BoxWatcher::Clear() {
     m_shown.clear();
+    m_windows.clear();
     m_expected.clear();
 }
 
@@ -157,14 +158,22 @@ void BoxWatcher::OnShown(QDialog* dialog) {
                 dialog->objectName(),
                 QString::fromLatin1(dialog->metaObject()->className()),
                 {}};
+    // A modeless dialog other than a message box is a window of the
+    // program's that the journey opened to work with (a wizard, a tool
+    // dialog): it counts as a box only where the journey announced it.
+    const bool toolWindow = !dialog->isModal() && !qobject_cast<QMessageBox*>(dialog);
     int found = -1;
     for (std::size_t i = 0; i < m_expected.size() && found < 0 && !m_quiet; ++i) {
         const Expected& expected = m_expected[i];
-        if (expected.used)
+        if (expected.used || (toolWindow && expected.match.isEmpty()))
             continue;
         if (expected.match.isEmpty() || shown.text.contains(expected.match) ||
             shown.title.contains(expected.match) || shown.objectName == expected.match)
             found = int(i);
+    }
+    if (toolWindow && found < 0) {
+        m_windows.push_back(shown);
+        return;
     }
     if (found >= 0) {
         m_expected[std::size_t(found)].used = true;

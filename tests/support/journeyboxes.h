@@ -1,14 +1,17 @@
 #pragma once
 
-// The box watcher of the journeys: records every message box, question and
-// dialog (modal or not) the program shows (title, text, buttons) and answers each one
-// from inside its own event loop, as the user would, by a click on the
-// button the journey named. A box the journey did not expect fails the
-// journey and is closed with Escape, so that nothing hangs.
+// The box watcher of the journeys: records every message box (modal or
+// not), question, modal dialog and modeless dialog the program shows (title, text, buttons) and
+// answers each one from inside its own event loop, as the user would, by a click on the button the
+// journey named. A box the journey did not expect fails the journey and is closed with Escape, so
+// that nothing hangs.
 //
 //   journey.Boxes().Answer("Exit without saving", QMessageBox::No);
 //   journey.Boxes().Answer("Delete", "&Yes");
 //   journey.Boxes().Drive("DataTransferDialog", [](QDialog& d) { ... clicks ... });
+//
+// A window that only tells the program is at work (a wait) is no box. With
+// JOURNEY_TRACE set in the environment each box is printed as it shows.
 
 #include <QDialog>
 #include <QMessageBox>
@@ -63,13 +66,20 @@ public:
 
     // Every box shown so far, in order.
     const std::vector<Shown>& All() const { return m_shown; }
+    // The modeless dialogs that showed unannounced (wizards, tool
+    // dialogs): the journey works with them; they are neither answered
+    // nor failed.
+    const std::vector<Shown>& Windows() const { return m_windows; }
     // Their texts, but for the dialogs left to the journey.
     QStringList Texts() const;
     // Answers not used yet.
     int Pending() const;
     void Clear();
     // Forgets the boxes shown so far (the answers stay).
-    void ClearShown() { m_shown.clear(); }
+    void ClearShown() {
+        m_shown.clear();
+        m_windows.clear();
+    }
     // Each box's layout is checked when it is answered (on by default).
     void SetCheckLayout(bool on) { m_checkLayout = on; }
     // Quiet: every box is answered No where it has No, else closed with
@@ -104,6 +114,7 @@ private:
     std::vector<Expected> m_expected;
     std::vector<Watch> m_watches;
     std::vector<Shown> m_shown;
+    std::vector<Shown> m_windows;
     bool m_checkLayout = true;
     bool m_quiet = false;
 };

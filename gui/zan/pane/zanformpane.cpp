@@ -24,9 +24,13 @@ void CZanFormPane::SetView(QWidget* view) {
         scroll->setWidget(view);
         holder = scroll;
     }
-    // The scroll area the pane adds lets the pane shrink below its content.
+    // The scroll area the pane adds lets the pane shrink below its content;
+    // a view that scrolls by itself keeps its least width, and may grow as
+    // low as the user drags it.
     if (holder && holder != view)
         holder->setMinimumSize(1, 1);
+    else if (holder)
+        holder->setMinimumHeight(1);
     QWidget* previous = m_holder;
     m_view = view;
     m_holder = holder;
