@@ -793,6 +793,14 @@
 <context>
     <name>CZanCurrentPositionPane</name>
     <message>
+        <source>pulse</source>
+        <translation>パルス</translation>
+    </message>
+    <message>
+        <source>mm/deg</source>
+        <translation>mm/度</translation>
+    </message>
+    <message>
         <source>Unit</source>
         <translation>単位</translation>
     </message>

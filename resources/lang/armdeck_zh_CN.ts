@@ -793,6 +793,14 @@
 <context>
     <name>CZanCurrentPositionPane</name>
     <message>
+        <source>pulse</source>
+        <translation>脉冲</translation>
+    </message>
+    <message>
+        <source>mm/deg</source>
+        <translation>毫米/度</translation>
+    </message>
+    <message>
         <source>Unit</source>
         <translation>单位</translation>
     </message>
@@ -2758,7 +2766,7 @@ In the case of a vertical type robot, the robot may slide down.</source>
     </message>
     <message>
         <source>Hand</source>
-        <translation>手</translation>
+        <translation>手爪</translation>
     </message>
     <message>
         <source>Pallet</source>

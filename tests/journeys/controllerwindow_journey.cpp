@@ -1,5 +1,6 @@
 // The controller window as the user meets it: opened from the project tree,
-// worked, closed and disconnected.
+// worked, closed and disconnected, or refused when another program holds
+// its serial port.
 
 #include "gui/common/commandtable.h"
 #include "gui/zan/frame/zancommandids.h"
@@ -8,11 +9,13 @@
 #include "tests/gui/frame/zanopening.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
+#include "tests/support/portholder.h"
 #include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QStatusBar>
 
@@ -62,7 +65,7 @@ TEST(ControllerWindowLink, DisconnectDarkensTheLampsAndTheStatusBarSaysOffline) 
     testsupport::DoubleClick(tree, testsupport::FindItem(tree, "Monitor"));
     Monitor* monitor = nullptr;
     ASSERT_TRUE(testsupport::WaitUntil([&] {
-        monitor = testsupport::Find<Monitor>(window, "796");
+        monitor = window->findChild<Monitor*>();
         return monitor && monitor->OperableText() == "Operable" &&
                monitor->LampShown(Monitor::kServoLamp) == Monitor::kGreenOn &&
                monitor->LampShown(Monitor::kOriginLamp) == Monitor::kGreenOn;
@@ -84,5 +87,30 @@ TEST(ControllerWindowLink, DisconnectDarkensTheLampsAndTheStatusBarSaysOffline) 
 
 INSTANTIATE_TEST_SUITE_P(Languages, ControllerWindow, testsupport::BothLanguages(),
                          testsupport::LanguageName);
+
+class BusySerialPort : public ::testing::TestWithParam<int> {};
+
+TEST_P(BusySerialPort, ConnectingToAPortAnotherProgramHoldsSaysItIsInUse) {
+    Journey journey(GetParam());
+    testsupport::FakeController& fake = journey.AddSerialController(QStringLiteral("Cell2"));
+    testsupport::PortHolder holder(fake.devicePath());
+    ASSERT_TRUE(holder.holding());
+    ASSERT_TRUE(journey.Start());
+
+    const QString inUse =
+        QCoreApplication::translate("gui::common::tree::CProducerTreeCtrl",
+                                    "Access denied.\nThere is a possibility COM port is in use.");
+    journey.Boxes().Answer(inUse, QMessageBox::Ok);
+    QAbstractItemView* tree = journey.ProjectTree();
+    testsupport::DoubleClick(tree, testsupport::FindItem(tree, QStringLiteral("Cell2")));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return !journey.Boxes().All().empty(); }));
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{inUse});
+    EXPECT_EQ(journey.ControllerWindow(QStringLiteral("Cell2")), nullptr);
+    EXPECT_EQ(fake.lines(), QList<QByteArray>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BusySerialPort, testsupport::BothLanguages(),
+                         testsupport::LanguageName);
+
 
 }  // namespace

@@ -66,7 +66,13 @@ std::function<void(QDialog&)> PastePath(const QString& path) {
                 accept = button;
         }
         ASSERT_TRUE(accept);
-        testsupport::Click(accept);
+        // The name's completion list opens as the folder is read; where it
+        // is open it takes the first click, and the user clicks again.
+        for (int attempt = 0; attempt < 2 && dialog.isVisible(); ++attempt) {
+            if (QApplication::activePopupWidget())
+                testsupport::Key(Qt::Key_Escape);
+            testsupport::Click(accept);
+        }
         EXPECT_FALSE(dialog.isVisible());
     };
 }
@@ -89,11 +95,14 @@ class Dialogs : public ::testing::TestWithParam<int> {};
 
 TEST_P(Dialogs, TheStandardCoordinateWizardShowsItsGuidanceAtOnce) {
     Journey journey(GetParam());
-    journey.AddEthernetController(QStringLiteral("Line1"));
+    testsupport::FakeController& fake = journey.AddEthernetController(QStringLiteral("Line1"));
+    // The 4-point page tells the controller its method.
+    fake.Expect("$crd_4pt[1] 0", "OK\r");
     ASSERT_TRUE(journey.Start());
     auto* window = OpenLine1(journey);
     ASSERT_TRUE(window);
 
+    journey.Boxes().Expect(QStringLiteral("stdCoordWizard"));
     ASSERT_TRUE(Journey::ChooseMenu(window, window->Commands().Action(cmd::kStdCoord)));
     QWidget* wizard = testsupport::WaitForWindow(QStringLiteral("stdCoordWizard"));
     ASSERT_TRUE(wizard);
@@ -135,6 +144,7 @@ TEST_P(Dialogs, AnAlarmHistorySavedFromTheControllerOpensAgainFromTheFileMenu) {
     auto* window = OpenLine1(journey);
     ASSERT_TRUE(window);
 
+    journey.Boxes().Expect(QStringLiteral("alarmHistoryDialog"));
     ASSERT_TRUE(Journey::ChooseMenu(window, window->Commands().Action(cmd::kAlarmHistory)));
     QWidget* live = testsupport::WaitForWindow(QStringLiteral("alarmHistoryDialog"));
     ASSERT_TRUE(live);
@@ -194,7 +204,7 @@ TEST_P(Dialogs, AnAlarmHistorySavedFromTheControllerOpensAgainFromTheFileMenu) {
                   liveDetails->model()->index(row, 1).data().toString())
             << row;
     EXPECT_EQ(details->model()->index(0, 1).data().toString(), QStringLiteral("SYS"));
-    EXPECT_EQ(testsupport::LayoutFaults(offline), QStringList{});
+    EXPECT_EQ(testsupport::LayoutFaults(offline).join(u'\n').toStdString(), "");
     EXPECT_FALSE(journey.Boxes().Texts().contains(
         Shown("gui::zan::dlg::CZanLogDialog", "Format is invalid.")));
 }

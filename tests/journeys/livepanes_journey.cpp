@@ -190,6 +190,8 @@ class LivePaneLayout : public ::testing::TestWithParam<int> {};
 TEST_P(LivePaneLayout, TheCurrentPositionAndSerialWordPanesShowTheirTextsWhole) {
     Journey journey(GetParam());
     FakeController& fake = AddLine1(journey);
+    // The console beside them reads its channel when it shows.
+    fake.Expect({.expect = "@!READ /STDPRN/", .reply = "/STDPRN/\rRC=3\rEND\r", .repeat = true});
     ASSERT_TRUE(journey.Start());
     op::CZanTargetFrame* window = op::OpenLine1(journey);
     ASSERT_TRUE(window);

@@ -89,8 +89,8 @@ void Choose(QComboBox* combo, int index) {
         return;
     const int steps = index - combo->currentIndex();
     for (int i = 0; i < std::abs(steps); ++i)
-        QTest::keyClick(list, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
-    QTest::keyClick(list, Qt::Key_Return);
+        testsupport::Key(steps > 0 ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier, list);
+    testsupport::Key(Qt::Key_Return, Qt::NoModifier, list);
 }
 
 // The DO pane and its names' check.
@@ -129,7 +129,7 @@ bool ChooseToolBarCommand(QToolBar* bar, QAction* action) {
         poll.stop();
         chosen = menu->actions().contains(action);
         if (chosen)
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            testsupport::Click(menu, menu->actionGeometry(action).center());
         else
             menu->close();
     });
@@ -257,12 +257,12 @@ TEST_F(JogPane, ALinkLostDuringAJogIsToldOnceAndLeavesEveryControlDisabled) {
     gui::zan::widget::button::CZanJogButton* held = view->MinusButtons()[0];
     fake.Expect("@!INCH[1] 1-", "RUN\r");
     journey.Boxes().Answer(QStringLiteral("Connection Error."), QMessageBox::Ok);
-    QTest::mousePress(held, Qt::LeftButton);
+    testsupport::Press(held);
     ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.lines().contains("@!INCH[1] 1-"); }));
     fake.Disconnect();
     ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().All().size() == 1; }));
     // Whatever the ended step and the release still do.
-    QTest::mouseRelease(held, Qt::LeftButton);
+    testsupport::Release(held);
     ASSERT_TRUE(testsupport::WaitUntil(
         [&] { return !held->IsHeld() && held->Protocol().State().motionEnded; }));
     for (QWidget* control : controls)

@@ -74,20 +74,13 @@ bool ClickCommand(const ProgramWindow& program, int command) {
     return testsupport::ClickToolButton(program.window, action);
 }
 
-// Text as an input method hands it over when the user confirms it.
-void CommitThroughInputMethod(QWidget* widget, const QString& text) {
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QApplication::sendEvent(widget, &event);
-}
-
 // A new last line: PRINT with the Japanese text, typed at the program's end.
 void TypePrintLine(CQvnPgmEditCtrl* edit) {
     testsupport::Click(edit->viewport());
     testsupport::Key(Qt::Key_End, Qt::ControlModifier, edit);
     testsupport::Key(Qt::Key_Return, Qt::NoModifier, edit);
     testsupport::Type("PRINT \"", edit);
-    CommitThroughInputMethod(edit, kJapanese);
+    testsupport::CommitText(kJapanese, edit);
     testsupport::Type("\"", edit);
 }
 
@@ -102,6 +95,8 @@ void ExpectProgramWrite(testsupport::FakeController& fake, const QList<QByteArra
         fake.Expect(line, "");
     fake.Expect({.expect = "", .reply = "OK\r"});
     fake.Expect("@!READ DIR", kMain + "\rEND\r");
+    // The program's breakpoints follow it: none.
+    fake.Expect("@BREAK <MAIN>(0),0", "OK\r");
 }
 
 bool WrotePrograms(const testsupport::FakeController& fake) {
@@ -147,6 +142,8 @@ TEST(ProgramWindow, JapaneseTypedInTheEnglishInterfaceIsRefusedWithItsLineAndNot
     EXPECT_TRUE(program.edit->text().endsWith("PRINT \"" + kJapanese + "\""));
     EXPECT_TRUE(testsupport::WaitUntil([&] { return program.frame->windowTitle().endsWith(" *"); }))
         << program.frame->windowTitle().toStdString();
+    // Left unsaved at the end.
+    journey.ExpectAtClose("Data has been changed.", QMessageBox::No);
 }
 
 TEST(ProgramWindow, JapaneseTypedInTheJapaneseInterfaceIsSentInShiftJisAndReadsBackEqual) {
@@ -184,6 +181,7 @@ TEST(ProgramWindow, ATaskStandingOnLineThreeKeepsItsMarkerThroughASave) {
     // Task 1 runs MAIN (program 1) and stands stopped on line 3.
     fake.Expect({.expect = "@?TASKS", .reply = "1\rOK\r", .repeat = true});
     fake.Expect({.expect = "@?TSKMON T1", .reply = "1,3,S,32\rOK\r", .repeat = true});
+    fake.Expect({.expect = "@?TSKECD T1", .reply = "0.0\rOK\r", .repeat = true});
     ASSERT_TRUE(journey.Start());
     const ProgramWindow program = OpenMain(journey, fake, "A=1\rB=2\rC=3\rHALT\r");
     ASSERT_TRUE(program.edit);

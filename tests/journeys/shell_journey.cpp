@@ -160,6 +160,8 @@ TEST(Program, ClosingAControllerWindowDuringASlowReadKeepsTheProgramAndTheOtherE
     auto* table = testsupport::Find<QTableView>(kept, "gui::common::grid::GridTable");
     ASSERT_TRUE(table);
     EXPECT_EQ(table->model()->index(4, 1).data().toString(), "1600");
+    // Closed without saving, as asked.
+    journey.ExpectAtClose("Line2 - Hand", QMessageBox::No);
 }
 
 TEST(Program, StartsRightAfterItEndedAndShowsItsWindow) {

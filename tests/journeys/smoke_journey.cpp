@@ -24,6 +24,9 @@
 #include <QTableWidget>
 #include <QTreeView>
 
+#include <string>
+#include <tuple>
+
 namespace {
 
 using gui::common::frame::CTargetFrame;
@@ -76,10 +79,13 @@ using testsupport::FaultsOf;
 using testsupport::OpenDataWindow;
 using testsupport::OpenPane;
 
-class Smoke : public ::testing::TestWithParam<int> {};
+// A language, and the points the application font is set larger.
+class Smoke : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(Smoke, EveryWindowFamilyOpensWithItsTextsWholeAndNoBox) {
-    Journey journey(GetParam());
+    const auto [language, largerFont] = GetParam();
+    Journey journey(language);
+    journey.SetLargerFont(largerFont);
     FakeController& fake = journey.AddEthernetController(QStringLiteral("Line1"), kPrograms);
     ExpectWindowReads(fake);
     ASSERT_TRUE(journey.Start());
@@ -145,6 +151,7 @@ TEST_P(Smoke, EveryWindowFamilyOpensWithItsTextsWholeAndNoBox) {
     EXPECT_TRUE(cancelled);
 
     // A wizard's first page.
+    journey.Boxes().Expect(QStringLiteral("stdCoordWizard"));
     ASSERT_TRUE(Journey::ChooseMenu(window, window->Commands().Action(cmd::kStdCoord)));
     QWidget* wizard = testsupport::WaitForWindow(QStringLiteral("stdCoordWizard"));
     ASSERT_TRUE(wizard);
@@ -155,7 +162,8 @@ TEST_P(Smoke, EveryWindowFamilyOpensWithItsTextsWholeAndNoBox) {
     QStringList shown;
     for (const testsupport::BoxWatcher::Shown& box : journey.Boxes().All())
         shown << box.objectName;
-    EXPECT_EQ(shown.join(u'\n').toStdString(), "programDirectoryDialog\nDataTransferDialog");
+    EXPECT_EQ(shown.join(u'\n').toStdString(),
+              "programDirectoryDialog\nDataTransferDialog\nstdCoordWizard");
 }
 
 // The variable pane opened while the console still reads its channel: its
@@ -181,6 +189,15 @@ TEST(VariablePane, OpenedWhileTheConsoleReadsItLoadsOnceTheReadHasEnded) {
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Smoke, testsupport::BothLanguages(), testsupport::LanguageName);
+std::string SmokeName(const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+    const auto [language, largerFont] = info.param;
+    return testsupport::LanguageName({language, info.index}) + (largerFont > 0 ? "LargerFont" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Smoke,
+                         ::testing::Combine(testsupport::AllLanguages(), ::testing::Values(0)),
+                         SmokeName);
+INSTANTIATE_TEST_SUITE_P(Fonts, Smoke, ::testing::Values(std::tuple{testsupport::kEnglish, 2}),
+                         SmokeName);
 
 }  // namespace

@@ -11,20 +11,31 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHostAddress>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
+
+#include <optional>
 
 namespace {
 
 using testsupport::LayoutFaults;
 
-TEST(LayoutCheck, FindsEachKindOfCutOffTextAndAWidgetOutsideItsParent) {
+TEST(LayoutCheck, FindsEachKindOfCutOffTextOverlapAndScrollBar) {
     const QString longText = QStringLiteral("General-purpose output number one");
     struct Case {
         const char* what;
@@ -84,6 +95,111 @@ TEST(LayoutCheck, FindsEachKindOfCutOffTextAndAWidgetOutsideItsParent) {
              return table;
          },
          true},
+        {"a table whose cells fit",
+         [](QWidget& w) {
+             auto* table = new QTableWidget(1, 1, &w);
+             table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("MAIN")));
+             table->setFixedSize(200, 100);
+             return table;
+         },
+         false},
+        {"a cut cell",
+         [&](QWidget& w) {
+             auto* table = new QTableWidget(1, 1, &w);
+             table->setItem(0, 0, new QTableWidgetItem(longText));
+             table->setColumnWidth(0, 60);
+             table->setFixedSize(200, 100);
+             return table;
+         },
+         true},
+        {"a cut tree item",
+         [&](QWidget& w) {
+             auto* tree = new QTreeWidget(&w);
+             tree->setHeaderHidden(true);
+             auto* branch = new QTreeWidgetItem(tree, {QStringLiteral("Program")});
+             new QTreeWidgetItem(branch, {longText});
+             branch->setExpanded(true);
+             tree->setColumnWidth(0, 80);
+             tree->setFixedSize(200, 100);
+             return tree;
+         },
+         true},
+        {"overlapping labels",
+         [](QWidget& w) {
+             auto* form = new QWidget(&w);
+             form->setFixedSize(200, 40);
+             (new QLabel(QStringLiteral("Speed"), form))->setGeometry(0, 0, 60, 20);
+             (new QLabel(QStringLiteral("Distance"), form))->setGeometry(40, 0, 60, 20);
+             return form;
+         },
+         true},
+        {"a label over its own frame",
+         [](QWidget& w) {
+             auto* form = new QWidget(&w);
+             form->setFixedSize(200, 40);
+             auto* frame = new QFrame(form);
+             frame->setFrameShape(QFrame::Box);
+             frame->setGeometry(0, 0, 120, 40);
+             (new QLabel(QStringLiteral("Speed"), form))->setGeometry(10, 10, 60, 20);
+             return form;
+         },
+         false},
+        {"a scroll bar at the size it opens at",
+         [](QWidget& w) {
+             auto* area = new QScrollArea(&w);
+             auto* page = new QWidget;
+             page->setMinimumSize(400, 300);
+             area->setWidget(page);
+             area->setWidgetResizable(true);
+             area->setFixedSize(150, 100);
+             return area;
+         },
+         true},
+        {"a page that fits its scroll area",
+         [](QWidget& w) {
+             auto* area = new QScrollArea(&w);
+             auto* page = new QWidget;
+             page->setMinimumSize(100, 50);
+             area->setWidget(page);
+             area->setWidgetResizable(true);
+             area->setFixedSize(150, 100);
+             return area;
+         },
+         false},
+        {"a cut group box title",
+         [&](QWidget& w) {
+             auto* box = new QGroupBox(longText, &w);
+             box->setFixedWidth(80);
+             return box;
+         },
+         true},
+        {"a cut spin box",
+         [](QWidget& w) {
+             auto* spin = new QSpinBox(&w);
+             spin->setRange(0, 100000);
+             spin->setValue(12345);
+             spin->setSuffix(QStringLiteral(" pulses per second"));
+             spin->setFixedWidth(60);
+             return spin;
+         },
+         true},
+        {"a word wider than its word-wrapped label",
+         [](QWidget& w) {
+             auto* label =
+                 new QLabel(QStringLiteral("Press Set to apply the InchingDistanceValue"), &w);
+             label->setWordWrap(true);
+             label->setFixedSize(90, 200);
+             return label;
+         },
+         true},
+        {"a cut dock title",
+         [&](QWidget& w) {
+             auto* dock = new QDockWidget(longText, &w);
+             dock->setWidget(new QLabel(QStringLiteral("x")));
+             dock->setFixedWidth(90);
+             return dock;
+         },
+         true},
         {"a child outside its parent",
          [](QWidget& w) {
              auto* inner = new QWidget(&w);
@@ -106,6 +222,20 @@ TEST(LayoutCheck, FindsEachKindOfCutOffTextAndAWidgetOutsideItsParent) {
         const QStringList faults = LayoutFaults(&window);
         EXPECT_EQ(!faults.isEmpty(), c.cut) << faults.join(u'\n').toStdString();
     }
+}
+
+TEST(LayoutCheck, AWindowLargerThanItsScreenIsAFault) {
+    QWidget window;
+    const QRect screen = window.screen()->availableGeometry();
+    window.resize(screen.width() + 100, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(LayoutFaults(&window).filter(QStringLiteral("outside the screen")).size(), 1)
+        << LayoutFaults(&window).join(u'\n').toStdString();
+    window.resize(screen.width() / 2, screen.height() / 2);
+    window.move(screen.topLeft() + QPoint(10, 10));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return LayoutFaults(&window).isEmpty(); }))
+        << LayoutFaults(&window).join(u'\n').toStdString();
 }
 
 TEST(LayoutCheck, ADockBehindAnotherTabIsNotSeenUntilItsTabIsChosen) {
@@ -159,6 +289,171 @@ TEST(BoxWatcher, AnswersAnnouncedBoxesByClicksAndFailsOnOthers) {
             unused.Answer(QStringLiteral("Delete?"), QMessageBox::Yes);
         },
         "no box appeared");
+}
+
+// The hands: input goes where the window system sends it.
+TEST(Hands, AClickLandsOnWhatIsUnderThePointer) {
+    QWidget window;
+    auto* covered = new QPushButton(QStringLiteral("Set"), &window);
+    covered->setGeometry(10, 10, 80, 30);
+    auto* free = new QPushButton(QStringLiteral("Reload"), &window);
+    free->setGeometry(10, 60, 80, 30);
+    // A sibling raised over the first button.
+    auto* cover = new QLabel(QStringLiteral("cover"), &window);
+    cover->setAutoFillBackground(true);
+    cover->setGeometry(0, 0, 100, 45);
+    cover->raise();
+    window.resize(200, 120);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    int clicks = 0;
+    QObject::connect(covered, &QPushButton::clicked, [&] { ++clicks; });
+    QObject::connect(free, &QPushButton::clicked, [&] { clicks += 10; });
+
+    EXPECT_NONFATAL_FAILURE(testsupport::Click(covered), "lands on");
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(testsupport::Click(free));
+    EXPECT_EQ(clicks, 10);
+}
+
+TEST(Hands, AWindowAModalDialogBlocksTakesNoClickAndDoesNotClose) {
+    QWidget window;
+    auto* button = new QPushButton(QStringLiteral("Set"), &window);
+    window.resize(200, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+
+    QDialog dialog(&window);
+    dialog.setModal(true);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_TRUE(testsupport::BlockedByModal(&window));
+    testsupport::Click(button);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(testsupport::CloseWindow(&window));
+    EXPECT_TRUE(window.isVisible());
+
+    dialog.close();
+    EXPECT_TRUE(testsupport::Click(button));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(testsupport::CloseWindow(&window));
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST(Hands, AnItemUnderACollapsedBranchIsReachedByClickingTheArrow) {
+    QTreeWidget tree;
+    auto* branch = new QTreeWidgetItem(&tree, {QStringLiteral("Coordinate system")});
+    auto* leaf = new QTreeWidgetItem(branch, {QStringLiteral("Point")});
+    tree.resize(300, 200);
+    tree.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+    const QModelIndex item = testsupport::FindItem(&tree, QStringLiteral("Point"));
+    ASSERT_TRUE(item.isValid());
+
+    EXPECT_NONFATAL_FAILURE(testsupport::Click(&tree, item), "collapsed branch");
+    EXPECT_FALSE(branch->isExpanded());
+    EXPECT_FALSE(leaf->isSelected());
+
+    EXPECT_TRUE(testsupport::ShowItem(&tree, item));
+    EXPECT_TRUE(branch->isExpanded());
+    EXPECT_TRUE(testsupport::Click(&tree, item));
+    EXPECT_TRUE(leaf->isSelected());
+}
+
+TEST(Hands, KeysGoToTheFocusWidgetOnly) {
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* first = new QLineEdit(&window);
+    auto* second = new QLineEdit(&window);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(testsupport::Click(first));
+    ASSERT_TRUE(first->hasFocus());
+
+    EXPECT_NONFATAL_FAILURE(testsupport::Type(QStringLiteral("15"), second), "the focus is on");
+    EXPECT_EQ(second->text(), QString());
+    EXPECT_EQ(first->text(), QString());
+    EXPECT_TRUE(testsupport::Type(QStringLiteral("15"), first));
+    EXPECT_EQ(first->text(), QStringLiteral("15"));
+    ASSERT_TRUE(testsupport::Click(second));
+    EXPECT_TRUE(testsupport::Type(QStringLiteral("7")));
+    EXPECT_EQ(second->text(), QStringLiteral("7"));
+}
+
+TEST(BoxWatcher, AModelessBoxNobodyAnnouncedFailsTheJourney) {
+    testsupport::BoxWatcher boxes;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Armdeck"),
+                    QStringLiteral("The file could not be saved."), QMessageBox::Ok);
+    box.setModal(false);
+    EXPECT_NONFATAL_FAILURE(
+        {
+            box.show();
+            testsupport::WaitUntil([&] { return !box.isVisible(); }, 2000);
+        },
+        "unexpected box");
+    EXPECT_EQ(boxes.Texts(), QStringList{"The file could not be saved."});
+}
+
+TEST(Journey, TheMenusMustShowTheJourneysLanguage) {
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("&File"));
+    EXPECT_TRUE(testsupport::ShowsLanguage(&window, testsupport::kEnglish));
+    EXPECT_FALSE(testsupport::ShowsLanguage(&window, testsupport::kJapanese));
+    EXPECT_FALSE(testsupport::ShowsLanguage(&window, testsupport::kChinese));
+    window.menuBar()->addMenu(QString::fromUtf16(u"\u30d5\u30a1\u30a4\u30eb(&F)"));
+    EXPECT_TRUE(testsupport::ShowsLanguage(&window, testsupport::kJapanese));
+    EXPECT_FALSE(testsupport::ShowsLanguage(&window, testsupport::kChinese));
+}
+
+// The fake controller of a journey is strict: a line no step scripted
+// fails the journey with the line, and every empty line is refused.
+TEST(Journey, ALineNoStepScriptedFailsTheJourneyAndEveryEmptyLineIsRefused) {
+    std::optional<testsupport::Journey> journey(std::in_place);
+    testsupport::FakeController& fake = journey->AddEthernetController(QStringLiteral("Line1"));
+    ASSERT_TRUE(journey->Start());
+    QTcpSocket peer;
+    peer.connectToHost(QHostAddress::LocalHost, fake.port());
+    ASSERT_TRUE(peer.waitForConnected(5000));
+    peer.write("\r\n\r\n@SERVO ON\r\n");
+    ASSERT_TRUE(fake.WaitForLines(3));
+    QByteArray replies;
+    testsupport::WaitUntil([&] {
+        peer.waitForReadyRead(50);
+        replies += peer.readAll();
+        return replies.count("NG=0.1\r") >= 2;
+    });
+    EXPECT_EQ(replies.count("NG=0.1\r"), 2) << replies.toStdString();
+    EXPECT_FALSE(replies.contains("OK"));
+    EXPECT_NONFATAL_FAILURE(journey.reset(), "@SERVO ON");
+}
+
+// The program closes at the journey's end as the user closes it: a box
+// that asks then fails the journey unless the journey announced it.
+TEST(Journey, ABoxAtCloseFailsTheJourneyUnlessAnnounced) {
+    class AskOnClose : public QObject {
+    public:
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Close)
+                QMessageBox::question(nullptr, QStringLiteral("Armdeck"),
+                                      QStringLiteral("Save the changes?"));
+            return false;
+        }
+    };
+    AskOnClose ask;
+    {
+        std::optional<testsupport::Journey> journey(std::in_place);
+        ASSERT_TRUE(journey->Start());
+        journey->ProjectWindow()->installEventFilter(&ask);
+        EXPECT_NONFATAL_FAILURE(journey.reset(), "unexpected box");
+    }
+    testsupport::Journey journey;
+    ASSERT_TRUE(journey.Start());
+    journey.ProjectWindow()->installEventFilter(&ask);
+    journey.ExpectAtClose(QStringLiteral("Save the changes?"), QMessageBox::No);
 }
 
 }  // namespace

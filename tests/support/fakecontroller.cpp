@@ -83,6 +83,7 @@ struct FakeController::State {
     QByteArray negotiation;
     QList<QByteArray> lines;
     QList<QByteArray> unexpected;
+    QList<QByteArray> unscripted;
     int clients = 0;
 
     QByteArray partialLine;
@@ -96,16 +97,24 @@ struct FakeController::State {
 
     void OnLine(const QByteArray& line) {
         lines.append(line);
-        for (std::size_t i = 0; i < steps.size(); ++i) {
-            if (used[i] || steps[i].expect != line)
-                continue;
+        // A step for this one time goes before a standing (repeating) one;
+        // of the standing ones the last scripted holds.
+        const auto answer = [&](std::size_t i) {
             const Step& step = steps[i];
             used[i] = !step.repeat;
             Schedule(step.delayMs, step.reply);
             Schedule(step.delayMs + step.laterMs, step.later);
-            return;
+        };
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            if (!used[i] && !steps[i].repeat && steps[i].expect == line)
+                return answer(i);
+        }
+        for (std::size_t i = steps.size(); i-- > 0;) {
+            if (!used[i] && steps[i].repeat && steps[i].expect == line)
+                return answer(i);
         }
         unexpected.append(line);
+        unscripted.append(line);
         Schedule(0, fallback);
     }
 
@@ -321,6 +330,13 @@ QList<QByteArray> FakeController::lines() const {
 QList<QByteArray> FakeController::unexpected() const {
     std::scoped_lock lock(m_state->mutex);
     return Unshared(m_state->unexpected);
+}
+
+QList<QByteArray> FakeController::TakeUnscripted() {
+    std::scoped_lock lock(m_state->mutex);
+    QList<QByteArray> taken = Unshared(m_state->unscripted);
+    m_state->unscripted = {};
+    return taken;
 }
 
 int FakeController::pendingSteps() const {

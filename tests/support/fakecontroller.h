@@ -67,7 +67,9 @@ public:
     void SetGreeting(const QByteArray& greeting);
 
     // Script steps. A received line takes the first unused step that expects
-    // it; a line without a step gets `fallback` (nothing unless set).
+    // it, one that answers once before one that repeats (of those the last
+    // scripted holds); a line without a step gets `fallback` (nothing unless
+    // set).
     void Expect(const Step& step);
     void Expect(const QByteArray& line, const QByteArray& reply);
     void SetFallbackReply(const QByteArray& reply);
@@ -92,6 +94,9 @@ public:
     QList<QByteArray> lines() const;
     // Lines no step expected.
     QList<QByteArray> unexpected() const;
+    // The same, kept through ClearRecord(): taken (and forgotten) here. A
+    // journey's fake is strict: no fallback, and each such line fails it.
+    QList<QByteArray> TakeUnscripted();
     // Forgets what was received so far (bytes, lines, Telnet commands), so
     // that a long run keeps no record growing.
     void ClearRecord();

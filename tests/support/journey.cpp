@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <algorithm>
+
 namespace testsupport {
 namespace {
 
@@ -56,6 +58,42 @@ bool PathTo(const QMenu* menu, const QAction* action, QStringList& path) {
     return false;
 }
 
+QStringList MenuTitles(const QMainWindow* window) {
+    QStringList titles;
+    for (const QAction* action : window->menuBar()->actions())
+        titles << action->text();
+    return titles;
+}
+
+}  // namespace
+
+bool ShowsLanguage(const QMainWindow* window, int language) {
+    const QString titles = MenuTitles(window).join(QString());
+    const auto any = [&](char16_t from, char16_t to) {
+        return std::any_of(titles.begin(), titles.end(),
+                           [&](QChar c) { return c.unicode() >= from && c.unicode() <= to; });
+    };
+    const bool kana = any(0x3040, 0x30ff);
+    const bool han = any(0x4e00, 0x9fff);
+    switch (language) {
+        case kJapanese:
+            return kana;
+        case kChinese:
+            return han && !kana;
+        default:
+            return !kana && !han;
+    }
+}
+
+namespace {
+
+// A line that only reads the controller (the monitor's polls go on while
+// the program closes).
+bool IsQuery(const QByteArray& line) {
+    return line.isEmpty() || line.startsWith("@?") || line.startsWith("@!READ") ||
+           line.startsWith('$') || line.startsWith('?');
+}
+
 QList<QTranslator*> Translators() {
     return qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly);
 }
@@ -83,10 +121,29 @@ FakeController& Journey::AddController(const QString& name, bool serial, const Q
     auto fake = std::make_unique<FakeController>();
     if (serial ? !fake->OpenPty() : !fake->ListenTcp())
         ADD_FAILURE() << "the fake controller could not open its line";
-    fake->Expect("", "NG=0.1\r");
+    // A controller refuses every empty line.
+    fake->Expect({.expect = "", .reply = "NG=0.1\r", .repeat = true});
+    // The monitor's queries of an idle controller: no task, message, input
+    // or position to tell; no alarm, no emergency stop, servo off, origin
+    // not set, outputs off, shift and hand 0, mode 0.
+    for (const char* query : {"@?TASKS", "@?MSG", "@?INPUT", "@?WHERE[1]"})
+        fake->Expect({.expect = query, .reply = "OK\r", .repeat = true});
+    for (const char* query : {"@?ALM", "@?EMG", "@?MOTOR", "@?ORIGIN", "@?SHIFT[1]", "@?HAND[1]",
+                              "$xyvalid[1]", "@?MODE"})
+        fake->Expect({.expect = query, .reply = "0\rOK\r", .repeat = true});
+    // Output ports by their octal numbers.
+    for (int port = 0; port < 32; ++port) {
+        for (const char* kind : {"DO", "SO"})
+            fake->Expect({.expect = QByteArray("@?") + kind + QByteArray::number(port, 8) + "()",
+                          .reply = "0\rOK\r",
+                          .repeat = true});
+    }
+    fake->Expect({.expect = "@?ASPEED[1]", .reply = "50\rOK\r", .repeat = true});
     if (opening)
         opening(*fake);
     testgui::ExpectOpening(*fake, testgui::kFakeAddress, programs);
+    // Strict: a line no step scripted gets no answer and fails the journey.
+    fake->SetFallbackReply({});
     // A program window that opens reads the breakpoints: none are set. A
     // read answered only by the fallback "OK" would wait for its end until
     // it timed out, holding the line meanwhile.
@@ -152,6 +209,12 @@ bool Journey::Launch() {
     QApplication::setApplicationName(QStringLiteral("Armdeck"));
     QApplication::setQuitOnLastWindowClosed(false);
 
+    if (m_largerFont != 0 && !m_font) {
+        m_font = QApplication::font();
+        QFont larger = *m_font;
+        larger.setPointSizeF(larger.pointSizeF() + m_largerFont);
+        QApplication::setFont(larger);
+    }
     gui::app::CArmdeckApp::Options options;
     options.programFolder = QStringLiteral(ARMDECK_PROGRAM_DIR);
     // The splash closes by itself after a while; a click closes it at once.
@@ -168,6 +231,11 @@ bool Journey::Launch() {
         return false;
     }
     Activate(window);
+    if (!ShowsLanguage(window, m_language)) {
+        ADD_FAILURE() << "the project window's menus are not in language " << m_language << ": "
+                      << MenuTitles(window).join(u' ').toStdString();
+        return false;
+    }
     // The splash was the program's own; the journey's boxes start now.
     m_boxes->ClearShown();
     return true;
@@ -243,16 +311,50 @@ bool Journey::Exit(int timeoutMs) {
     return m_exitCode == 0;
 }
 
+void Journey::ExpectAtClose(const QString& match, QMessageBox::StandardButton button) {
+    m_closeAnswers.push_back({match, button});
+}
+
 void Journey::Shutdown() {
+    // A journey that already failed hard closes quietly: what it left open
+    // would only repeat its failure.
+    const bool failed = ::testing::Test::HasFatalFailure();
     m_boxes->ExpectAllUsed();
     if (m_app) {
-        // What is still open closes without failing the journey on the
-        // questions that closing asks.
-        m_boxes->SetQuiet(true);
+        // The program closes as the user closes it. A box that asks then,
+        // or a line sent to a controller then, fails the journey unless
+        // the journey announced it.
+        m_boxes->SetQuiet(failed);
+        for (const auto& [match, button] : m_closeAnswers)
+            m_boxes->Answer(match, button);
+        std::vector<qsizetype> before;
+        for (const Controller& controller : m_controllers)
+            before.push_back(controller.fake->lines().size());
         if (QWidget* window = ProjectWindow(); window && window->isVisible())
             window->close();
         m_app->ExitInstance(0);
         m_app.reset();
+        m_boxes->ExpectAllUsed();
+        for (std::size_t i = 0; i < m_controllers.size() && !failed; ++i) {
+            const Controller& controller = m_controllers[i];
+            QList<QByteArray> sent;
+            for (const QByteArray& line : controller.fake->lines().mid(before[i])) {
+                if (!IsQuery(line))
+                    sent << line;
+            }
+            for (const QByteArray& line : m_closeLines)
+                sent.removeOne(line);
+            if (!sent.isEmpty())
+                ADD_FAILURE() << controller.name.toStdString()
+                              << " was sent while the program closed: "
+                              << QByteArray(sent.join("\n")).toStdString();
+        }
+    }
+    for (const Controller& controller : m_controllers) {
+        const QList<QByteArray> unscripted = controller.fake->TakeUnscripted();
+        if (!unscripted.isEmpty())
+            ADD_FAILURE() << controller.name.toStdString() << " received lines no step scripted:\n"
+                          << QByteArray(unscripted.join("\n")).toStdString();
     }
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->objectName() == QLatin1String("TargetFrame"))
@@ -268,6 +370,12 @@ void Journey::Shutdown() {
     m_boxes->Clear();
     m_boxes->SetQuiet(false);
     m_controllers.clear();
+    m_closeAnswers.clear();
+    m_closeLines.clear();
+    if (m_font) {
+        QApplication::setFont(*m_font);
+        m_font.reset();
+    }
 }
 
 }  // namespace testsupport

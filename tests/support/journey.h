@@ -21,8 +21,11 @@
 //   }
 //
 // Every box the journey did not announce with Boxes().Answer() or Drive()
-// fails it. At its end the journey closes what is still open without
-// failing on the questions that close asks.
+// fails it, and so does every line a controller receives that no step of
+// the journey scripted (the fakes are strict: no fallback answer). At its
+// end the journey closes the program as the user would: a box asked then or
+// a line sent then fails it too, unless announced (ExpectAtClose()).
+// Japanese and Chinese runs check that the menus show their language.
 
 #include "tests/support/fakecontroller.h"
 #include "tests/support/journeyboxes.h"
@@ -30,11 +33,15 @@
 #include "tests/support/journeylayout.h"
 #include "tests/support/tempdir.h"
 
+#include <QFont>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QAbstractItemView;
@@ -49,6 +56,11 @@ namespace testsupport {
 // The languages a journey starts in (the program's language ids).
 inline constexpr int kEnglish = 0;
 inline constexpr int kJapanese = 1;
+inline constexpr int kChinese = 2;
+
+// The menu bar of `window` shows `language`: Japanese titles hold kana,
+// Chinese ones Han characters and no kana, English ones neither.
+bool ShowsLanguage(const QMainWindow* window, int language);
 
 class Journey {
 public:
@@ -60,17 +72,24 @@ public:
     // Before Start(): a controller of the project, newer generation, with its
     // fake listening on loopback TCP (or on a pseudo-terminal), scripted to
     // answer the connect probe, what a controller window reads while it
-    // opens and the breakpoint list a program window reads (empty); any
-    // other line gets "OK". `programs`: the program list the window tree
-    // reads, entries ended by CR ("1,,,100,10,m,,MAIN\r").
-    // `opening` scripts replies that take the place of the usual opening
-    // ones (a fake answers a line with the first step still unused for it),
-    // e.g. a controller of five axes.
+    // opens, the breakpoint list a program window reads (empty) and the
+    // monitor's polls (an idle controller); every empty line gets
+    // "NG=0.1", any other line nothing (and it fails the journey). `programs`: the program list the
+    // window tree reads, entries ended by CR ("1,,,100,10,m,,MAIN\r"). `opening` scripts replies
+    // that take the place of the usual opening ones (a fake answers a line with the first step
+    // still unused for it), e.g. a controller of five axes.
     using Script = std::function<void(FakeController&)>;
     FakeController& AddEthernetController(const QString& name, const QByteArray& programs = {},
                                           const Script& opening = {});
     FakeController& AddSerialController(const QString& name, const QByteArray& programs = {},
                                         const Script& opening = {});
+
+    // At its end the journey closes the program as the user would; a box
+    // that asks then fails it unless announced here, and so does a line
+    // other than a read sent to a controller then, unless announced with
+    // ExpectLineAtClose().
+    void ExpectAtClose(const QString& match, QMessageBox::StandardButton button);
+    void ExpectLineAtClose(const QByteArray& line) { m_closeLines << line; }
 
     // Writes the project and the settings (language, the project as the
     // recent one) into a fresh settings home, and starts the program as
@@ -80,6 +99,10 @@ public:
     // Starts a second program in this process as main() would, on the same
     // settings home (after Exit()).
     bool Restart();
+
+    // Before Start(): the application font `points` larger, as a user who
+    // reads larger text sets it; the journey's end restores it.
+    void SetLargerFont(int points) { m_largerFont = points; }
 
     gui::app::CArmdeckApp* App() const { return m_app.get(); }
     QMainWindow* ProjectWindow() const;
@@ -120,6 +143,10 @@ private:
     std::unique_ptr<BoxWatcher> m_boxes;
     std::unique_ptr<gui::app::CArmdeckApp> m_app;
     int m_exitCode = -1;
+    int m_largerFont = 0;
+    std::optional<QFont> m_font;
+    QList<QByteArray> m_closeLines;
+    std::vector<std::pair<QString, QMessageBox::StandardButton>> m_closeAnswers;
 };
 
 }  // namespace testsupport

@@ -1,5 +1,6 @@
 #include "tests/support/journeyboxes.h"
 
+#include "tests/support/journeyinput.h"
 #include "tests/support/journeylayout.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -37,6 +39,15 @@ QStringList ButtonTexts(const QDialog& dialog) {
             texts << ShownText(button->text());
     }
     return texts;
+}
+
+// A window that only tells that the program is at work (a wait, a
+// connection being made) asks nothing: it is no box.
+bool IsProgress(const QWidget* window) {
+    const QLatin1String name(window->metaObject()->className());
+    return qobject_cast<const QProgressDialog*>(window) ||
+           name == QLatin1String("gui::common::dlg::CommandWaitDlg") ||
+           name == QLatin1String("gui::common::dlg::CStartingDialog");
 }
 
 QString Describe(const BoxWatcher::Shown& shown) {
@@ -76,10 +87,16 @@ void BoxWatcher::Drive(const QString& match, std::function<void(QDialog&)> drive
     m_expected.push_back({match, QMessageBox::NoButton, {}, std::move(drive), false});
 }
 
+void BoxWatcher::Expect(const QString& match) {
+    m_expected.push_back({match, QMessageBox::NoButton, {}, {}, false, true});
+}
+
 QStringList BoxWatcher::Texts() const {
     QStringList texts;
-    for (const Shown& shown : m_shown)
-        texts << shown.text;
+    for (const Shown& shown : m_shown) {
+        if (!shown.leftToJourney)
+            texts << shown.text;
+    }
     return texts;
 }
 
@@ -92,6 +109,7 @@ int BoxWatcher::Pending() const {
 
 void BoxWatcher::Clear() {
     m_shown.clear();
+    m_windows.clear();
     m_expected.clear();
 }
 
@@ -106,8 +124,8 @@ bool BoxWatcher::eventFilter(QObject* watched, QEvent* event) {
             return false;
         if (OnWindowShown(widget))
             return false;
-        auto* dialog = qobject_cast<QDialog*>(widget);
-        if (dialog && dialog->isModal())
+        // Modal or not: a box left open beside its window is seen as well.
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && !IsProgress(dialog))
             OnShown(dialog);
     }
     return false;
@@ -140,17 +158,29 @@ void BoxWatcher::OnShown(QDialog* dialog) {
                 dialog->objectName(),
                 QString::fromLatin1(dialog->metaObject()->className()),
                 {}};
+    // A modeless dialog other than a message box is a window of the
+    // program's that the journey opened to work with (a wizard, a tool
+    // dialog): it counts as a box only where the journey announced it.
+    const bool toolWindow = !dialog->isModal() && !qobject_cast<QMessageBox*>(dialog);
     int found = -1;
     for (std::size_t i = 0; i < m_expected.size() && found < 0 && !m_quiet; ++i) {
         const Expected& expected = m_expected[i];
-        if (expected.used)
+        if (expected.used || (toolWindow && expected.match.isEmpty()))
             continue;
         if (expected.match.isEmpty() || shown.text.contains(expected.match) ||
             shown.title.contains(expected.match) || shown.objectName == expected.match)
             found = int(i);
     }
-    if (found >= 0)
+    if (toolWindow && found < 0) {
+        m_windows.push_back(shown);
+        return;
+    }
+    if (found >= 0) {
         m_expected[std::size_t(found)].used = true;
+        shown.leftToJourney = m_expected[std::size_t(found)].leave;
+    }
+    if (qEnvironmentVariableIsSet("JOURNEY_TRACE"))
+        qInfo("box shown: %s", qPrintable(Describe(shown)));
     m_shown.push_back(shown);
     const std::size_t index = m_shown.size() - 1;
     // Acts once the dialog's own event loop runs.
@@ -209,7 +239,14 @@ void BoxWatcher::Act(QPointer<QDialog> dialog, std::size_t shownIndex, int expec
             dialog->reject();
         return;
     }
+    // A window system makes the box that shows the active window.
+    if (QApplication::activeWindow() != dialog && !QApplication::activePopupWidget())
+        Activate(dialog);
+    if (!dialog || !dialog->isVisible())
+        return;
     const Expected answer = m_expected[std::size_t(expected)];
+    if (answer.leave)
+        return;
     if (answer.drive) {
         answer.drive(*dialog);
         return;
@@ -234,7 +271,7 @@ void BoxWatcher::Act(QPointer<QDialog> dialog, std::size_t shownIndex, int expec
         return;
     }
     shown.answered = ShownText(button->text());
-    QTest::mouseClick(button, Qt::LeftButton);
+    Click(button);
 }
 
 }  // namespace testsupport

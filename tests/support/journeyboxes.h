@@ -1,14 +1,17 @@
 #pragma once
 
-// The box watcher of the journeys: records every message box, question and
-// modal dialog the program shows (title, text, buttons) and answers each one
-// from inside its own event loop, as the user would, by a click on the
-// button the journey named. A box the journey did not expect fails the
-// journey and is closed with Escape, so that nothing hangs.
+// The box watcher of the journeys: records every message box (modal or
+// not), question, modal dialog and modeless dialog the program shows (title, text, buttons) and
+// answers each one from inside its own event loop, as the user would, by a click on the button the
+// journey named. A box the journey did not expect fails the journey and is closed with Escape, so
+// that nothing hangs.
 //
 //   journey.Boxes().Answer("Exit without saving", QMessageBox::No);
 //   journey.Boxes().Answer("Delete", "&Yes");
 //   journey.Boxes().Drive("DataTransferDialog", [](QDialog& d) { ... clicks ... });
+//
+// A window that only tells the program is at work (a wait) is no box. With
+// JOURNEY_TRACE set in the environment each box is printed as it shows.
 
 #include <QDialog>
 #include <QMessageBox>
@@ -36,6 +39,8 @@ public:
         // The button the watcher clicked (empty: the dialog was driven, or
         // closed as unexpected).
         QString answered;
+        // Announced with Expect(): the journey works with it itself.
+        bool leftToJourney = false;
     };
 
     BoxWatcher();
@@ -50,6 +55,9 @@ public:
     // The next dialog that matches is handed to `drive`, which acts on it with
     // real input and ends it.
     void Drive(const QString& match, std::function<void(QDialog&)> drive);
+    // The next dialog that matches (one the program leaves open beside its
+    // window, a wizard, say) is the journey's to work with as it goes on.
+    void Expect(const QString& match);
 
     // When a window that matches shows (modal or not; a wait dialog, say),
     // `act` runs on it once its loop runs, as the user acting on it then.
@@ -58,12 +66,20 @@ public:
 
     // Every box shown so far, in order.
     const std::vector<Shown>& All() const { return m_shown; }
+    // The modeless dialogs that showed unannounced (wizards, tool
+    // dialogs): the journey works with them; they are neither answered
+    // nor failed.
+    const std::vector<Shown>& Windows() const { return m_windows; }
+    // Their texts, but for the dialogs left to the journey.
     QStringList Texts() const;
     // Answers not used yet.
     int Pending() const;
     void Clear();
     // Forgets the boxes shown so far (the answers stay).
-    void ClearShown() { m_shown.clear(); }
+    void ClearShown() {
+        m_shown.clear();
+        m_windows.clear();
+    }
     // Each box's layout is checked when it is answered (on by default).
     void SetCheckLayout(bool on) { m_checkLayout = on; }
     // Quiet: every box is answered No where it has No, else closed with
@@ -83,6 +99,7 @@ private:
         QString buttonText;
         std::function<void(QDialog&)> drive;
         bool used = false;
+        bool leave = false;
     };
 
     void OnShown(QDialog* dialog);
@@ -97,6 +114,7 @@ private:
     std::vector<Expected> m_expected;
     std::vector<Watch> m_watches;
     std::vector<Shown> m_shown;
+    std::vector<Shown> m_windows;
     bool m_checkLayout = true;
     bool m_quiet = false;
 };

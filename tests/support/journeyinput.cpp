@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,6 +16,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeView>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <optional>
 
 namespace testsupport {
 namespace {
@@ -65,18 +72,146 @@ void ChooseIn(QMenu* menu, QAction* action) {
     QTest::keyClick(menu, Qt::Key_Return);
 }
 
-// Chooses an item of the next menu that shows, from inside its own loop.
+// A widget's name for a failure message: its path of object names (or
+// class names) and its text where it shows one.
+QString Describe(const QWidget* widget) {
+    if (!widget)
+        return QStringLiteral("nothing");
+    QStringList names;
+    for (const QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        names.prepend(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                : w->objectName());
+    QString text = names.join(u'/');
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget);
+        button && !button->text().isEmpty())
+        text += QStringLiteral(" \"%1\"").arg(WithoutMarks(button->text()));
+    return text;
+}
+
+// One stroke of the mouse as the window system reports it: to the top-level
+// window under the pointer, at the pointer's place in it. The toolkit takes
+// it from there: the widget under the point gets it, a popup open takes it,
+// and a window a modal dialog blocks drops it. False when the window is
+// gone (an earlier stroke closed it).
+bool Stroke(const QPointer<QWindow>& window, QPoint at, QEvent::Type type, Qt::MouseButton button,
+            Qt::KeyboardModifiers modifiers = {}) {
+    if (!window || !window->isVisible())
+        return false;
+    if (type == QEvent::MouseButtonPress)
+        QTestPrivate::qtestMouseButtons.setFlag(button, true);
+    else if (type == QEvent::MouseButtonRelease)
+        QTestPrivate::qtestMouseButtons.setFlag(button, false);
+    qt_handleMouseEvent(window, at, window->mapToGlobal(at), QTestPrivate::qtestMouseButtons,
+                        type == QEvent::MouseMove ? Qt::NoButton : button, type, modifiers,
+                        QTest::lastMouseTimestamp);
+    qApp->processEvents();
+    return true;
+}
+
+// The place in `widget`'s top-level window of its point `at`, once the
+// widget under that point is checked to be `widget` (or a part of it, such
+// as a spin box's edit); a point of a covered widget fails the journey.
+std::optional<QPoint> PointerAt(const QWidget* widget, QPoint at) {
+    if (!widget || !widget->isVisible()) {
+        ADD_FAILURE() << "a click on " << Describe(widget).toStdString() << ", which is not shown";
+        return std::nullopt;
+    }
+    const QWidget* window = widget->window();
+    if (!window->windowHandle()) {
+        ADD_FAILURE() << "a click on " << Describe(widget).toStdString()
+                      << ", whose window is not shown";
+        return std::nullopt;
+    }
+    const QPoint place = widget->mapTo(window, at);
+    const QWidget* under = window->rect().contains(place) ? window->childAt(place) : nullptr;
+    if (!under && window->rect().contains(place))
+        under = window;
+    if (under != widget && !widget->isAncestorOf(under)) {
+        ADD_FAILURE() << "a click meant for " << Describe(widget).toStdString() << " at (" << at.x()
+                      << "," << at.y() << ") lands on " << Describe(under).toStdString();
+        return std::nullopt;
+    }
+    return place;
+}
+
+// A press and its release. A press may run a loop of its own (a context
+// menu, a box) before it returns; the release then comes inside that loop,
+// as the window system's queue hands it over there. False when the window
+// was gone before the press.
+bool PressAndRelease(const QPointer<QWindow>& window, QPoint at, Qt::MouseButton button,
+                     Qt::KeyboardModifiers modifiers) {
+    bool released = false;
+    const auto release = [&] {
+        if (released)
+            return;
+        released = true;
+        Stroke(window, at, QEvent::MouseButtonRelease, button, modifiers);
+    };
+    QTimer later;
+    later.setSingleShot(true);
+    QObject::connect(&later, &QTimer::timeout, release);
+    later.start(0);
+    const bool pressed = Stroke(window, at, QEvent::MouseButtonPress, button, modifiers);
+    later.stop();
+    if (pressed)
+        release();
+    QTestPrivate::qtestMouseButtons.setFlag(button, false);
+    return pressed;
+}
+
+bool ClickAt(QWidget* widget, QPoint at, Qt::MouseButton button,
+             Qt::KeyboardModifiers modifiers = {}) {
+    const std::optional<QPoint> place = PointerAt(widget, at);
+    if (!place)
+        return false;
+    const QPointer<QWindow> window = widget->window()->windowHandle();
+    QTest::lastMouseTimestamp += 1;
+    Stroke(window, *place, QEvent::MouseMove, Qt::NoButton);
+    PressAndRelease(window, *place, button, modifiers);
+    // The next click is a click of its own, not the second of a double-click.
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    return true;
+}
+
 // Each stroke of a double-click may run what closes the widget's window
 // (a read's wait, a box); the strokes after it then go nowhere.
-void DoubleClickAt(QWidget* widget, QPoint at) {
-    const QPointer<QWidget> target = widget;
-    QTest::mousePress(widget, Qt::LeftButton, {}, at);
-    if (target)
-        QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
-    if (target)
-        QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
-    if (target)
-        QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+bool DoubleClickAt(QWidget* widget, QPoint at) {
+    const std::optional<QPoint> place = PointerAt(widget, at);
+    if (!place)
+        return false;
+    const QPointer<QWindow> window = widget->window()->windowHandle();
+    QTest::lastMouseTimestamp += 1;
+    Stroke(window, *place, QEvent::MouseMove, Qt::NoButton);
+    PressAndRelease(window, *place, Qt::LeftButton, {}) &&
+        PressAndRelease(window, *place, Qt::LeftButton, {});
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    return true;
+}
+
+// The widget that takes key strokes now: the open popup's focus (or the
+// popup), else the focus widget, else the active window.
+QWidget* KeyTarget() {
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    if (QWidget* focus = QApplication::focusWidget())
+        return focus;
+    return QApplication::activeWindow();
+}
+
+// Keys meant for `widget` reach it only when it has the focus (or a part of
+// it has, such as a spin box's edit); else the journey fails and nothing is
+// struck. Null: the keys go wherever the focus is.
+QWidget* KeysFor(QWidget* widget) {
+    QWidget* target = KeyTarget();
+    if (!widget || !target)
+        return target;
+    if (target == widget || widget->isAncestorOf(target))
+        return target;
+    ADD_FAILURE() << "keys meant for " << Describe(widget).toStdString() << ", but the focus is on "
+                  << Describe(target).toStdString()
+                  << " (the active window: " << Describe(QApplication::activeWindow()).toStdString()
+                  << ")";
+    return nullptr;
 }
 
 // A click on an inactive window activates it first (click to focus), unless
@@ -145,9 +280,33 @@ QModelIndex FindBelow(const QAbstractItemModel* model, const QModelIndex& parent
     return {};
 }
 
-QPoint PlaceOf(QAbstractItemView* view, const QModelIndex& index) {
+// The item's place in the view's viewport, scrolled into sight; nullopt
+// (and the journey fails) when it is not shown: under a collapsed branch,
+// or not in the view at all.
+std::optional<QPoint> PlaceOf(QAbstractItemView* view, const QModelIndex& index) {
+    if (!view || !index.isValid() || index.model() != view->model()) {
+        ADD_FAILURE() << "no such item in the view";
+        return std::nullopt;
+    }
+    if (auto* tree = qobject_cast<QTreeView*>(view)) {
+        for (QModelIndex parent = index.parent(); parent.isValid() && parent != tree->rootIndex();
+             parent = parent.parent()) {
+            if (!tree->isExpanded(parent)) {
+                ADD_FAILURE() << "the item \"" << index.data().toString().toStdString()
+                              << "\" is under the collapsed branch \""
+                              << parent.data().toString().toStdString() << "\"";
+                return std::nullopt;
+            }
+        }
+    }
     view->scrollTo(index);
-    return view->visualRect(index).center();
+    const QRect rect = view->visualRect(index);
+    if (!rect.isValid() || !view->viewport()->rect().intersects(rect)) {
+        ADD_FAILURE() << "the item \"" << index.data().toString().toStdString()
+                      << "\" is not shown";
+        return std::nullopt;
+    }
+    return rect.intersected(view->viewport()->rect()).center();
 }
 
 }  // namespace
@@ -203,61 +362,195 @@ QWidget* OpenEditor(const QAbstractItemView* view) {
     return nullptr;
 }
 
-void Click(QWidget* widget, Qt::MouseButton button) {
+bool Click(QWidget* widget, Qt::MouseButton button) {
+    return Click(widget, widget ? widget->rect().center() : QPoint(), button);
+}
+
+bool Click(QWidget* widget, QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    if (!PointerAt(widget, at))
+        return false;
     ActivateOnClick(widget);
-    QTest::mouseClick(widget, button);
+    return ClickAt(widget, at, button, modifiers);
 }
 
-void DoubleClick(QWidget* widget) {
+bool DoubleClick(QWidget* widget) {
+    if (!PointerAt(widget, widget->rect().center()))
+        return false;
     ActivateOnClick(widget);
-    DoubleClickAt(widget, widget->rect().center());
+    return DoubleClickAt(widget, widget->rect().center());
 }
 
-void Click(QAbstractItemView* view, const QModelIndex& index, Qt::MouseButton button) {
-    ActivateOnClick(view);
-    QTest::mouseClick(view->viewport(), button, {}, PlaceOf(view, index));
+bool Press(QWidget* widget, Qt::MouseButton button) {
+    const std::optional<QPoint> place =
+        widget ? PointerAt(widget, widget->rect().center()) : std::nullopt;
+    if (!place)
+        return false;
+    ActivateOnClick(widget);
+    const QPointer<QWindow> window = widget->window()->windowHandle();
+    QTest::lastMouseTimestamp += 1;
+    Stroke(window, *place, QEvent::MouseMove, Qt::NoButton);
+    return Stroke(window, *place, QEvent::MouseButtonPress, button);
 }
 
-void DoubleClick(QAbstractItemView* view, const QModelIndex& index) {
-    ActivateOnClick(view);
-    DoubleClickAt(view->viewport(), PlaceOf(view, index));
+bool Release(QWidget* widget, Qt::MouseButton button) {
+    // The release goes where the pointer is, whatever is there now: the
+    // widget that took the press has the mouse until it.
+    if (!widget || !widget->window()->windowHandle())
+        return false;
+    const QPointer<QWindow> window = widget->window()->windowHandle();
+    QTest::lastMouseTimestamp += 1;
+    const bool done = Stroke(window, widget->mapTo(widget->window(), widget->rect().center()),
+                             QEvent::MouseButtonRelease, button);
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    return done;
 }
 
-void Type(const QString& text, QWidget* widget) {
-    if (widget) {
-        QTest::keyClicks(widget, text);
-        return;
+// The item's place once its window is active (which runs what was
+// pending, and may move the item).
+std::optional<QPoint> ItemPlace(QAbstractItemView* view, const QModelIndex& index) {
+    const QPersistentModelIndex item = index;
+    if (view)
+        ActivateOnClick(view);
+    const std::optional<QPoint> at = PlaceOf(view, item);
+    if (at && view->indexAt(*at).siblingAtColumn(item.column()) != item) {
+        ADD_FAILURE() << "the item \"" << item.data().toString().toStdString()
+                      << "\" is not under its place";
+        return std::nullopt;
     }
+    return at;
+}
+
+bool Click(QAbstractItemView* view, const QModelIndex& index, Qt::MouseButton button) {
+    const std::optional<QPoint> at = ItemPlace(view, index);
+    return at && Click(view->viewport(), *at, button);
+}
+
+bool DoubleClick(QAbstractItemView* view, const QModelIndex& index) {
+    const std::optional<QPoint> at = ItemPlace(view, index);
+    if (!at || !PointerAt(view->viewport(), *at))
+        return false;
+    return DoubleClickAt(view->viewport(), *at);
+}
+
+bool OpenBranch(QAbstractItemView* view, const QModelIndex& index) {
+    auto* tree = qobject_cast<QTreeView*>(view);
+    if (!tree || !index.isValid()) {
+        ADD_FAILURE() << "no branch to open";
+        return false;
+    }
+    if (tree->isExpanded(index))
+        return true;
+    const std::optional<QPoint> at = PlaceOf(view, index.siblingAtColumn(0));
+    if (!at)
+        return false;
+    const QRect rect = tree->visualRect(index.siblingAtColumn(0));
+    const bool hasArrow = tree->rootIsDecorated() || index.parent() != tree->rootIndex();
+    if (hasArrow) {
+        // The arrow stands in the indentation left of the item.
+        Click(tree->viewport(), QPoint(rect.left() - tree->indentation() / 2, at->y()));
+    } else {
+        // No arrow: the item chosen, then the right arrow key opens it.
+        Click(view, index);
+        Key(Qt::Key_Right, Qt::NoModifier, tree);
+    }
+    if (!WaitUntil([&] { return tree->isExpanded(index); }, 2000)) {
+        ADD_FAILURE() << "the branch \"" << index.data().toString().toStdString()
+                      << "\" did not open";
+        return false;
+    }
+    return true;
+}
+
+bool ShowItem(QAbstractItemView* view, const QModelIndex& index) {
+    auto* tree = qobject_cast<QTreeView*>(view);
+    if (!tree)
+        return index.isValid();
+    QList<QModelIndex> branches;
+    for (QModelIndex parent = index.parent(); parent.isValid() && parent != tree->rootIndex();
+         parent = parent.parent())
+        branches.prepend(parent);
+    for (const QModelIndex& branch : branches) {
+        if (!OpenBranch(view, branch))
+            return false;
+    }
+    return true;
+}
+
+bool Type(const QString& text, QWidget* widget) {
     // Each key goes where the focus is when it is struck: the first one may
     // open an editor that takes the rest.
     for (const QChar c : text) {
-        if (QWidget* target = QApplication::focusWidget())
-            QTest::keyClicks(target, QString(c));
+        QWidget* target = KeysFor(widget);
+        if (!target)
+            return false;
+        QTest::keyClicks(target, QString(c));
     }
+    return true;
 }
 
-void Key(int key, Qt::KeyboardModifiers modifiers, QWidget* widget) {
-    QWidget* target = widget ? widget : QApplication::focusWidget();
-    if (!target)
-        target = QApplication::activeWindow();
+bool Key(int key, Qt::KeyboardModifiers modifiers, QWidget* widget) {
+    QWidget* target = KeysFor(widget);
     if (target)
         QTest::keyClick(target, Qt::Key(key), modifiers);
+    return target != nullptr;
 }
 
-void CloseWindow(QWidget* window) {
-    // The window system's close request reaches the window's handle.
-    if (!window || !window->windowHandle())
-        return;
+bool CommitText(const QString& text, QWidget* widget) {
+    QWidget* target = KeysFor(widget);
+    if (!target)
+        return false;
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(target, &event);
+    return true;
+}
+
+bool BlockedByModal(const QWidget* window) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!window || !modal || modal == window)
+        return false;
+    // A window opened from the modal dialog itself stays reachable.
+    for (const QWidget* w = window; w; w = w->parentWidget()) {
+        if (w == modal)
+            return false;
+    }
+    if (modal->windowModality() == Qt::WindowModal) {
+        // It blocks the windows it was opened from only.
+        for (const QWidget* w = modal->parentWidget(); w; w = w->parentWidget()) {
+            if (w->window() == window)
+                return true;
+        }
+        return false;
+    }
+    return true;
+}
+
+bool CloseWindow(QWidget* window) {
+    // The window system's close request reaches the window's handle; it
+    // refuses it while a modal dialog blocks the window.
+    if (!window || !window->windowHandle() || BlockedByModal(window))
+        return false;
     QCloseEvent close;
     QApplication::sendEvent(window->windowHandle(), &close);
+    return true;
 }
 
 bool Activate(QWidget* window) {
     if (!window)
         return false;
-    window->raise();
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
+    const QPointer<QWidget> guard = window;
+    // Asked again while an earlier activation still comes through.
+    return WaitUntil(
+        [&] {
+            if (!guard || !guard->isVisible())
+                return false;
+            if (QApplication::activeWindow() == guard)
+                return true;
+            guard->raise();
+            guard->activateWindow();
+            return false;
+        },
+        5000);
 }
 
 QMenu* OpenMenu() {
@@ -298,7 +591,7 @@ bool ChooseMenu(QMainWindow* window, const QStringList& path) {
     const QChar key = top ? AccessKey(top->text()) : QChar();
     if (key.isNull())
         return false;
-    QTest::keyClick(window, Qt::Key(key.unicode()), Qt::AltModifier);
+    Key(key.unicode(), Qt::AltModifier);
     const QPointer<QWidget> guard = window;
     const bool chosen = ChooseAlong(path, ChooseIn);
     KeepActive(guard);
@@ -310,9 +603,9 @@ bool ContextMenu(QWidget* widget, const QPoint& at, const QString& item) {
         return false;
     const QPointer<QWidget> window = widget->window();
     MenuChooser chooser(item);
-    QTest::mouseClick(widget, Qt::RightButton, {}, at);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
-    QApplication::sendEvent(widget, &event);
+    // The right button's click: the toolkit turns it into the context menu
+    // request of the widget under the pointer.
+    Click(widget, at, Qt::RightButton);
     KeepActive(window);
     return chooser.chosen;
 }
@@ -320,7 +613,8 @@ bool ContextMenu(QWidget* widget, const QPoint& at, const QString& item) {
 bool ContextMenu(QAbstractItemView* view, const QModelIndex& index, const QString& item) {
     if (!view || !index.isValid())
         return false;
-    return ContextMenu(view->viewport(), PlaceOf(view, index), item);
+    const std::optional<QPoint> at = PlaceOf(view, index);
+    return at && ContextMenu(view->viewport(), *at, item);
 }
 
 bool ClickMenu(QMainWindow* window, const QStringList& path) {
@@ -330,10 +624,10 @@ bool ClickMenu(QMainWindow* window, const QStringList& path) {
     QAction* top = ActionOf(bar->actions(), path.first());
     if (!top)
         return false;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
+    Click(bar, bar->actionGeometry(top).center());
     const QPointer<QWidget> guard = window;
     const bool chosen = ChooseAlong(path, [](QMenu* menu, QAction* action) {
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        Click(menu, menu->actionGeometry(action).center());
     });
     KeepActive(guard);
     return chosen;
@@ -353,14 +647,13 @@ bool ClickToolButton(QMainWindow* window, const QAction* action) {
             auto* more = bar->findChild<QAbstractButton*>(QStringLiteral("qt_toolbar_ext_button"));
             if (!more || !more->isVisible())
                 continue;
-            QTest::mouseClick(more, Qt::LeftButton);
+            Click(more);
             if (!WaitUntil([button] { return button->isVisible(); }, 2000))
                 continue;
         }
         if (!button->isEnabled())
             return false;
-        QTest::mouseClick(button, Qt::LeftButton);
-        return true;
+        return Click(button);
     }
     return false;
 }

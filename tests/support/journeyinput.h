@@ -37,18 +37,41 @@ QModelIndex FindItem(const QAbstractItemView* view, const QString& text, int col
 // cell being typed into), if any.
 QWidget* OpenEditor(const QAbstractItemView* view);
 
-// Acting.
-void Click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton);
-void DoubleClick(QWidget* widget);
+// Acting. Every click goes to the top-level window at the mapped point,
+// as the window system delivers it, once the widget under that point is
+// checked to be the one meant: a covered control fails the journey, and a
+// window a modal dialog blocks drops the click. Each returns false when
+// its input was not given.
+bool Click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton);
+bool Click(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+           Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+bool DoubleClick(QWidget* widget);
+// The button held down on the widget, and let go.
+bool Press(QWidget* widget, Qt::MouseButton button = Qt::LeftButton);
+bool Release(QWidget* widget, Qt::MouseButton button = Qt::LeftButton);
 // On the item's place in the view's viewport (scrolled into sight first).
-void Click(QAbstractItemView* view, const QModelIndex& index,
+// An item under a collapsed branch is not shown: the journey fails.
+bool Click(QAbstractItemView* view, const QModelIndex& index,
            Qt::MouseButton button = Qt::LeftButton);
-void DoubleClick(QAbstractItemView* view, const QModelIndex& index);
-// Key strokes to the widget that has the focus (or `widget`).
-void Type(const QString& text, QWidget* widget = nullptr);
-void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, QWidget* widget = nullptr);
-// Closes a top-level window as its title bar's close button does.
-void CloseWindow(QWidget* window);
+bool DoubleClick(QAbstractItemView* view, const QModelIndex& index);
+// A tree's branch opened by a click on its arrow (or, where it has none,
+// chosen and opened with the right arrow key); true once open.
+bool OpenBranch(QAbstractItemView* view, const QModelIndex& index);
+// Every collapsed branch above the item opened that way, from the top.
+bool ShowItem(QAbstractItemView* view, const QModelIndex& index);
+// Key strokes to the widget that has the focus. Where `widget` is named it
+// must have the focus (or a part of it must): else the journey fails and
+// no key is struck.
+bool Type(const QString& text, QWidget* widget = nullptr);
+bool Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, QWidget* widget = nullptr);
+// Text an input method hands over when the user confirms it, to the focus
+// widget (which must be `widget` where it is named).
+bool CommitText(const QString& text, QWidget* widget = nullptr);
+// Closes a top-level window as its title bar's close button does; the
+// window system refuses it (false) while a modal dialog blocks the window.
+bool CloseWindow(QWidget* window);
+// A modal dialog blocks input to `window` now.
+bool BlockedByModal(const QWidget* window);
 // Makes `window` the active window, as a click on its frame would.
 bool Activate(QWidget* window);
 // A menu command by access keys: Alt and the menu's key on the window, then

@@ -5,7 +5,8 @@
 //   INSTANTIATE_TEST_SUITE_P(Languages, Suite, testsupport::BothLanguages(),
 //                            testsupport::LanguageName);
 //
-// names its runs ".../English" and ".../Japanese".
+// names its runs ".../English" and ".../Japanese"; AllLanguages() adds
+// ".../Chinese".
 
 #include "tests/support/journey.h"
 
@@ -19,8 +20,19 @@ inline auto BothLanguages() {
     return ::testing::Values(kEnglish, kJapanese);
 }
 
+inline auto AllLanguages() {
+    return ::testing::Values(kEnglish, kJapanese, kChinese);
+}
+
 inline std::string LanguageName(const ::testing::TestParamInfo<int>& info) {
-    return info.param == kEnglish ? "English" : "Japanese";
+    switch (info.param) {
+        case kJapanese:
+            return "Japanese";
+        case kChinese:
+            return "Chinese";
+        default:
+            return "English";
+    }
 }
 
 }  // namespace testsupport

@@ -6,19 +6,41 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QFileDialog>
+#include <QFocusFrame>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QRubberBand>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSizeGrip>
+#include <QSplitter>
+#include <QStackedLayout>
+#include <QStackedWidget>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
+#include <QTextDocument>
+#include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <algorithm>
+#include <functional>
 
 namespace testsupport {
 namespace {
@@ -65,6 +87,20 @@ public:
             CheckTabs(tabs);
         else if (auto* header = qobject_cast<const QHeaderView*>(widget))
             CheckHeader(header);
+        else if (auto* box = qobject_cast<const QGroupBox*>(widget))
+            CheckGroupBox(box);
+        else if (auto* spin = qobject_cast<const QAbstractSpinBox*>(widget))
+            CheckSpinBox(spin);
+        if (auto* dock = qobject_cast<const QDockWidget*>(widget))
+            CheckDockTitle(dock);
+        if (auto* view = qobject_cast<const QAbstractItemView*>(widget);
+            view && !qobject_cast<const QHeaderView*>(widget))
+            CheckCells(view);
+        if (auto* area = qobject_cast<const QScrollArea*>(widget))
+            CheckScrollArea(area);
+        if (widget->isWindow())
+            CheckOnScreen(widget);
+        CheckOverlaps(widget);
         for (const QObject* child : widget->children()) {
             if (auto* w = qobject_cast<const QWidget*>(child); w && !w->isWindow())
                 Check(w);
@@ -120,6 +156,20 @@ private:
             const int needs = label->heightForWidth(label->width());
             if (needs > label->height())
                 Fault(label, label->text(), needs, label->height());
+            // A word wider than the label is broken or cut where it wraps.
+            // Text of Chinese and Japanese characters wraps between any two.
+            if (Qt::mightBeRichText(label->text()))
+                return;
+            const int has = label->contentsRect().width() - 2 * label->margin() - label->indent();
+            for (const QString& word :
+                 ShownText(label->text())
+                     .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+                const bool wrapsAnywhere = std::any_of(
+                    word.begin(), word.end(), [](QChar c) { return c.unicode() >= 0x2e80; });
+                const int needsWord = label->fontMetrics().horizontalAdvance(word);
+                if (!wrapsAnywhere && needsWord > has)
+                    Fault(label, word, needsWord, has);
+            }
             return;
         }
         if (label->text().contains(QChar(0x2026)))
@@ -222,6 +272,208 @@ private:
             if (needs > has)
                 Fault(tabs, text, needs, has);
         }
+    }
+
+    // Two visible siblings over each other, where one hides part of the
+    // other. Left alone: what stacks or floats by design (a stack's pages,
+    // the windows of a multi-document area, the parts of a compound control
+    // the toolkit lays out itself) and a widget over its own frame.
+    void CheckOverlaps(const QWidget* parent) {
+        if (qobject_cast<const QAbstractScrollArea*>(parent) ||
+            qobject_cast<const QMainWindow*>(parent) ||
+            qobject_cast<const QStackedWidget*>(parent) || qobject_cast<const QComboBox*>(parent) ||
+            qobject_cast<const QAbstractSpinBox*>(parent) ||
+            qobject_cast<const QToolBar*>(parent) || qobject_cast<const QTabBar*>(parent) ||
+            qobject_cast<const QStatusBar*>(parent) || qobject_cast<const QMenuBar*>(parent) ||
+            qobject_cast<const QSplitter*>(parent) || qobject_cast<const QDockWidget*>(parent) ||
+            qobject_cast<const QLineEdit*>(parent) || qobject_cast<const QMdiSubWindow*>(parent) ||
+            (parent->parentWidget() &&
+             qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()) &&
+             static_cast<const QAbstractScrollArea*>(parent->parentWidget())->viewport() ==
+                 parent &&
+             !qobject_cast<const QScrollArea*>(parent->parentWidget())))
+            return;
+        if (auto* stack = qobject_cast<const QStackedLayout*>(parent->layout()); stack)
+            return;
+        QList<const QWidget*> shown;
+        for (const QObject* child : parent->children()) {
+            auto* w = qobject_cast<const QWidget*>(child);
+            if (w && !w->isWindow() && w->isVisible() && !w->geometry().isEmpty() &&
+                !qobject_cast<const QRubberBand*>(w) && !qobject_cast<const QSizeGrip*>(w) &&
+                !qobject_cast<const QFocusFrame*>(w))
+                shown << w;
+        }
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            for (qsizetype j = i + 1; j < shown.size(); ++j) {
+                const QRect a = shown[i]->geometry();
+                const QRect b = shown[j]->geometry();
+                if (!a.intersects(b) || IsFrameOf(shown[i], b) || IsFrameOf(shown[j], a))
+                    continue;
+                faults << QStringLiteral("%1 and %2 overlap at (%3,%4 %5x%6)")
+                              .arg(PathOf(shown[i]), PathOf(shown[j]))
+                              .arg(a.intersected(b).x())
+                              .arg(a.intersected(b).y())
+                              .arg(a.intersected(b).width())
+                              .arg(a.intersected(b).height());
+            }
+        }
+    }
+
+    // A bare frame or group box drawn around a sibling.
+    static bool IsFrameOf(const QWidget* frame, const QRect& other) {
+        const QLatin1String name(frame->metaObject()->className());
+        return (name == QLatin1String("QFrame") || name == QLatin1String("QGroupBox")) &&
+               frame->geometry().contains(other);
+    }
+
+    // A pane's or dialog's form shows whole at the size it opens at: a page
+    // that needs a scroll bar to be seen hides part of itself.
+    void CheckScrollArea(const QScrollArea* area) {
+        const QWidget* page = area->widget();
+        if (!page || !page->isVisible())
+            return;
+        const QSize has = area->viewport()->size();
+        const QSize needs = area->widgetResizable()
+                                ? page->minimumSizeHint().expandedTo(page->minimumSize())
+                                : page->size();
+        // A docked pane's height is the user's to set with the splitter
+        // beside it, and its rows then scroll like a list's; across, and in
+        // a dialog or window both ways, what scrolls is cut.
+        bool docked = false;
+        for (const QWidget* w = area; w && !w->isWindow(); w = w->parentWidget())
+            docked = docked || qobject_cast<const QDockWidget*>(w);
+        if (needs.width() > has.width() || area->horizontalScrollBar()->isVisible() ||
+            (!docked && (needs.height() > has.height() || area->verticalScrollBar()->isVisible())))
+            faults << QStringLiteral("%1: its page needs %2x%3 and a scroll bar, has %4x%5")
+                          .arg(PathOf(area))
+                          .arg(needs.width())
+                          .arg(needs.height())
+                          .arg(has.width())
+                          .arg(has.height());
+    }
+
+    // Every cell a view shows holds its text whole (the display text in the
+    // view's font, with its icon and check mark).
+    void CheckCells(const QAbstractItemView* view) {
+        const QAbstractItemModel* model = view->model();
+        const auto* list = qobject_cast<const QListView*>(view);
+        // The toolkit's own file dialog is laid out by the toolkit.
+        if (!model || (list && list->viewMode() == QListView::IconMode) ||
+            qobject_cast<const QFileDialog*>(view->window()))
+            return;
+        const QRect shown = view->viewport()->rect();
+        const auto* tree = qobject_cast<const QTreeView*>(view);
+        int checked = 0;
+        std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+            for (int row = 0; row < model->rowCount(parent) && checked < 5000; ++row) {
+                for (int column = 0; column < model->columnCount(parent); ++column) {
+                    const QModelIndex index = model->index(row, column, parent);
+                    ++checked;
+                    const QRect rect = view->visualRect(index);
+                    if (!rect.isValid() || !rect.intersects(shown))
+                        continue;
+                    if (tree && tree->isFirstColumnSpanned(row, parent) && column > 0)
+                        continue;
+                    CheckCell(view, index, rect);
+                }
+                const QModelIndex first = model->index(row, 0, parent);
+                if (tree && tree->isExpanded(first))
+                    walk(first);
+            }
+        };
+        walk(view->rootIndex());
+    }
+
+    void CheckCell(const QAbstractItemView* view, const QModelIndex& index, const QRect& rect) {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text.isEmpty() || view->indexWidget(index))
+            return;
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.font = view->font();
+        option.fontMetrics = QFontMetrics(option.font);
+        option.decorationSize = view->iconSize().isValid()
+                                    ? view->iconSize()
+                                    : QSize(view->style()->pixelMetric(QStyle::PM_SmallIconSize),
+                                            view->style()->pixelMetric(QStyle::PM_SmallIconSize));
+        option.rect = rect;
+        const QAbstractItemDelegate* delegate = view->itemDelegateForIndex(index);
+        const int needs = delegate ? delegate->sizeHint(option, index).width() : 0;
+        // Multi-line cells wrap where the view wraps them.
+        if (needs > rect.width() && !text.contains(u'\n'))
+            Fault(view, text, needs, rect.width());
+    }
+
+    void CheckGroupBox(const QGroupBox* box) {
+        if (box->title().isEmpty())
+            return;
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.lineWidth = 1;
+        option.midLineWidth = 0;
+        option.textAlignment = box->alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (box->isCheckable())
+            option.subControls |= QStyle::SC_GroupBoxCheckBox;
+        if (box->isFlat())
+            option.features |= QStyleOptionFrame::Flat;
+        const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                         QStyle::SC_GroupBoxLabel, box);
+        const int needs = TextWidth(box->fontMetrics(), ShownText(box->title()));
+        if (label.left() < 0 || label.right() >= box->width())
+            Fault(box, ShownText(box->title()), needs, std::min(label.width(), box->width()));
+    }
+
+    void CheckSpinBox(const QAbstractSpinBox* spin) {
+        const QString text = spin->text();
+        const auto* edit = spin->findChild<const QLineEdit*>();
+        if (text.isEmpty() || !edit)
+            return;
+        constexpr int kEditMargins = 2 * 2;
+        const int has = edit->contentsRect().width() - kEditMargins;
+        const int needs = TextWidth(edit->fontMetrics(), text);
+        if (needs > has)
+            Fault(spin, text, needs, has);
+    }
+
+    // A dock's own title bar: its title beside the float and close buttons.
+    void CheckDockTitle(const QDockWidget* dock) {
+        if (dock->titleBarWidget() || dock->windowTitle().isEmpty())
+            return;
+        const QStyle* style = dock->style();
+        int needs = TextWidth(dock->fontMetrics(), ShownText(dock->windowTitle())) +
+                    2 * style->pixelMetric(QStyle::PM_DockWidgetTitleMargin, nullptr, dock) +
+                    2 * style->pixelMetric(QStyle::PM_DockWidgetFrameWidth, nullptr, dock);
+        for (const QAbstractButton* button :
+             dock->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (button->isVisible())
+                needs += button->width();
+        }
+        const bool vertical = dock->features() & QDockWidget::DockWidgetVerticalTitleBar;
+        const int has = vertical ? dock->height() : dock->width();
+        if (needs > has)
+            Fault(dock, ShownText(dock->windowTitle()), needs, has);
+    }
+
+    // A window opens whole on its screen.
+    void CheckOnScreen(const QWidget* window) {
+        const QScreen* screen = window->screen();
+        if (!screen || (window->windowFlags() & Qt::Popup) == Qt::Popup)
+            return;
+        const QRect room = screen->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        if (!room.contains(frame))
+            faults << QStringLiteral("%1: at (%2,%3 %4x%5), outside the screen (%6,%7 %8x%9)")
+                          .arg(PathOf(window))
+                          .arg(frame.x())
+                          .arg(frame.y())
+                          .arg(frame.width())
+                          .arg(frame.height())
+                          .arg(room.x())
+                          .arg(room.y())
+                          .arg(room.width())
+                          .arg(room.height());
     }
 
     void CheckHeader(const QHeaderView* header) {

@@ -6,9 +6,14 @@
 //   EXPECT_EQ(testsupport::LayoutFaults(window), QStringList{});
 //
 // A fault is a visible label, button, check box, radio button, combo box,
-// read-only line edit, tab or header section whose text does not fit its
-// place (cut off or elided), or a visible child widget that reaches outside
-// its visible parent (except inside a scroll area, whose viewport scrolls).
+// spin box, read-only line edit, tab, header section, group box title or
+// dock title whose text does not fit its place (cut off or elided); a word
+// of a word-wrapped label wider than the label; a cell of a table, tree or
+// list whose text does not fit its column; a visible child widget that
+// reaches outside its visible parent (except inside a scroll area, whose
+// viewport scrolls); two visible siblings over each other (but for a stack's
+// pages and a widget over its own frame); a scroll area whose page needs a
+// scroll bar; and a window that is larger than its screen or off it.
 
 #include <QStringList>
 

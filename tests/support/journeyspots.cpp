@@ -3,22 +3,15 @@
 #include "tests/support/journeyinput.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTest>
 
 namespace testsupport {
 
 void ClickAt(QWidget* widget, QPoint at) {
-    if (!widget)
-        return;
-    QWidget* window = widget->window();
-    QWidget* modal = QApplication::activeModalWidget();
-    if (window != QApplication::activeWindow() && !QApplication::activePopupWidget() &&
-        (!modal || modal == window))
-        Activate(window);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    // As every click of the journeys: through the window at the pointer.
+    if (widget)
+        Click(widget, at);
 }
 
 void ClickBox(QAbstractButton* button) {

@@ -36,20 +36,7 @@ inline CZanTargetFrame* OpenLine1(Journey& journey) {
 
 // Opens the closed branches above `item` by clicks on their arrows.
 inline bool ExpandTo(QTreeView* tree, const QModelIndex& item) {
-    QList<QModelIndex> branches;
-    for (QModelIndex parent = item.parent(); parent.isValid(); parent = parent.parent())
-        branches.prepend(parent);
-    for (const QModelIndex& branch : branches) {
-        if (tree->isExpanded(branch))
-            continue;
-        tree->scrollTo(branch);
-        const QRect rect = tree->visualRect(branch);
-        const QPoint arrow(rect.left() - tree->indentation() / 2, rect.center().y());
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, arrow);
-        if (!WaitUntil([&] { return tree->isExpanded(branch); }, 2000))
-            return false;
-    }
-    return true;
+    return ShowItem(tree, item);
 }
 
 // Double-clicks a window tree node, its branch opened first.
@@ -130,8 +117,7 @@ inline bool ClickPaneTool(const QWidget* pane, const QString& text) {
                 poll.stop();
                 chosen = menu->actions().contains(action) && action->isEnabled();
                 if (chosen)
-                    QTest::mouseClick(menu, Qt::LeftButton, {},
-                                      menu->actionGeometry(action).center());
+                    Click(menu, menu->actionGeometry(action).center());
                 else
                     menu->close();
             });
@@ -171,8 +157,8 @@ inline void Choose(QComboBox* combo, int index) {
         return;
     const int steps = index - combo->currentIndex();
     for (int i = 0; i < std::abs(steps); ++i)
-        QTest::keyClick(list, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
-    QTest::keyClick(list, Qt::Key_Return);
+        Key(steps > 0 ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier, list);
+    Key(Qt::Key_Return, Qt::NoModifier, list);
 }
 
 // The lines received since `from`, and those among them that start with one

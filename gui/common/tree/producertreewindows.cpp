@@ -25,6 +25,8 @@
 #include <QEvent>
 #include <QScreen>
 
+#include <algorithm>
+
 #include <cerrno>
 
 namespace gui::common::tree {
@@ -69,14 +71,30 @@ QRect StoredRectangle(const core::IFConnectionInfo& info) {
 }
 
 // Where a loaded window opens: at its stored rectangle; without one (an
-// empty rectangle), at the size its contents ask for, within the screen.
-QRect OpeningPlacement(const QRect& stored, const QWidget& window) {
+// empty rectangle), at the size its contents ask for, within the screen
+// with the window system's frame around it (taken as the frame of a window
+// already shown, `beside`).
+QRect OpeningPlacement(const QRect& stored, const QWidget& window, const QWidget* beside) {
     if (!stored.isEmpty())
         return stored;
     QSize size = window.sizeHint().expandedTo(window.minimumSizeHint());
-    if (const QScreen* screen = window.screen())
-        size = size.boundedTo(screen->availableGeometry().size());
-    return QRect(stored.topLeft(), size);
+    QPoint at = stored.topLeft();
+    if (const QScreen* screen = window.screen()) {
+        QMargins frame;
+        if (beside && beside->isVisible()) {
+            const QRect outer = beside->frameGeometry();
+            const QRect inner = beside->geometry();
+            frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                             outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        }
+        const QRect room = screen->availableGeometry().marginsRemoved(frame);
+        size = size.boundedTo(room.size());
+        at.setX(std::clamp(at.x(), room.left(),
+                           std::max(room.left(), room.right() + 1 - size.width())));
+        at.setY(std::clamp(at.y(), room.top(),
+                           std::max(room.top(), room.bottom() + 1 - size.height())));
+    }
+    return QRect(at, size);
 }
 
 }  // namespace
@@ -159,7 +177,8 @@ frame::CTargetFrame* CProducerTreeCtrl::OpenTargetWindow(
         return nullptr;
     }
     // Restored normal or maximised: a window closed minimised opens normal.
-    frame->setGeometry(OpeningPlacement(stored, *frame));
+    frame->setGeometry(
+        OpeningPlacement(stored, *frame, qobject_cast<const QWidget*>(ProjectWindow())));
     frame->SetProjectWindow(ProjectWindow());
     if (info->Get(viewkey::kWndShowCmd).toInt() == kShowMaximized)
         frame->showMaximized();

@@ -1,5 +1,6 @@
 #include "gui/common/tree/qvtreectrl.h"
 
+#include <QHeaderView>
 #include <QStyledItemDelegate>
 
 namespace gui::common::tree {
@@ -35,6 +36,10 @@ private:
 
 CQvTreeCtrl::CQvTreeCtrl(QWidget* parent) : QTreeView(parent) {
     setHeaderHidden(true);
+    // The column is as wide as its widest item, never eliding a name: a
+    // narrow pane scrolls sideways instead.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     setUniformRowHeights(true);
     setItemDelegate(new TreeItemDelegate(this));
 }

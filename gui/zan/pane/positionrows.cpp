@@ -50,10 +50,11 @@ void PositionRows::Build(const std::vector<int>& robots, bool gripper) {
     m_gripper = gripper;
     m_cells.clear();
     const auto addPair = [this](const QString& label) {
-        for (const char* unit : {"pulse", "mm/deg"}) {
+        for (const char* unit : {QT_TRANSLATE_NOOP("CZanCurrentPositionPane", "pulse"),
+                                 QT_TRANSLATE_NOOP("CZanCurrentPositionPane", "mm/deg")}) {
             RowCells row;
             row[kLabelColumn] = label;
-            row[kUnitColumn] = QString::fromLatin1(unit);
+            row[kUnitColumn] = Pane(unit);
             m_cells.push_back(row);
         }
     };

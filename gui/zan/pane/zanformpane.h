@@ -2,7 +2,9 @@
 
 // A docking pane that hosts one form view over its whole area (below its
 // toolbar, when it has one). A view that scrolls by itself is hosted as it
-// is; any other goes into a scroll area of the pane.
+// is, never narrower or lower than it asks to be; any other goes into a
+// scroll area of the pane. Each time the pane shows docked, its dock area
+// grows to the size the view asks for where it is smaller.
 
 #include "gui/common/panel/qvndockablepane.h"
 
@@ -23,6 +25,9 @@ public:
     QWidget* View() const { return m_view; }
 
 private:
+    // The dock area as large as the view asks, where it is smaller.
+    void OpenWhole();
+
     QPointer<QWidget> m_view;
     QPointer<QWidget> m_holder;
 };

@@ -163,8 +163,12 @@ PageLayout LayoutEntries(const KindInfo& kind, QSize client, bool namesShown, En
                 mostNamed = std::max(mostNamed, named);
             }
         } else {
+            // Nameless lamps side by side, as far as the named columns
+            // reach, and never past the page's right edge.
             newBand = kLeftMargin + buttonWidth * f + fullNameWidth * named >=
-                      (buttonWidth + fullNameWidth) * (mostNamed + 1);
+                          (buttonWidth + fullNameWidth) * (mostNamed + 1) ||
+                      kLeftMargin + buttonWidth * (f + 1) + fullNameWidth * named >
+                          std::max(kLeftMargin + column, width);
         }
         if (newBand) {
             ++band;

@@ -15,6 +15,10 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
 
 namespace gui::zan::view {
 
@@ -214,6 +218,26 @@ void CZanJogFormView::LayOut() {
     QFont font = m_plus[0]->font();
     font.setPixelSize(m_layout.fontHeight);
     const QSize imageSize = JogImageSize(m_layout.sizeClass);
+    // Each label whole beside its picture: the font steps down where the
+    // widest would not fit its button.
+    QStyleOptionButton option;
+    option.initFrom(m_plus[0]);
+    const QStyle* style = m_plus[0]->style();
+    const int room = m_layout.buttonWidth - imageSize.width() - 4 -
+                     style->pixelMetric(QStyle::PM_ButtonMargin, &option, m_plus[0]) -
+                     2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, m_plus[0]);
+    const auto widest = [this](const QFont& f) {
+        const QFontMetrics metrics(f);
+        int width = 0;
+        for (int k = 0; k < kAxisSlots; ++k) {
+            width = std::max({width, metrics.horizontalAdvance(m_plus[k]->text()),
+                              metrics.horizontalAdvance(m_minus[k]->text())});
+        }
+        return width;
+    };
+    constexpr int kSmallestFont = 8;
+    while (font.pixelSize() > kSmallestFont && widest(font) > room)
+        font.setPixelSize(font.pixelSize() - 1);
     for (int k = 0; k < kAxisSlots; ++k) {
         const char kind = m_labelling.axes[k].kind;
         for (const bool plus : {false, true}) {

@@ -83,6 +83,12 @@ QSize CZanJogSettingsView::sizeHint() const {
     return {width, QScrollArea::sizeHint().height()};
 }
 
+QSize CZanJogSettingsView::minimumSizeHint() const {
+    const int width =
+        m_settings->sizeHint().width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    return {width, QScrollArea::minimumSizeHint().height()};
+}
+
 rc::Result CZanJogSettingsView::RunSetting(std::uint32_t id,
                                            const core::IFCommand::Arguments& arguments) {
     auto command = core::CreateCommand(id);

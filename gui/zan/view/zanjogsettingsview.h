@@ -38,6 +38,8 @@ class CZanJogSettingsView : public QScrollArea {
 public:
     // Wide enough for the settings beside a vertical scroll bar.
     QSize sizeHint() const override;
+    // Never narrower than the settings: a pane opens with them whole.
+    QSize minimumSizeHint() const override;
 
 protected:
     struct Ids {

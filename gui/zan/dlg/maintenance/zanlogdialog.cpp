@@ -21,9 +21,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace gui::zan::dlg {
 
@@ -383,7 +386,17 @@ CZanLogDialog* OpenAlarmHistoryFile(QWidget* holder) {
         return nullptr;
     auto* dialog = new CZanLogDialog(path, holder);
     dialog->setWindowFlag(Qt::Window);
-    dialog->move(holder->window()->geometry().center() - dialog->rect().center());
+    // Centred on the window it opens from, kept whole on that window's
+    // screen.
+    QPoint at = holder->window()->geometry().center() - dialog->rect().center();
+    if (const QScreen* screen = holder->window()->screen()) {
+        const QRect room = screen->availableGeometry();
+        at.setX(std::clamp(at.x(), room.left(),
+                           std::max(room.left(), room.right() + 1 - dialog->width())));
+        at.setY(std::clamp(at.y(), room.top(),
+                           std::max(room.top(), room.bottom() + 1 - dialog->height())));
+    }
+    dialog->move(at);
     dialog->show();
     return dialog;
 }

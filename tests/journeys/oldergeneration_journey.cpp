@@ -1,0 +1,176 @@
+// The older-generation controller window as the user meets it: its fixed
+// selectors, its window tree and the panes the tree shows.
+
+#include "core/conn/ifconnectioninfo.h"
+#include "core/iftargetdoc.h"
+#include "gui/common/commandtable.h"
+#include "gui/common/file/projectinifile.h"
+#include "gui/common/frame/framecommands.h"
+#include "gui/common/frame/paneids.h"
+#include "gui/common/frame/targetframe.h"
+#include "gui/common/frame/windowtreecaptions.h"
+#include "tests/gui/frame/zanopening.h"
+#include "tests/support/journey.h"
+#include "tests/support/journeylanguages.h"
+#include "tests/support/portholder.h"
+#include "tests/support/waituntil.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPageLayout>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <optional>
+
+namespace {
+
+using gui::common::frame::CTargetFrame;
+using gui::common::frame::WindowTreeCaption;
+using testsupport::Journey;
+namespace caption = gui::common::frame::caption;
+namespace cmd = gui::common::frame::cmd;
+
+// The journey support makes newer-generation controllers only: the program
+// is started once with the fake controller `name` to write its settings,
+// ended, given a project where `name` is an older-generation controller on
+// the same fake, and started again.
+bool StartAsOlderGeneration(Journey& journey, const QString& name,
+                            const testsupport::FakeController& fake) {
+    if (!journey.Start() || !journey.Exit())
+        return false;
+    auto document = core::CreateTargetDoc(core::kRuz2Controller, core::kConnectionEthernet);
+    if (!document)
+        return false;
+    auto info = document->GetConnectionInfo();
+    info->Set(core::conninfo::kName, name);
+    info->Set(core::conninfo::kEthAddress, QStringLiteral("127.0.0.1"));
+    info->Set(core::conninfo::kEthPort, QString::number(fake.port()));
+    if (document->SetConnectionInfo(info) != rc::kOk)
+        return false;
+    gui::common::file::CProjectIniFile project;
+    project.AddTarget(document);
+    return project.SaveProjectAs(journey.ProjectPath()) && journey.Restart();
+}
+
+// Double-clicks the project tree's item `item` and waits for a controller
+// window to show (the older generation's window is not captioned with the
+// controller's name).
+CTargetFrame* OpenWindowOf(Journey& journey, const QString& item) {
+    QAbstractItemView* tree = journey.ProjectTree();
+    const QModelIndex index = testsupport::FindItem(tree, item);
+    if (!index.isValid())
+        return nullptr;
+    testsupport::DoubleClick(tree, index);
+    CTargetFrame* window = nullptr;
+    testsupport::WaitUntil([&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && widget->objectName() == QLatin1String("TargetFrame"))
+                window = qobject_cast<CTargetFrame*>(widget);
+        }
+        return window != nullptr;
+    });
+    return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
+}
+
+// The layout check's findings, one a line.
+std::string Faults(const QWidget* window) {
+    return testsupport::LayoutFaults(window).join(u'\n').toStdString();
+}
+
+QDockWidget* Pane(QWidget* window, int id) {
+    return window->findChild<QDockWidget*>(QStringLiteral("Pane%1").arg(id));
+}
+
+QString Ruz2Text(const char* text) {
+    return QCoreApplication::translate("CRuz2TargetFrame", text);
+}
+
+class OlderGeneration : public ::testing::TestWithParam<int> {};
+
+TEST_P(OlderGeneration, SelectorsSendNothingAndTheTreeOpensThePointWindowAndTheTaskPane) {
+    Journey journey(GetParam());
+    testsupport::FakeController& fake = journey.AddEthernetController(QStringLiteral("OLD1"));
+    ASSERT_TRUE(StartAsOlderGeneration(journey, QStringLiteral("OLD1"), fake));
+    CTargetFrame* window = OpenWindowOf(journey, QStringLiteral("OLD1"));
+    ASSERT_TRUE(window);
+    const QList<QByteArray> opened = fake.lines();
+
+    // The five selectors show their first items; a choice changes the
+    // selector only.
+    QToolBar* bar = testsupport::Find<QToolBar>(window, "ToolBar170");
+    ASSERT_TRUE(bar);
+    QStringList shown;
+    const auto selectors = bar->findChildren<QComboBox*>();
+    for (QComboBox* selector : selectors)
+        shown << selector->currentText();
+    EXPECT_EQ(shown, (QStringList{Ruz2Text("Robot %1").arg(1), Ruz2Text("Shift %1").arg(0),
+                                  Ruz2Text("Hand %1").arg(0), Ruz2Text("Righty"), "100%"}));
+    for (QComboBox* selector : selectors) {
+        testsupport::Click(selector);
+        ASSERT_TRUE(testsupport::WaitUntil([&] { return selector->view()->isVisible(); }));
+        testsupport::Key(Qt::Key_Down, Qt::NoModifier, selector->view());
+        testsupport::Key(Qt::Key_Return, Qt::NoModifier, selector->view());
+        EXPECT_EQ(selector->currentIndex(), 1);
+    }
+    EXPECT_EQ(Faults(window), "");
+
+    // The tree: the controller's name at the root, no programs to open.
+    auto* tree = testsupport::Find<QAbstractItemView>(window, "WindowTreeCtrl");
+    ASSERT_TRUE(tree);
+    const QModelIndex root = tree->model()->index(0, 0);
+    EXPECT_EQ(root.data().toString(), "OLD1");
+    const QModelIndex openProgram =
+        testsupport::FindItem(tree, WindowTreeCaption(caption::kOpenProgram));
+    ASSERT_TRUE(openProgram.isValid());
+    testsupport::DoubleClick(tree, openProgram);
+    EXPECT_EQ(tree->model()->rowCount(
+                  testsupport::FindItem(tree, WindowTreeCaption(caption::kOpenProgram))),
+              0);
+
+    // "Task" shows the task pane after View > Task hid it.
+    QDockWidget* task = Pane(window, gui::common::frame::pane::kTask);
+    ASSERT_TRUE(task);
+    if (task->isVisible()) {
+        ASSERT_TRUE(Journey::ChooseMenu(window, window->Commands().Action(cmd::kTask)));
+    }
+    ASSERT_FALSE(task->isVisible());
+    testsupport::DoubleClick(tree, testsupport::FindItem(tree, WindowTreeCaption(caption::kTask)));
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return task->isVisible(); }));
+
+    // "Point" opens the point window, once.
+    auto* area = testsupport::Find<QMdiArea>(window, "DataWindows");
+    ASSERT_TRUE(area);
+    for (int time = 0; time < 2; ++time)
+        testsupport::DoubleClick(tree,
+                                 testsupport::FindItem(tree, WindowTreeCaption(caption::kPoint)));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return area->subWindowList().size() == 1; }));
+    EXPECT_EQ(area->subWindowList()[0]->windowTitle(), WindowTreeCaption(caption::kPoint));
+    EXPECT_TRUE(area->subWindowList()[0]->isVisible());
+
+    EXPECT_EQ(Faults(window), "");
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+    EXPECT_EQ(fake.lines().mid(opened.size()), QList<QByteArray>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OlderGeneration, testsupport::BothLanguages(),
+                         testsupport::LanguageName);
+
+}  // namespace
