@@ -29,8 +29,9 @@ load="${ARMDECK_SANITIZE_LOAD:-}"
 
 "$root/scripts/deps.sh"
 
-# -O1 and line tables only: a third less compile time than -O2 -g, and the
-# stacks still name functions, files and lines.
+# -O1, for stacks close to the source, and line tables only (-g1): the stacks
+# still name functions, files and lines, and the objects are made quicker
+# than with full debug information.
 configure() {  # folder sanitizers
   cmake -S "$root" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
