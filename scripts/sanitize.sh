@@ -1,76 +1,168 @@
 #!/usr/bin/env bash
 # Sanitizer runs, each in a build folder of its own (not part of CI: too slow
 # for its machines; run it on changes to threads or memory handling):
-#   address  AddressSanitizer + UndefinedBehaviorSanitizer, every test
-#   thread   ThreadSanitizer, the tests of the core, the transports, the
-#            connection, the documents, the cyclic monitor, the transfers and
-#            the communication manager, and the end-to-end tests of the
-#            controller window and its panes (a connected document with its
-#            monitor running under the windows); races inside Qt or glib with
-#            no frame of ours are suppressed (scripts/tsan.supp), nothing else
+#   address  AddressSanitizer + UndefinedBehaviorSanitizer, every test, the
+#            journeys and the end-to-end tests of the windows included
+#   thread   ThreadSanitizer over the programs where threads meet: the
+#            tests of the core, the transports, the connection, the
+#            documents, the cyclic monitor, the transfers and the
+#            communication manager, the end-to-end tests of every window
+#            family (a connected document with its monitor running under the
+#            windows) and every journey. What Qt and glib do inside their own
+#            code (its allocations, copies and frees, ordered by locks the
+#            checker cannot see) is left out with ignore_noninstrumented_
+#            modules, not suppressed: suppressions (scripts/tsan.supp) may
+#            name Qt and glib functions only. A race planted between two
+#            functions of ours under a Qt timer is run first and must be
+#            reported, so that neither hides anything of ours.
+# Each finding is printed with its stacks.
 #
 #   scripts/sanitize.sh [address|thread|all]    (default: all)
 #
-# ARMDECK_SANITIZE_JOBS sets the build and test parallelism (default 3).
+# ARMDECK_SANITIZE_JOBS sets the build and test parallelism (default 3),
+# ARMDECK_SANITIZE_LOAD a load above which the build starts no further jobs.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 what="${1:-all}"
 jobs="${ARMDECK_SANITIZE_JOBS:-3}"
+load="${ARMDECK_SANITIZE_LOAD:-}"
 
 "$root/scripts/deps.sh"
 
+# -O1, for stacks close to the source, and line tables only (-g1): the stacks
+# still name functions, files and lines, and the objects are made quicker
+# than with full debug information.
 configure() {  # folder sanitizers
   cmake -S "$root" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
     -DARMDECK_SANITIZE="$2" -DARMDECK_BUILD_BENCH=OFF -DARMDECK_BUILD_FUZZ=OFF >/dev/null
+}
+
+build() {  # folder [targets...]
+  local folder="$1"
+  shift
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
+  nice -n 19 cmake --build "$folder" "${targets[@]}" -- -j"$jobs" ${load:+-l "$load"}
 }
 
 status=0
 
 if [ "$what" = address ] || [ "$what" = all ]; then
-  build="${ARMDECK_ASAN_BUILD_DIR:-$root/build-asan}"
-  configure "$build" address,undefined
-  nice -n 19 cmake --build "$build" --parallel "$jobs"
+  folder="${ARMDECK_ASAN_BUILD_DIR:-$root/build-asan}"
+  configure "$folder" address,undefined
+  build "$folder"
   echo "== AddressSanitizer + UndefinedBehaviorSanitizer: every test"
   QT_QPA_PLATFORM=offscreen \
   ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1" \
   LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0" \
   UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-    nice -n 19 ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 900 \
+    nice -n 19 ctest --test-dir "$folder" --output-on-failure --parallel "$jobs" --timeout 900 \
     || status=1
 fi
 
+# Test programs under the thread checker, each with the tests it runs there.
+# test_wirehub: the host lookup runs on threads that glibc's getaddrinfo_a
+# starts behind the checker's back, which it cannot run. The other tests of
+# the window programs drive the windows against the recording fake document
+# on one thread.
+thread_programs() {
+  cat <<'EOF'
+test_util_shell *
+test_core_command *
+test_core_store *
+test_transport *
+test_core_connection *
+test_core_targetdoc *
+test_core_cyclic *
+test_core_transfer *
+test_wirehub -TcpChannel.HostNameIsLookedUp:TcpChannel.CloseDuringTheHostLookupCancelsTheOpen
+test_gui_frame FrameEndToEnd.*:ZanFrameEndToEnd.*
+test_gui_zanpanes PanesEndToEnd.*
+test_gui_windowtree WindowTreeEndToEnd.*
+test_gui_grids *TablesEndToEnd.*:TableCancel.*
+test_gui_points PointsEndToEnd.*
+test_gui_pgmtext ZanPgmEditViewEndToEnd.*
+test_gui_maintenance MaintenanceEndToEnd.*
+test_gui_pointtrace TraceEndToEnd.*
+test_gui_jog JogEndToEnd.*:JogInTheWindow.*
+test_transfer TransferEndToEnd.*
+test_gui_wizards WizardEndToEnd.*
+test_gui_ioviews IOViewsEndToEnd.*
+test_gui_find FindEndToEnd.*
+EOF
+  # Every journey, whole.
+  build_targets_matching '^journey_[A-Za-z0-9_]*$' | grep -v '_autogen' | sed 's/$/ */'
+}
+build_targets_matching() {  # regex
+  cmake --build "$folder" --target help | sed -n 's/^\([A-Za-z0-9_]*\): phony$/\1/p' \
+    | sort -u | grep -E "$1" || true
+}
+
+# Accesses that intercepted functions (malloc, free, memcpy, ...) make for a
+# library built without the checker (Qt, glib, the C++ library) are not
+# checked; every access of our code, and every lock, still is.
+tsan_options="suppressions=$root/scripts/tsan.supp:ignore_noninstrumented_modules=1"
+
+# Runs one program under the checker; its findings go to $logs/<program>.*.
+thread_run() {  # program filter
+  local program="$1" filter="$2" binary
+  binary="$(find "$folder" -type f -name "$program" -perm -u+x | head -1)"
+  if [ -z "$binary" ]; then
+    echo "$program: not built"
+    touch "$logs/$program.failed"
+    return
+  fi
+  if QT_QPA_PLATFORM=offscreen \
+     TSAN_OPTIONS="$tsan_options:second_deadlock_stack=1:halt_on_error=0:exitcode=66:log_path=$logs/$program" \
+     nice -n 19 "$binary" --gtest_brief=1 --gtest_filter="$filter" >"$logs/$program.out" 2>&1; then
+    echo "$program: clean"
+  else
+    echo "$program: FAILED (exit $?)"
+    touch "$logs/$program.failed"
+  fi
+}
+
 if [ "$what" = thread ] || [ "$what" = all ]; then
-  build="${ARMDECK_TSAN_BUILD_DIR:-$root/build-tsan}"
-  configure "$build" thread
-  targets=(test_util_shell test_core_command test_core_store test_transport test_core_connection
-           test_core_targetdoc test_core_cyclic test_core_transfer test_wirehub
-           test_gui_frame test_gui_zanpanes)
-  nice -n 19 cmake --build "$build" --parallel "$jobs" --target "${targets[@]}"
-  echo "== ThreadSanitizer: ${targets[*]}"
-  logs="$build/tsan-logs"
+  folder="${ARMDECK_TSAN_BUILD_DIR:-$root/build-tsan}"
+  configure "$folder" thread
+  logs="$folder/tsan-logs"
   rm -rf "$logs"
   mkdir -p "$logs"
-  for target in "${targets[@]}"; do
-    binary="$(find "$build/tests" -type f -name "$target" -perm -u+x | head -1)"
-    filter="*"
-    case "$target" in
-      # The host lookup runs on threads that glibc's getaddrinfo_a starts
-      # behind ThreadSanitizer's back, which it cannot run.
-      test_wirehub)
-        filter="-TcpChannel.HostNameIsLookedUp:TcpChannel.CloseDuringTheHostLookupCancelsTheOpen" ;;
-      # Only the tests that run a connected document; the others drive the
-      # windows against the recording fake document on one thread.
-      test_gui_frame) filter="FrameEndToEnd.*:ZanFrameEndToEnd.*" ;;
-      test_gui_zanpanes) filter="PanesEndToEnd.*" ;;
+  mapfile -t programs < <(thread_programs)
+  build "$folder" plantedrace $(printf '%s\n' "${programs[@]}" | cut -d' ' -f1)
+
+  echo "== ThreadSanitizer: the suppressions leave a race of ours reported"
+  planted="$logs/plantedrace.report"
+  QT_QPA_PLATFORM=offscreen \
+  TSAN_OPTIONS="$tsan_options:halt_on_error=0:exitcode=0" \
+    "$folder/tests/threadcheck/plantedrace" >"$planted" 2>&1 || true
+  if grep -q "WARNING: ThreadSanitizer: data race" "$planted" &&
+     grep -q WriteFromWorker "$planted" && grep -q ReadFromTimer "$planted"; then
+    echo "plantedrace: reported"
+  else
+    echo "plantedrace: NOT reported: the suppressions hide races of ours"
+    cat "$planted"
+    status=1
+  fi
+
+  echo "== ThreadSanitizer: ${#programs[@]} programs"
+  for entry in "${programs[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
+      wait -n || true
+    done
+    thread_run "${entry%% *}" "${entry#* }" &
+  done
+  wait
+  compgen -G "$logs/*.failed" >/dev/null && status=1
+  # Every finding with its stacks.
+  for report in "$logs"/*; do
+    case "$report" in
+      *.out | *.report | *.failed) continue ;;
     esac
-    if QT_QPA_PLATFORM=offscreen \
-       TSAN_OPTIONS="suppressions=$root/scripts/tsan.supp:second_deadlock_stack=1:halt_on_error=0:exitcode=66:log_path=$logs/$target" \
-       nice -n 19 "$binary" --gtest_brief=1 --gtest_filter="$filter" >"$logs/$target.out" 2>&1; then
-      echo "$target: clean"
-    else
-      echo "$target: FAILED (exit $?), see $logs/$target.*"
-      status=1
-    fi
+    [ -e "$report" ] || continue
+    echo "---- ${report#"$logs"/}"
+    cat "$report"
   done
 fi
 

@@ -94,11 +94,10 @@ void IOEthernet::Close() {
     // Nothing of this line, unsent or unread, carries over to the next.
     ClearSendBuffer();
     ClearReceiveBuffer();
-    int fd = m_fd.load();
+    int fd = DetachLine();
     if (fd >= 0) {
         ::shutdown(fd, SHUT_WR);
         ::shutdown(fd, SHUT_RD);
-        m_fd = -1;
         utility::SafeCloseHandle(fd);
     }
     m_connected = false;

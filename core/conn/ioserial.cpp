@@ -143,10 +143,12 @@ void IOSerial::Close() {
     // Nothing of this line, unsent or unread, carries over to the next.
     ClearSendBuffer();
     ClearReceiveBuffer();
+    fd = DetachLine();
+    if (fd < 0)
+        return;
     ::tcflush(fd, TCIOFLUSH);
     SetModemLines(fd, TIOCM_RTS | TIOCM_DTR, false);
     ::ioctl(fd, TIOCNXCL);
-    m_fd = -1;
     utility::SafeCloseHandle(fd);
     PostNotify(notify::kClosed);
 }

@@ -95,6 +95,11 @@ void StreamTransport::ClearSendBuffer() {
     m_sendBuffer.clear();
 }
 
+int StreamTransport::DetachLine() {
+    utility::ScopedLock lock(m_sendLock);
+    return m_fd.exchange(-1);
+}
+
 void StreamTransport::SetSendBlocked(bool blocked) {
     utility::ScopedLock lock(m_sendLock);
     m_sendBlocked = blocked;

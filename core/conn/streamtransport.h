@@ -66,6 +66,13 @@ protected:
     // up, or fails: see `revents`), the reader is stopped, or poll() fails.
     Wake WaitForLine(short events, short& revents);
 
+    // Takes the line away from the senders, for the derived close to close:
+    // a write under way ends first, and every send after finds no line (a
+    // descriptor closed under a send could be reused by then, and the bytes
+    // would go to whatever file got its number). Returns the descriptor, -1
+    // when there was none.
+    int DetachLine();
+
     bool ReaderStopping() const { return m_stopReader.load(); }
     bool WriterStopping() const { return m_stopWriter.load(); }
 

@@ -180,12 +180,14 @@ bool CServoDialog::ReadMotorState() {
     QPointer<CServoDialog> self(this);
     auto command = core::CreateCommand(kQueryMotor);
     const rc::Result result = m_controller.document->ExecuteCommand(command);
+    // The query pumps messages: the dialog may have gone meanwhile, and its
+    // members with it.
+    if (!self)
+        return false;
     if (result != rc::kOk) {
         ShowResultMessage(m_controller.window, result);
         return false;
     }
-    if (!self)
-        return true;
     const QString& reply = command->replyText;
     // A refusal holds digits of its own: show it rather than read a state.
     if (reply.contains(QLatin1String("NG"))) {

@@ -12,6 +12,7 @@
 #include "gui/common/frame/targetframe.h"
 #include "gui/common/list/findresultlistctrl.h"
 #include "gui/common/panel/findprogramwindows.h"
+#include "platform/message.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -63,6 +64,31 @@ bool WholeWord(int options) {
     return options & FindRequest::kWholeWord;
 }
 
+// What the Find All worker posts to the pane: one program's rows, or the
+// run's total once it is done.
+class SearchEvent : public QEvent {
+public:
+    SearchEvent(int generation, std::vector<FindResultRow> rows)
+        : QEvent(Type()), generation(generation), rows(std::move(rows)) {}
+    SearchEvent(int generation, QString findText, int total)
+        : QEvent(Type()),
+          generation(generation),
+          done(true),
+          findText(std::move(findText)),
+          total(total) {}
+
+    static QEvent::Type Type() {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+
+    const int generation;
+    const std::vector<FindResultRow> rows;
+    const bool done = false;
+    const QString findText;
+    const int total = 0;
+};
+
 // The editor's replace takes a null text for "replace nothing".
 QString ReplacementOf(const QString& text) {
     return text.isNull() ? QStringLiteral("") : text;
@@ -77,6 +103,17 @@ CZanFindResultPane::CZanFindResultPane(const QString& title, QWidget* parent)
 
 CZanFindResultPane::~CZanFindResultPane() {
     StopSearch();
+}
+
+bool CZanFindResultPane::event(QEvent* event) {
+    if (event->type() != SearchEvent::Type())
+        return CFindResultPane::event(event);
+    const auto& search = static_cast<const SearchEvent&>(*event);
+    if (search.done)
+        OnSearchDone(search.generation, search.findText, search.total);
+    else
+        OnRows(search.generation, search.rows);
+    return true;
 }
 
 common::frame::CTargetFrame* CZanFindResultPane::Frame() const {
@@ -341,16 +378,11 @@ int CZanFindResultPane::FindAll(const QString& findText, int scope, int options)
     m_worker = std::thread([this, items = std::move(items), findText, options, cancel, generation] {
         const int total = common::panel::SearchItems(
             items, findText, options, *cancel, [&](std::vector<FindResultRow> rows) {
-                QMetaObject::invokeMethod(
-                    this, [this, generation, rows = std::move(rows)] { OnRows(generation, rows); },
-                    Qt::QueuedConnection);
+                platform::PostEvent(this, new SearchEvent(generation, std::move(rows)));
             });
         if (total < 0)
             return;
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation, findText, total] { OnSearchDone(generation, findText, total); },
-            Qt::QueuedConnection);
+        platform::PostEvent(this, new SearchEvent(generation, findText, total));
     });
     return 1;
 }

@@ -62,6 +62,10 @@ public:
     common::dlg::CommandWaitDlg* WaitDialog() const { return m_wait; }
     int RowCount() const;
 
+protected:
+    // The worker's rows and total arrive here.
+    bool event(QEvent* event) override;
+
 private:
     // An open program editor.
     struct Editor {

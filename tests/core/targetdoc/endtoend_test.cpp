@@ -305,13 +305,16 @@ TEST_P(EndToEnd, CyclicQueriesAndUserCommandsShareTheLock) {
     ConnectAnswered();
     fake.Expect({.expect = "@?WHERE[1]", .reply = "1 2 3 4 5 6\rOK\r", .repeat = true});
 
-    // A cyclic query meeting a user command is turned away untouched.
+    // A cyclic query meeting a user command is turned away untouched. The
+    // controller answers the user command only once the query has been
+    // tried, from inside the command's wait.
     rc::Result turnedAway = rc::kOk;
     auto cyclic = Command(0x0001, {{"robot", u"1"_s}});
-    fake.Expect({.expect = "@?MODE", .reply = "AUTO\rOK\r", .delayMs = 50});
+    fake.Expect({.expect = "@?MODE"});
     DuringNextPump([&] {
         std::thread monitor([&] { turnedAway = document->TryExecuteCyclic(cyclic); });
         monitor.join();
+        fake.Send("AUTO\rOK\r");
     });
     EXPECT_EQ(document->ExecuteCommand(Command(0x0034)), rc::kOk);
     EXPECT_EQ(turnedAway, rc::kCriticalSectionLock);
