@@ -15,8 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSpinBox>
@@ -149,6 +151,75 @@ TEST(EditorTools, TheSyntaxCheckListsTheFindingsAndADoubleClickGoesToTheLine) {
     }));
     EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
+int CaretLine(const CQvnPgmEditCtrl* edit) {
+    int line = -1;
+    int index = -1;
+    edit->getCursorPosition(&line, &index);
+    return line;
+}
+
+// Go to line from the editor's context menu, a bookmark set and found again
+// with the keys, and a typed line undone and redone: nothing of it reaches
+// the controller.
+TEST(EditorTools, GoToLineBookmarksAndUndoRedoWorkFromTheKeysAndTheContextMenu) {
+    Journey journey;
+    FakeController& fake =
+        journey.AddEthernetController("Line1", kMain, testsupport::AnswerPolling);
+    ASSERT_TRUE(journey.Start());
+    const ProgramWindow program = OpenMain(journey, fake, "A=1\rB=2\rC=3\rD=4\rHALT\r");
+    ASSERT_TRUE(program.edit);
+    CQvnPgmEditCtrl* edit = program.edit;
+    const qsizetype before = fake.lines().size();
+    testsupport::Click(edit->viewport());
+    testsupport::Key(Qt::Key_Home, Qt::ControlModifier, edit);
+    ASSERT_EQ(CaretLine(edit), 0);
+
+    QStringList layout{QStringLiteral("<not driven>")};
+    journey.Boxes().Drive(QStringLiteral("Go To"), [&](QDialog& dialog) {
+        layout = testsupport::LayoutFaults(&dialog);
+        auto* line = dialog.findChild<QLineEdit*>();
+        QAbstractButton* ok = testsupport::FindButton(&dialog, QStringLiteral("OK"));
+        if (!line || !ok) {
+            ADD_FAILURE() << "no line field or OK button";
+            dialog.reject();
+            return;
+        }
+        testsupport::Click(line);
+        testsupport::Key(Qt::Key_A, Qt::ControlModifier, line);
+        testsupport::Type(QStringLiteral("4"), line);
+        testsupport::Click(ok);
+    });
+    ASSERT_TRUE(
+        testsupport::ContextMenu(edit->viewport(), QPoint(40, 5), QStringLiteral("Go to line...")));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    EXPECT_EQ(layout, QStringList{});
+    EXPECT_EQ(CaretLine(edit), 3);
+
+    // A bookmark on line 4; from the top, F2 finds it.
+    testsupport::Key(Qt::Key_F2, Qt::ControlModifier, edit);
+    testsupport::Key(Qt::Key_Home, Qt::ControlModifier, edit);
+    ASSERT_EQ(CaretLine(edit), 0);
+    testsupport::Key(Qt::Key_F2, Qt::NoModifier, edit);
+    EXPECT_EQ(CaretLine(edit), 3);
+
+    // A line typed at the end, undone, redone.
+    const QString text = edit->text();
+    testsupport::Key(Qt::Key_End, Qt::ControlModifier, edit);
+    testsupport::Key(Qt::Key_Return, Qt::NoModifier, edit);
+    testsupport::Type(QStringLiteral("E=5"), edit);
+    const QString typed = edit->text();
+    ASSERT_TRUE(typed.endsWith(QStringLiteral("E=5"))) << typed.toStdString();
+    for (int i = 0; i < 10 && edit->text() != text; ++i)
+        testsupport::Key(Qt::Key_Z, Qt::ControlModifier, edit);
+    EXPECT_EQ(edit->text(), text);
+    for (int i = 0; i < 10 && edit->text() != typed; ++i)
+        testsupport::Key(Qt::Key_Y, Qt::ControlModifier, edit);
+    EXPECT_EQ(edit->text(), typed);
+    EXPECT_EQ(SentSince(fake, before), "");
+    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
+    EXPECT_EQ(journey.Boxes().All().size(), 1u);
 }
 
 // The pane lists at most 100 findings: exactly 100 are all of them, more

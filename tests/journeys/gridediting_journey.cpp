@@ -170,4 +170,119 @@ TEST(PointGrid, AClampedValueIsUndoneAndRedoneAndACopiedRowIsSavedWithIt) {
     EXPECT_EQ(journey.Boxes().All().size(), 1u);
 }
 
+// A grid window opened from the window tree, one cell typed over, and Save
+// from the tool bar: the lines the controller receives, and the values it
+// sends back shown. Only the data differ from grid to grid.
+struct GridCase {
+    const char* name;
+    int node;
+    QByteArray read;
+    QByteArray readReply;
+    int row;
+    int column;
+    const char* shown;  // the cell after the read
+    const char* typed;
+    const char* saved;  // the cell after the save
+    QByteArray write;
+    QList<QByteArray> payload;
+    QByteArray readBack;
+};
+
+class GridSave : public ::testing::TestWithParam<GridCase> {};
+
+TEST_P(GridSave, ATypedValueIsWrittenAsTheControllerExpectsIt) {
+    const GridCase& c = GetParam();
+    Journey journey;
+    FakeController& fake =
+        journey.AddEthernetController(QStringLiteral("Line1"), {}, testsupport::AnswerPolling);
+    ASSERT_TRUE(journey.Start());
+    QMainWindow* window = journey.OpenController(QStringLiteral("Line1"));
+    ASSERT_TRUE(window);
+    fake.Expect(c.read, c.readReply);
+    GridTable* table = OpenGrid(window, c.node);
+    ASSERT_TRUE(table);
+    const QModelIndex cell = table->model()->index(c.row, c.column);
+    ASSERT_EQ(cell.data().toString().toStdString(), c.shown);
+    EXPECT_EQ(testsupport::LayoutFaults(DataWindow(table)), QStringList{});
+
+    testsupport::Click(table, cell);
+    testsupport::Type(QString::fromLatin1(c.typed));
+    testsupport::Key(Qt::Key_Return);
+    const qsizetype before = fake.lines().size();
+    fake.Expect(c.write, "READY\r");
+    for (const QByteArray& line : c.payload)
+        fake.Expect(line, "");
+    fake.Expect("", "OK\r");
+    // Some windows read their data back after the write.
+    QList<QByteArray> expected{c.write};
+    expected << c.payload << QByteArray();
+    if (!c.readBack.isEmpty()) {
+        fake.Expect(c.read, c.readBack);
+        expected << c.read;
+    }
+    ASSERT_TRUE(ToolButton(table, cmd::kSave)) << cell.data().toString().toStdString();
+    ASSERT_TRUE(
+        testsupport::WaitUntil([&] { return fake.lines().size() - before >= expected.size(); }));
+    EXPECT_EQ(SentSince(fake, before), expected.join('|').toStdString());
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return cell.data().toString() == c.saved; }))
+        << cell.data().toString().toStdString();
+    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grids, GridSave,
+    ::testing::Values(GridCase{"AreaCheckOutput",
+                               caption::kAreaCheckOutput,
+                               "@!READ ACO",
+                               "BEGIN\rAC0=1,5,6,2,21,1\r\rEND\r",
+                               0,
+                               3,
+                               "SO",
+                               "MO",
+                               "MO",
+                               "@WRITE ACO",
+                               {"AC0   =1,5,6,3,21,1"},
+                               ""},
+                      GridCase{
+                          "GeneralEthernetPort",
+                          caption::kGeneralEthernetPort,
+                          "@!READ GEP",
+                          "BEGIN\rGP2\rMODE=1\rIPADRS=10.0.0.9\rPORT=5000\rEOL=0\rTYPE=1\r\rEND\r",
+                          2,
+                          2,
+                          "5000",
+                          "5001",
+                          "5001",
+                          "@WRITE GEP",
+                          {"GP2 ", "MODE=1", "IPADRS=10.0.0.9", "PORT=5001", "EOL=0", "TYPE=1"},
+                          ""},
+                      GridCase{"Pallet",
+                               caption::kPallet,
+                               "@!READ PLT",
+                               "BEGIN\rPL5\rPLN=XY\rNX=2\rNY=3\rNZ=1\rPLP=100\r\rEND\r",
+                               5,
+                               1,
+                               "2",
+                               "4",
+                               "4",
+                               "@WRITE PLT",
+                               {"PL5 ", "PLN=XY", "NX=4  ", "NY=3  ", "NZ=1  ", "PLP=     100"},
+                               ""},
+                      GridCase{"Shift",
+                               caption::kShift,
+                               "@!READ SFT",
+                               "BEGIN\rS1=1.000 2.000 3.000 4.000\rSP1=5.000 6.000 7.000 8.000\r"
+                               "SM1=0.000 0.000 0.000 0.000\r\rEND\r",
+                               4,
+                               1,
+                               "6.000",
+                               "9",
+                               "9.000",
+                               "@WRITE SFT",
+                               {"S1   =1.000 2.000 3.000 4.000", "SP1  =5.000 9.000 7.000 8.000",
+                                "SM1  =0.000 0.000 0.000 0.000"},
+                               ""}),
+    [](const ::testing::TestParamInfo<GridCase>& info) { return info.param.name; });
+
 }  // namespace
