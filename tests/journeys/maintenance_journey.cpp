@@ -6,6 +6,8 @@
 
 #include "gui/common/commandtable.h"
 #include "gui/common/frame/framecommands.h"
+#include "gui/common/frame/targetframe.h"
+#include "gui/common/frame/windowtreecaptions.h"
 #include "gui/zan/frame/zantargetframe.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
@@ -16,8 +18,13 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAction>
+#include <QCoreApplication>
+#include <QDockWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QToolBar>
 
 namespace {
 
@@ -77,8 +84,9 @@ TEST_P(Maintenance, SystemCheckListsTheControllersFindingsWithTheirMessages) {
     ASSERT_TRUE(testsupport::WaitUntil([&] { return dialog->isEnabled(); }));
     // The empty line is no finding; a numbered one gets the controller's
     // message.
-    if (GetParam() == testsupport::kEnglish)
+    if (GetParam() == testsupport::kEnglish) {
         EXPECT_EQ(Column(dialog, "checkList"), "5.999:MAIN,Undefined Error|Battery");
+    }
     EXPECT_EQ(SentSince(fake, before), "@!READ SCK");
     EXPECT_EQ(testsupport::LayoutFaults(dialog), QStringList{});
     EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
@@ -171,6 +179,61 @@ TEST_P(Maintenance, ProgramDirectoryListsTheProgramsAsSent) {
     ASSERT_TRUE(
         testsupport::WaitUntil([&] { return fake.lines().mid(before).count("@!READ DIR") == 2; }));
     EXPECT_EQ(SentSince(fake, before), "@!READ DIR|@!READ DIR");
+    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
+}
+
+// The variable pane's Available button: the dialog reads and lists every
+// variable the controller has.
+TEST_P(Maintenance, AvailableVariablesListsEveryVariableTheControllerHas) {
+    Journey journey(GetParam());
+    FakeController& fake =
+        journey.AddEthernetController(QStringLiteral("Line1"), {}, testsupport::AnswerPolling);
+    const auto always = [&fake](const QByteArray& line, const QByteArray& reply) {
+        fake.Expect({.expect = line, .reply = reply, .repeat = true});
+    };
+    always("@!READ VAR", "COUNT=3\rNAME$=\"abc\"\r\rEND\r");
+    always("@!READ SGI", "SGI0 =10\r\rEND\r");
+    always("@!READ SGR", "SGR0 =1.5\r\rEND\r");
+    ASSERT_TRUE(journey.Start());
+    auto* window = OpenLine1(journey);
+    ASSERT_TRUE(window);
+    auto* tree = testsupport::Find<QAbstractItemView>(window, QStringLiteral("WindowTreeCtrl"));
+    ASSERT_TRUE(tree);
+    testsupport::DoubleClick(
+        tree, testsupport::FindItem(tree, gui::common::frame::WindowTreeCaption(
+                                              gui::common::frame::caption::kVariable)));
+    QDockWidget* pane = window->PaneOf(gui::common::frame::CTargetFrame::kVariablePane);
+    ASSERT_TRUE(pane);
+    auto* list = pane->findChild<QTableWidget*>();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return list->rowCount() > 0 && list->item(0, 0); }));
+    QAction* available = nullptr;
+    for (QToolBar* bar : pane->findChildren<QToolBar*>()) {
+        for (QAction* action : bar->actions()) {
+            if (action->text() == QCoreApplication::translate("CQvnDockablePane", "Available")) {
+                available = action;
+                ASSERT_TRUE(testsupport::WaitUntil([&] { return action->isEnabled(); }));
+                std::string names;
+                QStringList faults{QStringLiteral("<not driven>")};
+                journey.Boxes().Drive(
+                    QStringLiteral("variableAvailableDialog"), [&](QDialog& dialog) {
+                        names = Column(&dialog, "variableList");
+                        faults = testsupport::LayoutFaults(&dialog);
+                        testsupport::Click(
+                            testsupport::Find<QPushButton>(&dialog, QStringLiteral("ok")));
+                    });
+                const qsizetype before = fake.lines().size();
+                testsupport::Click(bar->widgetForAction(action));
+                ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+                EXPECT_EQ(names, "COUNT|NAME$|SGI0|SGR0");
+                // The dialog reads them, and the pane again after OK.
+                EXPECT_EQ(SentSince(fake, before),
+                          "@!READ VAR|@!READ SGI|@!READ SGR|@!READ VAR|@!READ SGI|@!READ SGR");
+                EXPECT_EQ(faults, QStringList{});
+            }
+        }
+    }
+    ASSERT_TRUE(available);
     EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
 }
 
