@@ -23,6 +23,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
@@ -92,7 +93,7 @@ QWidget* SimpleMethodToItsCalculation(gui::zan::frame::CZanTargetFrame* window,
                                       FakeController& fake) {
     if (!Journey::ChooseMenu(window, window->Commands().Action(cmd::kStdCoord)))
         return nullptr;
-    QWidget* wizard = testsupport::WaitForWindow(QStringLiteral("stdCoordWizard"));
+    QPointer<QWidget> wizard = testsupport::WaitForWindow(QStringLiteral("stdCoordWizard"));
     if (!wizard)
         return nullptr;
     EXPECT_EQ(testsupport::LayoutFaults(wizard), QStringList{});
@@ -127,7 +128,7 @@ TEST(StandardCoordinateWizard, SimpleMethodSendsEveryStepAndShowsTheCalculatedRe
     auto* window = OpenLine1(journey);
     ASSERT_TRUE(window);
     const qsizetype opened = fake.lines().size();
-    QWidget* wizard = SimpleMethodToItsCalculation(window, fake);
+    QPointer<QWidget> wizard = SimpleMethodToItsCalculation(window, fake);
     ASSERT_TRUE(wizard);
 
     fake.Expect("$crd_dpt[1] 2", "350.12345,249.9999,-120,45\rOK\r");
@@ -140,7 +141,7 @@ TEST(StandardCoordinateWizard, SimpleMethodSendsEveryStepAndShowsTheCalculatedRe
 
     fake.Expect("$crd_dpt[1] 1", "OK\r");
     ASSERT_TRUE(ClickButton(wizard, "Finish"));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return !wizard->isVisible(); }));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return !wizard || !wizard->isVisible(); }));
     EXPECT_EQ(SentSince(fake, opened), (QByteArray(kSimpleSteps) + "|$crd_dpt[1] 1").toStdString());
     EXPECT_EQ(Unexpected(fake), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
@@ -156,14 +157,14 @@ TEST(StandardCoordinateWizard, AnUnreadableResultIsAFailureNotTheLastRunsValues)
     ASSERT_TRUE(journey.Start());
     auto* window = OpenLine1(journey);
     ASSERT_TRUE(window);
-    QWidget* wizard = SimpleMethodToItsCalculation(window, fake);
+    QPointer<QWidget> wizard = SimpleMethodToItsCalculation(window, fake);
     ASSERT_TRUE(wizard);
     fake.Expect("$crd_dpt[1] 2", "350.12345,249.9999,-120,45\rOK\r");
     ASSERT_TRUE(ClickButton(wizard, "&Next >"));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return FieldText(wizard, "offsetY") == "45"; }));
     fake.Expect("$crd_dpt[1] 1", "OK\r");
     ASSERT_TRUE(ClickButton(wizard, "Finish"));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return !wizard->isVisible(); }));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return !wizard || !wizard->isVisible(); }));
 
     const qsizetype second = fake.lines().size();
     wizard = SimpleMethodToItsCalculation(window, fake);
@@ -179,7 +180,7 @@ TEST(StandardCoordinateWizard, AnUnreadableResultIsAFailureNotTheLastRunsValues)
     EXPECT_TRUE(testsupport::Find<QLineEdit>(wizard, QStringLiteral("armLengthY")));
 
     ASSERT_TRUE(ClickButton(wizard, "Cancel"));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return !wizard->isVisible(); }));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return !wizard || !wizard->isVisible(); }));
     EXPECT_EQ(SentSince(fake, second), kSimpleSteps);
     EXPECT_EQ(Unexpected(fake), "");
 }
@@ -202,7 +203,7 @@ TEST_P(StandardCoordinateCancel, BackAndCancelSendNothingMore) {
     ASSERT_TRUE(window);
     const qsizetype opened = fake.lines().size();
     ASSERT_TRUE(Journey::ChooseMenu(window, window->Commands().Action(cmd::kStdCoord)));
-    QWidget* wizard = testsupport::WaitForWindow(QStringLiteral("stdCoordWizard"));
+    QPointer<QWidget> wizard = testsupport::WaitForWindow(QStringLiteral("stdCoordWizard"));
     ASSERT_TRUE(wizard);
     testsupport::ClickBox(testsupport::Find<QRadioButton>(wizard, QStringLiteral("method3")));
     const QByteArray steps[] = {"$crd_dpt[1] 0", "$crd_dpt[1] 3"};
@@ -217,7 +218,7 @@ TEST_P(StandardCoordinateCancel, BackAndCancelSendNothingMore) {
         EXPECT_EQ(SentSince(fake, before), "");
     }
     ASSERT_TRUE(ClickButton(wizard, "Cancel"));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return !wizard->isVisible(); }));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return !wizard || !wizard->isVisible(); }));
     EXPECT_EQ(SentSince(fake, opened), GetParam().sent);
     EXPECT_EQ(Unexpected(fake), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
@@ -242,7 +243,7 @@ TEST_P(WizardPagesLayout, EveryStandardCoordinatePageShowsItsTextsWhole) {
     auto* window = OpenLine1(journey);
     ASSERT_TRUE(window);
     ASSERT_TRUE(Journey::ChooseMenu(window, window->Commands().Action(cmd::kStdCoord)));
-    QWidget* wizard = testsupport::WaitForWindow(QStringLiteral("stdCoordWizard"));
+    QPointer<QWidget> wizard = testsupport::WaitForWindow(QStringLiteral("stdCoordWizard"));
     ASSERT_TRUE(wizard);
     EXPECT_EQ(testsupport::LayoutFaults(wizard), QStringList{});
     const struct {
@@ -320,7 +321,7 @@ TEST(ShiftWizard, MethodOneFromTheShiftWindowToFinishAndTheShiftsReadBack) {
     }
     ASSERT_TRUE(bar);
     testsupport::Click(bar->widgetForAction(open));
-    QWidget* wizard = testsupport::WaitForWindow(QStringLiteral("shiftWizard"));
+    QPointer<QWidget> wizard = testsupport::WaitForWindow(QStringLiteral("shiftWizard"));
     ASSERT_TRUE(wizard);
     EXPECT_EQ(testsupport::LayoutFaults(wizard), QStringList{});
 
@@ -358,7 +359,7 @@ TEST(ShiftWizard, MethodOneFromTheShiftWindowToFinishAndTheShiftsReadBack) {
     fake.Expect("@!READ SFT",
                 "BEGIN\rS0=1.500 -2.250 0.000 0.125\rS1=1.000 2.000 3.000 4.000\r\rEND\r");
     ASSERT_TRUE(ClickButton(wizard, "Finish"));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return !wizard->isVisible(); }));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return !wizard || !wizard->isVisible(); }));
     ASSERT_TRUE(
         testsupport::WaitUntil([&] { return fake.lines().mid(opened).contains("@!READ SFT"); }));
     EXPECT_EQ(SentSince(fake, opened),
