@@ -2,6 +2,8 @@
 
 #include "gui/common/programlibrary.h"
 
+#include "armdeck/installdirs.h"
+
 #include <QDir>
 #include <QLibrary>
 
@@ -28,7 +30,7 @@ const char* TextOrNull(const QByteArray& text) {
 }  // namespace
 
 QString GrammexLibraryPath() {
-    const QString name = QStringLiteral("libGrammex.so");
+    const QString name = QStringLiteral(ARMDECK_GRAMMEX_SONAME);
     const QString& folder = FolderOverride();
     if (!folder.isEmpty())
         return QDir(folder).absoluteFilePath(name);

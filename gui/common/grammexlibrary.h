@@ -1,7 +1,7 @@
 #pragma once
 
 // The syntax-check library, bound at run time. Each check loads
-// libGrammex.so by absolute path from the program's folder (never through
+// libGrammex.so.1 (its soname) by absolute path from the program's folder (never through
 // the search path: beside the program, else in the installed library folder,
 // see programlibrary.h), looks up its entry, calls it once with room for
 // kGrammexCapacity findings and unloads it. A missing library or entry
