@@ -10,7 +10,7 @@
 #include "gui/common/panel/syntaxcheckpane.h"
 #include "gui/common/view/pgmeditview.h"
 #include "tests/support/journey.h"
-#include "tests/support/journeypolling.h"
+#include "tests/support/operationsteps.h"
 #include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +64,13 @@ ProgramWindow OpenMain(Journey& journey, FakeController& fake, const QByteArray&
     return program;
 }
 
+// What the controller window polls, and the tasks (none running) a program
+// window asks for.
+void ExpectProgramWindowPolling(FakeController& fake) {
+    testsupport::operation::ExpectWindowPolling(fake);
+    fake.Expect({.expect = "@?TASKS", .reply = "OK\r", .repeat = true});
+}
+
 // A click on the program window's own tool bar button of command `id`, once
 // it is enabled.
 bool ClickProgramButton(const ProgramWindow& program, int id) {
@@ -98,12 +105,8 @@ void ExpectSyntaxCheckReads(FakeController& fake) {
 
 // The lines sent since `from` but for the polling, "|" between.
 std::string SentSince(const FakeController& fake, qsizetype from) {
-    QList<QByteArray> sent;
-    for (const QByteArray& line : fake.lines().mid(from)) {
-        if (!line.startsWith("@?"))
-            sent << line;
-    }
-    return sent.join('|').toStdString();
+    return testsupport::operation::Joined(
+        testsupport::operation::CommandsSince(fake, from, {"@?"}));
 }
 
 const char kSyntaxCheckReads[] =
@@ -120,7 +123,7 @@ QByteArray FaultyLines(int count) {
 TEST(EditorTools, TheSyntaxCheckListsTheFindingsAndADoubleClickGoesToTheLine) {
     Journey journey;
     FakeController& fake =
-        journey.AddEthernetController("Line1", kMain, testsupport::AnswerPolling);
+        journey.AddEthernetController("Line1", kMain, ExpectProgramWindowPolling);
     ASSERT_TRUE(journey.Start());
     const ProgramWindow program = OpenMain(journey, fake, "A=1\rB=\rC=3\rD=\rHALT\r");
     ASSERT_TRUE(program.edit);
@@ -166,7 +169,7 @@ int CaretLine(const CQvnPgmEditCtrl* edit) {
 TEST(EditorTools, GoToLineBookmarksAndUndoRedoWorkFromTheKeysAndTheContextMenu) {
     Journey journey;
     FakeController& fake =
-        journey.AddEthernetController("Line1", kMain, testsupport::AnswerPolling);
+        journey.AddEthernetController("Line1", kMain, ExpectProgramWindowPolling);
     ASSERT_TRUE(journey.Start());
     const ProgramWindow program = OpenMain(journey, fake, "A=1\rB=2\rC=3\rD=4\rHALT\r");
     ASSERT_TRUE(program.edit);
@@ -234,7 +237,7 @@ class SyntaxCheckCount : public ::testing::TestWithParam<FindingCase> {};
 TEST_P(SyntaxCheckCount, TheHeaderSaysInterruptedOnlyWhenThereWereMore) {
     Journey journey;
     FakeController& fake =
-        journey.AddEthernetController("Line1", kMain, testsupport::AnswerPolling);
+        journey.AddEthernetController("Line1", kMain, ExpectProgramWindowPolling);
     ASSERT_TRUE(journey.Start());
     const ProgramWindow program = OpenMain(journey, fake, FaultyLines(GetParam().faults));
     ASSERT_TRUE(program.edit);

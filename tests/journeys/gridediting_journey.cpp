@@ -9,8 +9,8 @@
 #include "gui/common/grid/gridtable.h"
 #include "gui/zan/frame/zantargetframe.h"
 #include "tests/support/journey.h"
-#include "tests/support/journeypolling.h"
 #include "tests/support/journeyspots.h"
+#include "tests/support/operationsteps.h"
 #include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
@@ -103,12 +103,8 @@ std::string SentStartingWith(const FakeController& fake, qsizetype from, const Q
 
 // The lines sent since `from` but for the polling, "|" between.
 std::string SentSince(const FakeController& fake, qsizetype from) {
-    QList<QByteArray> sent;
-    for (const QByteArray& line : fake.lines().mid(from)) {
-        if (!line.startsWith("@?"))
-            sent << line;
-    }
-    return sent.join('|').toStdString();
+    return testsupport::operation::Joined(
+        testsupport::operation::CommandsSince(fake, from, {"@?"}));
 }
 
 std::string Row(const GridTable* table, int row, int columns) {
@@ -120,8 +116,8 @@ std::string Row(const GridTable* table, int row, int columns) {
 
 TEST(PointGrid, AClampedValueIsUndoneAndRedoneAndACopiedRowIsSavedWithIt) {
     Journey journey;
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, testsupport::AnswerPolling);
+    FakeController& fake = journey.AddEthernetController(
+        QStringLiteral("Line1"), {}, testsupport::operation::ExpectWindowPolling);
     ASSERT_TRUE(journey.Start());
     QMainWindow* window = journey.OpenController(QStringLiteral("Line1"));
     ASSERT_TRUE(window);
@@ -193,8 +189,8 @@ class GridSave : public ::testing::TestWithParam<GridCase> {};
 TEST_P(GridSave, ATypedValueIsWrittenAsTheControllerExpectsIt) {
     const GridCase& c = GetParam();
     Journey journey;
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, testsupport::AnswerPolling);
+    FakeController& fake = journey.AddEthernetController(
+        QStringLiteral("Line1"), {}, testsupport::operation::ExpectWindowPolling);
     ASSERT_TRUE(journey.Start());
     QMainWindow* window = journey.OpenController(QStringLiteral("Line1"));
     ASSERT_TRUE(window);

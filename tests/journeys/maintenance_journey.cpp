@@ -11,7 +11,7 @@
 #include "gui/zan/frame/zantargetframe.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
-#include "tests/support/journeypolling.h"
+#include "tests/support/operationsteps.h"
 #include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
@@ -39,12 +39,8 @@ gui::zan::frame::CZanTargetFrame* OpenLine1(Journey& journey) {
 
 // The lines sent since `from` but for the polling, "|" between.
 std::string SentSince(const FakeController& fake, qsizetype from) {
-    QList<QByteArray> sent;
-    for (const QByteArray& line : fake.lines().mid(from)) {
-        if (!line.startsWith("@?"))
-            sent << line;
-    }
-    return sent.join('|').toStdString();
+    return testsupport::operation::Joined(
+        testsupport::operation::CommandsSince(fake, from, {"@?"}));
 }
 
 // The texts of a list's column, row by row, "|" between.
@@ -71,8 +67,8 @@ class Maintenance : public ::testing::TestWithParam<int> {};
 
 TEST_P(Maintenance, SystemCheckListsTheControllersFindingsWithTheirMessages) {
     Journey journey(GetParam());
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, testsupport::AnswerPolling);
+    FakeController& fake = journey.AddEthernetController(
+        QStringLiteral("Line1"), {}, testsupport::operation::ExpectWindowPolling);
     ASSERT_TRUE(journey.Start());
     auto* window = OpenLine1(journey);
     ASSERT_TRUE(window);
@@ -95,8 +91,8 @@ TEST_P(Maintenance, SystemCheckListsTheControllersFindingsWithTheirMessages) {
 
 TEST_P(Maintenance, SystemPropertyListsTheFiveTextsAsSent) {
     Journey journey(GetParam());
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, testsupport::AnswerPolling);
+    FakeController& fake = journey.AddEthernetController(
+        QStringLiteral("Line1"), {}, testsupport::operation::ExpectWindowPolling);
     ASSERT_TRUE(journey.Start());
     auto* window = OpenLine1(journey);
     ASSERT_TRUE(window);
@@ -120,8 +116,8 @@ TEST_P(Maintenance, SystemPropertyListsTheFiveTextsAsSent) {
 
 TEST_P(Maintenance, AlarmHistoryListsTheLogAsSent) {
     Journey journey(GetParam());
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, testsupport::AnswerPolling);
+    FakeController& fake = journey.AddEthernetController(
+        QStringLiteral("Line1"), {}, testsupport::operation::ExpectWindowPolling);
     ASSERT_TRUE(journey.Start());
     auto* window = OpenLine1(journey);
     ASSERT_TRUE(window);
@@ -155,7 +151,7 @@ TEST_P(Maintenance, ProgramDirectoryListsTheProgramsAsSent) {
     Journey journey(GetParam());
     FakeController& fake = journey.AddEthernetController(
         QStringLiteral("Line1"), "1,,,100,10,m,,MAIN\r2,,,2048,64,,,PALLET\r",
-        testsupport::AnswerPolling);
+        testsupport::operation::ExpectWindowPolling);
     ASSERT_TRUE(journey.Start());
     auto* window = OpenLine1(journey);
     ASSERT_TRUE(window);
@@ -186,8 +182,8 @@ TEST_P(Maintenance, ProgramDirectoryListsTheProgramsAsSent) {
 // variable the controller has.
 TEST_P(Maintenance, AvailableVariablesListsEveryVariableTheControllerHas) {
     Journey journey(GetParam());
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, testsupport::AnswerPolling);
+    FakeController& fake = journey.AddEthernetController(
+        QStringLiteral("Line1"), {}, testsupport::operation::ExpectWindowPolling);
     const auto always = [&fake](const QByteArray& line, const QByteArray& reply) {
         fake.Expect({.expect = line, .reply = reply, .repeat = true});
     };

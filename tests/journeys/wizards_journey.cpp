@@ -9,8 +9,8 @@
 #include "gui/zan/frame/zantargetframe.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
-#include "tests/support/journeypolling.h"
 #include "tests/support/journeyspots.h"
+#include "tests/support/operationsteps.h"
 #include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
@@ -74,12 +74,8 @@ QString FieldText(QWidget* wizard, const char* name) {
 
 // The lines sent since `from` but for the lamps' polling, "|" between.
 std::string SentSince(const FakeController& fake, qsizetype from) {
-    QList<QByteArray> sent;
-    for (const QByteArray& line : fake.lines().mid(from)) {
-        if (!line.startsWith("@?"))
-            sent << line;
-    }
-    return sent.join('|').toStdString();
+    return testsupport::operation::Joined(
+        testsupport::operation::CommandsSince(fake, from, {"@?"}));
 }
 
 std::string Unexpected(const FakeController& fake) {
@@ -122,8 +118,8 @@ const char kSimpleSteps[] =
 // two lengths, the calculation and its result, then Finish sets it.
 TEST(StandardCoordinateWizard, SimpleMethodSendsEveryStepAndShowsTheCalculatedResult) {
     Journey journey;
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, testsupport::AnswerPolling);
+    FakeController& fake = journey.AddEthernetController(
+        QStringLiteral("Line1"), {}, testsupport::operation::ExpectWindowPolling);
     ASSERT_TRUE(journey.Start());
     auto* window = OpenLine1(journey);
     ASSERT_TRUE(window);
@@ -152,8 +148,8 @@ TEST(StandardCoordinateWizard, SimpleMethodSendsEveryStepAndShowsTheCalculatedRe
 // shown as this run's; Cancel then sends nothing more.
 TEST(StandardCoordinateWizard, AnUnreadableResultIsAFailureNotTheLastRunsValues) {
     Journey journey;
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, testsupport::AnswerPolling);
+    FakeController& fake = journey.AddEthernetController(
+        QStringLiteral("Line1"), {}, testsupport::operation::ExpectWindowPolling);
     ASSERT_TRUE(journey.Start());
     auto* window = OpenLine1(journey);
     ASSERT_TRUE(window);
@@ -196,8 +192,8 @@ class StandardCoordinateCancel : public ::testing::TestWithParam<CancelCase> {};
 
 TEST_P(StandardCoordinateCancel, BackAndCancelSendNothingMore) {
     Journey journey;
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, testsupport::AnswerPolling);
+    FakeController& fake = journey.AddEthernetController(
+        QStringLiteral("Line1"), {}, testsupport::operation::ExpectWindowPolling);
     ASSERT_TRUE(journey.Start());
     auto* window = OpenLine1(journey);
     ASSERT_TRUE(window);
@@ -237,8 +233,8 @@ class WizardPagesLayout : public ::testing::TestWithParam<int> {};
 
 TEST_P(WizardPagesLayout, EveryStandardCoordinatePageShowsItsTextsWhole) {
     Journey journey(GetParam());
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, testsupport::AnswerPolling);
+    FakeController& fake = journey.AddEthernetController(
+        QStringLiteral("Line1"), {}, testsupport::operation::ExpectWindowPolling);
     ASSERT_TRUE(journey.Start());
     auto* window = OpenLine1(journey);
     ASSERT_TRUE(window);
@@ -286,8 +282,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, WizardPagesLayout, testsupport::BothLanguage
 // the shift window reads its data again.
 TEST(ShiftWizard, MethodOneFromTheShiftWindowToFinishAndTheShiftsReadBack) {
     Journey journey;
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, testsupport::AnswerPolling);
+    FakeController& fake = journey.AddEthernetController(
+        QStringLiteral("Line1"), {}, testsupport::operation::ExpectWindowPolling);
     ASSERT_TRUE(journey.Start());
     auto* window = OpenLine1(journey);
     ASSERT_TRUE(window);
