@@ -10,13 +10,15 @@
 #include "gui/common/panel/syntaxcheckpane.h"
 #include "gui/common/view/pgmeditview.h"
 #include "tests/support/journey.h"
-#include "tests/support/journeypolling.h"
+#include "tests/support/operationsteps.h"
 #include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSpinBox>
@@ -62,6 +64,13 @@ ProgramWindow OpenMain(Journey& journey, FakeController& fake, const QByteArray&
     return program;
 }
 
+// What the controller window polls, and the tasks (none running) a program
+// window asks for.
+void ExpectProgramWindowPolling(FakeController& fake) {
+    testsupport::operation::ExpectWindowPolling(fake);
+    fake.Expect({.expect = "@?TASKS", .reply = "OK\r", .repeat = true});
+}
+
 // A click on the program window's own tool bar button of command `id`, once
 // it is enabled.
 bool ClickProgramButton(const ProgramWindow& program, int id) {
@@ -96,12 +105,8 @@ void ExpectSyntaxCheckReads(FakeController& fake) {
 
 // The lines sent since `from` but for the polling, "|" between.
 std::string SentSince(const FakeController& fake, qsizetype from) {
-    QList<QByteArray> sent;
-    for (const QByteArray& line : fake.lines().mid(from)) {
-        if (!line.startsWith("@?"))
-            sent << line;
-    }
-    return sent.join('|').toStdString();
+    return testsupport::operation::Joined(
+        testsupport::operation::CommandsSince(fake, from, {"@?"}));
 }
 
 const char kSyntaxCheckReads[] =
@@ -118,7 +123,7 @@ QByteArray FaultyLines(int count) {
 TEST(EditorTools, TheSyntaxCheckListsTheFindingsAndADoubleClickGoesToTheLine) {
     Journey journey;
     FakeController& fake =
-        journey.AddEthernetController("Line1", kMain, testsupport::AnswerPolling);
+        journey.AddEthernetController("Line1", kMain, ExpectProgramWindowPolling);
     ASSERT_TRUE(journey.Start());
     const ProgramWindow program = OpenMain(journey, fake, "A=1\rB=\rC=3\rD=\rHALT\r");
     ASSERT_TRUE(program.edit);
@@ -151,6 +156,75 @@ TEST(EditorTools, TheSyntaxCheckListsTheFindingsAndADoubleClickGoesToTheLine) {
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
+int CaretLine(const CQvnPgmEditCtrl* edit) {
+    int line = -1;
+    int index = -1;
+    edit->getCursorPosition(&line, &index);
+    return line;
+}
+
+// Go to line from the editor's context menu, a bookmark set and found again
+// with the keys, and a typed line undone and redone: nothing of it reaches
+// the controller.
+TEST(EditorTools, GoToLineBookmarksAndUndoRedoWorkFromTheKeysAndTheContextMenu) {
+    Journey journey;
+    FakeController& fake =
+        journey.AddEthernetController("Line1", kMain, ExpectProgramWindowPolling);
+    ASSERT_TRUE(journey.Start());
+    const ProgramWindow program = OpenMain(journey, fake, "A=1\rB=2\rC=3\rD=4\rHALT\r");
+    ASSERT_TRUE(program.edit);
+    CQvnPgmEditCtrl* edit = program.edit;
+    const qsizetype before = fake.lines().size();
+    testsupport::Click(edit->viewport());
+    testsupport::Key(Qt::Key_Home, Qt::ControlModifier, edit);
+    ASSERT_EQ(CaretLine(edit), 0);
+
+    QStringList layout{QStringLiteral("<not driven>")};
+    journey.Boxes().Drive(QStringLiteral("Go To"), [&](QDialog& dialog) {
+        layout = testsupport::LayoutFaults(&dialog);
+        auto* line = dialog.findChild<QLineEdit*>();
+        QAbstractButton* ok = testsupport::FindButton(&dialog, QStringLiteral("OK"));
+        if (!line || !ok) {
+            ADD_FAILURE() << "no line field or OK button";
+            dialog.reject();
+            return;
+        }
+        testsupport::Click(line);
+        testsupport::Key(Qt::Key_A, Qt::ControlModifier, line);
+        testsupport::Type(QStringLiteral("4"), line);
+        testsupport::Click(ok);
+    });
+    ASSERT_TRUE(
+        testsupport::ContextMenu(edit->viewport(), QPoint(40, 5), QStringLiteral("Go to line...")));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    EXPECT_EQ(layout, QStringList{});
+    EXPECT_EQ(CaretLine(edit), 3);
+
+    // A bookmark on line 4; from the top, F2 finds it.
+    testsupport::Key(Qt::Key_F2, Qt::ControlModifier, edit);
+    testsupport::Key(Qt::Key_Home, Qt::ControlModifier, edit);
+    ASSERT_EQ(CaretLine(edit), 0);
+    testsupport::Key(Qt::Key_F2, Qt::NoModifier, edit);
+    EXPECT_EQ(CaretLine(edit), 3);
+
+    // A line typed at the end, undone, redone.
+    const QString text = edit->text();
+    testsupport::Key(Qt::Key_End, Qt::ControlModifier, edit);
+    testsupport::Key(Qt::Key_Return, Qt::NoModifier, edit);
+    testsupport::Type(QStringLiteral("E=5"), edit);
+    const QString typed = edit->text();
+    ASSERT_TRUE(typed.endsWith(QStringLiteral("E=5"))) << typed.toStdString();
+    for (int i = 0; i < 10 && edit->text() != text; ++i)
+        testsupport::Key(Qt::Key_Z, Qt::ControlModifier, edit);
+    EXPECT_EQ(edit->text(), text);
+    for (int i = 0; i < 10 && edit->text() != typed; ++i)
+        testsupport::Key(Qt::Key_Y, Qt::ControlModifier, edit);
+    EXPECT_EQ(edit->text(), typed);
+    EXPECT_EQ(SentSince(fake, before), "");
+    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
+    EXPECT_EQ(journey.Boxes().All().size(), 1u);
+}
+
 // The pane lists at most 100 findings: exactly 100 are all of them, more
 // interrupt the check.
 struct FindingCase {
@@ -163,7 +237,7 @@ class SyntaxCheckCount : public ::testing::TestWithParam<FindingCase> {};
 TEST_P(SyntaxCheckCount, TheHeaderSaysInterruptedOnlyWhenThereWereMore) {
     Journey journey;
     FakeController& fake =
-        journey.AddEthernetController("Line1", kMain, testsupport::AnswerPolling);
+        journey.AddEthernetController("Line1", kMain, ExpectProgramWindowPolling);
     ASSERT_TRUE(journey.Start());
     const ProgramWindow program = OpenMain(journey, fake, FaultyLines(GetParam().faults));
     ASSERT_TRUE(program.edit);

@@ -6,18 +6,25 @@
 
 #include "gui/common/commandtable.h"
 #include "gui/common/frame/framecommands.h"
+#include "gui/common/frame/targetframe.h"
+#include "gui/common/frame/windowtreecaptions.h"
 #include "gui/zan/frame/zantargetframe.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
-#include "tests/support/journeypolling.h"
+#include "tests/support/operationsteps.h"
 #include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAction>
+#include <QCoreApplication>
+#include <QDockWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QToolBar>
 
 namespace {
 
@@ -32,12 +39,8 @@ gui::zan::frame::CZanTargetFrame* OpenLine1(Journey& journey) {
 
 // The lines sent since `from` but for the polling, "|" between.
 std::string SentSince(const FakeController& fake, qsizetype from) {
-    QList<QByteArray> sent;
-    for (const QByteArray& line : fake.lines().mid(from)) {
-        if (!line.startsWith("@?"))
-            sent << line;
-    }
-    return sent.join('|').toStdString();
+    return testsupport::operation::Joined(
+        testsupport::operation::CommandsSince(fake, from, {"@?"}));
 }
 
 // The texts of a list's column, row by row, "|" between.
@@ -64,8 +67,8 @@ class Maintenance : public ::testing::TestWithParam<int> {};
 
 TEST_P(Maintenance, SystemCheckListsTheControllersFindingsWithTheirMessages) {
     Journey journey(GetParam());
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, testsupport::AnswerPolling);
+    FakeController& fake = journey.AddEthernetController(
+        QStringLiteral("Line1"), {}, testsupport::operation::ExpectWindowPolling);
     ASSERT_TRUE(journey.Start());
     auto* window = OpenLine1(journey);
     ASSERT_TRUE(window);
@@ -77,8 +80,9 @@ TEST_P(Maintenance, SystemCheckListsTheControllersFindingsWithTheirMessages) {
     ASSERT_TRUE(testsupport::WaitUntil([&] { return dialog->isEnabled(); }));
     // The empty line is no finding; a numbered one gets the controller's
     // message.
-    if (GetParam() == testsupport::kEnglish)
+    if (GetParam() == testsupport::kEnglish) {
         EXPECT_EQ(Column(dialog, "checkList"), "5.999:MAIN,Undefined Error|Battery");
+    }
     EXPECT_EQ(SentSince(fake, before), "@!READ SCK");
     EXPECT_EQ(testsupport::LayoutFaults(dialog), QStringList{});
     EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
@@ -87,8 +91,8 @@ TEST_P(Maintenance, SystemCheckListsTheControllersFindingsWithTheirMessages) {
 
 TEST_P(Maintenance, SystemPropertyListsTheFiveTextsAsSent) {
     Journey journey(GetParam());
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, testsupport::AnswerPolling);
+    FakeController& fake = journey.AddEthernetController(
+        QStringLiteral("Line1"), {}, testsupport::operation::ExpectWindowPolling);
     ASSERT_TRUE(journey.Start());
     auto* window = OpenLine1(journey);
     ASSERT_TRUE(window);
@@ -112,8 +116,8 @@ TEST_P(Maintenance, SystemPropertyListsTheFiveTextsAsSent) {
 
 TEST_P(Maintenance, AlarmHistoryListsTheLogAsSent) {
     Journey journey(GetParam());
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, testsupport::AnswerPolling);
+    FakeController& fake = journey.AddEthernetController(
+        QStringLiteral("Line1"), {}, testsupport::operation::ExpectWindowPolling);
     ASSERT_TRUE(journey.Start());
     auto* window = OpenLine1(journey);
     ASSERT_TRUE(window);
@@ -147,7 +151,7 @@ TEST_P(Maintenance, ProgramDirectoryListsTheProgramsAsSent) {
     Journey journey(GetParam());
     FakeController& fake = journey.AddEthernetController(
         QStringLiteral("Line1"), "1,,,100,10,m,,MAIN\r2,,,2048,64,,,PALLET\r",
-        testsupport::AnswerPolling);
+        testsupport::operation::ExpectWindowPolling);
     ASSERT_TRUE(journey.Start());
     auto* window = OpenLine1(journey);
     ASSERT_TRUE(window);
@@ -171,6 +175,61 @@ TEST_P(Maintenance, ProgramDirectoryListsTheProgramsAsSent) {
     ASSERT_TRUE(
         testsupport::WaitUntil([&] { return fake.lines().mid(before).count("@!READ DIR") == 2; }));
     EXPECT_EQ(SentSince(fake, before), "@!READ DIR|@!READ DIR");
+    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
+}
+
+// The variable pane's Available button: the dialog reads and lists every
+// variable the controller has.
+TEST_P(Maintenance, AvailableVariablesListsEveryVariableTheControllerHas) {
+    Journey journey(GetParam());
+    FakeController& fake = journey.AddEthernetController(
+        QStringLiteral("Line1"), {}, testsupport::operation::ExpectWindowPolling);
+    const auto always = [&fake](const QByteArray& line, const QByteArray& reply) {
+        fake.Expect({.expect = line, .reply = reply, .repeat = true});
+    };
+    always("@!READ VAR", "COUNT=3\rNAME$=\"abc\"\r\rEND\r");
+    always("@!READ SGI", "SGI0 =10\r\rEND\r");
+    always("@!READ SGR", "SGR0 =1.5\r\rEND\r");
+    ASSERT_TRUE(journey.Start());
+    auto* window = OpenLine1(journey);
+    ASSERT_TRUE(window);
+    auto* tree = testsupport::Find<QAbstractItemView>(window, QStringLiteral("WindowTreeCtrl"));
+    ASSERT_TRUE(tree);
+    testsupport::DoubleClick(
+        tree, testsupport::FindItem(tree, gui::common::frame::WindowTreeCaption(
+                                              gui::common::frame::caption::kVariable)));
+    QDockWidget* pane = window->PaneOf(gui::common::frame::CTargetFrame::kVariablePane);
+    ASSERT_TRUE(pane);
+    auto* list = pane->findChild<QTableWidget*>();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return list->rowCount() > 0 && list->item(0, 0); }));
+    QAction* available = nullptr;
+    for (QToolBar* bar : pane->findChildren<QToolBar*>()) {
+        for (QAction* action : bar->actions()) {
+            if (action->text() == QCoreApplication::translate("CQvnDockablePane", "Available")) {
+                available = action;
+                ASSERT_TRUE(testsupport::WaitUntil([&] { return action->isEnabled(); }));
+                std::string names;
+                QStringList faults{QStringLiteral("<not driven>")};
+                journey.Boxes().Drive(
+                    QStringLiteral("variableAvailableDialog"), [&](QDialog& dialog) {
+                        names = Column(&dialog, "variableList");
+                        faults = testsupport::LayoutFaults(&dialog);
+                        testsupport::Click(
+                            testsupport::Find<QPushButton>(&dialog, QStringLiteral("ok")));
+                    });
+                const qsizetype before = fake.lines().size();
+                testsupport::Click(bar->widgetForAction(action));
+                ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+                EXPECT_EQ(names, "COUNT|NAME$|SGI0|SGR0");
+                // The dialog reads them, and the pane again after OK.
+                EXPECT_EQ(SentSince(fake, before),
+                          "@!READ VAR|@!READ SGI|@!READ SGR|@!READ VAR|@!READ SGI|@!READ SGR");
+                EXPECT_EQ(faults, QStringList{});
+            }
+        }
+    }
+    ASSERT_TRUE(available);
     EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
 }
 

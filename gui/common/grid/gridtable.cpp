@@ -137,10 +137,16 @@ bool GridTable::Cut() {
 bool GridTable::Paste() {
     if (!m_grid || IsEditing() || !IsPasteEnabled())
         return false;
+    // Into the selection's first cell: a row selected by its header keeps
+    // the current cell's column, and a copied row pasted there would shift
+    // every value into the next column.
+    const GridRange selected = SelectedRange();
     const QModelIndex current = currentIndex();
-    const GridRange pasted = m_grid->Paste(current.isValid() ? current.row() : 0,
-                                           current.isValid() ? current.column() : 0,
-                                           *QApplication::clipboard()->mimeData());
+    const int row = selected.IsValid() ? selected.top : current.isValid() ? current.row() : 0;
+    const int column = selected.IsValid()  ? selected.left
+                       : current.isValid() ? current.column()
+                                           : 0;
+    const GridRange pasted = m_grid->Paste(row, column, *QApplication::clipboard()->mimeData());
     if (!pasted.IsValid())
         return false;
     SelectRange(pasted);

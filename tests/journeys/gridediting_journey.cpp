@@ -1,0 +1,284 @@
+// Editing in the grid windows as the user does it: a value beyond its range
+// clamped, undone and redone from the tool bar, a row copied and pasted over
+// another, and Save sending exactly the edited rows; the shift window's
+// values typed and written.
+
+#include "gui/common/commandtable.h"
+#include "gui/common/frame/framecommands.h"
+#include "gui/common/frame/windowtreecaptions.h"
+#include "gui/common/grid/gridtable.h"
+#include "gui/zan/frame/zantargetframe.h"
+#include "tests/support/journey.h"
+#include "tests/support/journeyspots.h"
+#include "tests/support/operationsteps.h"
+#include "tests/support/waituntil.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+
+namespace {
+
+using gui::common::grid::GridTable;
+using testsupport::FakeController;
+using testsupport::Journey;
+namespace caption = gui::common::frame::caption;
+namespace cmd = gui::common::frame::cmd;
+
+const QByteArray kPoints = "BEGIN\rP9=375.000 100.000 50.000 0.000 0.000 0.000 0 0 0\r\rEND\r";
+
+void ExpectPointReads(FakeController& fake, const QByteArray& points = kPoints) {
+    fake.Expect("@!READ PNM", "BEGIN\rPN9=PICK\r\rEND\r");
+    fake.Expect("@!READ PNT", points);
+    fake.Expect("@!READ PCM", "BEGIN\r\rEND\r");
+}
+
+// The data window of a window tree node, opened by a double-click on it; its
+// table once the window shows.
+GridTable* OpenGrid(QMainWindow* window, int node) {
+    auto* tree = testsupport::Find<QAbstractItemView>(window, QStringLiteral("WindowTreeCtrl"));
+    const QModelIndex item =
+        testsupport::FindItem(tree, gui::common::frame::WindowTreeCaption(node));
+    testsupport::Activate(window);
+    if (!tree || !item.isValid()) {
+        ADD_FAILURE() << "no node " << gui::common::frame::WindowTreeCaption(node).toStdString();
+        return nullptr;
+    }
+    testsupport::DoubleClick(tree, item);
+    auto* area = testsupport::Find<QMdiArea>(window, QStringLiteral("DataWindows"));
+    GridTable* table = nullptr;
+    testsupport::WaitUntil([&] {
+        const QList<QMdiSubWindow*> children =
+            area ? area->subWindowList() : QList<QMdiSubWindow*>();
+        QMdiSubWindow* child = children.isEmpty() ? nullptr : children.last();
+        table = child ? child->findChild<GridTable*>() : nullptr;
+        return table && table->isVisible();
+    });
+    if (!table)
+        ADD_FAILURE() << "no table in the data window";
+    testsupport::Activate(window);
+    return table;
+}
+
+QWidget* DataWindow(QWidget* table) {
+    QWidget* widget = table;
+    while (widget && !qobject_cast<QMdiSubWindow*>(widget))
+        widget = widget->parentWidget();
+    return widget;
+}
+
+gui::zan::frame::CZanTargetFrame* Frame(const QWidget* table) {
+    return qobject_cast<gui::zan::frame::CZanTargetFrame*>(table->window());
+}
+
+bool ToolButton(const QWidget* table, int id) {
+    auto* frame = Frame(table);
+    QAction* action = frame ? frame->Commands().Action(id) : nullptr;
+    return action && testsupport::WaitUntil([&] { return action->isEnabled(); }) &&
+           testsupport::ClickToolButton(frame, action);
+}
+
+// A click on a row's header, which selects the row.
+void ClickRowHeader(GridTable* table, int row) {
+    QHeaderView* header = table->verticalHeader();
+    testsupport::ClickAt(header->viewport(),
+                         QPoint(header->width() / 2, header->sectionViewportPosition(row) +
+                                                         header->sectionSize(row) / 2));
+}
+
+// The lines sent since `from` that start with `prefix`, "|" between.
+std::string SentStartingWith(const FakeController& fake, qsizetype from, const QByteArray& prefix) {
+    QList<QByteArray> found;
+    for (const QByteArray& line : fake.lines().mid(from)) {
+        if (line.startsWith(prefix))
+            found << line;
+    }
+    return found.join('|').toStdString();
+}
+
+// The lines sent since `from` but for the polling, "|" between.
+std::string SentSince(const FakeController& fake, qsizetype from) {
+    return testsupport::operation::Joined(
+        testsupport::operation::CommandsSince(fake, from, {"@?"}));
+}
+
+std::string Row(const GridTable* table, int row, int columns) {
+    QStringList texts;
+    for (int column = 1; column <= columns; ++column)
+        texts << table->model()->index(row, column).data().toString();
+    return texts.join(u' ').toStdString();
+}
+
+TEST(PointGrid, AClampedValueIsUndoneAndRedoneAndACopiedRowIsSavedWithIt) {
+    Journey journey;
+    FakeController& fake = journey.AddEthernetController(
+        QStringLiteral("Line1"), {}, testsupport::operation::ExpectWindowPolling);
+    ASSERT_TRUE(journey.Start());
+    QMainWindow* window = journey.OpenController(QStringLiteral("Line1"));
+    ASSERT_TRUE(window);
+    ExpectPointReads(fake);
+    GridTable* table = OpenGrid(window, caption::kPoint);
+    ASSERT_TRUE(table);
+    const QAbstractItemModel* model = table->model();
+    ASSERT_EQ(model->index(9, 1).data().toString(), "375.000");
+
+    testsupport::Click(table, model->index(9, 1));
+    testsupport::Type(QStringLiteral("1234567"));
+    testsupport::Key(Qt::Key_Return);
+    EXPECT_EQ(model->index(9, 1).data().toString(), "99999.999");
+
+    ASSERT_TRUE(ToolButton(table, cmd::kUndo));
+    EXPECT_EQ(model->index(9, 1).data().toString(), "375.000");
+    ASSERT_TRUE(ToolButton(table, cmd::kRedo));
+    EXPECT_EQ(model->index(9, 1).data().toString(), "99999.999");
+
+    ClickRowHeader(table, 9);
+    testsupport::Key(Qt::Key_C, Qt::ControlModifier);
+    ClickRowHeader(table, 11);
+    testsupport::Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Row(table, 11, 6), Row(table, 9, 6));
+    EXPECT_EQ(testsupport::LayoutFaults(DataWindow(table)), QStringList{});
+
+    const qsizetype before = fake.lines().size();
+    fake.Expect("@WRITE PNT", "READY\r");
+    const QByteArray written = "99999.999  100.000   50.000    0.000    0.000    0.000 0 0 0";
+    fake.Expect("P9   =" + written, "");
+    fake.Expect("P11  =" + written, "");
+    fake.Expect("", "OK\r");
+    fake.Expect("@WRITE PNM", "READY\r");
+    fake.Expect("PN11  =PICK", "");
+    fake.Expect("", "OK\r");
+    ExpectPointReads(fake);
+    // The copied row brought its name along.
+    journey.Boxes().Answer(QStringLiteral("Name check is not executed."), QMessageBox::Yes);
+    ASSERT_TRUE(ToolButton(table, cmd::kSave));
+    ASSERT_TRUE(testsupport::WaitUntil(
+        [&] { return !SentStartingWith(fake, before, "@!READ PCM").empty(); }));
+    EXPECT_EQ(SentSince(fake, before),
+              "@WRITE PNT|P9   =" + written.toStdString() + "|P11  =" + written.toStdString() +
+                  "||@WRITE PNM|PN11  =PICK||@!READ PNM|@!READ PNT|@!READ PCM");
+    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
+    EXPECT_EQ(journey.Boxes().All().size(), 1u);
+}
+
+// A grid window opened from the window tree, one cell typed over, and Save
+// from the tool bar: the lines the controller receives, and the values it
+// sends back shown. Only the data differ from grid to grid.
+struct GridCase {
+    const char* name;
+    int node;
+    QByteArray read;
+    QByteArray readReply;
+    int row;
+    int column;
+    const char* shown;  // the cell after the read
+    const char* typed;
+    const char* saved;  // the cell after the save
+    QByteArray write;
+    QList<QByteArray> payload;
+    QByteArray readBack;
+};
+
+class GridSave : public ::testing::TestWithParam<GridCase> {};
+
+TEST_P(GridSave, ATypedValueIsWrittenAsTheControllerExpectsIt) {
+    const GridCase& c = GetParam();
+    Journey journey;
+    FakeController& fake = journey.AddEthernetController(
+        QStringLiteral("Line1"), {}, testsupport::operation::ExpectWindowPolling);
+    ASSERT_TRUE(journey.Start());
+    QMainWindow* window = journey.OpenController(QStringLiteral("Line1"));
+    ASSERT_TRUE(window);
+    fake.Expect(c.read, c.readReply);
+    GridTable* table = OpenGrid(window, c.node);
+    ASSERT_TRUE(table);
+    const QModelIndex cell = table->model()->index(c.row, c.column);
+    ASSERT_EQ(cell.data().toString().toStdString(), c.shown);
+    EXPECT_EQ(testsupport::LayoutFaults(DataWindow(table)), QStringList{});
+
+    testsupport::Click(table, cell);
+    testsupport::Type(QString::fromLatin1(c.typed));
+    testsupport::Key(Qt::Key_Return);
+    const qsizetype before = fake.lines().size();
+    fake.Expect(c.write, "READY\r");
+    for (const QByteArray& line : c.payload)
+        fake.Expect(line, "");
+    fake.Expect("", "OK\r");
+    // Some windows read their data back after the write.
+    QList<QByteArray> expected{c.write};
+    expected << c.payload << QByteArray();
+    if (!c.readBack.isEmpty()) {
+        fake.Expect(c.read, c.readBack);
+        expected << c.read;
+    }
+    ASSERT_TRUE(ToolButton(table, cmd::kSave)) << cell.data().toString().toStdString();
+    ASSERT_TRUE(
+        testsupport::WaitUntil([&] { return fake.lines().size() - before >= expected.size(); }));
+    EXPECT_EQ(SentSince(fake, before), expected.join('|').toStdString());
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return cell.data().toString() == c.saved; }))
+        << cell.data().toString().toStdString();
+    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grids, GridSave,
+    ::testing::Values(GridCase{"AreaCheckOutput",
+                               caption::kAreaCheckOutput,
+                               "@!READ ACO",
+                               "BEGIN\rAC0=1,5,6,2,21,1\r\rEND\r",
+                               0,
+                               3,
+                               "SO",
+                               "MO",
+                               "MO",
+                               "@WRITE ACO",
+                               {"AC0   =1,5,6,3,21,1"},
+                               ""},
+                      GridCase{
+                          "GeneralEthernetPort",
+                          caption::kGeneralEthernetPort,
+                          "@!READ GEP",
+                          "BEGIN\rGP2\rMODE=1\rIPADRS=10.0.0.9\rPORT=5000\rEOL=0\rTYPE=1\r\rEND\r",
+                          2,
+                          2,
+                          "5000",
+                          "5001",
+                          "5001",
+                          "@WRITE GEP",
+                          {"GP2 ", "MODE=1", "IPADRS=10.0.0.9", "PORT=5001", "EOL=0", "TYPE=1"},
+                          ""},
+                      GridCase{"Pallet",
+                               caption::kPallet,
+                               "@!READ PLT",
+                               "BEGIN\rPL5\rPLN=XY\rNX=2\rNY=3\rNZ=1\rPLP=100\r\rEND\r",
+                               5,
+                               1,
+                               "2",
+                               "4",
+                               "4",
+                               "@WRITE PLT",
+                               {"PL5 ", "PLN=XY", "NX=4  ", "NY=3  ", "NZ=1  ", "PLP=     100"},
+                               ""},
+                      GridCase{"Shift",
+                               caption::kShift,
+                               "@!READ SFT",
+                               "BEGIN\rS1=1.000 2.000 3.000 4.000\rSP1=5.000 6.000 7.000 8.000\r"
+                               "SM1=0.000 0.000 0.000 0.000\r\rEND\r",
+                               4,
+                               1,
+                               "6.000",
+                               "9",
+                               "9.000",
+                               "@WRITE SFT",
+                               {"S1   =1.000 2.000 3.000 4.000", "SP1  =5.000 9.000 7.000 8.000",
+                                "SM1  =0.000 0.000 0.000 0.000"},
+                               ""}),
+    [](const ::testing::TestParamInfo<GridCase>& info) { return info.param.name; });
+
+}  // namespace
