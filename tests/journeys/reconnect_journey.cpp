@@ -41,7 +41,13 @@ struct LinkCase {
 };
 
 // What the DO pane polls: its three ports of outputs.
-const QList<QByteArray> kDOPolling = {"@?DO0()", "@?DO1()", "@?DO2()"};
+// Every output port the pane may show, by its octal number.
+const QList<QByteArray> kDOPolling = [] {
+    QList<QByteArray> lines;
+    for (int port = 0; port < 32; ++port)
+        lines << "@?DO" + QByteArray::number(port, 8) + "()";
+    return lines;
+}();
 
 // What the DO pane reads as it opens and on every new connection (the
 // names of the outputs, the enabled option boards and the boards) and what
@@ -188,6 +194,8 @@ TEST_P(Reconnect, AcceptsOnlyTheControllerFirstConnected) {
         fake.SetFallbackReply({});
         fake.Expect({.expect = "", .reply = "NG=0.1\r", .repeat = true});
         fake.Expect({.expect = "@!READ CFG", .reply = {}, .repeat = true});
+        // The reconnect goes on past the failed read, to the controller type.
+        fake.Expect({.expect = "@!READ /CNTTYP/", .reply = {}, .repeat = true});
     } else {
         fake.Expect({.expect = "", .reply = "NG=0.1\r", .repeat = true});
         fake.Expect("@!READ CFG", c.configuration);

@@ -4,9 +4,11 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QMainWindow>
@@ -205,7 +207,11 @@ QWidget* KeysFor(QWidget* widget) {
     QWidget* target = KeyTarget();
     if (!widget || !target)
         return target;
-    if (target == widget || widget->isAncestorOf(target))
+    // A spin box or combo box takes the keys for its own edit.
+    const bool compound =
+        (qobject_cast<QAbstractSpinBox*>(target) || qobject_cast<QComboBox*>(target)) &&
+        target->isAncestorOf(widget);
+    if (target == widget || widget->isAncestorOf(target) || compound)
         return target;
     ADD_FAILURE() << "keys meant for " << Describe(widget).toStdString() << ", but the focus is on "
                   << Describe(target).toStdString()
