@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -82,6 +83,22 @@ Pane* OpenPane(CZanTargetFrame* window, int node, gui::common::frame::CTargetFra
 inline bool ChooseCommand(CZanTargetFrame* window, int command) {
     Activate(window);
     return Journey::ChooseMenu(window, window->Commands().Action(command));
+}
+
+// A command that the window puts into a menu only as the menu opens (the
+// gripper items), chosen by access keys in the menu that holds `neighbour`.
+inline bool ChooseAddedCommand(CZanTargetFrame* window, int command, int neighbour) {
+    QAction* action = window->Commands().Action(command);
+    QAction* near = window->Commands().Action(neighbour);
+    if (!action || !near)
+        return false;
+    for (QAction* top : window->menuBar()->actions()) {
+        if (top->menu() && top->menu()->actions().contains(near)) {
+            Activate(window);
+            return ChooseMenu(window, {top->text(), action->text()});
+        }
+    }
+    return false;
 }
 
 // A top-level dialog opened by a command of the window's menus.
