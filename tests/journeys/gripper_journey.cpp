@@ -1,11 +1,13 @@
 // The gripper's operation as the user works it: the gripper origin dialog,
 // its state read, one gripper's origin return sent once and the lamp
 // following the controller; the gripper point trace to a point and stopped;
-// both dialogs whole in each language.
+// the gripper status lamps following the controller; the dialogs and the
+// status pane whole in each language.
 
 #include "gui/common/frame/framecommands.h"
 #include "gui/common/widget/circleledstatic.h"
 #include "gui/zan/frame/zancommandids.h"
+#include "gui/zan/view/zangripperstatusview.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
 #include "tests/support/operationsteps.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDockWidget>
 #include <QPushButton>
 
 namespace {
@@ -40,6 +43,8 @@ FakeController& AddLine1(Journey& journey) {
     // Gripper 1 has not returned to its origin yet.
     fake.Expect({.expect = "@?GORIGIN", .reply = "0,0,,,\rOK\r", .repeat = true});
     fake.Expect("@!READ /GORGORD/", "/GORGORD/\rG=1\rEND\r");
+    // Gripper 1 reports its first status flag.
+    fake.Expect({.expect = "@?GSTATUS(1)", .reply = "00000001\rOK\r", .repeat = true});
     return fake;
 }
 
@@ -140,9 +145,41 @@ TEST(GripperTrace, ATraceToAPointIsSentOnceAndStopEndsIt) {
     op::ExpectAllScripted(fake);
 }
 
+// The gripper status pane from the menu holding the current position;
+// its view once shown.
+gui::zan::view::CZanGripperStatusView* OpenGripperStatus(op::CZanTargetFrame* window) {
+    if (!op::ChooseAddedCommand(window, zcmd::kGripperStatus, cmd::kCurrentPosition))
+        return nullptr;
+    gui::zan::view::CZanGripperStatusView* view = nullptr;
+    testsupport::WaitUntil([&] {
+        view = window->findChild<gui::zan::view::CZanGripperStatusView*>();
+        return view && view->isVisible();
+    });
+    return view && view->isVisible() ? view : nullptr;
+}
+
+TEST(GripperStatus, TheLampsOfGripperOneFollowTheController) {
+    Journey journey;
+    FakeController& fake = AddLine1(journey);
+    ASSERT_TRUE(journey.Start());
+    op::CZanTargetFrame* window = op::OpenLine1(journey);
+    ASSERT_TRUE(window);
+    auto* view = OpenGripperStatus(window);
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return view->IsLit(1, 0); }));
+    EXPECT_FALSE(view->IsLit(1, 7));
+
+    op::Polled(fake, "@?GSTATUS(1)", "10000000\rOK\r");
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return view->IsLit(1, 7) && !view->IsLit(1, 0); }));
+    EXPECT_EQ(op::Joined(op::CommandsSince(fake, 0, {"@?", "$"})).find("@!G"), std::string::npos)
+        << "the pane only reads";
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+    op::ExpectAllScripted(fake);
+}
+
 class GripperLayout : public ::testing::TestWithParam<int> {};
 
-TEST_P(GripperLayout, TheGripperOriginAndTraceDialogsShowTheirTextsWhole) {
+TEST_P(GripperLayout, TheGripperDialogsAndStatusPaneShowTheirTextsWhole) {
     Journey journey(GetParam());
     FakeController& fake = AddLine1(journey);
     ASSERT_TRUE(journey.Start());
@@ -159,6 +196,11 @@ TEST_P(GripperLayout, TheGripperOriginAndTraceDialogsShowTheirTextsWhole) {
     QWidget* trace = OpenGripperTrace(journey, window, fake, QString());
     ASSERT_TRUE(trace);
     EXPECT_EQ(testsupport::LayoutFaults(trace).join(u'\n').toStdString(), "");
+    testsupport::CloseWindow(trace);
+    auto* status = OpenGripperStatus(window);
+    ASSERT_TRUE(status);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return status->IsLit(1, 0); }));
+    EXPECT_EQ(testsupport::LayoutFaults(op::DockOf(status)).join(u'\n').toStdString(), "");
     op::ExpectAllScripted(fake);
 }
 
