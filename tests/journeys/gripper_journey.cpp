@@ -1,12 +1,13 @@
 // The gripper's operation as the user works it: the gripper origin dialog,
 // its state read, one gripper's origin return sent once and the lamp
 // following the controller; the gripper point trace to a point and stopped;
-// the gripper status lamps following the controller; the dialogs and the
-// status pane whole in each language.
+// the gripper status lamps following the controller; a jog speed typed and
+// set, and an inching step; the dialogs and panes whole in each language.
 
 #include "gui/common/frame/framecommands.h"
 #include "gui/common/widget/circleledstatic.h"
 #include "gui/zan/frame/zancommandids.h"
+#include "gui/zan/view/zangripperjogformview.h"
 #include "gui/zan/view/zangripperstatusview.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
@@ -15,8 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDockWidget>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -177,9 +181,59 @@ TEST(GripperStatus, TheLampsOfGripperOneFollowTheController) {
     op::ExpectAllScripted(fake);
 }
 
+using gui::zan::view::CZanGripperJogFormView;
+
+// The gripper jog pane shows with the controller window.
+CZanGripperJogFormView* GripperJog(op::CZanTargetFrame* window) {
+    CZanGripperJogFormView* view = nullptr;
+    testsupport::WaitUntil([&] {
+        view = window->findChild<CZanGripperJogFormView*>();
+        return view && view->isVisible();
+    });
+    return view && view->isVisible() ? view : nullptr;
+}
+
+TEST(GripperJog, ASpeedTypedAndSetIsSentAndAButtonInchesTheGripper) {
+    Journey journey;
+    FakeController& fake = AddLine1(journey);
+    ASSERT_TRUE(journey.Start());
+    op::CZanTargetFrame* window = op::OpenLine1(journey);
+    ASSERT_TRUE(window);
+    CZanGripperJogFormView* view = GripperJog(window);
+    ASSERT_TRUE(view);
+    auto* speed = view->findChild<QComboBox*>(QString::number(CZanGripperJogFormView::kSpeedId));
+    ASSERT_TRUE(speed && speed->lineEdit());
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return speed->currentText() == "50"; }));
+
+    // 30 typed over the speed, then Set.
+    qsizetype before = fake.lines().size();
+    testsupport::Click(speed->lineEdit());
+    testsupport::Key(Qt::Key_A, Qt::ControlModifier);
+    testsupport::Type(QStringLiteral("30"));
+    fake.Expect("@GMSPEED 30", "OK\r");
+    op::Polled(fake, "@?GMSPEED", "30\rOK\r");
+    testsupport::Click(
+        view->findChild<QWidget*>(QString::number(CZanGripperJogFormView::kSetSpeedId)));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return view->AppliedSpeed() == 30; }))
+        << op::Joined(op::CommandsSince(fake, before, {"@?"}));
+    EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@GMSPEED 30");
+
+    // G1+ pressed and released: one inching step.
+    before = fake.lines().size();
+    auto* plus =
+        view->findChild<QWidget*>(QString::number(CZanGripperJogFormView::kFirstButtonId + 1));
+    ASSERT_TRUE(plus && plus->isEnabled());
+    fake.Expect({.expect = "@!GINCH 1+", .reply = "RUN\r", .later = "END\r", .laterMs = 20});
+    testsupport::Click(plus);
+    ASSERT_TRUE(op::WaitForLine(fake, "@!GINCH 1+", before));
+    EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@!GINCH 1+");
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+    op::ExpectAllScripted(fake);
+}
+
 class GripperLayout : public ::testing::TestWithParam<int> {};
 
-TEST_P(GripperLayout, TheGripperDialogsAndStatusPaneShowTheirTextsWhole) {
+TEST_P(GripperLayout, TheGripperDialogsAndPanesShowTheirTextsWhole) {
     Journey journey(GetParam());
     FakeController& fake = AddLine1(journey);
     ASSERT_TRUE(journey.Start());
@@ -201,6 +255,9 @@ TEST_P(GripperLayout, TheGripperDialogsAndStatusPaneShowTheirTextsWhole) {
     ASSERT_TRUE(status);
     ASSERT_TRUE(testsupport::WaitUntil([&] { return status->IsLit(1, 0); }));
     EXPECT_EQ(testsupport::LayoutFaults(op::DockOf(status)).join(u'\n').toStdString(), "");
+    CZanGripperJogFormView* jog = GripperJog(window);
+    ASSERT_TRUE(jog);
+    EXPECT_EQ(testsupport::LayoutFaults(op::DockOf(jog)).join(u'\n').toStdString(), "");
     op::ExpectAllScripted(fake);
 }
 
