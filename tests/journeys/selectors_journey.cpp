@@ -78,9 +78,10 @@ TEST_P(Selectors, AChoiceSendsItsCommandOnceAndTheSelectorFollowsTheController) 
 
     const qsizetype before = fake.lines().size();
     fake.Expect(c.line, "OK\r");
-    op::Polled(fake, c.polled, c.value);
     op::Choose(combo, c.index);
     ASSERT_TRUE(op::WaitForLine(fake, c.line, before));
+    // The controller reports the new value once it took the command.
+    op::Polled(fake, c.polled, c.value);
     ASSERT_TRUE(testsupport::WaitUntil([&] { return combo->currentText() == c.shown; }))
         << combo->currentText().toStdString();
     EXPECT_EQ(op::Joined(Commands(fake, before)), c.line.toStdString());

@@ -128,9 +128,10 @@ TEST_P(TaskCommands, EachCommandIsSentOnceAndTheExecutionLineFollowsTheTask) {
 
     const qsizetype before = fake.lines().size();
     fake.Expect(c.line, "OK\r");
-    op::Polled(fake, "@?TSKMON T1", c.after);
     ASSERT_TRUE(ClickTool(program, QLatin1String(c.tool)));
     ASSERT_TRUE(op::WaitForLine(fake, c.line, before));
+    // The controller reports the task's new state once it took the command.
+    op::Polled(fake, "@?TSKMON T1", c.after);
     ASSERT_TRUE(testsupport::WaitUntil([&] {
         return ExecutionLine(program.edit) == c.executionLine;
     })) << ExecutionLine(program.edit);
