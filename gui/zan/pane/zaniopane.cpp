@@ -232,17 +232,18 @@ void CZanIOPane::CheckNames() {
         return;
     common::GrammexTexts texts;
     texts.ioNames = util::ToLocal8Bit(text);
-    const auto findings = common::RunGrammexCheck(texts);
+    bool stopped = false;
+    const auto findings = common::RunGrammexCheck(texts, common::kGrammexEntry, &stopped);
     if (!findings)
         return;
-    ShowFindings(*findings);
+    ShowFindings(*findings, stopped);
     if (self && FormView())
         FormView()->SetNameCheckDone(true);
 }
 
-void CZanIOPane::ShowFindings(const std::vector<GrammexResult>& findings) {
+void CZanIOPane::ShowFindings(const std::vector<GrammexResult>& findings, bool stopped) {
     if (auto* frame = dynamic_cast<frame::CZanTargetFrame*>(FindTargetFrame(this)))
-        frame->ShowSyntaxCheckResults(findings);
+        frame->ShowSyntaxCheckResults(findings, std::nullopt, stopped);
 }
 
 void CZanIOPane::GetIONameText(QString& names, QString& changedNames) const {

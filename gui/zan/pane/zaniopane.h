@@ -73,7 +73,7 @@ private:
     void UpdateToolBar();
     // Hands the name check's findings to the controller window's
     // syntax-check pane.
-    void ShowFindings(const std::vector<GrammexResult>& findings);
+    void ShowFindings(const std::vector<GrammexResult>& findings, bool stopped);
     bool IsOnline() const;
     void StartTimer();
     bool HasOptionBoards() const;

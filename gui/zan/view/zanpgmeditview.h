@@ -153,7 +153,8 @@ private:
     void RefreshProgramTasks(bool clear);
     void SetTaskRefresh(bool on);
     void OnSequenceCompileEnd(platform::WPARAM command);
-    void ShowCheckResults(const std::vector<GrammexResult>& results, int commonNumber);
+    void ShowCheckResults(const std::vector<GrammexResult>& results, int commonNumber,
+                          bool stopped = false);
 
     // Task tracking.
     void UpdateExecLine();
