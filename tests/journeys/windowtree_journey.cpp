@@ -81,8 +81,8 @@ TEST(WindowTree, F2RenamesDeleteAsksOnceAndTheMainProgramIsSet) {
     // The program commands among the cyclic monitor's queries.
     QList<QByteArray> sent;
     for (const QByteArray& line : fake.lines().mid(opened)) {
-        for (const char* command :
-             {"@?PGN", "@MAINPG", "@!READ DIR", "@REN", "@?MAINPG", "@?PGM$", "@ERA"}) {
+        for (const char* command : {"@?PGN", "@MAINPG", "@!READ DIR", "@REN", "@?MAINPG", "@?PGM$",
+                                    "@ERA"}) {
             if (line.startsWith(command))
                 sent << line;
         }
