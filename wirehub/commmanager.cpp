@@ -1,6 +1,7 @@
 #include "wirehub/commmanager.h"
 
 #include "util/codec.h"
+#include "util/serialportlock.h"
 #include "wirehub/commlink.h"
 #include "wirehub/serialctrl.h"
 #include "wirehub/tcpipctrl.h"
@@ -411,11 +412,9 @@ QObject* CCommManager::DetatchWnd() {
 QList<std::uint16_t> CCommManager::GetSerialPortList(std::uint16_t highest) {
     QList<std::uint16_t> ports;
     for (int number = 1; number <= highest; ++number) {
-        const int fd = CSerialCtrl::OpenDevice(CSerialCtrl::DevicePath(number, {}));
-        if (fd < 0)
-            continue;
-        ports.append(std::uint16_t(number));
-        ::close(fd);
+        // A port another program holds is not offered.
+        if (util::CanOpenSerialPort(CSerialCtrl::DevicePath(number, {})))
+            ports.append(std::uint16_t(number));
     }
     return ports;
 }

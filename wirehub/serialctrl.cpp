@@ -2,6 +2,8 @@
 
 #include "wirehub/commlink.h"
 
+#include "util/serialportlock.h"
+
 #include <QDir>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
-#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -53,27 +54,11 @@ QString CSerialCtrl::DevicePath(int comPort, const QString& path) {
 }
 
 int CSerialCtrl::OpenDevice(const QString& device) {
-    if (device.isEmpty()) {
-        errno = ENOENT;
-        return -1;
-    }
-    const int fd =
-        ::open(QFile::encodeName(device).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    termios attrs{};
-    if (::tcgetattr(fd, &attrs) != 0) {
-        ::close(fd);
-        errno = ENOENT;
-        return -1;
-    }
-    // Exclusive: another program (or manager) holding the port keeps it.
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        errno = EBUSY;
-        return -1;
-    }
-    ::ioctl(fd, TIOCEXCL);
+    // Exclusive: a port another program (or manager) holds by a lock file,
+    // TIOCEXCL or flock stays with it, as in the program's own port list.
+    const int fd = util::OpenFreeSerialDevice(device);
+    if (fd >= 0)
+        ::ioctl(fd, TIOCEXCL);
     return fd;
 }
 
@@ -320,6 +305,10 @@ void CSerialCtrl::Shut() {
     m_writer.reset();
     ::tcflush(m_fd, TCIOFLUSH);
     SetModemLines(m_fd, TIOCM_RTS | TIOCM_DTR, false);
+    // The exclusive mode outlives this descriptor while the device stays
+    // open elsewhere (a pseudo-terminal's master): the next opener would
+    // find the port held.
+    ::ioctl(m_fd, TIOCNXCL);
     ::close(m_fd);
     m_fd = -1;
 }

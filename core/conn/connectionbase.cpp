@@ -5,6 +5,7 @@
 #include "core/conn/ioethernet.h"
 #include "core/conn/iofile.h"
 #include "core/conn/ioserial.h"
+#include "core/firstread.h"
 #include "core/ifcommand.h"
 #include "core/utility/event.h"
 #include "core/utility/reusablebuffer.h"
@@ -240,6 +241,8 @@ rc::Result ConnectionBase::Execute(const std::shared_ptr<IFCommand>& command) {
         m_transport->SetSendBlocked(true);
         return command->result = rc::kOk;
     }
+    if (InFirstRead())
+        WaitForLine();
     if (m_resyncNeeded) {
         if (const rc::Result synced = Resynchronise(); synced != rc::kOk)
             return command->result = synced;
@@ -318,6 +321,28 @@ rc::Result ConnectionBase::Exchange(const std::shared_ptr<IFCommand>& command, B
         PumpOneMessage();
     }
     return rc::kOk;
+}
+
+void ConnectionBase::WaitForLine() {
+    for (;;) {
+        {
+            std::unique_lock lock(m_pendingMutex);
+            const auto free = [&] { return !m_exchange.IsPending(); };
+            if (free())
+                return;
+            const bool refusedWrite = m_exchange.State() == ExchangeState::kRefusedWrite;
+            if (m_exchange.Expire(Now())) {
+                // As the command's own wait would: the controller may still
+                // answer it.
+                if (!refusedWrite)
+                    m_resyncNeeded = true;
+                return;
+            }
+            if (m_pendingChanged.wait_for(lock, std::chrono::milliseconds(1), free))
+                return;
+        }
+        PumpOneMessage();
+    }
 }
 
 rc::Result ConnectionBase::Resynchronise() {

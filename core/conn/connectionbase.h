@@ -80,6 +80,10 @@ private:
     template <typename Done>
     bool WaitWhileOpening(Millis timeoutMs, Done done);
     rc::Result OpenAndWait();
+    // Waits, pumping, until no command holds the line. The command holding
+    // it waits further down this thread's stack and cannot watch its
+    // deadline meanwhile: its time-out is seen here.
+    void WaitForLine();
     bool StartThreads();
     void StopThreads();
     // Hands the command to the exchange (BeginResync for the probe) and

@@ -2,7 +2,7 @@
 
 #include "core/conn/ifconnectioninfo.h"
 #include "core/conn/serialinfo.h"
-#include "core/conn/serialportlock.h"
+#include "util/serialportlock.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,27 +57,13 @@ rc::Result IOSerial::Open() {
         return rc::kOk;
     const auto info = ConnectionInfo();
     const QString path = DevicePath(info ? info->Get(conninfo::kSerialPort) : QString());
-    if (path.isEmpty())
-        return FailOpen(ENOENT);
-    if (IsLockedByLockFile(path))
-        return FailOpen(EBUSY);
-    int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    // Not a terminal, or held by another program (lock file, TIOCEXCL or
+    // flock): the port cannot be had. Ours keep the others out while the
+    // port is open (TIOCEXCL all but root, the lock also programs that run
+    // as root).
+    const int fd = util::OpenFreeSerialDevice(path);
     if (fd < 0)
         return FailOpen(errno);
-    termios attributes{};
-    if (::tcgetattr(fd, &attributes) != 0) {
-        // Whatever is no terminal is no serial port either.
-        utility::SafeCloseHandle(fd);
-        return FailOpen(ENOENT);
-    }
-    // Another program's TIOCEXCL or flock: the port is in use. Ours keep
-    // the others out while the port is open (TIOCEXCL all but root, the
-    // lock also programs that run as root).
-    if (const int error = ClaimOpenDevice(fd, true); error != 0) {
-        utility::SafeCloseHandle(fd);
-        return FailOpen(error);
-    }
     ::ioctl(fd, TIOCEXCL);
     SetLastSystemError(0);
     m_fd = fd;

@@ -10,6 +10,7 @@
 #include "gui/zan/frame/zantargetframe.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
+#include "tests/support/journeywindows.h"
 #include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDockWidget>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTableWidget>
 #include <QTreeView>
@@ -57,11 +57,6 @@ void ExpectWindowReads(FakeController& fake) {
     always("@!READ TAG", "BEGIN\r[PGM]\rNAME=MAIN\r[PNT]\r\rEND\r");
 }
 
-// The layout faults of a window, one per line ("" when it is whole).
-std::string FaultsOf(const QWidget* window) {
-    return testsupport::LayoutFaults(window).join(u'\n').toStdString();
-}
-
 // The entries of a list that its columns cut off.
 std::string CutEntries(const QTreeView* list) {
     QStringList cut;
@@ -77,60 +72,9 @@ std::string CutEntries(const QTreeView* list) {
     return cut.join(u'\n').toStdString();
 }
 
-// The window tree's node of `captions`, each below the one before.
-QModelIndex TreeNode(const QAbstractItemView* tree, std::initializer_list<int> captions) {
-    const QAbstractItemModel* model = tree ? tree->model() : nullptr;
-    QModelIndex node;
-    for (int id : captions) {
-        if (!model)
-            return {};
-        const QModelIndexList found =
-            model->match(model->index(0, 0, node), Qt::DisplayRole, WindowTreeCaption(id), 1,
-                         Qt::MatchExactly | Qt::MatchRecursive);
-        if (found.isEmpty())
-            return {};
-        node = found.first();
-    }
-    return node;
-}
-
-// Double-clicks a node of the window tree, as the user opens what it names.
-bool OpenNode(QMainWindow* window, std::initializer_list<int> captions) {
-    auto* tree = testsupport::Find<QAbstractItemView>(window, QStringLiteral("WindowTreeCtrl"));
-    const QModelIndex node = TreeNode(tree, captions);
-    if (!node.isValid())
-        return false;
-    testsupport::Activate(window);
-    testsupport::DoubleClick(tree, node);
-    return true;
-}
-
-// The data window a node opens, once it shows.
-QMdiSubWindow* OpenDataWindow(QMainWindow* window, std::initializer_list<int> captions) {
-    auto* area = testsupport::Find<QMdiArea>(window, QStringLiteral("DataWindows"));
-    const qsizetype before = area ? area->subWindowList().size() : 0;
-    if (!area || !OpenNode(window, captions))
-        return nullptr;
-    QMdiSubWindow* opened = nullptr;
-    testsupport::WaitUntil([&] {
-        const QList<QMdiSubWindow*> children = area->subWindowList();
-        opened = children.size() > before ? children.last() : nullptr;
-        return opened && opened->isVisible() && opened->widget() && opened->widget()->isVisible();
-    });
-    // The opening read's wait has come and gone.
-    testsupport::Activate(window);
-    return opened;
-}
-
-// The pane a node shows, once it shows.
-QDockWidget* OpenPane(CZanTargetFrame* window, int node, CTargetFrame::Pane pane) {
-    if (!OpenNode(window, {node}))
-        return nullptr;
-    QDockWidget* dock = window->PaneOf(pane);
-    if (!dock || !testsupport::WaitUntil([&] { return dock->isVisible(); }))
-        return nullptr;
-    return dock;
-}
+using testsupport::FaultsOf;
+using testsupport::OpenDataWindow;
+using testsupport::OpenPane;
 
 class Smoke : public ::testing::TestWithParam<int> {};
 
@@ -181,7 +125,7 @@ TEST_P(Smoke, EveryWindowFamilyOpensWithItsTextsWholeAndNoBox) {
         directoryCut = CutEntries(list);
         testsupport::Click(testsupport::Find<QAbstractButton>(&dialog, QStringLiteral("close")));
     });
-    ASSERT_TRUE(OpenNode(window, {caption::kProgram, caption::kDirectory}));
+    ASSERT_TRUE(testsupport::OpenWindowTreeNode(window, {caption::kProgram, caption::kDirectory}));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
     EXPECT_EQ(directoryCut, "") << "the program directory";
 

@@ -264,6 +264,12 @@ void FakeController::SetFallbackReply(const QByteArray& reply) {
     m_state->fallback = reply;
 }
 
+void FakeController::ForgetSteps() {
+    std::scoped_lock lock(m_state->mutex);
+    m_state->steps.clear();
+    m_state->used.clear();
+}
+
 void FakeController::Send(const QByteArray& bytes) {
     RunInThread([this, bytes] { m_state->Schedule(0, bytes); });
 }

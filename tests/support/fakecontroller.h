@@ -74,6 +74,8 @@ public:
     // The repeating steps of `line` answer no more: the steps added after
     // them take over (a polled state that changes).
     void EndRepeat(const QByteArray& line);
+    // The script starts afresh: every step, repeating ones too, is dropped.
+    void ForgetSteps();
 
     // Sends bytes now, unasked.
     void Send(const QByteArray& bytes);

@@ -19,6 +19,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace wirehubtest {
@@ -264,6 +265,21 @@ TEST_F(SerialChannel, PortHeldByAnotherManagerIsBusy) {
     EXPECT_FALSE(other.Open());
     manager.Close();
     EXPECT_TRUE(other.Open());
+}
+
+// A program that set the port exclusive holds it, also against root, whom
+// TIOCEXCL does not keep out: the manager neither opens nor lists it (the
+// same checks as the program's own port list).
+TEST_F(SerialChannel, PortSetExclusiveByAnotherProgramIsBusy) {
+    const int holder = ::open(pty.slavePath().toLocal8Bit().constData(),
+                              O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::ioctl(holder, TIOCEXCL), 0);
+    EXPECT_FALSE(manager.Open());
+    EXPECT_FALSE(manager.IsOpen());
+    ::ioctl(holder, TIOCNXCL);
+    ::close(holder);
+    OpenReady();
 }
 
 TEST(TwoManagers, KeepTheirChannelsApart) {

@@ -1,18 +1,13 @@
 #include "gui/common/dlg/serialportlist.h"
 
-#include "core/conn/serialportlock.h"
+#include "util/serialportlock.h"
 
 #include <QCollator>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
-
-#include <fcntl.h>
-#include <termios.h>
-#include <unistd.h>
 
 namespace gui::common::dlg {
 
@@ -22,22 +17,6 @@ QString SerialPortSetting(const QString& name, const QString& devFolder) {
     if (devFolder == QLatin1String("/dev") && match.hasMatch())
         return QString::number(match.captured(1).toInt() + 1);
     return devFolder + u'/' + name;
-}
-
-bool CanOpenSerialPort(const QString& path) {
-    if (core::conn::IsLockedByLockFile(path))
-        return false;
-    const QByteArray native = QFile::encodeName(path);
-    // Non-blocking, so a modem line without carrier does not hang the dialog.
-    const int fd = ::open(native.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    termios attributes{};
-    // A port another program holds is not offered.
-    const bool free =
-        ::tcgetattr(fd, &attributes) == 0 && core::conn::ClaimOpenDevice(fd, false) == 0;
-    ::close(fd);
-    return free;
 }
 
 std::vector<SerialPortEntry> ListSerialPorts(const QString& ttyClassFolder,
@@ -54,7 +33,7 @@ std::vector<SerialPortEntry> ListSerialPorts(const QString& ttyClassFolder,
         // Virtual consoles and pseudo-terminals have no device driver.
         if (!QFileInfo::exists(ttyClassFolder + u'/' + name + QStringLiteral("/device/driver")))
             continue;
-        if (!CanOpenSerialPort(devFolder + u'/' + name))
+        if (!util::CanOpenSerialPort(devFolder + u'/' + name))
             continue;
         ports.push_back({devFolder + u'/' + name, SerialPortSetting(name, devFolder)});
     }

@@ -19,13 +19,9 @@ struct SerialPortEntry {
 // The port setting that opens the device /dev/<name> (`devFolder` + name).
 QString SerialPortSetting(const QString& name, const QString& devFolder = QStringLiteral("/dev"));
 
-// True when `path` opens for reading and writing as a terminal at once and
-// no other program holds it (lock file, exclusive mode, flock); the device
-// is closed again.
-bool CanOpenSerialPort(const QString& path);
-
 // The devices of `ttyClassFolder` (the system's tty class folder) with a
-// driver whose node in `devFolder` can be opened, sorted by name.
+// driver whose node in `devFolder` can be opened and no other program holds
+// (util::CanOpenSerialPort), sorted by name.
 std::vector<SerialPortEntry> ListSerialPorts(
     const QString& ttyClassFolder = QStringLiteral("/sys/class/tty"),
     const QString& devFolder = QStringLiteral("/dev"));

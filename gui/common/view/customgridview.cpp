@@ -1,6 +1,7 @@
 #include "gui/common/view/customgridview.h"
 
 #include "core/conn/ifconnectioninfo.h"
+#include "core/firstread.h"
 #include "core/iftargetdoc.h"
 #include "gui/common/commandwaitscope.h"
 #include "gui/common/frame/framemessages.h"
@@ -25,6 +26,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace gui::common::view {
 
@@ -73,6 +76,12 @@ bool CCustomGridView::RunTableRead(bool force, const QString& caption,
         if (!document)
             return false;
         CommandWaitScope wait(owner, document, tr("Please wait..."), caption);
+        // The table a window opens with waits for a read still running
+        // (the window may open from within its wait) instead of being
+        // refused as busy and closing again.
+        std::optional<core::FirstReadScope> first;
+        if (force)
+            first.emplace();
         result = read(*document);
         cancelled = wait.Cancelled();
     }

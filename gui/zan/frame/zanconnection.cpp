@@ -209,20 +209,41 @@ bool CZanTargetFrame::OnReconnect() {
     };
     if (!document->IsConnected())
         return fail(tr("Failed to reconnect."));
-    // Only the controller first connected is accepted again: a kept address
-    // must be read back unchanged.
+    // Only the controller first connected is accepted again: the address
+    // read back must be the one kept, empty when neither connection found
+    // one. A read that failed has shown its error and does not stop the
+    // reconnect.
     QString address;
     const bool read = ReadMacAddress(address);
     if (!self)
         return false;
     if (connecting.Cancelled())
         return fail(QString());
-    if (!m_macAddress.isEmpty() && (!read || address != m_macAddress)) {
+    // The controller let go again; the project tree shows it so.
+    auto letGo = [this, &document] {
         document->Disconnect();
+        if (QObject* project = ProjectWindow())
+            platform::PostMessage(project, common::msg::kTargetNotify,
+                                  reinterpret_cast<platform::WPARAM>(document.get()),
+                                  platform::LPARAM(rc::kDisconnected));
+    };
+    if (read && address != m_macAddress) {
+        letGo();
         return fail(tr("MAC Address mismatch."));
     }
-    if (!LoadControllerConfig() || !self || connecting.Cancelled())
+    const bool loaded = LoadControllerConfig();
+    if (!self)
+        return false;
+    if (connecting.Cancelled())
         return fail(QString());
+    if (!loaded) {
+        // The reading stopped at a request that has shown its error, or
+        // found the line let go. The controller is let go, so that the
+        // window and the project agree that it is offline and Connect is
+        // offered again, and the user is told that the reconnect failed.
+        letGo();
+        return fail(tr("Failed to reconnect."));
+    }
     EnableToolBarMonitor(true);
     UpdateToolBarSelection();
     if (QObject* project = ProjectWindow())

@@ -128,6 +128,11 @@ void CZanIOPane::Tick() {
     const auto document = m_document.lock();
     if (!view || !document || m_busy)
         return;
+    // A command of the window still runs (this tick comes from its wait):
+    // the pane's reads wait for the next tick instead of being refused as
+    // busy.
+    if (document->CommandLock().HeldByThisThread())
+        return;
     PaneBusy busy(this);
     QPointer<CZanIOPane> self(this);
     const bool visible = isVisible();
@@ -138,11 +143,13 @@ void CZanIOPane::Tick() {
             return;
         view->SetNameCheckDone(true);
     }
+    // The option boards are read once for each connection, and again each
+    // time the pane shows anew: a new connection seen in the same tick as
+    // the pane showing reads them once.
     if (document->IsConnected()) {
         if (!m_connected) {
             m_connected = true;
-            if (HasOptionBoards() && !ReadOptionBoards(self))
-                return;
+            m_optionsStale = true;
         }
     } else {
         m_connected = false;
@@ -165,10 +172,14 @@ void CZanIOPane::Tick() {
     if (HasOptionBoards()) {
         if (isVisible() && !m_shownBefore) {
             m_shownBefore = true;
-            if (!ReadOptionBoards(self))
-                return;
+            m_optionsStale = true;
         } else if (!isVisible()) {
             m_shownBefore = false;
+        }
+        if (m_optionsStale && isVisible() && m_connected) {
+            m_optionsStale = false;
+            if (!ReadOptionBoards(self))
+                return;
         }
     }
     view->RefreshStates();

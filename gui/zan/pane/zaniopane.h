@@ -91,6 +91,7 @@ private:
     bool m_wasVisible = false;
     bool m_shownBefore = false;
     bool m_connected = true;
+    bool m_optionsStale = false;
     bool m_busy = false;
 };
 

@@ -1,13 +1,13 @@
 #include "core/conn/connectioninfofactory.h"
 #include "core/conn/ifconnectioninfo.h"
 #include "core/conn/ioserial.h"
-#include "core/conn/serialportlock.h"
 #include "core/utility/event.h"
 #include "tests/support/fakecontroller.h"
 #include "tests/support/portholder.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/waituntil.h"
 #include "transporttest.h"
+#include "util/serialportlock.h"
 
 #include <gtest/gtest.h>
 
@@ -252,7 +252,7 @@ TEST(SerialPortLock, LockFileOfARunningProcessHoldsThePort) {
         lock.write(c.content);
         lock.close();
         const QString device = QString(c.file).contains("pts") ? "/dev/pts/7" : "/dev/ttyUSB7";
-        EXPECT_EQ(core::conn::IsLockedByLockFile(device, {"/absent", folder.path()}), c.locked)
+        EXPECT_EQ(util::IsLockedByLockFile(device, {"/absent", folder.path()}), c.locked)
             << c.file << " " << c.content.toStdString();
     }
 }

@@ -3,6 +3,7 @@
 #include "tests/support/portholder.h"
 #include "tests/support/ptypair.h"
 #include "tests/support/tempdir.h"
+#include "util/serialportlock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,7 +39,7 @@ TEST(SerialPortListTest, ListsOnlyDevicesWithADriverThatOpen) {
     EXPECT_EQ(ports[0].setting, pty.devicePath());
 
     EXPECT_TRUE(ListSerialPorts(sys.path() + "/absent").empty());
-    EXPECT_FALSE(CanOpenSerialPort(sys.path()));  // a folder is no terminal
+    EXPECT_FALSE(util::CanOpenSerialPort(sys.path()));  // a folder is no terminal
 }
 
 // A port another program holds is not offered; once it lets go it is.
@@ -48,9 +49,9 @@ TEST(SerialPortListTest, PortHeldByAnotherProgramIsNotListed) {
     {
         testsupport::PortHolder holder(pty.devicePath());
         ASSERT_TRUE(holder.holding());
-        EXPECT_FALSE(CanOpenSerialPort(pty.devicePath()));
+        EXPECT_FALSE(util::CanOpenSerialPort(pty.devicePath()));
     }
-    EXPECT_TRUE(CanOpenSerialPort(pty.devicePath()));
+    EXPECT_TRUE(util::CanOpenSerialPort(pty.devicePath()));
 }
 
 }  // namespace

@@ -1,17 +1,19 @@
-#include "core/conn/serialportlock.h"
+#include "util/serialportlock.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 
-namespace core::conn {
+namespace util {
 
 namespace {
 
@@ -75,4 +77,38 @@ int ClaimOpenDevice(int fd, bool keepLock) {
     return 0;
 }
 
-}  // namespace core::conn
+int OpenFreeSerialDevice(const QString& path) {
+    if (path.isEmpty()) {
+        errno = ENOENT;
+        return -1;
+    }
+    if (IsLockedByLockFile(path)) {
+        errno = EBUSY;
+        return -1;
+    }
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    termios attributes{};
+    // Whatever is no terminal is no serial port either.
+    int error = ::tcgetattr(fd, &attributes) == 0 ? 0 : ENOENT;
+    if (error == 0)
+        error = ClaimOpenDevice(fd, true);
+    if (error != 0) {
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+bool CanOpenSerialPort(const QString& path) {
+    const int fd = OpenFreeSerialDevice(path);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+}  // namespace util

@@ -1,0 +1,98 @@
+#include "tests/support/journeywindows.h"
+
+#include "gui/common/frame/windowtreecaptions.h"
+#include "tests/support/fakecontroller.h"
+#include "tests/support/journeyinput.h"
+#include "tests/support/journeylayout.h"
+#include "tests/support/waituntil.h"
+
+#include <QAbstractItemView>
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace testsupport {
+
+QModelIndex WindowTreeNode(const QAbstractItemView* tree, std::initializer_list<int> captions) {
+    const QAbstractItemModel* model = tree ? tree->model() : nullptr;
+    QModelIndex node;
+    for (int id : captions) {
+        if (!model)
+            return {};
+        const QModelIndexList found = model->match(model->index(0, 0, node), Qt::DisplayRole,
+                                                   gui::common::frame::WindowTreeCaption(id), 1,
+                                                   Qt::MatchExactly | Qt::MatchRecursive);
+        if (found.isEmpty())
+            return {};
+        node = found.first();
+    }
+    return node;
+}
+
+QAbstractItemView* WindowTree(const QMainWindow* window) {
+    return Find<QAbstractItemView>(window, QStringLiteral("WindowTreeCtrl"));
+}
+
+bool OpenWindowTreeNode(QMainWindow* window, std::initializer_list<int> captions) {
+    QAbstractItemView* tree = WindowTree(window);
+    const QModelIndex node = WindowTreeNode(tree, captions);
+    if (!node.isValid())
+        return false;
+    Activate(window);
+    DoubleClick(tree, node);
+    return true;
+}
+
+QMdiSubWindow* OpenDataWindow(QMainWindow* window, std::initializer_list<int> captions) {
+    auto* area = Find<QMdiArea>(window, QStringLiteral("DataWindows"));
+    const qsizetype before = area ? area->subWindowList().size() : 0;
+    if (!area || !OpenWindowTreeNode(window, captions))
+        return nullptr;
+    QMdiSubWindow* opened = nullptr;
+    WaitUntil([&] {
+        const QList<QMdiSubWindow*> children = area->subWindowList();
+        opened = children.size() > before ? children.last() : nullptr;
+        return opened && opened->isVisible() && opened->widget() && opened->widget()->isVisible();
+    });
+    // The opening read's wait has come and gone.
+    Activate(window);
+    return opened;
+}
+
+QDockWidget* OpenPane(gui::common::frame::CTargetFrame* window, int node,
+                      gui::common::frame::CTargetFrame::Pane pane) {
+    if (!OpenWindowTreeNode(window, {node}))
+        return nullptr;
+    QDockWidget* dock = window->PaneOf(pane);
+    if (!dock || !WaitUntil([&] { return dock->isVisible(); }))
+        return nullptr;
+    return dock;
+}
+
+namespace {
+
+const std::pair<const char*, const char*> kPolling[] = {
+    {"@?ALM", "0\rOK\r"},      {"@?EMG", "0\rOK\r"},     {"@?MOTOR", "1\rOK\r"},
+    {"@?ORIGIN", "1\rOK\r"},   {"@?SO1()", "0\rOK\r"},   {"@?MODE", "AUTO\rOK\r"},
+    {"@?SHIFT[1]", "0\rOK\r"}, {"@?HAND[1]", "0\rOK\r"}, {"@?ASPEED[1]", "50\rOK\r"}};
+
+}  // namespace
+
+void ExpectWindowPolling(FakeController& fake) {
+    for (const auto& [line, reply] : kPolling)
+        fake.Expect({.expect = line, .reply = reply, .repeat = true});
+}
+
+QList<QByteArray> WindowPollingLines() {
+    QList<QByteArray> lines;
+    for (const auto& [line, reply] : kPolling)
+        lines << line;
+    return lines;
+}
+
+std::string FaultsOf(const QWidget* window) {
+    return LayoutFaults(window).join(u'\n').toStdString();
+}
+
+}  // namespace testsupport

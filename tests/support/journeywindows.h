@@ -1,0 +1,55 @@
+#pragma once
+
+// The journeys' way into a controller window's own windows: a node of its
+// window tree found by its captions and opened by a double-click, as the
+// user opens a data window or a pane.
+//
+//   QMdiSubWindow* points = testsupport::OpenDataWindow(window, {caption::kCoordinateSystem,
+//                                                                 caption::kPoint});
+//   QDockWidget* dock = testsupport::OpenPane(window, caption::kDO, CTargetFrame::kDOPane);
+
+#include "gui/common/frame/targetframe.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QModelIndex>
+#include <QStringList>
+
+#include <initializer_list>
+#include <string>
+
+class QAbstractItemView;
+class QDockWidget;
+class QMainWindow;
+class QMdiSubWindow;
+class QWidget;
+
+namespace testsupport {
+
+class FakeController;
+
+// The window tree's node of `captions` (caption ids), each below the one
+// before; invalid when there is none.
+QModelIndex WindowTreeNode(const QAbstractItemView* tree, std::initializer_list<int> captions);
+// The controller window's tree.
+QAbstractItemView* WindowTree(const QMainWindow* window);
+// Double-clicks the node, as the user opens what it names; false when the
+// tree has no such node.
+bool OpenWindowTreeNode(QMainWindow* window, std::initializer_list<int> captions);
+// The data window a node opens, once it shows; null when none did.
+QMdiSubWindow* OpenDataWindow(QMainWindow* window, std::initializer_list<int> captions);
+// The pane a node shows, once it shows; null when it did not.
+QDockWidget* OpenPane(gui::common::frame::CTargetFrame* window, int node,
+                      gui::common::frame::CTargetFrame::Pane pane);
+
+// Repeating answers to what an open controller window polls while it is
+// connected: the alarm, emergency stop, motor, origin and SO1 states, the
+// mode and robot 1's shift, hand and automatic speed.
+void ExpectWindowPolling(FakeController& fake);
+// The lines of that polling.
+QList<QByteArray> WindowPollingLines();
+
+// The layout faults of a window, one a line ("" when it is whole).
+std::string FaultsOf(const QWidget* window);
+
+}  // namespace testsupport
