@@ -263,6 +263,26 @@ inline void ExpectWindowPolling(FakeController& fake) {
         fake.Expect({.expect = line, .reply = reply, .repeat = true});
 }
 
+// Robot 1 with four axes of its own, as a four-axis controller answers
+// while the window opens (an opening script of Journey::Add...Controller).
+inline void ExpectFourAxisRobot(FakeController& fake) {
+    fake.Expect("@!READ /RBTNUM/", "/RBTNUM/\rR1=5\rEND\r");
+    fake.Expect("@!READ /AXSNUM/", "/AXSNUM/\rR1A=5,5,5,5\rEND\r");
+}
+
+// Line1, robot 1 of four axes, with the window's polling and robot 1's
+// position (as `where` and `whrxy` report it).
+inline FakeController& AddFourAxisLine1(Journey& journey, const QByteArray& where = "0 0 0 0\rOK\r",
+                                        const QByteArray& whrxy = "0 0 0 0\rOK\r") {
+    FakeController& fake =
+        journey.AddEthernetController(QStringLiteral("Line1"), {}, ExpectFourAxisRobot);
+    ExpectWindowPolling(fake);
+    fake.Expect({.expect = "@?WHERE[1]", .reply = where, .repeat = true});
+    fake.Expect({.expect = "@?WHRXY[1]", .reply = whrxy, .repeat = true});
+    fake.Expect({.expect = "$xyvalid[1]", .reply = "1\rOK\r", .repeat = true});
+    return fake;
+}
+
 // What the controller answers to a line it is polled with, from now on.
 inline void Polled(FakeController& fake, const QByteArray& line, const QByteArray& reply) {
     fake.EndRepeat(line);
