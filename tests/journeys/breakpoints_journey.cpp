@@ -51,61 +51,98 @@ QStringList Rows(const CZanBreakpointPane* pane) {
     return rows;
 }
 
-TEST(Breakpoints, SetInTheEditorListedSentMovedBySaveAndDeletedFromThePane) {
+// Line1 with MAIN open in its program window and the breakpoint pane open;
+// no task runs.
+class Breakpoints : public ::testing::Test {
+protected:
+    void SetUp() override {
+        op::ExpectWindowPolling(fake);
+        fake.Expect({.expect = "@?TASKS", .reply = "0\rOK\r", .repeat = true});
+        ASSERT_TRUE(journey.Start());
+        window = op::OpenLine1(journey);
+        ASSERT_TRUE(window);
+        auto* tree = testsupport::Find<QAbstractItemView>(window, "WindowTreeCtrl");
+        auto* area = testsupport::Find<QMdiArea>(window, "DataWindows");
+        fake.Expect("@!READ <MAIN>", "NAME=MAIN\rA=1\rB=2\rC=3\rD=4\rHALT\r\rEND\r");
+        testsupport::DoubleClick(tree, testsupport::FindItem(tree, "MAIN"));
+        ASSERT_TRUE(testsupport::WaitUntil([&] { return area->subWindowList().size() == 1; }));
+        auto* frame =
+            qobject_cast<gui::common::frame::CTargetPgmEditFrame*>(area->subWindowList()[0]);
+        auto* view =
+            frame ? dynamic_cast<gui::common::view::CPgmEditView*>(frame->ActiveView()) : nullptr;
+        ASSERT_TRUE(view);
+        edit = view->GetEditCtrl();
+        ASSERT_TRUE(testsupport::WaitUntil([&] { return edit->text().startsWith("A=1"); }));
+        pane = op::OpenPane<CZanBreakpointPane>(window, gui::common::frame::caption::kBreakPoint,
+                                                gui::common::frame::CTargetFrame::kBreakpointPane);
+        ASSERT_TRUE(pane);
+    }
+
+    // F9 on line 3, which the controller takes.
+    void SetOnLineThree() {
+        fake.Expect("@BREAK <MAIN>(3),1", "OK\r");
+        testsupport::Click(edit->viewport());
+        testsupport::Key(Qt::Key_Home, Qt::ControlModifier, edit);
+        testsupport::Key(Qt::Key_Down, Qt::NoModifier, edit);
+        testsupport::Key(Qt::Key_Down, Qt::NoModifier, edit);
+        testsupport::Key(Qt::Key_F9, Qt::NoModifier, edit);
+        ASSERT_TRUE(testsupport::WaitUntil([&] { return pane->RowCount() == 1; }));
+    }
+
+    // A line typed at the top, which moves the breakpoint to line 4.
+    void TypeALineAbove() {
+        testsupport::Key(Qt::Key_Home, Qt::ControlModifier, edit);
+        testsupport::Type("Z=0", edit);
+        testsupport::Key(Qt::Key_Return, Qt::NoModifier, edit);
+    }
+
+    // Save from the window's toolbar; the program is written, the directory
+    // read again, the breakpoints cleared and `resent` sent.
+    void Save(const QList<QByteArray>& resent) {
+        fake.Expect("@WRITE PGM", "READY\r");
+        for (const char* line : {"NAME=MAIN", "PGN=1", "Z=0", "A=1", "B=2", "C=3", "D=4", "HALT"})
+            fake.Expect(line, "");
+        fake.Expect("", "OK\r");
+        fake.Expect("@!READ DIR", kMain + "\rEND\r");
+        fake.Expect("@BREAK <MAIN>(0),0", "OK\r");
+        for (const QByteArray& line : resent)
+            fake.Expect(line, "OK\r");
+        QAction* save = window->Commands().Action(gui::common::frame::cmd::kSave);
+        ASSERT_TRUE(testsupport::WaitUntil([&] { return save->isEnabled(); }));
+        const qsizetype from = fake.lines().size();
+        ASSERT_TRUE(testsupport::ClickToolButton(window, save));
+        ASSERT_TRUE(
+            op::WaitForLine(fake, resent.isEmpty() ? "@BREAK <MAIN>(0),0" : resent.last(), from));
+    }
+
+    // Delete on the pane's only row.
+    void DeleteFromThePane() {
+        testsupport::Click(pane->List(), pane->List()->model()->index(0, 1));
+        ASSERT_TRUE(testsupport::WaitUntil(
+            [&] { return op::PaneTool(pane, QStringLiteral("Delete"))->isEnabled(); }));
+        ASSERT_TRUE(op::ClickPaneTool(pane, QStringLiteral("Delete")));
+    }
+
     Journey journey;
     FakeController& fake = journey.AddEthernetController("Line1", kMain);
-    op::ExpectWindowPolling(fake);
-    fake.Expect({.expect = "@?TASKS", .reply = "0\rOK\r", .repeat = true});
-    ASSERT_TRUE(journey.Start());
-    op::CZanTargetFrame* window = op::OpenLine1(journey);
-    ASSERT_TRUE(window);
-    auto* tree = testsupport::Find<QAbstractItemView>(window, "WindowTreeCtrl");
-    auto* area = testsupport::Find<QMdiArea>(window, "DataWindows");
-    fake.Expect("@!READ <MAIN>", "NAME=MAIN\rA=1\rB=2\rC=3\rD=4\rHALT\r\rEND\r");
-    testsupport::DoubleClick(tree, testsupport::FindItem(tree, "MAIN"));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return area->subWindowList().size() == 1; }));
-    auto* frame = qobject_cast<gui::common::frame::CTargetPgmEditFrame*>(area->subWindowList()[0]);
-    ASSERT_TRUE(frame);
-    auto* view = dynamic_cast<gui::common::view::CPgmEditView*>(frame->ActiveView());
-    ASSERT_TRUE(view);
-    CQvnPgmEditCtrl* edit = view->GetEditCtrl();
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return edit->text().startsWith("A=1"); }));
-    auto* pane =
-        op::OpenPane<CZanBreakpointPane>(window, gui::common::frame::caption::kBreakPoint,
-                                         gui::common::frame::CTargetFrame::kBreakpointPane);
-    ASSERT_TRUE(pane);
+    op::CZanTargetFrame* window = nullptr;
+    CQvnPgmEditCtrl* edit = nullptr;
+    CZanBreakpointPane* pane = nullptr;
+};
 
-    // F9 on line 3.
+TEST_F(Breakpoints, SetInTheEditorListedSentMovedBySaveAndDeletedFromThePane) {
     qsizetype before = fake.lines().size();
-    fake.Expect("@BREAK <MAIN>(3),1", "OK\r");
-    testsupport::Click(edit->viewport());
-    testsupport::Key(Qt::Key_Home, Qt::ControlModifier, edit);
-    testsupport::Key(Qt::Key_Down, Qt::NoModifier, edit);
-    testsupport::Key(Qt::Key_Down, Qt::NoModifier, edit);
-    testsupport::Key(Qt::Key_F9, Qt::NoModifier, edit);
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return pane->RowCount() == 1; }));
+    SetOnLineThree();
     EXPECT_EQ(Rows(pane).join(u',').toStdString(), "MAIN:3");
     EXPECT_EQ(MarkedLines(edit), QList<int>{3});
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@BREAK <MAIN>(3),1");
 
     // A line typed above it moves it to line 4; the save writes the program
     // and sends the breakpoints again.
-    testsupport::Key(Qt::Key_Home, Qt::ControlModifier, edit);
-    testsupport::Type("Z=0", edit);
-    testsupport::Key(Qt::Key_Return, Qt::NoModifier, edit);
+    TypeALineAbove();
     EXPECT_EQ(MarkedLines(edit), QList<int>{4});
     before = fake.lines().size();
-    fake.Expect("@WRITE PGM", "READY\r");
-    for (const char* line : {"NAME=MAIN", "PGN=1", "Z=0", "A=1", "B=2", "C=3", "D=4", "HALT"})
-        fake.Expect(line, "");
-    fake.Expect("", "OK\r");
-    fake.Expect("@!READ DIR", kMain + "\rEND\r");
-    fake.Expect("@BREAK <MAIN>(0),0", "OK\r");
-    fake.Expect("@BREAK <MAIN>(4),1", "OK\r");
-    QAction* save = window->Commands().Action(gui::common::frame::cmd::kSave);
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return save->isEnabled(); }));
-    ASSERT_TRUE(testsupport::ClickToolButton(window, save));
-    ASSERT_TRUE(op::WaitForLine(fake, "@BREAK <MAIN>(4),1", before));
+    Save({"@BREAK <MAIN>(4),1"});
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})),
               "@WRITE PGM|NAME=MAIN|PGN=1|Z=0|A=1|B=2|C=3|D=4|HALT||@!READ DIR|"
               "@BREAK <MAIN>(0),0|@BREAK <MAIN>(4),1");
@@ -115,13 +152,34 @@ TEST(Breakpoints, SetInTheEditorListedSentMovedBySaveAndDeletedFromThePane) {
     // Deleted from the pane: the controller's breakpoint and the marker go.
     before = fake.lines().size();
     fake.Expect("@BREAK <MAIN>(4),0", "OK\r");
-    testsupport::Click(pane->List(), pane->List()->model()->index(0, 1));
-    ASSERT_TRUE(testsupport::WaitUntil(
-        [&] { return op::PaneTool(pane, QStringLiteral("Delete"))->isEnabled(); }));
-    ASSERT_TRUE(op::ClickPaneTool(pane, QStringLiteral("Delete")));
+    DeleteFromThePane();
     ASSERT_TRUE(testsupport::WaitUntil([&] { return pane->RowCount() == 0; }));
     EXPECT_EQ(MarkedLines(edit), QList<int>{});
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@BREAK <MAIN>(4),0");
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+    op::ExpectAllScripted(fake);
+}
+
+TEST_F(Breakpoints,
+       OneDeletedFromThePaneAfterUnsavedEditsMovedItIsClearedWhereTheControllerHoldsIt) {
+    SetOnLineThree();
+    // A line typed above it, not saved: the controller still holds line 3.
+    TypeALineAbove();
+    ASSERT_EQ(Rows(pane).join(u',').toStdString(), "MAIN:4");
+
+    const qsizetype before = fake.lines().size();
+    DeleteFromThePane();
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return MarkedLines(edit).isEmpty(); }));
+    // Nothing is sent yet: the pane keeps the controller's line until the
+    // program goes out.
+    EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "");
+    EXPECT_EQ(Rows(pane).join(u',').toStdString(), "MAIN:3");
+
+    const qsizetype saved = fake.lines().size();
+    Save({});
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return pane->RowCount() == 0; }));
+    EXPECT_EQ(op::Joined(op::CommandsSince(fake, saved, {"@?"})),
+              "@WRITE PGM|NAME=MAIN|PGN=1|Z=0|A=1|B=2|C=3|D=4|HALT||@!READ DIR|@BREAK <MAIN>(0),0");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
     op::ExpectAllScripted(fake);
 }

@@ -30,11 +30,6 @@ using testsupport::Journey;
 namespace op = testsupport::operation;
 namespace caption = gui::common::frame::caption;
 
-void ExpectRobotConfiguration(FakeController& fake) {
-    fake.Expect("@!READ /RBTNUM/", "/RBTNUM/\rR1=5\rEND\r");
-    fake.Expect("@!READ /AXSNUM/", "/AXSNUM/\rR1A=5,5,5,5\rEND\r");
-}
-
 void ExpectSerialWords(FakeController& fake, const QByteArray& kind) {
     for (int word = 0; word < 16; ++word) {
         fake.Expect({.expect = "@?" + kind + "(" + QByteArray::number(word) + ")",
@@ -44,14 +39,8 @@ void ExpectSerialWords(FakeController& fake, const QByteArray& kind) {
 }
 
 FakeController& AddLine1(Journey& journey) {
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, ExpectRobotConfiguration);
-    op::ExpectWindowPolling(fake);
-    fake.Expect({.expect = "@?WHERE[1]", .reply = "1000 -2000 300 0\rOK\r", .repeat = true});
-    fake.Expect({.expect = "@?WHRXY[1]",
-                 .reply = "250.000 -120.500 30.000 90.000 1\rOK\r",
-                 .repeat = true});
-    fake.Expect({.expect = "$xyvalid[1]", .reply = "1\rOK\r", .repeat = true});
+    FakeController& fake = op::AddFourAxisLine1(journey, "1000 -2000 300 0\rOK\r",
+                                                "250.000 -120.500 30.000 90.000 1\rOK\r");
     // The window keeps the panes a journey before left open (the SOW pane).
     ExpectSerialWords(fake, "SOW");
     return fake;

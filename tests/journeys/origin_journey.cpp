@@ -24,21 +24,10 @@ using testsupport::Journey;
 namespace op = testsupport::operation;
 namespace cmd = gui::common::frame::cmd;
 
-// Robot 1 with four axes of its own, as a four-axis controller answers.
-void ExpectRobotConfiguration(FakeController& fake) {
-    fake.Expect("@!READ /RBTNUM/", "/RBTNUM/\rR1=5\rEND\r");
-    fake.Expect("@!READ /AXSNUM/", "/AXSNUM/\rR1A=5,5,5,5\rEND\r");
-}
-
 // The window's polling, robot 1's position among it, and robot 1's origin
 // state: no axis at its origin yet.
 FakeController& AddLine1(Journey& journey) {
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, ExpectRobotConfiguration);
-    op::ExpectWindowPolling(fake);
-    fake.Expect({.expect = "@?WHERE[1]", .reply = "0 0 0 0\rOK\r", .repeat = true});
-    fake.Expect({.expect = "@?WHRXY[1]", .reply = "0 0 0 0\rOK\r", .repeat = true});
-    fake.Expect({.expect = "$xyvalid[1]", .reply = "1\rOK\r", .repeat = true});
+    FakeController& fake = op::AddFourAxisLine1(journey);
     fake.Expect({.expect = "@?ORIGIN 1,0", .reply = "0 0,0,0,0,,\rOK\r", .repeat = true});
     return fake;
 }
@@ -69,15 +58,6 @@ std::string Lamps(const QWidget* dialog, const QString& prefix) {
 QPushButton* Button(const QWidget* dialog, const char* name) {
     // Shown or hidden: Stop takes Perform's place while a search runs.
     return dialog->findChild<QPushButton*>(QLatin1String(name));
-}
-
-QList<QByteArray> Commands(const FakeController& fake, qsizetype from) {
-    QList<QByteArray> commands;
-    for (const QByteArray& line : fake.lines().mid(from)) {
-        if (!line.startsWith("@?") && !line.startsWith("$"))
-            commands << line;
-    }
-    return commands;
 }
 
 TEST(OriginAll, TheLampsFollowTheSearchAndStopEndsIt) {
@@ -112,7 +92,7 @@ TEST(OriginAll, TheLampsFollowTheSearchAndStopEndsIt) {
     testsupport::Click(Button(dialog, "stop"));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return Button(dialog, "perform")->isVisible(); }));
     EXPECT_TRUE(incremental->isEnabled());
-    EXPECT_EQ(op::Joined(Commands(fake, before)), "@!ORIGIN 0,2|\x03");
+    EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?", "$"})), "@!ORIGIN 0,2|\x03");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
     op::ExpectAllScripted(fake);
 }
@@ -139,7 +119,7 @@ TEST(Origin, AllAxesOfTheSelectedRobotThenOneAxis) {
         return Button(dialog, "perform0")->isVisible() && Button(dialog, "perform0")->isEnabled() &&
                Lamps(dialog, "status") == "1111";
     })) << Lamps(dialog, "status");
-    EXPECT_EQ(op::Joined(Commands(fake, before)), "@!ORIGIN 1,0");
+    EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?", "$"})), "@!ORIGIN 1,0");
 
     // Axis 2 alone returns to its origin (found by its sensor).
     before = fake.lines().size();
@@ -150,7 +130,7 @@ TEST(Origin, AllAxesOfTheSelectedRobotThenOneAxis) {
     ASSERT_TRUE(testsupport::WaitUntil([&] {
         return Button(dialog, "perform2")->isVisible() && Button(dialog, "perform2")->isEnabled();
     }));
-    EXPECT_EQ(op::Joined(Commands(fake, before)), "@!ORGRTN[1] 2");
+    EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?", "$"})), "@!ORGRTN[1] 2");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
     op::ExpectAllScripted(fake);
 }

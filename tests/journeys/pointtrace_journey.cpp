@@ -23,21 +23,10 @@ using testsupport::Journey;
 namespace op = testsupport::operation;
 namespace cmd = gui::common::frame::cmd;
 
-// Robot 1 with four axes of its own, as a four-axis controller answers.
-void ExpectRobotConfiguration(FakeController& fake) {
-    fake.Expect("@!READ /RBTNUM/", "/RBTNUM/\rR1=5\rEND\r");
-    fake.Expect("@!READ /AXSNUM/", "/AXSNUM/\rR1A=5,5,5,5\rEND\r");
-}
-
 // The window's polling with robot 1's position, and what the dialog reads
 // as it opens: the axes' attributes and the points (P5 only).
 FakeController& AddLine1(Journey& journey) {
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, ExpectRobotConfiguration);
-    op::ExpectWindowPolling(fake);
-    fake.Expect({.expect = "@?WHERE[1]", .reply = "0 0 0 0\rOK\r", .repeat = true});
-    fake.Expect({.expect = "@?WHRXY[1]", .reply = "0 0 0 0\rOK\r", .repeat = true});
-    fake.Expect({.expect = "$xyvalid[1]", .reply = "1\rOK\r", .repeat = true});
+    FakeController& fake = op::AddFourAxisLine1(journey);
     fake.Expect("@!READ /ATTRIB/", "/ATTRIB/\rR1A=0,0,0,0\rEND\r");
     // Read again each time a point is chosen.
     fake.Expect({.expect = "@!READ PNT",
@@ -90,15 +79,6 @@ void TypeOptionSpeed(Journey& journey, QWidget* dialog, const QString& speed) {
     testsupport::Type(speed);
 }
 
-QList<QByteArray> Commands(const FakeController& fake, qsizetype from) {
-    QList<QByteArray> commands;
-    for (const QByteArray& line : fake.lines().mid(from)) {
-        if (!line.startsWith("@?") && !line.startsWith("$"))
-            commands << line;
-    }
-    return commands;
-}
-
 struct TraceCase {
     const char* name;
     const char* speed;  // empty: no option speed
@@ -130,7 +110,7 @@ TEST_P(TraceToPoint, TheTraceSendsTheMoveChosenAndEndsWithTheMotion) {
     testsupport::Click(Button(dialog, "trace"));
     ASSERT_TRUE(op::WaitForLine(fake, c.line, before));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return Button(dialog, "trace")->isVisible(); }));
-    EXPECT_EQ(op::Joined(Commands(fake, before)), c.line.toStdString());
+    EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?", "$"})), c.line.toStdString());
     journey.Boxes().ExpectAllUsed();
     op::ExpectAllScripted(fake);
 }
@@ -162,7 +142,7 @@ TEST(PointTrace, StopWhileTheRobotMovesStopsItAndTheDialogIsReadyAgain) {
     ASSERT_TRUE(testsupport::WaitUntil([&] {
         return Button(dialog, "trace")->isVisible() && Button(dialog, "trace")->isEnabled();
     }));
-    EXPECT_EQ(op::Joined(Commands(fake, before)), "@!MOVE[1] P,P5,S=50|\x03");
+    EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?", "$"})), "@!MOVE[1] P,P5,S=50|\x03");
     journey.Boxes().ExpectAllUsed();
     op::ExpectAllScripted(fake);
 }
@@ -183,7 +163,7 @@ TEST(PointTrace, APointOutOfRangeIsRefusedWithTheControllersCode) {
     ASSERT_TRUE(testsupport::WaitUntil([&] {
         return Button(dialog, "trace")->isVisible() && Button(dialog, "trace")->isEnabled();
     }));
-    EXPECT_EQ(op::Joined(Commands(fake, before)), "@!MOVE[1] P,P5");
+    EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?", "$"})), "@!MOVE[1] P,P5");
     EXPECT_EQ(journey.Boxes().Texts().last(), "3.11:Undefined Error");
     op::ExpectAllScripted(fake);
 }

@@ -39,15 +39,6 @@ Widget* Selector(QWidget* window, int command) {
     return testsupport::Find<Widget>(window, QStringLiteral("Selector%1").arg(command));
 }
 
-QList<QByteArray> Commands(const FakeController& fake, qsizetype from) {
-    QList<QByteArray> commands;
-    for (const QByteArray& line : fake.lines().mid(from)) {
-        if (!line.startsWith("@?"))
-            commands << line;
-    }
-    return commands;
-}
-
 struct SelectorCase {
     const char* name;
     int selector;
@@ -78,12 +69,13 @@ TEST_P(Selectors, AChoiceSendsItsCommandOnceAndTheSelectorFollowsTheController) 
 
     const qsizetype before = fake.lines().size();
     fake.Expect(c.line, "OK\r");
-    op::Polled(fake, c.polled, c.value);
     op::Choose(combo, c.index);
     ASSERT_TRUE(op::WaitForLine(fake, c.line, before));
+    // The controller reports the new value once it took the command.
+    op::Polled(fake, c.polled, c.value);
     ASSERT_TRUE(testsupport::WaitUntil([&] { return combo->currentText() == c.shown; }))
         << combo->currentText().toStdString();
-    EXPECT_EQ(op::Joined(Commands(fake, before)), c.line.toStdString());
+    EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), c.line.toStdString());
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
     op::ExpectAllScripted(fake);
 }
@@ -117,7 +109,7 @@ TEST(Selectors, ARefusedShiftShowsItsBoxAndTheShiftBefore) {
     ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().All().size() == 1; }));
     journey.Boxes().ExpectAllUsed();
     EXPECT_EQ(combo->currentText().toStdString(), "Shift 0");
-    EXPECT_EQ(op::Joined(Commands(fake, before)), "@SHIFT[1] S5");
+    EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@SHIFT[1] S5");
     op::ExpectAllScripted(fake);
 }
 
@@ -143,7 +135,7 @@ TEST(Selectors, ATypedAutoSpeedIsAskedSentOnceAndShownAsTheControllerReportsIt) 
     ASSERT_TRUE(op::WaitForLine(fake, "@ASPEED[1] 30", before));
     journey.Boxes().ExpectAllUsed();
     EXPECT_EQ(speed->text().toStdString(), "30");
-    EXPECT_EQ(op::Joined(Commands(fake, before)), "@ASPEED[1] 30");
+    EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@ASPEED[1] 30");
     op::ExpectAllScripted(fake);
 }
 
@@ -169,7 +161,7 @@ TEST(Selectors, ARefusedAutoSpeedShowsItsBoxAndTheSpeedBefore) {
     ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().All().size() == 2; }));
     journey.Boxes().ExpectAllUsed();
     EXPECT_EQ(speed->text().toStdString(), "50");
-    EXPECT_EQ(op::Joined(Commands(fake, before)), "@ASPEED[1] 80");
+    EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@ASPEED[1] 80");
     op::ExpectAllScripted(fake);
 }
 
@@ -205,7 +197,7 @@ TEST(Selectors, TheRobotChosenIsTheOneTheSelectorsReadAndFollow) {
     const qsizetype switched = fake.lines().size();
     ASSERT_TRUE(testsupport::WaitUntil(
         [&] { return fake.lines().mid(switched).count("@?ASPEED[2]") >= 2; }));
-    EXPECT_EQ(op::Joined(Commands(fake, before)), "");
+    EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "");
     EXPECT_FALSE(fake.lines().mid(switched).contains("@?ASPEED[1]"));
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
     op::ExpectAllScripted(fake);

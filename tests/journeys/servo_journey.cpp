@@ -95,10 +95,11 @@ TEST_P(ServoButtons, EachButtonSendsItsCommandAndTheDialogFollowsTheController) 
     if (*c.question)
         journey.Boxes().Answer(QLatin1String(c.question), QLatin1String(c.answer));
     fake.Expect({.expect = c.line, .reply = "RUN\r", .later = "END\r", .laterMs = 30});
-    op::Polled(fake, "@?MOTOR", c.motor);
-    op::Polled(fake, "@?SERVO[1]", c.servo);
     testsupport::Click(Button(dialog, c.button));
     ASSERT_TRUE(op::WaitForLine(fake, c.line, before));
+    // The controller reports the new state once it took the command.
+    op::Polled(fake, "@?MOTOR", c.motor);
+    op::Polled(fake, "@?SERVO[1]", c.servo);
     ASSERT_TRUE(testsupport::WaitUntil([&] {
         return Lit(dialog) == c.lit && AxisStates(dialog) == c.states;
     })) << AxisStates(dialog);

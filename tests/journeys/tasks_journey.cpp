@@ -85,15 +85,6 @@ bool ClickTool(const ProgramWindow& program, const QString& text) {
            op::ClickPaneTool(program.frame, text);
 }
 
-QList<QByteArray> Commands(const FakeController& fake, qsizetype from) {
-    QList<QByteArray> commands;
-    for (const QByteArray& line : fake.lines().mid(from)) {
-        if (!line.startsWith("@?"))
-            commands << line;
-    }
-    return commands;
-}
-
 struct TaskCase {
     const char* name;
     QByteArray before;  // the task monitor's reply before the click
@@ -128,13 +119,14 @@ TEST_P(TaskCommands, EachCommandIsSentOnceAndTheExecutionLineFollowsTheTask) {
 
     const qsizetype before = fake.lines().size();
     fake.Expect(c.line, "OK\r");
-    op::Polled(fake, "@?TSKMON T1", c.after);
     ASSERT_TRUE(ClickTool(program, QLatin1String(c.tool)));
     ASSERT_TRUE(op::WaitForLine(fake, c.line, before));
+    // The controller reports the task's new state once it took the command.
+    op::Polled(fake, "@?TSKMON T1", c.after);
     ASSERT_TRUE(testsupport::WaitUntil([&] {
         return ExecutionLine(program.edit) == c.executionLine;
     })) << ExecutionLine(program.edit);
-    EXPECT_EQ(op::Joined(Commands(fake, before)), c.line.toStdString());
+    EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), c.line.toStdString());
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
     op::ExpectAllScripted(fake);
 }
@@ -174,7 +166,7 @@ TEST(TaskPane, ThePaneListsTheTaskAndFollowsItOnceStartedFromThePane) {
     // The task runs on to line 4.
     op::Polled(fake, "@?TSKMON T1", "1,4,R,32\rOK\r");
     ASSERT_TRUE(testsupport::WaitUntil([&] { return list->GetItemText(0, 4) == "4"; }));
-    EXPECT_EQ(op::Joined(Commands(fake, before)), "@RUN PG1");
+    EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@RUN PG1");
     EXPECT_EQ(list->GetItemText(0, 2).toStdString(), "1");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
     op::ExpectAllScripted(fake);

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -69,6 +70,22 @@ Pane* OpenPane(CZanTargetFrame* window, int node, gui::common::frame::CTargetFra
 inline bool ChooseCommand(CZanTargetFrame* window, int command) {
     Activate(window);
     return Journey::ChooseMenu(window, window->Commands().Action(command));
+}
+
+// A command that the window puts into a menu only as the menu opens (the
+// gripper items), chosen by access keys in the menu that holds `neighbour`.
+inline bool ChooseAddedCommand(CZanTargetFrame* window, int command, int neighbour) {
+    QAction* action = window->Commands().Action(command);
+    QAction* near = window->Commands().Action(neighbour);
+    if (!action || !near)
+        return false;
+    for (QAction* top : window->menuBar()->actions()) {
+        if (top->menu() && top->menu()->actions().contains(near)) {
+            Activate(window);
+            return ChooseMenu(window, {top->text(), action->text()});
+        }
+    }
+    return false;
 }
 
 // A top-level dialog opened by a command of the window's menus.
@@ -230,6 +247,26 @@ inline void ExpectWindowPolling(FakeController& fake) {
                                                            {"@?ASPEED[1]", "50\rOK\r"}};
     for (const auto& [line, reply] : replies)
         fake.Expect({.expect = line, .reply = reply, .repeat = true});
+}
+
+// Robot 1 with four axes of its own, as a four-axis controller answers
+// while the window opens (an opening script of Journey::Add...Controller).
+inline void ExpectFourAxisRobot(FakeController& fake) {
+    fake.Expect("@!READ /RBTNUM/", "/RBTNUM/\rR1=5\rEND\r");
+    fake.Expect("@!READ /AXSNUM/", "/AXSNUM/\rR1A=5,5,5,5\rEND\r");
+}
+
+// Line1, robot 1 of four axes, with the window's polling and robot 1's
+// position (as `where` and `whrxy` report it).
+inline FakeController& AddFourAxisLine1(Journey& journey, const QByteArray& where = "0 0 0 0\rOK\r",
+                                        const QByteArray& whrxy = "0 0 0 0\rOK\r") {
+    FakeController& fake =
+        journey.AddEthernetController(QStringLiteral("Line1"), {}, ExpectFourAxisRobot);
+    ExpectWindowPolling(fake);
+    fake.Expect({.expect = "@?WHERE[1]", .reply = where, .repeat = true});
+    fake.Expect({.expect = "@?WHRXY[1]", .reply = whrxy, .repeat = true});
+    fake.Expect({.expect = "$xyvalid[1]", .reply = "1\rOK\r", .repeat = true});
+    return fake;
 }
 
 // What the controller answers to a line it is polled with, from now on.

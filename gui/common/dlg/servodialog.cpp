@@ -62,6 +62,11 @@ CServoDialog::CServoDialog(Controller controller, QWidget* parent)
         Open();
 }
 
+CServoDialog::~CServoDialog() {
+    StopTimer();
+    m_ready = false;
+}
+
 void CServoDialog::Build() {
     auto* motorGroup = new QGroupBox(tr("Motor Power"), this);
     m_lamp = new widget::CCircleLEDStatic(motorGroup);

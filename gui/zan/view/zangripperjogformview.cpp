@@ -85,6 +85,8 @@ void CZanGripperJogFormView::BuildControls() {
     connect(m_setSpeed, &QPushButton::clicked, this, &CZanGripperJogFormView::OnApplySpeed);
     connect(m_setDistance, &QPushButton::clicked, this, &CZanGripperJogFormView::OnApplyDistance);
     m_speedEdit->installEventFilter(this);
+    // The speed box takes the focus for its edit: leaving it leaves the edit.
+    m_speed->installEventFilter(this);
     m_distance->installEventFilter(this);
 }
 
@@ -228,7 +230,7 @@ void CZanGripperJogFormView::OnUnitChanged(int unit) {
 
 bool CZanGripperJogFormView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
-        if (watched == m_speedEdit)
+        if (watched == m_speedEdit || watched == m_speed)
             OnSpeedLeft();
         else if (watched == m_distance)
             OnDistanceLeft();
@@ -263,9 +265,10 @@ void CZanGripperJogFormView::UpdateChangeColors() {
 }
 
 void CZanGripperJogFormView::OnApplySpeed() {
-    // A value typed and not yet left counts as entered.
-    if (m_speedEdit->hasFocus())
-        OnSpeedLeft();
+    // A value typed and not yet left counts as entered. The edit sits in the
+    // speed box, which holds the focus for it: the edit's own focus tells
+    // nothing, so the shown text is taken whatever has the focus.
+    OnSpeedLeft();
     if (m_enteredSpeed == m_appliedSpeed)
         return;
     const int value = m_enteredSpeed;

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace gui::zan::view {
 
 namespace {
@@ -73,8 +75,11 @@ QRect CZanJogSettingsView::PlaceSettings() {
 
 void CZanJogSettingsView::FitContent(QSize size) {
     const QSize client = viewport()->size();
-    m_content->resize(std::max(size.width(), client.width()),
-                      std::max(size.height(), client.height()));
+    // The settings row is laid out by its own size: the page holds it whole
+    // whatever the buttons' layout made of the scroll size.
+    const QRect settings = m_settings->geometry();
+    m_content->resize(std::max({size.width(), client.width(), settings.x() + settings.width()}),
+                      std::max({size.height(), client.height(), settings.y() + settings.height()}));
 }
 
 QSize CZanJogSettingsView::sizeHint() const {

@@ -1,0 +1,267 @@
+// The gripper's operation as the user works it: the gripper origin dialog,
+// its state read, one gripper's origin return sent once and the lamp
+// following the controller; the gripper point trace to a point and stopped;
+// the gripper status lamps following the controller; a jog speed typed and
+// set, and an inching step; the dialogs and panes whole in each language.
+
+#include "gui/common/frame/framecommands.h"
+#include "gui/common/widget/circleledstatic.h"
+#include "gui/zan/frame/zancommandids.h"
+#include "gui/zan/view/zangripperjogformview.h"
+#include "gui/zan/view/zangripperstatusview.h"
+#include "tests/support/journey.h"
+#include "tests/support/journeylanguages.h"
+#include "tests/support/operationsteps.h"
+#include "tests/support/waituntil.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using gui::common::widget::CCircleLEDStatic;
+using testsupport::FakeController;
+using testsupport::Journey;
+namespace op = testsupport::operation;
+namespace cmd = gui::common::frame::cmd;
+namespace zcmd = gui::zan::frame::zcmd;
+
+// Gripper 1 on the option board of slot 1.
+void ExpectGripper(FakeController& fake) {
+    fake.Expect("@!READ GBD", "C1O2\r\rEND\r");
+    fake.Expect("@!READ GRP", "G1=1\r\rEND\r");
+}
+
+FakeController& AddLine1(Journey& journey) {
+    FakeController& fake = journey.AddEthernetController("Line1", {}, ExpectGripper);
+    op::ExpectWindowPolling(fake);
+    fake.Expect({.expect = "@?GMSPEED", .reply = "50\rOK\r", .repeat = true});
+    fake.Expect({.expect = "@?GIDIST", .reply = "100\rOK\r", .repeat = true});
+    fake.Expect({.expect = "@?GWHERE", .reply = "0\rOK\r", .repeat = true});
+    fake.Expect({.expect = "@?GWHRXY", .reply = "0.000\rOK\r", .repeat = true});
+    // Gripper 1 has not returned to its origin yet.
+    fake.Expect({.expect = "@?GORIGIN", .reply = "0,0,,,\rOK\r", .repeat = true});
+    fake.Expect("@!READ /GORGORD/", "/GORGORD/\rG=1\rEND\r");
+    // Gripper 1 reports its first status flag.
+    fake.Expect({.expect = "@?GSTATUS(1)", .reply = "00000001\rOK\r", .repeat = true});
+    return fake;
+}
+
+// The origin dialog of the grippers, from the Operation menu, where the
+// window puts the gripper items as the menu opens.
+QWidget* OpenGripperOrigin(op::CZanTargetFrame* window) {
+    if (!op::ChooseAddedCommand(window, zcmd::kGripperOrigin, cmd::kServo))
+        return nullptr;
+    return testsupport::WaitForWindow(QStringLiteral("gripperOriginDialog"));
+}
+
+bool Lit(const QWidget* dialog, int row) {
+    auto* lamp = dialog->findChild<CCircleLEDStatic*>(QStringLiteral("lamp%1").arg(row));
+    return lamp && lamp->ShownColor() == lamp->LitColor();
+}
+
+QPushButton* Button(const QWidget* dialog, const QString& name) {
+    return dialog->findChild<QPushButton*>(name);
+}
+
+TEST(GripperOrigin, OneGrippersOriginReturnIsSentOnceAndItsLampFollows) {
+    Journey journey;
+    FakeController& fake = AddLine1(journey);
+    ASSERT_TRUE(journey.Start());
+    op::CZanTargetFrame* window = op::OpenLine1(journey);
+    ASSERT_TRUE(window);
+    QWidget* dialog = OpenGripperOrigin(window);
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return Button(dialog, "perform1")->isEnabled(); }));
+    EXPECT_FALSE(Lit(dialog, 1));
+    EXPECT_FALSE(Button(dialog, "perform2")->isEnabled()) << "no gripper 2";
+
+    const qsizetype before = fake.lines().size();
+    fake.Expect({.expect = "@!GORIGIN (1)", .reply = "RUN\r", .later = "END\r", .laterMs = 50});
+    op::Polled(fake, "@?GORIGIN", "1,1,,,\rOK\r");
+    testsupport::Click(Button(dialog, "perform1"));
+    ASSERT_TRUE(op::WaitForLine(fake, "@!GORIGIN (1)", before));
+    ASSERT_TRUE(testsupport::WaitUntil([&] {
+        return Lit(dialog, 1) && Button(dialog, "perform1")->isVisible() &&
+               Button(dialog, "perform1")->isEnabled();
+    }));
+    EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@!GORIGIN (1)");
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+    op::ExpectAllScripted(fake);
+}
+
+// The gripper point trace dialog, which tells first that the gripper moves
+// at the automatic speed; the points it reads hold P12.
+QWidget* OpenGripperTrace(
+    Journey& journey, op::CZanTargetFrame* window, FakeController& fake,
+    const QString& speedText = QStringLiteral("The gripper moves at speed of")) {
+    fake.Expect("@!READ /GRPRBT/", "/GRPRBT/\rG=1,0,0,0\rEND\r");
+    fake.Expect({.expect = "@!READ PNT",
+                 .reply = "BEGIN\rP12=100.000 50.000 10.000 0.000 0.000 0.000 0 0 0\r\rEND\r",
+                 .repeat = true});
+    journey.Boxes().Answer(speedText, QMessageBox::Ok);
+    if (!op::ChooseAddedCommand(window, zcmd::kGripperTrace, cmd::kServo))
+        return nullptr;
+    QWidget* dialog = testsupport::WaitForWindow(QStringLiteral("gripperTraceDialog"));
+    if (!dialog || !testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }))
+        return nullptr;
+    return dialog;
+}
+
+TEST(GripperTrace, ATraceToAPointIsSentOnceAndStopEndsIt) {
+    Journey journey;
+    FakeController& fake = AddLine1(journey);
+    ASSERT_TRUE(journey.Start());
+    op::CZanTargetFrame* window = op::OpenLine1(journey);
+    ASSERT_TRUE(window);
+    QWidget* dialog = OpenGripperTrace(journey, window, fake);
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return Button(dialog, "trace")->isEnabled(); }));
+
+    // A trace that ends by itself.
+    qsizetype before = fake.lines().size();
+    fake.Expect({.expect = "@!GDRIVE (1,P12)", .reply = "RUN\r", .later = "END\r", .laterMs = 50});
+    testsupport::Click(Button(dialog, "trace"));
+    ASSERT_TRUE(op::WaitForLine(fake, "@!GDRIVE (1,P12)", before));
+    ASSERT_TRUE(testsupport::WaitUntil([&] {
+        return Button(dialog, "trace")->isVisible() && Button(dialog, "trace")->isEnabled();
+    }));
+    EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@!GDRIVE (1,P12)");
+
+    // One stopped while it moves: the controller ends it with its stop code.
+    before = fake.lines().size();
+    fake.Expect("@!GDRIVE (1,P12)", "RUN\r");
+    testsupport::Click(Button(dialog, "trace"));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return Button(dialog, "stop")->isVisible(); }));
+    fake.Expect("\x03", "!NG=3.1\r");
+    journey.Boxes().Answer(QStringLiteral("3.1"), QMessageBox::Ok);
+    testsupport::Click(Button(dialog, "stop"));
+    ASSERT_TRUE(testsupport::WaitUntil([&] {
+        return Button(dialog, "trace")->isVisible() && Button(dialog, "trace")->isEnabled();
+    }));
+    journey.Boxes().ExpectAllUsed();
+    EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@!GDRIVE (1,P12)|\x03");
+    op::ExpectAllScripted(fake);
+}
+
+// The gripper status pane from the menu holding the current position;
+// its view once shown.
+gui::zan::view::CZanGripperStatusView* OpenGripperStatus(op::CZanTargetFrame* window) {
+    if (!op::ChooseAddedCommand(window, zcmd::kGripperStatus, cmd::kCurrentPosition))
+        return nullptr;
+    gui::zan::view::CZanGripperStatusView* view = nullptr;
+    testsupport::WaitUntil([&] {
+        view = window->findChild<gui::zan::view::CZanGripperStatusView*>();
+        return view && view->isVisible();
+    });
+    return view && view->isVisible() ? view : nullptr;
+}
+
+TEST(GripperStatus, TheLampsOfGripperOneFollowTheController) {
+    Journey journey;
+    FakeController& fake = AddLine1(journey);
+    ASSERT_TRUE(journey.Start());
+    op::CZanTargetFrame* window = op::OpenLine1(journey);
+    ASSERT_TRUE(window);
+    auto* view = OpenGripperStatus(window);
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return view->IsLit(1, 0); }));
+    EXPECT_FALSE(view->IsLit(1, 7));
+
+    op::Polled(fake, "@?GSTATUS(1)", "10000000\rOK\r");
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return view->IsLit(1, 7) && !view->IsLit(1, 0); }));
+    EXPECT_EQ(op::Joined(op::CommandsSince(fake, 0, {"@?", "$"})).find("@!G"), std::string::npos)
+        << "the pane only reads";
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+    op::ExpectAllScripted(fake);
+}
+
+using gui::zan::view::CZanGripperJogFormView;
+
+// The gripper jog pane shows with the controller window.
+CZanGripperJogFormView* GripperJog(op::CZanTargetFrame* window) {
+    CZanGripperJogFormView* view = nullptr;
+    testsupport::WaitUntil([&] {
+        view = window->findChild<CZanGripperJogFormView*>();
+        return view && view->isVisible();
+    });
+    return view && view->isVisible() ? view : nullptr;
+}
+
+TEST(GripperJog, ASpeedTypedAndSetIsSentAndAButtonInchesTheGripper) {
+    Journey journey;
+    FakeController& fake = AddLine1(journey);
+    ASSERT_TRUE(journey.Start());
+    op::CZanTargetFrame* window = op::OpenLine1(journey);
+    ASSERT_TRUE(window);
+    CZanGripperJogFormView* view = GripperJog(window);
+    ASSERT_TRUE(view);
+    auto* speed = view->findChild<QComboBox*>(QString::number(CZanGripperJogFormView::kSpeedId));
+    ASSERT_TRUE(speed && speed->lineEdit());
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return speed->currentText() == "50"; }));
+
+    // 30 typed over the speed, then Set.
+    qsizetype before = fake.lines().size();
+    testsupport::Click(speed->lineEdit());
+    testsupport::Key(Qt::Key_A, Qt::ControlModifier);
+    testsupport::Type(QStringLiteral("30"));
+    fake.Expect("@GMSPEED 30", "OK\r");
+    op::Polled(fake, "@?GMSPEED", "30\rOK\r");
+    testsupport::Click(
+        view->findChild<QWidget*>(QString::number(CZanGripperJogFormView::kSetSpeedId)));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return view->AppliedSpeed() == 30; }))
+        << op::Joined(op::CommandsSince(fake, before, {"@?"}));
+    EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@GMSPEED 30");
+
+    // G1+ pressed and released: one inching step.
+    before = fake.lines().size();
+    auto* plus =
+        view->findChild<QWidget*>(QString::number(CZanGripperJogFormView::kFirstButtonId + 1));
+    ASSERT_TRUE(plus && plus->isEnabled());
+    fake.Expect({.expect = "@!GINCH 1+", .reply = "RUN\r", .later = "END\r", .laterMs = 20});
+    testsupport::Click(plus);
+    ASSERT_TRUE(op::WaitForLine(fake, "@!GINCH 1+", before));
+    EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@!GINCH 1+");
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+    op::ExpectAllScripted(fake);
+}
+
+class GripperLayout : public ::testing::TestWithParam<int> {};
+
+TEST_P(GripperLayout, TheGripperDialogsAndPanesShowTheirTextsWhole) {
+    Journey journey(GetParam());
+    FakeController& fake = AddLine1(journey);
+    ASSERT_TRUE(journey.Start());
+    op::CZanTargetFrame* window = op::OpenLine1(journey);
+    ASSERT_TRUE(window);
+    QWidget* dialog = OpenGripperOrigin(window);
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return Button(dialog, "perform1")->isEnabled(); }));
+    EXPECT_EQ(testsupport::LayoutFaults(dialog).join(u'\n').toStdString(), "");
+    testsupport::CloseWindow(dialog);
+    ASSERT_TRUE(
+        testsupport::WaitUntil([] { return !testsupport::FindWindow("gripperOriginDialog"); }));
+    // The speed notice in the language shown.
+    QWidget* trace = OpenGripperTrace(journey, window, fake, QString());
+    ASSERT_TRUE(trace);
+    EXPECT_EQ(testsupport::LayoutFaults(trace).join(u'\n').toStdString(), "");
+    testsupport::CloseWindow(trace);
+    auto* status = OpenGripperStatus(window);
+    ASSERT_TRUE(status);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return status->IsLit(1, 0); }));
+    EXPECT_EQ(testsupport::LayoutFaults(op::DockOf(status)).join(u'\n').toStdString(), "");
+    CZanGripperJogFormView* jog = GripperJog(window);
+    ASSERT_TRUE(jog);
+    EXPECT_EQ(testsupport::LayoutFaults(op::DockOf(jog)).join(u'\n').toStdString(), "");
+    op::ExpectAllScripted(fake);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GripperLayout, testsupport::BothLanguages(),
+                         testsupport::LanguageName);
+
+}  // namespace
