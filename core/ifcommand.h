@@ -90,6 +90,9 @@ public:
     rc::Result result = rc::kOk;
     QString commandText;  // the line to send, without line end
     QString replyText;
+    // The lines the reply came in, once it is complete: how many elements a
+    // parse of it may make room for at once.
+    qsizetype replyLines = 0;
     std::uint32_t timeout = kDefaultTimeoutMs;  // milliseconds
     int replyType = reply::kNone;
     // The window told about the end of a motion. Resolve it only on that

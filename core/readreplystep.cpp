@@ -9,6 +9,7 @@
 #include "core/zan/zandataconvert.h"
 #include "util/numbers.h"
 
+#include <algorithm>
 #include <mutex>
 #include <utility>
 
@@ -64,7 +65,8 @@ rc::Result ReplaceUnless(Convert& convert, const IFCommand& command, const char*
 
 // One item ("no") merges; a range ("rangestart" to "rangeend", both
 // included) replaces the elements of that range; anything else replaces the
-// whole kind.
+// whole kind. The collection makes room for a line's element per reply line
+// first, instead of growing as the parse adds them.
 template <int kind, class Convert, class Parse>
 rc::Result Range(Convert& convert, const IFCommand& command, Parse parse) {
     const bool one = Has(command, "no");
@@ -74,15 +76,15 @@ rc::Result Range(Convert& convert, const IFCommand& command, Parse parse) {
     return ParseOnCopy<kind>(
         convert,
         [&](auto& work, const auto& stored) {
-            if (!one && !range)
-                return;
-            work = stored;
-            if (one)
-                return;
-            for (const auto& [number, element] : stored) {
-                if (number >= first && number <= last)
-                    work.erase(number);
+            if (one || range)
+                work = stored;
+            if (range && !one) {
+                for (const auto& [number, element] : stored) {
+                    if (number >= first && number <= last)
+                        work.erase(number);
+                }
             }
+            work.Reserve(work.size() + std::size_t(std::max<qsizetype>(command.replyLines, 0)));
         },
         parse);
 }

@@ -400,6 +400,7 @@ void ReplyRecognizer::CompleteGathered(std::uint32_t bit, QStringView line, rc::
         // The gathered text itself goes to the caller, not a copy of it: a
         // bulk reply is written into memory once.
         m_command->replyText = std::exchange(m_reply, QString());
+        m_command->replyLines = m_rawLines + 1;
     }
     Clear();
 }

@@ -71,11 +71,11 @@ public:
     void Expect(const Step& step);
     void Expect(const QByteArray& line, const QByteArray& reply);
     void SetFallbackReply(const QByteArray& reply);
-    // The script starts afresh: every step, repeating ones too, is dropped.
-    void ForgetSteps();
     // The repeating steps of `line` answer no more: the steps added after
     // them take over (a polled state that changes).
     void EndRepeat(const QByteArray& line);
+    // The script starts afresh: every step, repeating ones too, is dropped.
+    void ForgetSteps();
 
     // Sends bytes now, unasked.
     void Send(const QByteArray& bytes);

@@ -187,6 +187,22 @@ TEST_P(ControllerTransfer, ReadThatFailsHalfwayEndsTheText) {
     EXPECT_EQ(AfterProbe(fake), (QList<QByteArray>{"@!READ PNT", "@!READ PCM"}));
 }
 
+// A read again gathers its replies in the memory of the last one: only the
+// new replies show, however much longer the old ones were.
+TEST_P(ControllerTransfer, ReadAgainHoldsOnlyTheNewReplies) {
+    auto source = Side::Controller(GetParam(), fake);
+    fake.Expect("@!READ PNT", "BEGIN\rP1=1 2\rP2=3 4\rP3=5 6\r\rEND\r");
+    fake.Expect("@!READ PNM", "BEGIN\rPN1=A\r\rEND\r");
+    fake.Expect("@!READ PNT", "BEGIN\rP9=9\r\rEND\r");
+    fake.Expect("@!READ PNM", "BEGIN\r\rEND\r");
+    source->Choose({"PNT", "PNM"});
+    ASSERT_EQ(source->ReadTransferData(false), rc::kOk);
+    EXPECT_EQ(source->text,
+              Crlf({"[PNT]", "P1=1 2", "P2=3 4", "P3=5 6", "", "[PNM]", "PN1=A", "", "[END]"}));
+    ASSERT_EQ(source->ReadTransferData(false), rc::kOk);
+    EXPECT_EQ(source->text, Crlf({"[PNT]", "P9=9", "", "[PNM]", "", "[END]"}));
+}
+
 TEST_P(ControllerTransfer, RefusedSectionEndsTheTransfer) {
     auto destination = Side::Controller(GetParam(), fake);
     fake.Expect("@WRITE PNT", "READY\r");
