@@ -189,6 +189,8 @@ TEST_P(Reconnect, AcceptsOnlyTheControllerFirstConnected) {
     journey.Boxes().Answer(QStringLiteral("Connection Error."), QMessageBox::Ok);
     fake.Disconnect();
     ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{"Connection Error."})
+        << fake.lines().join(' ').toStdString();
     fake.ForgetSteps();
     if (c.silent) {
         fake.SetFallbackReply({});
