@@ -5830,6 +5830,10 @@ Nothing was written.</source>
 <context>
     <name>gui::zan::view::CZanInputOutputFormView</name>
     <message>
+        <source>Failed.</source>
+        <translation>失敗しました。</translation>
+    </message>
+    <message>
         <source>Output</source>
         <translation>出力</translation>
     </message>

@@ -5830,6 +5830,10 @@ Nothing was written.</source>
 <context>
     <name>gui::zan::view::CZanInputOutputFormView</name>
     <message>
+        <source>Failed.</source>
+        <translation>失败。</translation>
+    </message>
+    <message>
         <source>Output</source>
         <translation>输出</translation>
     </message>
