@@ -1020,6 +1020,13 @@ Select the hand number and press [Next] to continue.</source>
     </message>
 </context>
 <context>
+    <name>ResultMessage</name>
+    <message>
+        <source>Failed.</source>
+        <translation>失敗しました。</translation>
+    </message>
+</context>
+<context>
     <name>DataFileFilter</name>
     <message>
         <source>All File</source>

@@ -264,7 +264,7 @@ void CZanInputOutputFormView::OnSaveChannel() {
     QPointer<CZanInputOutputFormView> self(this);
     const rc::Result result = document->WriteData(parameters, nullptr, false);
     if (result != rc::kOk && self)
-        common::ShowResultMessage(this, result);
+        common::ShowResultMessage(this, result, *document);
 }
 
 }  // namespace gui::zan::view

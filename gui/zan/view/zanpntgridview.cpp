@@ -293,7 +293,7 @@ CZanPntGridView::WriteOutcome CZanPntGridView::WriteChanges(bool force) {
     grid.RefreshAll();
     if (result != rc::kOk) {
         wait.Close();
-        common::ShowResultMessage(owner, result, QString());
+        common::ShowResultMessage(owner, result, *document, QString());
         return WriteOutcome::kFailed;
     }
     return WriteOutcome::kWritten;

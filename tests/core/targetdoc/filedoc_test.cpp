@@ -8,6 +8,7 @@
 #include "core/iftargetdoc.h"
 #include "core/ruz2/ruz2dataconvert.h"
 #include "core/zan/zandataconvert.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -294,6 +295,35 @@ TYPED_TEST(FileDocTest, EditsOfADataFileRewriteTheFile) {
     EXPECT_FALSE(ReadFile(path).contains("SUB"));
     EXPECT_EQ(QString(ReadFile(path)), this->Text(document, kDataFileAll));
     EXPECT_TRUE(ReadFile(path).contains("P6 "));
+}
+
+// A data file that cannot be written fails the edit that wanted it saved,
+// with the reason, and keeps every byte it held.
+TYPED_TEST(FileDocTest, AnEditThatCannotBeSavedFails) {
+    const QString path = this->dir.file(QStringLiteral("data.all"));
+    auto document = this->FileDoc(QStringLiteral("data.all"));
+    this->Fill(this->StoreOf(document));
+    ASSERT_EQ(document->SaveFile(), rc::kOk);
+    const QByteArray saved = ReadFile(path);
+
+    auto write = CreateCommand(0x5002);
+    write->Param(QStringLiteral("data")) = Crlf({"P5=9 9 9 9 9 9"});
+    auto erase = CreateCommand(0x3002);
+    erase->Param(QStringLiteral("type")) = QStringLiteral("PGM");
+    erase->Param(QStringLiteral("name")) = QStringLiteral("SUB");
+    for (const auto& command : {write, erase}) {
+        {
+            testsupport::FileSizeLimit disk(saved.size() / 2);
+            EXPECT_EQ(document->ExecuteCommand(command), rc::kDatafileSaveFailed);
+        }
+        EXPECT_EQ(command->result, rc::kDatafileSaveFailed);
+        EXPECT_EQ(ReadFile(path), saved);
+        EXPECT_EQ(document->LastFileError(),
+                  QDir::toNativeSeparators(path) + QStringLiteral(": File too large"));
+    }
+    ASSERT_EQ(document->ExecuteCommand(write), rc::kOk);
+    EXPECT_TRUE(ReadFile(path).contains("P5   ="));
+    EXPECT_EQ(document->LastFileError(), QString());
 }
 
 TYPED_TEST(FileDocTest, WriteAndReadChecksBeforeSending) {

@@ -1,0 +1,152 @@
+// Nothing is lost when things go wrong around the user's data: a controller
+// window closed while one of its reads is still under way, a data file saved
+// onto a full disk, a pallet file saved after an edit.
+
+#include "gui/common/commandtable.h"
+#include "gui/common/frame/framecommands.h"
+#include "gui/common/frame/windowtreecaptions.h"
+#include "gui/common/grid/gridtable.h"
+#include "gui/zan/frame/zantargetframe.h"
+#include "tests/support/filesizelimit.h"
+#include "tests/support/journey.h"
+#include "tests/support/tempdir.h"
+#include "tests/support/waituntil.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+using gui::common::grid::GridTable;
+using testsupport::FakeController;
+using testsupport::Journey;
+namespace caption = gui::common::frame::caption;
+namespace cmd = gui::common::frame::cmd;
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The table of the data window the controller window shows last, once it
+// shows.
+GridTable* ShownTable(QMainWindow* window) {
+    auto* area = testsupport::Find<QMdiArea>(window, QStringLiteral("DataWindows"));
+    GridTable* table = nullptr;
+    testsupport::WaitUntil([&] {
+        const QList<QMdiSubWindow*> children =
+            area ? area->subWindowList() : QList<QMdiSubWindow*>();
+        QMdiSubWindow* child = children.isEmpty() ? nullptr : children.last();
+        table = child ? child->findChild<GridTable*>() : nullptr;
+        return table && table->isVisible();
+    });
+    testsupport::Activate(window);
+    return table;
+}
+
+// The data window of a window tree node, opened by a double-click on it.
+GridTable* OpenGrid(QMainWindow* window, int node) {
+    auto* tree = testsupport::Find<QAbstractItemView>(window, QStringLiteral("WindowTreeCtrl"));
+    const QModelIndex item =
+        testsupport::FindItem(tree, gui::common::frame::WindowTreeCaption(node));
+    testsupport::Activate(window);
+    if (!tree || !item.isValid()) {
+        ADD_FAILURE() << "no node " << gui::common::frame::WindowTreeCaption(node).toStdString();
+        return nullptr;
+    }
+    testsupport::DoubleClick(tree, item);
+    return ShownTable(window);
+}
+
+// A command of the controller window's menus, chosen by its access keys.
+bool Choose(QMainWindow* window, int command) {
+    auto* frame = qobject_cast<gui::zan::frame::CZanTargetFrame*>(window);
+    return frame && Journey::ChooseMenu(frame, frame->Commands().Action(command));
+}
+
+// Open File in the project tree: the path typed into the dialog's location,
+// OK clicked; the data file's window once it shows.
+QMainWindow* OpenDataFile(Journey& journey, const QString& path) {
+    journey.Boxes().Drive(QStringLiteral("Open File"), [&](QDialog& dialog) {
+        auto* location = dialog.findChild<QLineEdit*>();
+        testsupport::Click(location);
+        testsupport::Type(path, location);
+        testsupport::Click(testsupport::FindButton(&dialog, QStringLiteral("OK")));
+    });
+    QAbstractItemView* tree = journey.ProjectTree();
+    testsupport::DoubleClick(tree, testsupport::FindItem(tree, QStringLiteral("Open File")));
+    QMainWindow* window = nullptr;
+    testsupport::WaitUntil([&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && widget->objectName() == QLatin1String("TargetFrame"))
+                window = qobject_cast<QMainWindow*>(widget);
+        }
+        return window != nullptr;
+    });
+    if (!window || !QTest::qWaitForWindowExposed(window)) {
+        ADD_FAILURE() << "the data file's window did not show";
+        return nullptr;
+    }
+    // The dialog was the journey's own; the program's boxes start now.
+    journey.Boxes().ClearShown();
+    return window;
+}
+
+TEST(DataFileOnAFullDisk, SaveShowsFailedKeepsTheFileAndTheChangeMarks) {
+    testsupport::TempDir dir;
+    const QString path = dir.file(QStringLiteral("cell.pnt"));
+    QByteArray points;
+    for (int point = 0; point < 100; ++point)
+        points += "P" + QByteArray::number(point) +
+                  "=  100.000  200.000  300.000    0.000    0.000    0.000 0 0 0\r\n";
+    ASSERT_TRUE(WriteFile(path, points));
+    Journey journey;
+    ASSERT_TRUE(journey.Start());
+    QMainWindow* window = OpenDataFile(journey, path);
+    ASSERT_TRUE(window);
+    GridTable* table = OpenGrid(window, caption::kPoint);
+    ASSERT_TRUE(table);
+    // Point 150 is new: the file grows.
+    testsupport::Click(table, table->model()->index(150, 1));
+    testsupport::Type(QStringLiteral("12.5"));
+    testsupport::Key(Qt::Key_Return);
+
+    // The failure, then the read back after a write asks before it drops
+    // the edits the write left: Cancel keeps them.
+    journey.Boxes().Answer(QStringLiteral("Failed."), QMessageBox::Ok);
+    journey.Boxes().Answer(QStringLiteral("Changes will be discarded"), QMessageBox::Cancel);
+    {
+        testsupport::FileSizeLimit disk(std::size_t(points.size() / 2));
+        ASSERT_TRUE(Choose(window, cmd::kSave));
+        ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().All().size() == 2; }));
+    }
+    journey.Boxes().ExpectAllUsed();
+    EXPECT_EQ(journey.Boxes().All()[0].text.toStdString(),
+              "Failed.\n" + QDir::toNativeSeparators(path).toStdString() + ": File too large");
+    EXPECT_EQ(Contents(path), points);
+    EXPECT_EQ(table->model()->index(150, 1).data().toString(), "12.500");
+
+    // Still changed: saved again once there is room.
+    ASSERT_TRUE(Choose(window, cmd::kSave));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return Contents(path).contains("P150"); }));
+    EXPECT_EQ(journey.Boxes().All().size(), 2u);
+}
+
+}  // namespace
