@@ -11,6 +11,7 @@
 #include "gui/common/programlibrary.h"
 #include "gui/common/uiservices.h"
 #include "gui/common/view/customgridview.h"
+#include "gui/common/windowdisposal.h"
 #include "platform/waitcursor.h"
 #include "util/appinifile.h"
 #include "util/codec.h"
@@ -65,6 +66,7 @@ CArmdeckApp::CArmdeckApp(Options options, QObject* parent)
 }
 
 CArmdeckApp::~CArmdeckApp() {
+    common::DeleteDisposedWindows();
     delete m_projectWindow.data();
     platform::SetWaitCursorHook({});
     if (g_app == this)

@@ -3,6 +3,7 @@
 #include "gui/app/armdeckapp.h"
 #include "gui/app/producerframe.h"
 #include "gui/common/grammexlibrary.h"
+#include "platform/message.h"
 
 #include <QApplication>
 #include <QLibrary>
@@ -72,5 +73,7 @@ int main(int argc, char** argv) {
         return app.ExitInstance(0);
     ReportRunTimeLibraries();
     ScheduleTestQuit(app);
+    // Closed windows are deleted once dispatch is back at this loop.
+    platform::SetMainLoopNesting(1);
     return app.ExitInstance(QApplication::exec());
 }

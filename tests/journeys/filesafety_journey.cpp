@@ -35,6 +35,8 @@ using testsupport::Journey;
 namespace caption = gui::common::frame::caption;
 namespace cmd = gui::common::frame::cmd;
 
+const QByteArray kPoints = "BEGIN\rP9=375.000 100.000 50.000 0.000 0.000 0.000 0 0 0\r\rEND\r";
+
 QByteArray Contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
@@ -107,6 +109,67 @@ QMainWindow* OpenDataFile(Journey& journey, const QString& path) {
     // The dialog was the journey's own; the program's boxes start now.
     journey.Boxes().ClearShown();
     return window;
+}
+
+// A point typed over in the window of Line2: the edit that must survive.
+GridTable* EditPointOfLine2(Journey& journey, FakeController& fake) {
+    QMainWindow* window = journey.OpenController(QStringLiteral("Line2"));
+    if (!window)
+        return nullptr;
+    fake.Expect("@!READ PNM", "BEGIN\r\rEND\r");
+    fake.Expect("@!READ PNT", kPoints);
+    fake.Expect("@!READ PCM", "BEGIN\r\rEND\r");
+    GridTable* table = OpenGrid(window, caption::kPoint);
+    if (!table)
+        return nullptr;
+    testsupport::Click(table, table->model()->index(9, 1));
+    testsupport::Type(QStringLiteral("-5"));
+    testsupport::Key(Qt::Key_Return);
+    return table;
+}
+
+// Closing Line1's window while its point read waits: the program lives,
+// the read ends, and the other controller's window keeps its edit.
+void CloseDuringPointRead(const std::function<void(QMainWindow*)>& openPoints) {
+    Journey journey;
+    FakeController& slow = journey.AddEthernetController(QStringLiteral("Line1"));
+    FakeController& other = journey.AddEthernetController(QStringLiteral("Line2"));
+    ASSERT_TRUE(journey.Start());
+    GridTable* edited = EditPointOfLine2(journey, other);
+    ASSERT_TRUE(edited);
+    QPointer<QMainWindow> window = journey.OpenController(QStringLiteral("Line1"));
+    ASSERT_TRUE(window);
+
+    // The names come, the points never do: the read waits until cancelled.
+    slow.Expect("@!READ PNM", "BEGIN\r\rEND\r");
+    slow.Expect("@!READ PNT", "BEGIN\rP1=1.000 2.000 3.000 0.000 0.000 0.000 0 0 0\r");
+    const qsizetype before = slow.lines().size();
+    journey.Boxes().WhenShown(QStringLiteral("Please wait..."),
+                              [&](QWidget&) { testsupport::CloseWindow(window); });
+    openPoints(window);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return window.isNull(); }));
+    QList<QByteArray> reads;
+    for (const QByteArray& line : slow.lines().mid(before)) {
+        if (!line.startsWith("@?"))  // the monitor's queries
+            reads << line;
+    }
+    // The window's close ends the line, and with it the read.
+    EXPECT_EQ(reads, (QList<QByteArray>{"@!READ PNM", "@!READ PNT"}));
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+    EXPECT_EQ(edited->model()->index(9, 1).data().toString(), "-5.000");
+}
+
+TEST(ControllerWindowClosedDuringARead, FromTheMenuTheProgramLivesAndOtherEditsStay) {
+    CloseDuringPointRead([](QMainWindow* window) { ASSERT_TRUE(Choose(window, cmd::kPoint)); });
+}
+
+TEST(ControllerWindowClosedDuringARead, FromTheWindowTreeTheProgramLivesAndOtherEditsStay) {
+    CloseDuringPointRead([](QMainWindow* window) {
+        auto* tree = testsupport::Find<QAbstractItemView>(window, QStringLiteral("WindowTreeCtrl"));
+        testsupport::DoubleClick(
+            tree,
+            testsupport::FindItem(tree, gui::common::frame::WindowTreeCaption(caption::kPoint)));
+    });
 }
 
 TEST(DataFileOnAFullDisk, SaveShowsFailedKeepsTheFileAndTheChangeMarks) {
