@@ -212,4 +212,32 @@ TEST(DataFileOnAFullDisk, SaveShowsFailedKeepsTheFileAndTheChangeMarks) {
     EXPECT_EQ(journey.Boxes().All().size(), 2u);
 }
 
+TEST(PalletFile, ChangingNxKeepsTheFivePointsOfThePallet) {
+    testsupport::TempDir dir;
+    const QString path = dir.file(QStringLiteral("tray.plt"));
+    const QByteArray points =
+        "P[1]= 100.000  200.000  300.000    0.000    0.000   90.000 1 0 0\r\n"
+        "P[2]= 110.000  200.000  300.000    0.000    0.000   90.000 1 0 0\r\n"
+        "P[3]= 100.000  210.000  300.000    0.000    0.000   90.000 1 0 0\r\n"
+        "P[4]= 110.000  210.000  300.000    0.000    0.000   90.000 1 0 0\r\n"
+        "P[5]= 100.000  200.000  350.000    0.000    0.000   90.000 1 0 0\r\n";
+    const QByteArray head = "PL1 \r\nPLN=XY\r\n";
+    const QByteArray tail = "NY=2  \r\nNZ=1  \r\nPLP=      10\r\n" + points + "\r\n";
+    ASSERT_TRUE(WriteFile(path, head + "NX=3  \r\n" + tail));
+    Journey journey;
+    ASSERT_TRUE(journey.Start());
+    QMainWindow* window = OpenDataFile(journey, path);
+    ASSERT_TRUE(window);
+    GridTable* table = OpenGrid(window, caption::kPallet);
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->model()->index(1, 1).data().toString(), "3");
+    testsupport::Click(table, table->model()->index(1, 1));
+    testsupport::Type(QStringLiteral("4"));
+    testsupport::Key(Qt::Key_Return);
+    ASSERT_TRUE(Choose(window, cmd::kSave));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return Contents(path).contains("NX=4"); }));
+    EXPECT_EQ(Contents(path).toStdString(), (head + "NX=4  \r\n" + tail).toStdString());
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
 }  // namespace

@@ -146,10 +146,7 @@ TYPED_TEST(FileDocTest, EveryKindOfDataFileSavesAndLoads) {
         auto loaded = this->FileDoc(name);
         this->StoreOf(loaded).ModifyPgms([](CPgms& c) { c.Add({99, false, "OLD", ""}); });
         ASSERT_EQ(loaded->LoadFile(), rc::kOk);
-        // The points a pallet file shows are not read back from it.
-        const bool omitPoints = kind == kDataFilePlt;
-        EXPECT_EQ(this->Text(loaded, kind, omitPoints).toStdString(),
-                  this->Text(source, kind, omitPoints).toStdString());
+        EXPECT_EQ(this->Text(loaded, kind).toStdString(), this->Text(source, kind).toStdString());
         CPgms programs;
         this->StoreOf(loaded).GetPgms(programs);
         EXPECT_FALSE(programs.contains(99));
@@ -295,6 +292,33 @@ TYPED_TEST(FileDocTest, EditsOfADataFileRewriteTheFile) {
     EXPECT_FALSE(ReadFile(path).contains("SUB"));
     EXPECT_EQ(QString(ReadFile(path)), this->Text(document, kDataFileAll));
     EXPECT_TRUE(ReadFile(path).contains("P6 "));
+}
+
+// A pallet file keeps the five points it shows through an edit of the
+// pallet and its save, byte for byte.
+TYPED_TEST(FileDocTest, APalletFileKeepsItsPointsThroughAnEdit) {
+    const QString path = this->dir.file(QStringLiteral("tray.plt"));
+    const QByteArray points =
+        "P[1]= 100.000  200.000  300.000    0.000    0.000   90.000 1 0 0\r\n"
+        "P[2]=     100      200      300        0        0        0\r\n"
+        "P[3]= -10.500    0.000    0.000    0.000    0.000    0.000 0 0 0\r\n"
+        "P[4]=   1.000    2.000    3.000    4.000    5.000    6.000 0 0 0\r\n"
+        "P[5]=   7.000    8.000    9.000   10.000   11.000   12.000 0 0 0\r\n";
+    const QByteArray head = "PL0 \r\nPLN=XY\r\n";
+    const QByteArray tail = "NY=2  \r\nNZ=1  \r\nPLP=      10\r\n" + points + "\r\n";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(head + "NX=3  \r\n" + tail);
+    file.close();
+    auto document = this->FileDoc(QStringLiteral("tray.plt"));
+    ASSERT_EQ(document->LoadFile(), rc::kOk);
+    ASSERT_EQ(document->SaveFile(), rc::kOk);
+    EXPECT_EQ(ReadFile(path).toStdString(), (head + "NX=3  \r\n" + tail).toStdString());
+
+    CPlts pallets;
+    pallets.Add({0, false, "XY", 4, 2, 1, 10});
+    ASSERT_EQ(document->WriteData(pallets, nullptr, false), rc::kOk);
+    EXPECT_EQ(ReadFile(path).toStdString(), (head + "NX=4  \r\n" + tail).toStdString());
 }
 
 // A data file that cannot be written fails the edit that wanted it saved,
