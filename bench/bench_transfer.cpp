@@ -1,9 +1,12 @@
 // The source side of a data transfer from a controller: a target document
 // reads 1, 5 or 25 MB of controller data (programs and points) from the fake
 // controller over loopback TCP into its store and composes the transfer
-// text. Beside it, in the same run: the same reply bytes over a bare
-// loopback TCP socket, and the floor of reading them (lines split, numbers
-// read into vectors). The goals are printed as ratios at the end.
+// text. Each READ is measured cold (the first READ into a fresh document, in
+// a fresh process) and warm (read again), beside the floor of reading the
+// same bytes (lines split, numbers read into vectors) measured the same way,
+// and the same bytes over a bare loopback TCP socket. The goals are printed
+// as ratios at the end; every run reports the fresh memory it touched per
+// reply byte ("fresh_B/B", from its page faults).
 #include "core/conn/connectioninfofactory.h"
 #include "core/conn/ifconnectioninfo.h"
 #include "core/ifcommand.h"
@@ -11,6 +14,7 @@
 #include "core/zan/zanconnection.h"
 #include "tests/support/fakecontroller.h"
 
+#include "bench/coldrun.h"
 #include "bench/floor.h"
 #include "bench/ratios.h"
 
@@ -24,6 +28,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -82,109 +90,246 @@ std::int64_t TotalBytes(const std::vector<std::pair<QByteArray, QByteArray>>& re
     return total;
 }
 
-// The fake controller listening on loopback with the replies scripted, and
-// settings that reach it; null settings (and a skipped benchmark) when no
-// listener can be made.
-std::shared_ptr<core::IFConnectionInfo> ListenWithReplies(
-    testsupport::FakeController& fake,
-    const std::vector<std::pair<QByteArray, QByteArray>>& replies, benchmark::State& state) {
-    if (!fake.ListenTcp()) {
-        state.SkipWithError("no loopback listener");
-        return nullptr;
-    }
+// The fake controller listening on loopback with the replies scripted (and
+// the connect probe answered, as often as asked); false when no listener
+// can be made.
+bool ListenWithReplies(testsupport::FakeController& fake,
+                       const std::vector<std::pair<QByteArray, QByteArray>>& replies) {
+    if (!fake.ListenTcp())
+        return false;
+    fake.Expect({.expect = "", .reply = "NG=0.0\r", .repeat = true});
     for (const auto& [line, reply] : replies)
         fake.Expect({.expect = line, .reply = reply, .repeat = true});
+    return true;
+}
+
+std::shared_ptr<core::IFConnectionInfo> SettingsOf(quint16 port) {
     auto info = core::CreateConnectionInfo(core::kConnectionEthernet);
     info->Set(core::conninfo::kEthAddress, QStringLiteral("127.0.0.1"));
-    info->Set(core::conninfo::kEthPort, QString::number(fake.port()));
+    info->Set(core::conninfo::kEthPort, QString::number(port));
     return info;
 }
 
-void BM_TransferReadFromController(benchmark::State& state) {
+// A fresh document connected to the fake at `port`, every program and the
+// points chosen for the transfer; null when it cannot connect.
+std::shared_ptr<core::IFTargetDoc> ConnectedDocument(quint16 port) {
+    auto document = core::CreateTargetDoc(core::kZanController, core::kConnectionEthernet);
+    if (document->SetConnectionInfo(SettingsOf(port)) != rc::kOk || document->Connect() != rc::kOk)
+        return nullptr;
+    core::TransferSet& set = document->Transfer();
+    set.sections[QStringLiteral("PNT")] = 1;
+    set.sections[QStringLiteral("PGM")] = 1;
+    for (int n = 1; n <= kPrograms; ++n)
+        set.programs[n - 1] = {QStringLiteral("PROGRAM%1").arg(n), 1};
+    return document;
+}
+
+bool ReadTransfer(core::IFTargetDoc& document) {
+    if (document.ReadTransferData(false) != rc::kOk)
+        return false;
+    benchmark::DoNotOptimize(document.Transfer().text.size());
+    return true;
+}
+
+// A connection of its own to the fake at `port`, without a document.
+std::unique_ptr<core::zan::ZanConnection> OpenConnection(quint16 port) {
+    auto connection =
+        std::make_unique<core::zan::ZanConnection>(nullptr, core::kConnectionEthernet);
+    if (connection->SetConnectionInfo(SettingsOf(port)) != rc::kOk || connection->Open() != rc::kOk)
+        return nullptr;
+    return connection;
+}
+
+// Every READ of the transfer through the connection alone.
+bool ReadThroughConnection(core::zan::ZanConnection& connection,
+                           const std::vector<std::pair<QByteArray, QByteArray>>& replies) {
+    for (const auto& reply : replies) {
+        auto command = core::CreateCommand(0);
+        command->replyType = core::reply::kRead;
+        command->commandText = QString::fromLatin1(reply.first);
+        if (connection.Execute(command) != rc::kOk)
+            return false;
+        benchmark::DoNotOptimize(command->replyText.size());
+    }
+    return true;
+}
+
+void ReadFloor(benchsupport::FloorParse& floor,
+               const std::vector<std::pair<QByteArray, QByteArray>>& replies) {
+    floor.Clear();
+    for (const auto& reply : replies)
+        floor.Add(std::string_view(reply.second.constData(), std::size_t(reply.second.size())));
+    benchmark::DoNotOptimize(floor.numbers.data());
+}
+
+// The work of one cold sample, in its fresh process: "read", "connection"
+// or "floor", the size in MB, and the fake's port.
+std::optional<benchsupport::Sample> ColdSample(const std::vector<std::string>& arguments) {
+    if (arguments.size() < 2)
+        return std::nullopt;
+    const std::string& what = arguments[0];
+    const std::int64_t megabytes = std::stoll(arguments[1]);
+    const quint16 port = arguments.size() > 2 ? quint16(std::stoi(arguments[2])) : 0;
+    if (what == "floor") {
+        const auto replies = Replies(megabytes);
+        benchsupport::FloorParse floor;
+        benchsupport::EmptyAllocatorCache();
+        return benchsupport::Measure([&] { ReadFloor(floor, replies); });
+    }
+    App();
+    if (what == "read") {
+        const auto document = ConnectedDocument(port);
+        if (!document)
+            return std::nullopt;
+        bool read = false;
+        benchsupport::EmptyAllocatorCache();
+        const auto sample = benchsupport::Measure([&] { read = ReadTransfer(*document); });
+        return read ? std::optional(sample) : std::nullopt;
+    }
+    if (what == "connection") {
+        // Only the command lines of the replies are needed here.
+        auto replies = Replies(megabytes);
+        for (auto& reply : replies)
+            reply.second.clear();
+        const auto connection = OpenConnection(port);
+        if (!connection)
+            return std::nullopt;
+        bool read = false;
+        benchsupport::EmptyAllocatorCache();
+        const auto sample =
+            benchsupport::Measure([&] { read = ReadThroughConnection(*connection, replies); });
+        return read ? std::optional(sample) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The first READ into a fresh document, in a fresh process.
+void BM_TransferReadCold(benchmark::State& state) {
     App();
     const auto replies = Replies(state.range(0));
     testsupport::FakeController fake;
-    // The connect probe first.
-    fake.Expect("", "NG=0.0\r");
-    const auto info = ListenWithReplies(fake, replies, state);
-    if (!info)
-        return;
-    auto document = core::CreateTargetDoc(core::kZanController, core::kConnectionEthernet);
-    if (document->SetConnectionInfo(info) != rc::kOk || document->Connect() != rc::kOk) {
-        state.SkipWithError("no connection to the fake controller");
+    if (!ListenWithReplies(fake, replies)) {
+        state.SkipWithError("no loopback listener");
         return;
     }
-    core::TransferSet& set = document->Transfer();
-    set.sections[QStringLiteral("PNT")] = 1;
-    for (int n = 1; n <= kPrograms; ++n) {
-        set.sections[QStringLiteral("PGM")] = 1;
-        set.programs[n - 1] = {QStringLiteral("PROGRAM%1").arg(n), 1};
+    benchsupport::ColdLoop(state,
+                           {"read", std::to_string(state.range(0)), std::to_string(fake.port())},
+                           TotalBytes(replies));
+}
+
+// The same READ again into the same document.
+void BM_TransferReadWarm(benchmark::State& state) {
+    App();
+    const auto replies = Replies(state.range(0));
+    testsupport::FakeController fake;
+    if (!ListenWithReplies(fake, replies)) {
+        state.SkipWithError("no loopback listener");
+        return;
     }
+    const auto document = ConnectedDocument(fake.port());
+    if (!document || !ReadTransfer(*document)) {
+        state.SkipWithError("no transfer read from the fake controller");
+        return;
+    }
+    const benchsupport::WarmFaults faults;
     for (auto _ : state) {
-        if (const rc::Result r = document->ReadTransferData(false); r != rc::kOk) {
-            state.SkipWithError(("the transfer read failed with " + QByteArray::number(r, 16) +
-                                 " after " + QByteArray::number(set.text.size()) + " characters")
-                                    .constData());
+        if (!ReadTransfer(*document)) {
+            state.SkipWithError("the transfer read failed");
             break;
         }
-        benchmark::DoNotOptimize(set.text.size());
     }
     state.SetBytesProcessed(state.iterations() * TotalBytes(replies));
+    faults.Report(state, TotalBytes(replies));
     document->Disconnect();
 }
-BENCHMARK(BM_TransferReadFromController)
+
+// The floor of the reads above: the same reply bytes split into lines and
+// their numbers read into vectors, first in a fresh process, then again.
+void BM_FloorReadCold(benchmark::State& state) {
+    benchsupport::ColdLoop(state, {"floor", std::to_string(state.range(0))},
+                           TotalBytes(Replies(state.range(0))));
+}
+
+void BM_FloorReadWarm(benchmark::State& state) {
+    const auto replies = Replies(state.range(0));
+    benchsupport::FloorParse floor;
+    ReadFloor(floor, replies);
+    const benchsupport::WarmFaults faults;
+    for (auto _ : state)
+        ReadFloor(floor, replies);
+    state.SetBytesProcessed(state.iterations() * TotalBytes(replies));
+    faults.Report(state, TotalBytes(replies));
+}
+
+// The same reads through the connection alone, without the document's
+// command building and data store: the share of the transport and the reply
+// recognition.
+void BM_ConnectionReadCold(benchmark::State& state) {
+    App();
+    const auto replies = Replies(state.range(0));
+    testsupport::FakeController fake;
+    if (!ListenWithReplies(fake, replies)) {
+        state.SkipWithError("no loopback listener");
+        return;
+    }
+    benchsupport::ColdLoop(
+        state, {"connection", std::to_string(state.range(0)), std::to_string(fake.port())},
+        TotalBytes(replies));
+}
+
+void BM_ConnectionReadWarm(benchmark::State& state) {
+    App();
+    const auto replies = Replies(state.range(0));
+    testsupport::FakeController fake;
+    if (!ListenWithReplies(fake, replies)) {
+        state.SkipWithError("no loopback listener");
+        return;
+    }
+    const auto connection = OpenConnection(fake.port());
+    if (!connection || !ReadThroughConnection(*connection, replies)) {
+        state.SkipWithError("no read from the fake controller");
+        return;
+    }
+    const benchsupport::WarmFaults faults;
+    for (auto _ : state) {
+        if (!ReadThroughConnection(*connection, replies)) {
+            state.SkipWithError("a read failed");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * TotalBytes(replies));
+    faults.Report(state, TotalBytes(replies));
+    connection->Close();
+}
+
+// Cold samples cost a process each: three per run.
+BENCHMARK(BM_TransferReadCold)
+    ->Arg(1)
+    ->Arg(5)
+    ->Arg(25)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK(BM_FloorReadCold)
+    ->Arg(1)
+    ->Arg(5)
+    ->Arg(25)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK(BM_TransferReadWarm)
     ->Arg(1)
     ->Arg(5)
     ->Arg(25)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-
-// The floor of the reads above: the same reply bytes split into lines and
-// their numbers read into vectors.
-void BM_FloorRead(benchmark::State& state) {
-    const auto replies = Replies(state.range(0));
-    benchsupport::FloorParse floor;
-    for (auto _ : state) {
-        floor.Clear();
-        for (const auto& reply : replies)
-            floor.Add(std::string_view(reply.second.constData(), std::size_t(reply.second.size())));
-        benchmark::DoNotOptimize(floor.numbers.data());
-    }
-    state.SetBytesProcessed(state.iterations() * TotalBytes(replies));
-}
-BENCHMARK(BM_FloorRead)->Arg(1)->Arg(5)->Arg(25)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The same reads through the connection alone, without the document's
-// command building and data store: the share of the transport and the reply
-// recognition.
-void BM_ConnectionReadFromController(benchmark::State& state) {
-    App();
-    const auto replies = Replies(state.range(0));
-    testsupport::FakeController fake;
-    const auto info = ListenWithReplies(fake, replies, state);
-    if (!info)
-        return;
-    core::zan::ZanConnection connection(nullptr, core::kConnectionEthernet);
-    if (connection.SetConnectionInfo(info) != rc::kOk || connection.Open() != rc::kOk) {
-        state.SkipWithError("no connection to the fake controller");
-        return;
-    }
-    for (auto _ : state) {
-        for (const auto& reply : replies) {
-            auto command = core::CreateCommand(0);
-            command->replyType = core::reply::kRead;
-            command->commandText = QString::fromLatin1(reply.first);
-            if (connection.Execute(command) != rc::kOk) {
-                state.SkipWithError("a read failed");
-                return;
-            }
-            benchmark::DoNotOptimize(command->replyText.size());
-        }
-    }
-    state.SetBytesProcessed(state.iterations() * TotalBytes(replies));
-    connection.Close();
-}
-BENCHMARK(BM_ConnectionReadFromController)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FloorReadWarm)->Arg(1)->Arg(5)->Arg(25)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ConnectionReadCold)
+    ->Arg(5)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK(BM_ConnectionReadWarm)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A connected pair of loopback TCP sockets; -1s when it cannot be made.
 std::pair<int, int> LoopbackPair() {
@@ -252,21 +397,31 @@ BENCHMARK(BM_BareLoopbackSocket)->Arg(5)->Unit(benchmark::kMillisecond)->UseReal
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const auto arguments = benchsupport::ColdSampleArguments(argc, argv)) {
+        const int code = benchsupport::PrintSample(ColdSample(*arguments));
+        // No teardown: the sample is taken and printed.
+        std::_Exit(code);
+    }
     App();
-    return benchsupport::RunWithRatios(
-        argc, argv,
-        {
-            {"connection READ 5 MB / bare socket", "BM_ConnectionReadFromController/5/real_time",
-             "BM_BareLoopbackSocket/5/real_time", 3.0},
-            {"document READ 5 MB into the store / floor",
-             "BM_TransferReadFromController/5/real_time", "BM_FloorRead/5/real_time", 3.0},
-            {"document READ 1 MB into the store / floor",
-             "BM_TransferReadFromController/1/real_time", "BM_FloorRead/1/real_time", 3.0},
-            {"document READ 25 MB into the store / floor",
-             "BM_TransferReadFromController/25/real_time", "BM_FloorRead/25/real_time", 3.0},
-            {"document READ 5 MB / 1 MB (linear: 5)", "BM_TransferReadFromController/5/real_time",
-             "BM_TransferReadFromController/1/real_time", 6.0},
-            {"document READ 25 MB / 5 MB (linear: 5)", "BM_TransferReadFromController/25/real_time",
-             "BM_TransferReadFromController/5/real_time", 6.0},
-        });
+    std::vector<benchsupport::Ratio> ratios{
+        {"connection READ 5 MB warm / bare socket", "BM_ConnectionReadWarm/5/real_time",
+         "BM_BareLoopbackSocket/5/real_time", 3.0},
+    };
+    for (const char* mb : {"1", "5", "25"}) {
+        ratios.push_back({std::string("cold READ ") + mb + " MB / cold floor",
+                          std::string("BM_TransferReadCold/") + mb + "/iterations:3/manual_time",
+                          std::string("BM_FloorReadCold/") + mb + "/iterations:3/manual_time",
+                          3.0});
+    }
+    for (const char* mb : {"1", "5", "25"}) {
+        ratios.push_back({std::string("warm READ ") + mb + " MB / warm floor",
+                          std::string("BM_TransferReadWarm/") + mb + "/real_time",
+                          std::string("BM_FloorReadWarm/") + mb + "/real_time", 1.5});
+    }
+    ratios.push_back({"cold READ 25 MB / 5 MB (linear: 5)",
+                      "BM_TransferReadCold/25/iterations:3/manual_time",
+                      "BM_TransferReadCold/5/iterations:3/manual_time", 6.0});
+    ratios.push_back({"warm READ 25 MB / 5 MB (linear: 5)", "BM_TransferReadWarm/25/real_time",
+                      "BM_TransferReadWarm/5/real_time", 6.0});
+    return benchsupport::RunWithRatios(argc, argv, std::move(ratios));
 }

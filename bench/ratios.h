@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -44,7 +45,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter(std::vector<Ratio> ratios, std::vector<Rate> rates = {},
                   std::vector<CounterRatio> counterRatios = {})
-        : m_ratios(std::move(ratios)),
+        // Colours and counters in columns on a terminal only; elsewhere
+        // plain lines with "name=value" counters, for scripts to read.
+        : ConsoleReporter(::isatty(::fileno(stdout)) ? OO_Defaults : OO_None),
+          m_ratios(std::move(ratios)),
           m_rates(std::move(rates)),
           m_counterRatios(std::move(counterRatios)) {}
 

@@ -20,6 +20,43 @@ function(armdeck_pch target)
   target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
 
+# armdeck_test_pch(target [GUI]): reuse one precompiled header for every test
+# program of a kind, instead of building (and keeping, at over 100 MB each) a
+# copy per program. The donor is a program itself, so that it is compiled
+# with the same position-independence flags as the programs that reuse it.
+function(armdeck_test_pch target)
+  cmake_parse_arguments(ARG "GUI" "" "" ${ARGN})
+  if(ARG_GUI)
+    set(donor armdeck_test_pch_gui)
+  else()
+    set(donor armdeck_test_pch_core)
+  endif()
+  if(NOT TARGET ${donor})
+    set(source ${CMAKE_BINARY_DIR}/${donor}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "int main() { return 0; }\n")
+    add_executable(${donor} ${source})
+    target_link_libraries(${donor} PRIVATE GTest::gtest)
+    if(ARG_GUI)
+      find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+      target_link_libraries(${donor} PRIVATE Qt6::Widgets Qt6::Test)
+      armdeck_pch(${donor} GUI)
+    else()
+      target_link_libraries(${donor} PRIVATE Qt6::Core)
+      armdeck_pch(${donor})
+    endif()
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${donor})
+  armdeck_test_common_defines(${donor})
+  armdeck_test_common_defines(${target})
+endfunction()
+
+# Qt's test library defines its source and build folders per folder, which
+# would make a shared precompiled header unusable everywhere else; no test
+# looks its data up through them.
+function(armdeck_test_common_defines target)
+  target_compile_options(${target} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+endfunction()
+
 # Sources of a folder (not recursive), kept in step when files are added.
 function(armdeck_glob_sources out)
   set(files)

@@ -1,35 +1,37 @@
-# The Debian package (cpack -G DEB; scripts/package.sh builds it under
-# /usr). Its dependencies on shared libraries come from dpkg-shlibdeps; what
-# the program loads at run time without linking it is named here.
+# The Debian packages, made from the build by the target `deb`
+# (packaging/debian/makedeb.cmake) into <build>/deb/; scripts/package.sh
+# builds for /usr with Debian's build flags and makes them. One package per
+# install component (ArmdeckInstall.cmake): the program armdeck, the
+# libraries libwirehub1 and libgrammex1, and their development files
+# libwirehub-dev and libgrammex-dev. Dependencies on shared libraries come
+# from dpkg-shlibdeps; what the program loads at run time without linking it
+# (the syntax-check library, Qt's SVG icon plugin) is named in makedeb.cmake.
 
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME armdeck)
-set(CPACK_PACKAGE_VENDOR Korvell)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "Engineering workstation for industrial robot controllers")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Armdeck programs, operates, monitors and backs up industrial robot controllers \
-over a serial line or Ethernet, or offline through data files. The package holds \
-the program with its Japanese and Chinese texts, and the shared libraries Wirehub \
-(communication manager) and Grammex (syntax check of robot programs) with their \
-headers, CMake package files and pkg-config files.")
-set(ARMDECK_PACKAGE_MAINTAINER "Armdeck maintainers <armdeck@localhost>" CACHE STRING
-    "The Maintainer field of the Debian package")
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ARMDECK_PACKAGE_MAINTAINER}")
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# libWirehub.so.1 and libGrammex.so.1 serve other packages: a shlibs file,
-# and ldconfig on install and removal.
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
-# Qt's SVG icon engine draws every icon of the program; it is a plugin,
-# loaded by Qt at run time, which dpkg-shlibdeps cannot see.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
-# Qt's own texts (the buttons of message boxes) in Japanese and Chinese: the
-# program runs without them.
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-translations-l10n")
-set(CPACK_STRIP_FILES ON)
+# The Maintainer field: Debian's DEBFULLNAME and DEBEMAIL when they are set.
+if(DEFINED ENV{DEBFULLNAME} AND DEFINED ENV{DEBEMAIL})
+  set(armdeck_maintainer "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
+else()
+  set(armdeck_maintainer "Armdeck Maintainers <armdeck-maintainers@korvell.com>")
+endif()
+# The former default named no real host; a build folder that still holds it
+# takes the new one.
+if(ARMDECK_PACKAGE_MAINTAINER STREQUAL "Armdeck maintainers <armdeck@localhost>")
+  unset(ARMDECK_PACKAGE_MAINTAINER CACHE)
+endif()
+set(ARMDECK_PACKAGE_MAINTAINER "${armdeck_maintainer}" CACHE STRING
+    "The Maintainer field of the Debian packages: a name and a mail address")
 
-include(CPack)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/ArmdeckDeb.cmake CONTENT [[
+set(VERSION "@PROJECT_VERSION@")
+set(VERSION_MAJOR "@PROJECT_VERSION_MAJOR@")
+set(MAINTAINER "@ARMDECK_PACKAGE_MAINTAINER@")
+set(SOURCE_DIR "@PROJECT_SOURCE_DIR@")
+set(LIBDIR "@CMAKE_INSTALL_LIBDIR@")
+]] @ONLY)
+
+add_custom_target(deb
+  COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DOUT_DIR=${PROJECT_BINARY_DIR}/deb
+          -P ${PROJECT_SOURCE_DIR}/packaging/debian/makedeb.cmake
+  COMMENT "Making the Debian packages in ${PROJECT_BINARY_DIR}/deb"
+  VERBATIM)
+add_dependencies(deb Armdeck ArmdeckResJpn ArmdeckResChn Wirehub Grammex armdeck_desktop_icons)

@@ -48,8 +48,10 @@ rc::Result BehaviorReplyStep(Convert& convert, const IFCommand& command) {
         return rc::kCommandTypeError;
     IFDataManager& store = convert.DataStore();
     const QString& reply = command.replyText;
-    // The parsers' refusals leave the earlier results in place; the command
-    // keeps the result of its exchange.
+    // A result reply the parser cannot read leaves the earlier results in
+    // place and fails the command: a procedure must not take the last run's
+    // values for this run's.
+    rc::Result result = rc::kOk;
     switch (command.id) {
         case 0x1003:
             AfterCut(store, command);
@@ -59,7 +61,8 @@ rc::Result BehaviorReplyStep(Convert& convert, const IFCommand& command) {
         case 0x1021: {
             static constexpr const char16_t* kNames[] = {u"crddpt", u"crd3pt", u"crd4pt"};
             if (IsStepTwo(command))
-                ParseCrdReply(store, reply, QString::fromUtf16(kNames[command.id - 0x101F]));
+                result =
+                    ParseCrdReply(store, reply, QString::fromUtf16(kNames[command.id - 0x101F]));
             break;
         }
         case 0x1030:
@@ -72,32 +75,32 @@ rc::Result BehaviorReplyStep(Convert& convert, const IFCommand& command) {
             break;
         case 0x1034:
             if (IsStepTwo(command))
-                ParseSftMtd1Reply(store, reply);
+                result = ParseSftMtd1Reply(store, reply);
             break;
         case 0x1035:
             if (IsStepTwo(command))
-                ParseSftMtd2Reply(store, reply);
+                result = ParseSftMtd2Reply(store, reply);
             break;
         case 0x1036:
             if (IsStepTwo(command))
-                ParseHndArm2XyReply(store, reply);
+                result = ParseHndArm2XyReply(store, reply);
             break;
         case 0x1037:
             if (IsStepTwo(command))
-                ParseHndArm2ScrReply(store, reply);
+                result = ParseHndArm2ScrReply(store, reply);
             break;
         case 0x1038:
             if (IsStepTwo(command))
-                ParseHndRAxisReply(store, reply);
+                result = ParseHndRAxisReply(store, reply);
             break;
         case 0x1039:
             if (IsStepTwo(command))
-                convert.ParsePltDefReply(reply);
+                result = convert.ParsePltDefReply(reply);
             break;
         default:
             break;
     }
-    return rc::kOk;
+    return result;
 }
 
 template rc::Result BehaviorReplyStep(zan::ZanDataConvert&, const IFCommand&);

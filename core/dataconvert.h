@@ -176,6 +176,11 @@ private:
         return std::unique_lock<std::recursive_mutex>(m_store.Lock());
     }
     TokenRange Lines(QStringView text) const { return TokenRange(text, m_terminator); }
+    // At least the number of lines Lines() finds in `text`: for a parse to
+    // make room for its elements before it adds them.
+    std::size_t LineCount(QStringView text) const {
+        return m_terminator.isEmpty() ? 1 : std::size_t(text.count(m_terminator.back())) + 1;
+    }
     void EndBody(QString& text) const;
 
     rc::Result ParseSections(const QString& text, bool pst);

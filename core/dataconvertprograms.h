@@ -106,6 +106,7 @@ rc::Result DataConvert<Gen>::ParsePnt(const QString& text) {
         cleaned.remove(QStringLiteral("BEGIN\r\n"));
     }
     const QString& body = cleaned.isNull() ? text : cleaned;
+    pnts.Reserve(pnts.size() + LineCount(body));
     QVarLengthArray<QChar, 16> digits;
     for (QStringView line : Lines(body)) {
         if (line.isEmpty())
@@ -198,6 +199,7 @@ rc::Result DataConvert<Gen>::ParseNumberedTexts(const QString& text, QStringView
     const QString deletePrefix = QChar(u'*') + prefix.toString();
     // Kept across lines: read in place, only the text itself is copied.
     QList<QStringView> pieces;
+    stored.Reserve(stored.size() + LineCount(text));
     for (QStringView line : Lines(text)) {
         if (line.isEmpty())
             continue;

@@ -68,6 +68,7 @@ public:
         return 1;
     }
     void clear() { m_items.clear(); }
+    void reserve(std::size_t count) { m_items.reserve(count); }
     std::size_t size() const { return m_items.size(); }
     bool empty() const { return m_items.empty(); }
 
@@ -140,6 +141,13 @@ public:
     bool contains(const Key& key) const { return m_map.contains(key); }
     std::size_t erase(const Key& key) { return m_map.erase(key); }
     void clear() { m_map.clear(); }
+    // Room for `count` elements in all, for a parse that knows how many lines
+    // are coming: a flat collection then fills one block instead of copying
+    // itself into ever larger ones. Nothing for the others.
+    void Reserve(std::size_t count) {
+        if constexpr (StoredFlat<Element>)
+            m_map.reserve(count);
+    }
     std::size_t size() const { return m_map.size(); }
     bool empty() const { return m_map.empty(); }
 

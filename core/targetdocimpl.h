@@ -211,9 +211,12 @@ rc::Result TargetDoc<Gen>::RunCommand(const std::shared_ptr<IFCommand>& command)
                 HandleError(command);
             } else {
                 const rc::Result stored = HandleReply(command);
-                // A read whose data could not be taken in must not look
-                // successful; other families keep the exchange's result.
-                if (stored != rc::kOk && CommandFamily(command->id) == family::kRead)
+                // A read whose data, or a procedure step whose result, could
+                // not be taken in must not look successful; other families
+                // keep the exchange's result.
+                const std::uint32_t replyFamily = CommandFamily(command->id);
+                if (stored != rc::kOk &&
+                    (replyFamily == family::kRead || replyFamily == family::kBehavior))
                     command->result = stored;
             }
             break;

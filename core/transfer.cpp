@@ -7,6 +7,7 @@
 #include "core/ifcommand.h"
 #include "core/ruz2/ruz2dataconvert.h"
 #include "core/storeaccess.h"
+#include "core/utility/reusablebuffer.h"
 #include "core/zan/zandataconvert.h"
 #include "util/numbers.h"
 
@@ -18,10 +19,15 @@
 #include <mutex>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace core::transfer {
 namespace {
+
+// The most of a reply's memory kept for the next READ, in characters
+// (64 MiB), as the connection keeps for its own reply buffer.
+constexpr qsizetype kKeptReplyChars = 32 * 1024 * 1024;
 
 using namespace Qt::StringLiterals;
 
@@ -359,20 +365,36 @@ QString ReadFromStore(const Sections& sections, const Programs& programs, IFData
 }
 
 rc::Result ReadFromController(const Sections& sections, const Programs& programs, const QString& t,
-                              bool skip, const CommandRunner& run, QString& text) {
+                              bool skip, const CommandRunner& run, QString& text,
+                              QString* replyMemory) {
     // Emptied, not released: a transfer read again grows into the buffer of
     // the last one instead of copying megabytes while it grows.
     text.resize(0);
+    // The memory of a reply already appended, offered to the next READ to
+    // gather its reply in.
+    QString spare = replyMemory ? std::exchange(*replyMemory, QString()) : QString();
+    const auto finish = [&](rc::Result result) {
+        if (replyMemory)
+            *replyMemory = std::move(spare);
+        return result;
+    };
     // The reply of a READ, or nothing when the READ failed.
-    auto read = [&run](std::uint32_t id, const QString* name) -> std::optional<QString> {
+    auto read = [&run, &spare](std::uint32_t id, const QString* name) -> std::optional<QString> {
         auto command = CreateCommand(id);
         if (!command)
             return std::nullopt;
         if (name)
             command->Param(u"name"_s) = *name;
+        command->replyText = std::exchange(spare, QString());
         if (run(command) != rc::kOk)
             return std::nullopt;
-        return command->replyText;
+        // The command goes with this call: its reply moves out, not copied.
+        return std::move(command->replyText);
+    };
+    const auto recycle = [&spare](QString& reply) {
+        utility::EmptyForReuse(reply, kKeptReplyChars);
+        if (reply.capacity() > spare.capacity())
+            spare = std::move(reply);
     };
     for (const DataFileSection& row : kDataFileSections) {
         if (!Chosen(sections, row))
@@ -380,27 +402,29 @@ rc::Result ReadFromController(const Sections& sections, const Programs& programs
         text.append(QStringView(row.header)).append(t);
         if (row.storeKind == kPgmKind) {
             for (const auto& [index, entry] : programs) {
-                const auto reply = read(row.readId, &entry.first);
+                auto reply = read(row.readId, &entry.first);
                 if (!reply)
-                    return rc::kCommandError;
+                    return finish(rc::kCommandError);
                 if (!TrimBlanks(*reply).isEmpty())
                     text.append(*reply).append(t);
+                recycle(*reply);
             }
             text += t;
             continue;
         }
-        const auto reply = read(row.readId, nullptr);
+        auto reply = read(row.readId, nullptr);
         if (!reply)
-            return rc::kCommandError;
+            return finish(rc::kCommandError);
         if (TrimBlanks(*reply).isEmpty())
             text += t;
         else if (skip && row.storeKind == kPrmKind)
             text += SkipMarked(*reply, t);
         else
             text.append(*reply).append(t).append(t);
+        recycle(*reply);
     }
     text.append(QStringView(kEndHeader)).append(t);
-    return rc::kOk;
+    return finish(rc::kOk);
 }
 
 rc::Result WriteToController(QString& text, const QString& t, IFDataManager& store,

@@ -1,4 +1,5 @@
-// The library's three exported entry points.
+// The library's exported entry points: the three checks and whether the
+// last one stopped early.
 
 #include "grammex.h"
 
@@ -20,6 +21,15 @@ bool HasText(const char* text) {
 // turns instead of corrupting each other.
 std::mutex g_callLock;
 
+// Whether the calling thread's last check stopped at its capacity.
+thread_local bool t_lastCallStopped = false;
+
+// Keeps the call's outcome for GrammexStopped and returns its count.
+int Finish(const GrammexContext& context) {
+    t_lastCallStopped = context.stopped;
+    return context.count;
+}
+
 using NameCheck = Code (*)(GrammexContext&, const char*);
 
 Code RunNameCheck(GrammexContext& context, NameCheck check, const char* text) {
@@ -31,7 +41,7 @@ int RunGrammex(const GrammexRequest& request, GrammexResult* results, int capaci
     GrammexContext context = BeginCall(results, capacity);
     if (RunNameCheck(context, CheckIONames, request.ioNameText) == code::kStop ||
         RunNameCheck(context, CheckPointNames, request.pointNameText) == code::kStop)
-        return context.count;
+        return Finish(context);
     // The names defined above stay known to the program check.
     if (HasText(request.programText)) {
         if (HasText(request.commonText))
@@ -39,7 +49,7 @@ int RunGrammex(const GrammexRequest& request, GrammexResult* results, int capaci
         context.store.LoadModule(DataStore::kProgramModule, request.programText);
         CheckProgram(context);
     }
-    return context.count;
+    return Finish(context);
 }
 
 int RunNameChecks(const GrammexRequest& request, GrammexResult* results, int capacity,
@@ -49,7 +59,7 @@ int RunNameChecks(const GrammexRequest& request, GrammexResult* results, int cap
     GrammexContext context = BeginCall(results, capacity);
     if (RunNameCheck(context, first, firstText) != code::kStop)
         RunNameCheck(context, second, secondText);
-    return context.count;
+    return Finish(context);
 }
 
 }  // namespace
@@ -58,10 +68,12 @@ int RunNameChecks(const GrammexRequest& request, GrammexResult* results, int cap
 using namespace grammex;
 
 extern "C" int Grammex(const GrammexRequest* request, GrammexResult* results, int capacity) {
+    t_lastCallStopped = false;
     return request ? RunGrammex(*request, results, capacity) : 0;
 }
 
 extern "C" int IONChk(const GrammexRequest* request, GrammexResult* results, int capacity) {
+    t_lastCallStopped = false;
     if (!request)
         return 0;
     return RunNameChecks(*request, results, capacity, CheckPointNames, request->pointNameText,
@@ -69,8 +81,13 @@ extern "C" int IONChk(const GrammexRequest* request, GrammexResult* results, int
 }
 
 extern "C" int PNmChk(const GrammexRequest* request, GrammexResult* results, int capacity) {
+    t_lastCallStopped = false;
     if (!request)
         return 0;
     return RunNameChecks(*request, results, capacity, CheckIONames, request->ioNameText,
                          CheckPointNames, request->pointNameText);
+}
+
+extern "C" int GrammexStopped(void) {
+    return t_lastCallStopped ? 1 : 0;
 }

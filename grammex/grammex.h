@@ -3,8 +3,9 @@
 // The caller fills a GrammexRequest with up to four 8-bit texts (every line
 // ended by CR LF; a text ends at its first empty line), passes an array of
 // GrammexResult entries with its capacity, and gets back the number of
-// findings written. The library keeps nothing between calls and is not
-// re-entrant: one call at a time per process.
+// findings written. The library keeps nothing between calls but whether the
+// last one stopped early (GrammexStopped), and is not re-entrant: one call
+// at a time per process.
 
 #ifndef GRAMMEX_GRAMMEX_H
 #define GRAMMEX_GRAMMEX_H
@@ -62,6 +63,12 @@ GRAMMEX_EXPORT int PNmChk(const struct GrammexRequest* request, struct GrammexRe
                           int capacity);
 
 typedef int (*GrammexEntry)(const struct GrammexRequest*, struct GrammexResult*, int);
+
+// 1 when the last call of the three above on the calling thread ended at its
+// capacity with a further finding (the rest of the texts unchecked), 0 when
+// it checked everything: a full array of 100 findings may hold them all.
+GRAMMEX_EXPORT int GrammexStopped(void);
+typedef int (*GrammexStoppedEntry)(void);
 
 #ifdef __cplusplus
 }  // extern "C"

@@ -29,8 +29,10 @@ GrammexContext BeginCall(GrammexResult* results, int capacity) {
 }
 
 Code ReportError(GrammexContext& context, int kind, int number, Code code) {
-    if (context.count >= context.capacity)
+    if (context.count >= context.capacity) {
+        context.stopped = true;
         return code::kStop;
+    }
     context.callback(context, kind, number, code);
     ++context.count;
     return 0;

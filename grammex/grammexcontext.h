@@ -23,8 +23,9 @@ struct GrammexContext {
     int currentModule = -1;
     ResultCallback callback = nullptr;
     GrammexResult* results = nullptr;
-    int capacity = 0;  // the caller's capacity, bounded by kMaxResults
-    int count = 0;     // findings reported, and stored, so far
+    int capacity = 0;      // the caller's capacity, bounded by kMaxResults
+    int count = 0;         // findings reported, and stored, so far
+    bool stopped = false;  // a finding came once the capacity was reached
 };
 
 // Starts a call: empties the library's work areas (its I/O-name table and

@@ -8,7 +8,7 @@ packages=(
   libqscintilla2-qt6-dev qt6-svg-dev qt6-translations-l10n libsodium-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils inetutils-telnetd
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian
   fonts-ipafont-gothic  # the journeys measure Japanese texts in a real font
 )
 

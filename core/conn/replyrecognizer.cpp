@@ -200,6 +200,12 @@ std::optional<std::uint32_t> MatchMotionEnd(QStringView line) {
 void ReplyRecognizer::Begin(std::shared_ptr<IFCommand> command, Millis now) {
     m_command = std::move(command);
     ResetReply();
+    // An empty reply text with room in it is memory the caller offers for
+    // the reply: a bulk read then fills memory already touched.
+    if (m_command->replyText.isEmpty() && m_command->replyText.capacity() > m_reply.capacity()) {
+        m_reply = std::exchange(m_command->replyText, QString());
+        m_reply.resize(0);
+    }
     m_sendText = m_command->commandText + u"\r\n"_s;
     m_payload.clear();
     m_mask = EndMarkerMask(m_command->replyType);
@@ -391,8 +397,9 @@ void ReplyRecognizer::CompleteGathered(std::uint32_t bit, QStringView line, rc::
             while (m_reply.endsWith(u"\r\n"))
                 m_reply.chop(2);
         }
-        // A copy of the exact size: the buffer stays for the next reply.
-        m_command->replyText = QString(m_reply.constData(), m_reply.size());
+        // The gathered text itself goes to the caller, not a copy of it: a
+        // bulk reply is written into memory once.
+        m_command->replyText = std::exchange(m_reply, QString());
     }
     Clear();
 }

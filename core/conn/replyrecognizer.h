@@ -65,16 +65,18 @@ std::optional<std::uint32_t> MatchMotionEnd(QStringView line);
 class ReplyRecognizer {
 public:
     static constexpr Millis kRefusalQuietMs = 3000;
-    // What the reply buffer keeps of its memory from one reply to the next,
-    // in characters: the largest reply seen, up to this bound (64 MiB), so
-    // that the bulk reads of a whole controller fill memory already touched.
+    // What the reply buffer keeps of its memory when a reply is dropped
+    // (refused, timed out, cleared), in characters: up to this bound
+    // (64 MiB). A completed reply takes the buffer along to the caller.
     static constexpr qsizetype kKeptReplyChars = 32 * 1024 * 1024;
 
     explicit ReplyRecognizer(qsizetype keptReplyChars = kKeptReplyChars)
         : m_keptReplyChars(keptReplyChars) {}
 
     // Stores the command as the pending one: its text and CR LF wait for the
-    // sender, and its time-out starts now.
+    // sender, and its time-out starts now. An empty reply text with room in
+    // it (a buffer the caller is done with) becomes the buffer the reply is
+    // gathered in; the complete reply is handed over in it, not copied.
     void Begin(std::shared_ptr<IFCommand> command, Millis now);
     // Stores the empty line that resynchronises the exchange after a
     // time-out: every line is dropped until one refuses, which ends it with
@@ -134,7 +136,8 @@ private:
     void ResetReply();
 
     std::shared_ptr<IFCommand> m_command;
-    // The reply so far, as the caller gets it; it keeps its memory.
+    // The reply so far, as the caller gets it; handed over whole when the
+    // reply is complete.
     QString m_reply;
     qsizetype m_keptReplyChars;
     // The raw lines of the reply so far (none after "READY" started a

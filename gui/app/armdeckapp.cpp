@@ -1,8 +1,11 @@
 #include "gui/app/armdeckapp.h"
 
+#include "gui/app/commandline.h"
+#include "gui/app/datafiletype.h"
 #include "gui/app/languagelibrary.h"
 #include "gui/app/mainframe.h"
 #include "gui/app/producerframe.h"
+#include "gui/app/terminationsignals.h"
 #include "gui/common/appicons.h"
 #include "gui/common/dlg/splashscreendlg.h"
 #include "gui/common/dlg/startdlg.h"
@@ -19,8 +22,10 @@
 #include "util/settingsstoreinfile.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSessionManager>
 
 #include <cstdio>
 
@@ -36,6 +41,52 @@ void InstallWaitCursorHook() {
         else
             QApplication::restoreOverrideCursor();
     });
+}
+
+// While the program ends on its own, nobody is there to answer: every box
+// answers No where it offers No (so no unsaved edit is written), else as
+// closed; file dialogs answer as cancelled. Nothing is shown.
+class NoAnswerUiServices : public common::UiServices {
+public:
+    Button ShowMessage(QWidget*, const QString&, Buttons buttons, QMessageBox::Icon, Button,
+                       const QString&) override {
+        for (auto button : {QMessageBox::No, QMessageBox::Cancel, QMessageBox::Close,
+                            QMessageBox::Abort, QMessageBox::Ok})
+            if (buttons.testFlag(button))
+                return button;
+        return QMessageBox::NoButton;
+    }
+    Button ShowMessageWithCheck(QWidget* parent, const QString& text, Buttons buttons,
+                                QMessageBox::Icon icon, Button defaultButton,
+                                const QString& caption, bool& checked) override {
+        checked = false;
+        return ShowMessage(parent, text, buttons, icon, defaultButton, caption);
+    }
+    QString GetOpenFileName(QWidget*, const QString&, const QString&, const QString&) override {
+        return {};
+    }
+    QString GetSaveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+        return {};
+    }
+};
+
+// Cancels the modal dialogs that are open, innermost first. False when
+// there were none.
+bool CancelModalDialogs() {
+    bool cancelled = false;
+    // A dialog that refuses to go is not asked again in this round.
+    QWidgetList asked;
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+        if (asked.contains(modal))
+            break;
+        asked << modal;
+        cancelled = true;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+    return cancelled;
 }
 
 }  // namespace
@@ -55,6 +106,8 @@ CArmdeckApp::CArmdeckApp(Options options, QObject* parent)
     // (in one process only in tests) is the application from then on.
     g_app = this;
     common::SetProgramFolder(m_options.programFolder);
+    m_endTimer.setInterval(CProducerFrame::kCloseRetryMs);
+    connect(&m_endTimer, &QTimer::timeout, this, &CArmdeckApp::TryEnd);
     // A window still open is raised; once it has closed, this instance is
     // ending and says so.
     m_instance.SetRaiser([this] {
@@ -68,6 +121,8 @@ CArmdeckApp::CArmdeckApp(Options options, QObject* parent)
 CArmdeckApp::~CArmdeckApp() {
     common::DeleteDisposedWindows();
     delete m_projectWindow.data();
+    if (m_answeringUi)
+        common::SetUiServices(m_answeringUi);
     platform::SetWaitCursorHook({});
     if (g_app == this)
         g_app = nullptr;
@@ -94,7 +149,7 @@ bool CArmdeckApp::InitInstance(const QStringList& arguments) {
     util::CAppIniFile& settings = util::CAppIniFile::GetInstance();
     LoadRecentProject();
 
-    m_languageId = settings.GetLang();
+    m_languageId = StartLanguage(settings);
     ApplyLanguage();
 
     m_iconSize = settings.GetIconSize();
@@ -117,14 +172,19 @@ bool CArmdeckApp::InitInstance(const QStringList& arguments) {
     if (settings.GetOptions().useStartWnd == 0)
         common::file::ReportProjectLoad(frame, m_recentProjectReport);
 
-    // A project file named on the command line: the project document reads
-    // nothing from it, but one that cannot be opened ends the program.
-    if (arguments.size() > 1) {
-        const QFileInfo file(arguments.at(1));
-        if (!file.isFile() || !file.isReadable()) {
-            common::ErrorMessage(frame, tr("Cannot open the file %1.").arg(arguments.at(1)));
+    // A file named on the command line that cannot be opened ends the
+    // program; a project file is opened as the project.
+    const QString file = ParseCommandLine(arguments).file;
+    if (!file.isEmpty()) {
+        const QFileInfo info(file);
+        if (!info.isFile() || !info.isReadable()) {
+            const QString text = tr("Cannot open the file %1.").arg(file);
+            std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+            common::ErrorMessage(frame, text);
+            m_startExitCode = 1;
             return false;
         }
+        OpenCommandLineFile(info.absoluteFilePath());
     }
 
     frame->setWindowTitle(common::AppCaption());
@@ -151,6 +211,58 @@ void CArmdeckApp::ApplyLanguage() {
     // Qt's own texts (message-box buttons) follow only when ours could.
     if (LoadLanguageLibrary(m_languageId, m_options.programFolder))
         LoadQtTranslation(m_languageId);
+}
+
+void CArmdeckApp::OpenCommandLineFile(const QString& path) {
+    // Other files are only checked, as before: a data file needs a
+    // controller to be opened for.
+    if (FindDataFileType(u'.' + QFileInfo(path).suffix()) == kProjectFileType)
+        m_projectWindow->DropFiles({path});
+}
+
+void CArmdeckApp::EndWithoutQuestions() {
+    // Ending already.
+    if (m_answeringUi)
+        return;
+    static NoAnswerUiServices noAnswers;
+    m_answeringUi = &common::Ui();
+    common::SetUiServices(&noAnswers);
+    m_endAttempts = 0;
+    m_endTimer.start();
+    // A dialog's own message loop is still running: its window goes first,
+    // and the close waits for the next round.
+    if (!CancelModalDialogs())
+        TryEnd();
+}
+
+void CArmdeckApp::EndOn(TerminationSignals& terminations) {
+    connect(&terminations, &TerminationSignals::received, this, &CArmdeckApp::EndWithoutQuestions);
+    if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(
+            application, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager&) { EndWithoutQuestions(); }, Qt::DirectConnection);
+}
+
+void CArmdeckApp::TryEnd() {
+    // Until the start has made the project window, there is nothing to close
+    // yet.
+    CProducerFrame* frame = m_projectWindow.data();
+    if (frame && frame->IsClosed()) {
+        m_endTimer.stop();
+        return;
+    }
+    if (++m_endAttempts > kEndAttempts) {
+        m_endTimer.stop();
+        if (frame)
+            frame->EndAtOnce();
+        else
+            QCoreApplication::quit();
+        return;
+    }
+    if (CancelModalDialogs() || !frame)
+        return;
+    if (frame->CloseWithoutQuestions())
+        m_endTimer.stop();
 }
 
 bool CArmdeckApp::RunStartDialogs() {

@@ -6,11 +6,13 @@
 
 #include "gui/app/singleinstance.h"
 #include "gui/common/file/projectinifile.h"
+#include "gui/common/uiservices.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <QStringList>
+#include <QTimer>
 
 #include <memory>
 
@@ -18,6 +20,7 @@ namespace gui::app {
 
 class CMainFrame;
 class CProducerFrame;
+class TerminationSignals;
 
 class CArmdeckApp : public QObject {
     Q_OBJECT
@@ -42,7 +45,12 @@ public:
 
     // Start-up; false ends the program (another instance runs, the start
     // dialog was cancelled, the command line names no readable file).
+    // `arguments` are the program's (ParseCommandLine); a project file named
+    // there is opened as the project.
     bool InitInstance(const QStringList& arguments);
+    // The exit code after a start that ended the program: 1 when the
+    // command line named a file that cannot be opened, else 0.
+    int StartExitCode() const { return m_startExitCode; }
     // Shut-down after the message loop; returns the exit code.
     int ExitInstance(int exitCode);
 
@@ -57,6 +65,18 @@ public:
     // The about box.
     void OnAppAbout();
 
+    // Ends the program as File > Exit does, with nobody there to answer: a
+    // termination signal or the session's end. Open dialogs are cancelled,
+    // every question is answered No (no unsaved window edit is written
+    // anywhere), and what Exit saves is saved: the settings, the project and
+    // the window places. A window that stays busy is waited for a while;
+    // then the program saves the same and ends without it.
+    void EndWithoutQuestions();
+    // Ends so on each of `terminations`' signals, and when the session
+    // manager asks the program to save its data at the session's end.
+    void EndOn(TerminationSignals& terminations);
+    static constexpr int kEndAttempts = 50;
+
     // Integers kept in "Settings.bin" under a section.
     static int GetProfileInt(const QString& section, const QString& entry, int def);
     static bool WriteProfileInt(const QString& section, const QString& entry, int value);
@@ -65,16 +85,23 @@ private:
     void ApplyLanguage();
     bool RunStartDialogs();
     void LoadRecentProject();
+    void OpenCommandLineFile(const QString& path);
+    void TryEnd();
 
     Options m_options;
     SingleInstance m_instance;
     int m_languageId = 0;
+    int m_startExitCode = 0;
     int m_iconSize = 16;
     bool m_showTextLabels = true;
     QRect m_framePlacement{QPoint(0, 0), QPoint(256, 768)};
     common::file::CProjectIniFile::LoadReport m_recentProjectReport;
     QPointer<CProducerFrame> m_projectWindow;
     std::unique_ptr<CMainFrame> m_mainFrame;
+    QTimer m_endTimer;
+    int m_endAttempts = 0;
+    // The services the end replaced, given back when the application goes.
+    common::UiServices* m_answeringUi = nullptr;
 };
 
 // The data-kind keywords, in the order the transfer dialogs list them.

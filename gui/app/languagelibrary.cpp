@@ -1,11 +1,14 @@
 #include "gui/app/languagelibrary.h"
 
 #include "gui/common/programlibrary.h"
+#include "util/appinifile.h"
 #include "util/language.h"
+#include "util/privateprofile.h"
 
 #include <QCoreApplication>
 #include <QLibrary>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include <memory>
@@ -24,7 +27,49 @@ QTranslator* Install(std::unique_ptr<QTranslator> translator) {
     return translator.release();
 }
 
+bool IsLanguageStored(const QString& settingsPath) {
+    util::PrivateProfile ini;
+    // A file that exists but cannot be read is left as it is.
+    if (!ini.Load(settingsPath))
+        return true;
+    for (const QString& key : ini.Keys(u"Application"))
+        if (key.compare(QLatin1String("Lang"), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 }  // namespace
+
+int DesktopLanguage(const QStringList& uiLanguages) {
+    for (const QString& name : uiLanguages) {
+        switch (QLocale(name).language()) {
+            case QLocale::Japanese:
+                return util::kLangJapanese;
+            case QLocale::Chinese:
+                return util::kLangChinese;
+            case QLocale::English:
+                return util::kLangEnglish;
+            default:
+                break;
+        }
+    }
+    return util::kLangEnglish;
+}
+
+int ChosenLanguage(util::CAppIniFile& settings) {
+    if (IsLanguageStored(settings.Path()))
+        return settings.GetLang();
+    return DesktopLanguage(QLocale::system().uiLanguages());
+}
+
+int StartLanguage(util::CAppIniFile& settings) {
+    if (IsLanguageStored(settings.Path()))
+        return settings.GetLang();
+    settings.GetLang() = ChosenLanguage(settings);
+    // A settings file that cannot be written is told when the program ends.
+    settings.SaveAppSettings();
+    return settings.GetLang();
+}
 
 QString LanguageLibraryName(int languageId) {
     switch (languageId) {

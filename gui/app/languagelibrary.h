@@ -8,8 +8,13 @@
 // leaves the English texts, silently.
 
 #include <QString>
+#include <QStringList>
 
 class QTranslator;
+
+namespace util {
+class CAppIniFile;
+}
 
 namespace gui::app {
 
@@ -28,5 +33,19 @@ QTranslator* LoadLanguageLibrary(int languageId, const QString& folder);
 // the translator (owned by the application object), or nullptr when there is
 // none for that language.
 QTranslator* LoadQtTranslation(int languageId);
+
+// The program's language for a desktop whose languages are `uiLanguages`
+// (most wanted first, as QLocale::uiLanguages() gives them from LANGUAGE,
+// LC_ALL, LC_MESSAGES and LANG): the first of them the program has,
+// Japanese, Chinese or English; English when it has none of them.
+int DesktopLanguage(const QStringList& uiLanguages);
+
+// The language chosen: the one stored in `settings` (the menu's choice), or
+// the desktop's while none is stored.
+int ChosenLanguage(util::CAppIniFile& settings);
+// The language to start in: ChosenLanguage; on the first start, when none is
+// stored yet, the desktop's is stored at once, so that it stays until the
+// user chooses another in the menu.
+int StartLanguage(util::CAppIniFile& settings);
 
 }  // namespace gui::app

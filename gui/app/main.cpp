@@ -1,9 +1,13 @@
 // Armdeck: the engineering workstation's program.
 
 #include "gui/app/armdeckapp.h"
+#include "gui/app/commandline.h"
+#include "gui/app/languagelibrary.h"
 #include "gui/app/producerframe.h"
+#include "gui/app/terminationsignals.h"
 #include "gui/common/grammexlibrary.h"
 #include "platform/message.h"
+#include "util/appinifile.h"
 
 #include <QApplication>
 #include <QLibrary>
@@ -14,6 +18,27 @@
 #include <cstdlib>
 
 namespace {
+
+QStringList RawArguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// --help, --version and a command line that is wrong are answered without a
+// window (so without a display too), in the program's language.
+int AnswerCommandLine(int argc, char** argv) {
+    QCoreApplication core(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Armdeck"));
+    const int language = gui::app::ChosenLanguage(util::CAppIniFile::GetInstance());
+    if (gui::app::LoadLanguageLibrary(language, QCoreApplication::applicationDirPath()))
+        gui::app::LoadQtTranslation(language);
+    const gui::app::CommandLine line = gui::app::ParseCommandLine(RawArguments(argc, argv));
+    const bool error = line.action == gui::app::CommandLine::Action::Error;
+    std::fputs(qUtf8Printable(line.text), error ? stderr : stdout);
+    return error ? gui::app::CommandLine::kUsageError : 0;
+}
 
 // Test harness only: ARMDECK_TEST_QUIT_AFTER_MS closes the project window
 // that many milliseconds after the message loop starts, through the normal
@@ -57,6 +82,10 @@ void ReportRunTimeLibraries() {
 int main(int argc, char** argv) {
     // A peer that closes its end must never end the program.
     std::signal(SIGPIPE, SIG_IGN);
+    if (gui::app::ParseCommandLine(RawArguments(argc, argv)).action !=
+        gui::app::CommandLine::Action::Run)
+        return AnswerCommandLine(argc, argv);
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Armdeck"));
     // The desktop entry the window belongs to (its icon and name in the
@@ -69,11 +98,22 @@ int main(int argc, char** argv) {
     gui::app::CArmdeckApp::Options options;
     options.programFolder = QCoreApplication::applicationDirPath();
     gui::app::CArmdeckApp app(options);
+    // A logout, `kill` or Ctrl+C in the terminal, and the session's end, are
+    // an Exit that nobody is there to answer (during the start too: its
+    // dialogs are cancelled).
+    gui::app::TerminationSignals terminations;
+    app.EndOn(terminations);
     if (!app.InitInstance(QCoreApplication::arguments()))
-        return app.ExitInstance(0);
+        return app.ExitInstance(app.StartExitCode());
+
     ReportRunTimeLibraries();
     ScheduleTestQuit(app);
     // Closed windows are deleted once dispatch is back at this loop.
     platform::SetMainLoopNesting(1);
-    return app.ExitInstance(QApplication::exec());
+    const int exitCode = QApplication::exec();
+    // A loop ended from outside (the session manager's quit) still saves what
+    // Exit saves.
+    if (auto* frame = app.ProjectWindow(); frame && !frame->IsClosed())
+        frame->EndAtOnce();
+    return app.ExitInstance(exitCode);
 }

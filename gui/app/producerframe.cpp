@@ -157,8 +157,10 @@ CProducerFrame::~CProducerFrame() {
 
 void CProducerFrame::CreateCommands() {
     auto& t = *m_commands;
-    t.Add(cmd::kExit, tr("E&xit"),
-          [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
+    // The desktops' Quit key, which Qt's own themes map on no platform.
+    t.Add(cmd::kExit, tr("E&xit"), [this] {
+         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+     })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     t.Add(
         cmd::kToolbar, tr("&Toolbar"), [this] { m_toolBar->setVisible(m_toolBar->isHidden()); },
@@ -521,13 +523,33 @@ void CProducerFrame::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    m_closed = true;
     event->accept();
+    FinishClose();
+}
+
+void CProducerFrame::FinishClose() {
+    m_closed = true;
     if (m_tray)
         m_tray->Close();
     SaveWindowState();
     SaveOnDestroy();
     emit destroyedProject();
+}
+
+bool CProducerFrame::CloseWithoutQuestions() {
+    m_withoutQuestions = true;
+    close();
+    return m_closed;
+}
+
+void CProducerFrame::EndAtOnce() {
+    if (m_closed)
+        return;
+    StorePlacement();
+    if (m_view && m_view->ProjectTreeCtrl())
+        m_view->ProjectTreeCtrl()->Model().StoreAllPlacements();
+    FinishClose();
+    hide();
 }
 
 void CProducerFrame::OnCloseTimer() {
@@ -537,7 +559,7 @@ void CProducerFrame::OnCloseTimer() {
     close();
 }
 
-bool CProducerFrame::RunCloseSequence() {
+void CProducerFrame::StorePlacement() {
     auto& placement = Settings().GetProducerPlacement();
     const QRect normal = normalGeometry();
     placement.left = normal.left();
@@ -545,6 +567,10 @@ bool CProducerFrame::RunCloseSequence() {
     placement.right = normal.left() + normal.width();
     placement.bottom = normal.top() + normal.height();
     placement.showCmd = isMaximized() ? common::kShowMaximized : common::kShowNormal;
+}
+
+bool CProducerFrame::RunCloseSequence() {
+    StorePlacement();
 
     common::tree::CProducerTreeCtrl* tree = m_view ? m_view->ProjectTreeCtrl() : nullptr;
     if (!tree)
@@ -553,8 +579,9 @@ bool CProducerFrame::RunCloseSequence() {
     // program open; the windows' placements are saved before they close.
     if (!tree->CheckNotBusy(nullptr))
         return false;
-    // A project that could not be written is lost only when the user says so.
-    if (!tree->SaveCurrentProject() &&
+    // A project that could not be written is lost only when the user says so
+    // (or nobody is there to say it).
+    if (!tree->SaveCurrentProject() && !m_withoutQuestions &&
         common::Message(this, tr("Exit without saving the project?"),
                         QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
                         QMessageBox::No) != QMessageBox::Yes)

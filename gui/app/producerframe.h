@@ -85,6 +85,14 @@ public:
     void LoadFrame();
     // Applies the icon size and text-label setting to the toolbar.
     Q_INVOKABLE void RebuildToolBar();
+    // The close of File > Exit with nobody there to answer: no box asks
+    // whether to exit without a project that could not be written. True
+    // once the window has closed.
+    bool CloseWithoutQuestions();
+    // Saves what the close saves (the window places, the project, the
+    // settings) and ends the program without closing the controller windows
+    // (whose unsaved edits are not written).
+    void EndAtOnce();
     // Another instance asked for the window.
     void RaiseFromElsewhere();
     // The window has closed for good (the program is ending).
@@ -134,6 +142,9 @@ private:
     void ShowOptions();
     void OnCloseTimer();
     bool RunCloseSequence();
+    void StorePlacement();
+    // The window has closed for good: saves and tells the application.
+    void FinishClose();
     // Recent list, project file and application settings.
     void SaveOnDestroy();
     void ShowTray();
@@ -150,6 +161,7 @@ private:
     TreeOperations m_treeOperations;
     bool m_showSplash;
     bool m_closed = false;
+    bool m_withoutQuestions = false;
 };
 
 // The one project window; nullptr when none exists.

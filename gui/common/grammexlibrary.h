@@ -1,7 +1,7 @@
 #pragma once
 
 // The syntax-check library, bound at run time. Each check loads
-// libGrammex.so by absolute path from the program's folder (never through
+// libGrammex.so.1 (its soname) by absolute path from the program's folder (never through
 // the search path: beside the program, else in the installed library folder,
 // see programlibrary.h), looks up its entry, calls it once with room for
 // kGrammexCapacity findings and unloads it. A missing library or entry
@@ -47,17 +47,21 @@ public:
     bool IsLoaded() const { return m_function != nullptr; }
     // The findings in the library's order (at most kGrammexCapacity); none
     // when not loaded. Calls are serialised: the library is not re-entrant.
-    std::vector<GrammexResult> Run(const GrammexTexts& texts) const;
+    // `stopped` (if given) tells whether the check stopped at the capacity
+    // with more findings than it returned.
+    std::vector<GrammexResult> Run(const GrammexTexts& texts, bool* stopped = nullptr) const;
 
 private:
     QLibrary m_library;
     GrammexEntry m_function = nullptr;
+    GrammexStoppedEntry m_stopped = nullptr;
 };
 
 // Loads the library, runs `entry` over `texts` and unloads it. Nothing when
-// the library or the entry is missing.
+// the library or the entry is missing. `stopped` as for Run().
 std::optional<std::vector<GrammexResult>> RunGrammexCheck(const GrammexTexts& texts,
-                                                          const char* entry = kGrammexEntry);
+                                                          const char* entry = kGrammexEntry,
+                                                          bool* stopped = nullptr);
 
 // The library's absolute path, found from the program's folder
 // (ProgramFolder()), unless a folder was set here: then the file in that

@@ -1013,6 +1013,31 @@ Select the hand number and press [Next] to continue.</source>
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Engineering workstation for industrial robot controllers.</source>
+        <translation>産業用ロボットのコントローラのためのエンジニアリング ワークステーションです。</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>このヘルプを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version and ends.</source>
+        <translation>プログラムのバージョンを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>A project file (.prj) to open.</source>
+        <translation>開くプロジェクト ファイル (.prj)。</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 --help&quot; for more information.
+</source>
+        <translation>詳しくは &quot;%1 --help&quot; を実行してください。
+</translation>
+    </message>
+</context>
+<context>
     <name>ControllerError</name>
     <message>
         <source>Undefined Error</source>

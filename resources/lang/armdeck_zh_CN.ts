@@ -1013,6 +1013,31 @@ Select the hand number and press [Next] to continue.</source>
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Engineering workstation for industrial robot controllers.</source>
+        <translation>用于工业机器人控制器的工程工作站。</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>显示此帮助并退出。</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version and ends.</source>
+        <translation>显示程序版本并退出。</translation>
+    </message>
+    <message>
+        <source>A project file (.prj) to open.</source>
+        <translation>要打开的项目文件 (.prj)。</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 --help&quot; for more information.
+</source>
+        <translation>运行 &quot;%1 --help&quot; 了解更多信息。
+</translation>
+    </message>
+</context>
+<context>
     <name>ControllerError</name>
     <message>
         <source>Undefined Error</source>

@@ -38,6 +38,10 @@ public:
     GrammexEntry Entry(const char* name) const {
         return handle_ ? reinterpret_cast<GrammexEntry>(dlsym(handle_, name)) : nullptr;
     }
+    GrammexStoppedEntry StoppedEntry() const {
+        return handle_ ? reinterpret_cast<GrammexStoppedEntry>(dlsym(handle_, "GrammexStopped"))
+                       : nullptr;
+    }
     bool IsLoaded() const { return handle_ != nullptr; }
     std::string Error() const { return error_; }
 
@@ -84,6 +88,13 @@ inline std::vector<Finding> Check(const char* entryName, const Texts& texts, int
             EXPECT_EQ(r.kind, -7) << "entry " << i << " written past the count " << count;
     }
     return findings;
+}
+
+// GrammexStopped after the last call.
+inline bool Stopped() {
+    const GrammexStoppedEntry stopped = GrammexLibrary::Instance().StoppedEntry();
+    EXPECT_NE(stopped, nullptr);
+    return stopped && stopped() == 1;
 }
 
 }  // namespace grammextest

@@ -191,6 +191,21 @@ TEST(EntryPoints, CapacityBoundsTheFindings) {
         EXPECT_EQ(Check("Grammex", {.points = faults.c_str()}, c.capacity),
                   FaultyPointFindings(c.stored))
             << "capacity " << c.capacity;
+        EXPECT_TRUE(grammextest::Stopped()) << "capacity " << c.capacity;
+    }
+
+    // Exactly as many findings as there is room for: the check ran to its end.
+    const std::string hundred = FaultyPointLines(100);
+    EXPECT_EQ(Check("Grammex", {.points = hundred.c_str()}), FaultyPointFindings(100));
+    EXPECT_FALSE(grammextest::Stopped());
+    const std::string hundredOne = FaultyPointLines(101);
+    EXPECT_EQ(Check("Grammex", {.points = hundredOne.c_str()}), FaultyPointFindings(100));
+    EXPECT_TRUE(grammextest::Stopped());
+    for (const char* entry : {"IONChk", "PNmChk"}) {
+        EXPECT_EQ(Check(entry, {.points = hundred.c_str()}).size(), 100u) << entry;
+        EXPECT_FALSE(grammextest::Stopped()) << entry;
+        EXPECT_EQ(Check(entry, {.points = hundredOne.c_str()}).size(), 100u) << entry;
+        EXPECT_TRUE(grammextest::Stopped()) << entry;
     }
 
     // A full array ends the whole call: the second check never starts.

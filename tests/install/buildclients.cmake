@@ -45,7 +45,9 @@ else()
     endif()
     separate_arguments(${module}_flags UNIX_COMMAND "${flags}")
   endforeach()
-  run(${CXX} -std=c++17 ${WIREHUB_CLIENT} ${wirehub_flags} -o ${bin}/wirehub_client)
+  # Wirehub's headers are Qt's: position-independent, as Qt wants of every
+  # program that includes them.
+  run(${CXX} -std=c++17 -fPIC ${WIREHUB_CLIENT} ${wirehub_flags} -o ${bin}/wirehub_client)
   run(${CC} ${CLIENTS_DIR}/grammexclient.c ${grammex_flags} -o ${bin}/grammex_client)
   # Outside the system's library folders, the libraries are found through
   # the search path.

@@ -45,3 +45,24 @@ foreach(size ${SIZES})
     message(FATAL_ERROR "${png}: not a ${size}x${size} PNG picture (${header})")
   endif()
 endforeach()
+
+# The project files' MIME type: the desktop entry takes files and names it,
+# and the shared-mime-info database built from the installed file gives it to
+# "*.prj".
+file(READ ${share}/applications/${APP_ID}.desktop entry)
+if(NOT entry MATCHES "\nExec=Armdeck %F\n" OR
+   NOT entry MATCHES "\nMimeType=application/x-armdeck-project;\n")
+  message(FATAL_ERROR "the desktop entry takes no project files:\n${entry}")
+endif()
+find_program(UPDATE_MIME_DATABASE update-mime-database REQUIRED)
+set(mime ${PREFIX}/mime-check)
+file(REMOVE_RECURSE ${mime})
+file(COPY ${share}/mime/packages/${APP_ID}.xml DESTINATION ${mime}/packages)
+execute_process(COMMAND ${UPDATE_MIME_DATABASE} ${mime}
+                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+file(STRINGS ${mime}/globs2 globs REGEX "application/x-armdeck-project")
+file(REMOVE_RECURSE ${mime})
+# (It warns that the folder is not one the system searches.)
+if(NOT result EQUAL 0 OR NOT globs MATCHES ":application/x-armdeck-project:\\*\\.prj")
+  message(FATAL_ERROR "update-mime-database (${result}):\n${out}\nglobs: ${globs}")
+endif()

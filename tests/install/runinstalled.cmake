@@ -1,7 +1,8 @@
 # Starts the installed program, in Japanese, under the offscreen platform in
 # fresh per-user folders, and checks that it loaded its language library and
 # the syntax-check library from the installed tree (nothing lies beside the
-# installed program) and ended cleanly.
+# installed program) under its soname, which its runtime package holds, and
+# ended cleanly.
 file(REMOVE_RECURSE ${WORK_DIR})
 foreach(dir data/Korvell/Armdeck config runtime cache)
   file(MAKE_DIRECTORY ${WORK_DIR}/${dir})
@@ -26,7 +27,7 @@ if(NOT result EQUAL 0)
 endif()
 foreach(line
     "loaded library: ${PREFIX}/${LIBDIR}/armdeck/libArmdeckResJpn.so"
-    "syntax-check library: ${PREFIX}/${LIBDIR}/libGrammex.so")
+    "syntax-check library: ${PREFIX}/${LIBDIR}/libGrammex.so.1")
   string(FIND "${report}" "${line}\n" found)
   if(found EQUAL -1)
     message(FATAL_ERROR "the installed Armdeck did not report \"${line}\":\n${report}")

@@ -1,6 +1,11 @@
 // The program as a whole: the project window's tree, the end of the program
-// with unsaved edits, and a start right after an end.
+// with unsaved edits (by File > Exit, Ctrl+Q or the session's end), and a
+// start right after an end.
 
+#include "gui/app/armdeckapp.h"
+#include "gui/app/producerframe.h"
+#include "gui/app/terminationsignals.h"
+#include "gui/common/commandtable.h"
 #include "tests/support/journey.h"
 #include "tests/support/waituntil.h"
 
@@ -8,10 +13,14 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTableView>
+
+#include <csignal>
 
 namespace {
 
@@ -59,6 +68,70 @@ TEST(Program, ExitAsksAboutEachUnsavedTableByNameAndEndsWithoutWriting) {
         for (const QByteArray& line : fake->lines())
             EXPECT_FALSE(line.startsWith("@WRITE")) << line.constData();
     }
+}
+
+TEST(Program, ALogoutEndsItWithoutQuestionsWritesNoUnsavedEditAndSavesTheRest) {
+    Journey journey;
+    testsupport::FakeController& line1 = journey.AddEthernetController("Line1");
+    ASSERT_TRUE(journey.Start());
+    EditHandTable(journey, line1, "Line1");
+    ASSERT_FALSE(HasFailure());
+    // The program watches the signals as main() has it do.
+    gui::app::TerminationSignals terminations;
+    journey.App()->EndOn(terminations);
+    // The project file as an old one, to see it written again.
+    const QDateTime old(QDate(2001, 1, 1), QTime(0, 0));
+    {
+        QFile project(journey.ProjectPath());
+        ASSERT_TRUE(project.open(QIODevice::ReadWrite) &&
+                    project.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+
+    // The session ends: SIGTERM.
+    std::raise(SIGTERM);
+    auto* project = qobject_cast<gui::app::CProducerFrame*>(journey.ProjectWindow());
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return project->IsClosed(); }));
+
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+    for (const QByteArray& line : line1.lines())
+        EXPECT_FALSE(line.startsWith("@WRITE")) << line.constData();
+    EXPECT_FALSE(journey.ControllerWindow("Line1"));
+    // The project was saved again, with its controller.
+    EXPECT_GT(QFileInfo(journey.ProjectPath()).lastModified(), old);
+    QFile file(journey.ProjectPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("Line1"));
+}
+
+TEST(Program, ALogoutWhileADialogIsOpenCancelsItAndEnds) {
+    Journey journey;
+    testsupport::FakeController& line1 = journey.AddEthernetController("Line1");
+    ASSERT_TRUE(journey.Start());
+    EditHandTable(journey, line1, "Line1");
+    ASSERT_FALSE(HasFailure());
+    gui::app::TerminationSignals terminations;
+    journey.App()->EndOn(terminations);
+    auto* project = qobject_cast<gui::app::CProducerFrame*>(journey.ProjectWindow());
+
+    // The session ends while the user has the options open.
+    journey.Boxes().Drive("Option", [](QDialog&) { std::raise(SIGTERM); });
+    ASSERT_TRUE(testsupport::ChooseMenu(project, {"T&ools", "&Option..."}));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return project->IsClosed(); }));
+
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(journey.ControllerWindow("Line1"));
+    for (const QByteArray& line : line1.lines())
+        EXPECT_FALSE(line.startsWith("@WRITE")) << line.constData();
+}
+
+TEST(Program, CtrlQOnTheProjectWindowEndsItAsFileExitDoes) {
+    Journey journey;
+    ASSERT_TRUE(journey.Start());
+    auto* project = qobject_cast<gui::app::CProducerFrame*>(journey.ProjectWindow());
+    EXPECT_EQ(project->Commands().Action(gui::app::cmd::kExit)->shortcut(),
+              QKeySequence(Qt::CTRL | Qt::Key_Q));
+    testsupport::Key(Qt::Key_Q, Qt::ControlModifier, project);
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return project->IsClosed(); }));
 }
 
 TEST(Program, ClosingAControllerWindowDuringASlowReadKeepsTheProgramAndTheOtherEdits) {

@@ -71,6 +71,9 @@ public:
     void Expect(const Step& step);
     void Expect(const QByteArray& line, const QByteArray& reply);
     void SetFallbackReply(const QByteArray& reply);
+    // The repeating steps of `line` answer no more: the steps added after
+    // them take over (a polled state that changes).
+    void EndRepeat(const QByteArray& line);
 
     // Sends bytes now, unasked.
     void Send(const QByteArray& bytes);

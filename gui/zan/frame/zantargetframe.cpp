@@ -305,12 +305,12 @@ void CZanTargetFrame::GetIONamesText(QString& text) {
     text = names + changedNames;
 }
 
-void CZanTargetFrame::ShowSyntaxCheckResults(
-    std::span<const GrammexResult> results,
-    const std::optional<pane::SyntaxCheckProgram>& program) {
+void CZanTargetFrame::ShowSyntaxCheckResults(std::span<const GrammexResult> results,
+                                             const std::optional<pane::SyntaxCheckProgram>& program,
+                                             bool stopped) {
     ShowSyntaxCheckPane();
     if (auto* pane = qobject_cast<::gui::zan::pane::CZanSyntaxCheckPane*>(PaneOf(kSyntaxCheckPane)))
-        pane->ShowResults(results, program);
+        pane->ShowResults(results, program, stopped);
 }
 
 void CZanTargetFrame::ShowIONameEntry(int kind, int index) {

@@ -87,9 +87,11 @@ public:
     // Shows the I/O pane of `kind` (0 DO, 1 SO, 2 DI, 3 SI) at an entry.
     void ShowIONameEntry(int kind, int index);
     // Shows the syntax-check pane with the findings of a check.
+    // `stopped`: the check stopped with more findings than it stored.
     void ShowSyntaxCheckResults(
         std::span<const GrammexResult> results,
-        const std::optional<pane::SyntaxCheckProgram>& program = std::nullopt);
+        const std::optional<pane::SyntaxCheckProgram>& program = std::nullopt,
+        bool stopped = false);
     // The open editor of the program "COMMON", or null.
     common::frame::CTargetPgmEditFrame* GetCommonProgramFrame() const;
     bool HasAnyGripper() const;

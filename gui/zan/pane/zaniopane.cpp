@@ -2,6 +2,7 @@
 
 #include "core/conn/ifconnectioninfo.h"
 #include "core/iftargetdoc.h"
+#include "gui/common/commandtable.h"
 #include "gui/common/frame/framemessages.h"
 #include "gui/common/grammexlibrary.h"
 #include "gui/zan/frame/zantargetframe.h"
@@ -14,6 +15,8 @@
 #include <QCloseEvent>
 #include <QPointer>
 #include <QTimerEvent>
+
+#include <optional>
 
 namespace gui::zan::pane {
 
@@ -31,6 +34,27 @@ constexpr common::panel::CQvnDockablePane::ToolButton kNameButtons[] = {
 };
 
 }  // namespace
+
+// The pane's busy flag for a command or a read that may pump messages, shown
+// at once on the toolbar: its name commands look disabled meanwhile, and
+// enabled again once the pane is free (unless it went meanwhile).
+class CZanIOPane::PaneBusy {
+public:
+    explicit PaneBusy(CZanIOPane* pane) : m_pane(pane), m_busy(std::in_place, pane, pane->m_busy) {
+        pane->UpdateToolBar();
+    }
+    ~PaneBusy() {
+        m_busy.reset();
+        if (m_pane)
+            m_pane->UpdateToolBar();
+    }
+    PaneBusy(const PaneBusy&) = delete;
+    PaneBusy& operator=(const PaneBusy&) = delete;
+
+private:
+    QPointer<CZanIOPane> m_pane;
+    std::optional<BusyScope> m_busy;
+};
 
 CZanIOPane::CZanIOPane(const QString& kind, const QString& title, QWidget* parent)
     : CZanFormPane(title, parent), m_kind(kind) {
@@ -78,6 +102,11 @@ bool CZanIOPane::HasOptionBoards() const {
     return m_kind == QLatin1String("DI") || m_kind == QLatin1String("DO");
 }
 
+void CZanIOPane::UpdateToolBar() {
+    if (ToolBar())
+        Commands().UpdateAll();
+}
+
 void CZanIOPane::StartTimer() {
     if (m_timerId == 0)
         m_timerId = startTimer(kRefreshIntervalMs);
@@ -99,7 +128,7 @@ void CZanIOPane::Tick() {
     const auto document = m_document.lock();
     if (!view || !document || m_busy)
         return;
-    BusyScope busy(this, m_busy);
+    PaneBusy busy(this);
     QPointer<CZanIOPane> self(this);
     const bool visible = isVisible();
     if (!m_namesLoaded && visible && document->IsConnected()) {
@@ -166,7 +195,7 @@ void CZanIOPane::SaveNames() {
     view::CZanIOFormView* view = FormView();
     if (!view || m_busy)
         return;
-    BusyScope busy(this, m_busy);
+    PaneBusy busy(this);
     QPointer<view::CZanIOFormView> alive(view);
     if (!view->NameCheckDone() && !view::CZanIOFormView::ConfirmWithoutNameCheck(this))
         return;
@@ -184,7 +213,7 @@ void CZanIOPane::ReloadNames() {
     view::CZanIOFormView* view = FormView();
     if (!view || m_busy)
         return;
-    BusyScope busy(this, m_busy);
+    PaneBusy busy(this);
     QPointer<view::CZanIOFormView> alive(view);
     if (!view->ConfirmDiscardNames() && alive)
         view->LoadNames();
@@ -194,7 +223,7 @@ void CZanIOPane::CheckNames() {
     view::CZanIOFormView* view = FormView();
     if (!view || m_busy)
         return;
-    BusyScope busy(this, m_busy);
+    PaneBusy busy(this);
     QPointer<CZanIOPane> self(this);
     QString text;
     if (auto* frame = dynamic_cast<frame::CZanTargetFrame*>(FindTargetFrame(this)))
@@ -203,17 +232,18 @@ void CZanIOPane::CheckNames() {
         return;
     common::GrammexTexts texts;
     texts.ioNames = util::ToLocal8Bit(text);
-    const auto findings = common::RunGrammexCheck(texts);
+    bool stopped = false;
+    const auto findings = common::RunGrammexCheck(texts, common::kGrammexEntry, &stopped);
     if (!findings)
         return;
-    ShowFindings(*findings);
+    ShowFindings(*findings, stopped);
     if (self && FormView())
         FormView()->SetNameCheckDone(true);
 }
 
-void CZanIOPane::ShowFindings(const std::vector<GrammexResult>& findings) {
+void CZanIOPane::ShowFindings(const std::vector<GrammexResult>& findings, bool stopped) {
     if (auto* frame = dynamic_cast<frame::CZanTargetFrame*>(FindTargetFrame(this)))
-        frame->ShowSyntaxCheckResults(findings);
+        frame->ShowSyntaxCheckResults(findings, std::nullopt, stopped);
 }
 
 void CZanIOPane::GetIONameText(QString& names, QString& changedNames) const {
@@ -246,7 +276,8 @@ void CZanIOPane::OnToolCommand(int command) {
 }
 
 void CZanIOPane::UpdateToolCommand(int command, QAction& action) {
-    action.setEnabled(command == kToggleNames || m_namesShown);
+    // A name command clicked while the pane reads or writes would be lost.
+    action.setEnabled(command == kToggleNames || (m_namesShown && !m_busy));
 }
 
 bool CZanIOPane::OnWindowMessage(platform::WindowMessage& message) {

@@ -68,9 +68,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    class PaneBusy;
+    // Brings the toolbar's commands up to date with the busy flag.
+    void UpdateToolBar();
     // Hands the name check's findings to the controller window's
     // syntax-check pane.
-    void ShowFindings(const std::vector<GrammexResult>& findings);
+    void ShowFindings(const std::vector<GrammexResult>& findings, bool stopped);
     bool IsOnline() const;
     void StartTimer();
     bool HasOptionBoards() const;

@@ -68,11 +68,12 @@ CZanSyntaxCheckPane::CZanSyntaxCheckPane(const QString& title, QWidget* parent)
 }
 
 void CZanSyntaxCheckPane::ShowResults(std::span<const GrammexResult> results,
-                                      const std::optional<SyntaxCheckProgram>& program) {
+                                      const std::optional<SyntaxCheckProgram>& program,
+                                      bool stopped) {
     const int count = static_cast<int>(results.size());
-    // The library stops at its limit, so a full list means the check was cut
-    // short, not that exactly that many errors were found.
-    if (count >= kMaxFindings)
+    // A full list may hold every error there was: only a check that stopped
+    // with more to report was interrupted.
+    if (stopped || count > kMaxFindings)
         SetHeaderLine(tr("Number of errors has exceeded 100. Syntax check has been interrupted."),
                       kErrorBackground);
     else

@@ -29,7 +29,7 @@ class CZanSyntaxCheckPane : public common::panel::CSyntaxCheckPane {
     Q_OBJECT
 
 public:
-    // The library stops at this many findings.
+    // The library stores at most this many findings.
     static constexpr int kMaxFindings = 100;
     static constexpr std::uint32_t kNoErrorBackground = 0xEED7BB;
     static constexpr std::uint32_t kErrorBackground = 0x8080FF;
@@ -37,8 +37,10 @@ public:
     explicit CZanSyntaxCheckPane(const QString& title, QWidget* parent = nullptr);
 
     // Replaces the rows by the findings (at most kMaxFindings of them).
+    // `stopped`: the check ended early, with more findings than it stored.
     void ShowResults(std::span<const GrammexResult> results,
-                     const std::optional<SyntaxCheckProgram>& program = std::nullopt);
+                     const std::optional<SyntaxCheckProgram>& program = std::nullopt,
+                     bool stopped = false);
 
     // Goes to the I/O name, point or program line of a row.
     void OpenRow(int row);

@@ -19,6 +19,7 @@
 #include "core/programrecords.h"
 #include "grammex/grammex.h"
 #include "gui/common/view/pgmeditview.h"
+#include "gui/zan/pane/panehooks.h"
 #include "util/resultcodes.h"
 
 #include <QPointer>
@@ -46,7 +47,7 @@ constexpr std::uint32_t kCommonSaved = 0x800A;
 constexpr std::uint32_t kSequenceCompileEnd = 0x408;
 }  // namespace pgmmsg
 
-class CZanPgmEditView : public common::view::CPgmEditView {
+class CZanPgmEditView : public common::view::CPgmEditView, public pane::IFBreakpointProgramView {
     Q_OBJECT
 public:
     // The window-tree caption of a program made with New Program begins so.
@@ -110,6 +111,12 @@ public:
     common::edit::IFBreakpointPane* BreakpointPane() const override;
     void UpdateTaskState() override;
 
+    // pane::IFBreakpointProgramView: the breakpoint pane deletes through the
+    // editor, so that its markers and the controller's breakpoints agree.
+    QString ProgramName() const override { return CPgmEditView::ProgramName(); }
+    void ToggleBreakpointMarker(int line) override;
+    void RemoveAllBreakpointMarkers() override;
+
 protected:
     bool AreBreakpointsEnabled() const override;
     bool AreBookmarksEnabled() const override { return !m_showingCommon; }
@@ -146,7 +153,8 @@ private:
     void RefreshProgramTasks(bool clear);
     void SetTaskRefresh(bool on);
     void OnSequenceCompileEnd(platform::WPARAM command);
-    void ShowCheckResults(const std::vector<GrammexResult>& results, int commonNumber);
+    void ShowCheckResults(const std::vector<GrammexResult>& results, int commonNumber,
+                          bool stopped = false);
 
     // Task tracking.
     void UpdateExecLine();

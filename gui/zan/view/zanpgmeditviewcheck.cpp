@@ -92,18 +92,20 @@ void CZanPgmEditView::OnSyntaxCheck() {
             return;
         texts.ioNames = util::ToLocal8Bit(ioNames);
     }
-    std::vector<GrammexResult> results = library.Run(texts);
+    bool stopped = false;
+    std::vector<GrammexResult> results = library.Run(texts, &stopped);
     if (!self || !window)
         return;
     pgm::MapFindingLines(texts.program, texts.common, results);
-    ShowCheckResults(results, commonNumber);
+    ShowCheckResults(results, commonNumber, stopped);
 }
 
-void CZanPgmEditView::ShowCheckResults(const std::vector<GrammexResult>& results,
-                                       int commonNumber) {
+void CZanPgmEditView::ShowCheckResults(const std::vector<GrammexResult>& results, int commonNumber,
+                                       bool stopped) {
     if (frame::CZanTargetFrame* window = ZanWindow())
         window->ShowSyntaxCheckResults(
-            results, pane::SyntaxCheckProgram{commonNumber, m_programNumber, m_programName});
+            results, pane::SyntaxCheckProgram{commonNumber, m_programNumber, m_programName},
+            stopped);
 }
 
 }  // namespace gui::zan::view

@@ -239,6 +239,14 @@ void CZanPgmEditView::RefreshProgramTasks(bool clear) {
 
 // ---- breakpoint transfer
 
+void CZanPgmEditView::ToggleBreakpointMarker(int line) {
+    GetEditCtrl()->ToggleBreakpoint(line);
+}
+
+void CZanPgmEditView::RemoveAllBreakpointMarkers() {
+    GetEditCtrl()->RemoveAllBreakpoints();
+}
+
 void CZanPgmEditView::ResendBreakpoints() {
     auto* pane = dynamic_cast<pane::CZanBreakpointPane*>(BreakpointPane());
     if (!pane)

@@ -522,11 +522,12 @@ void CZanPntGridView::OnPointNameCheck() {
     EndEditing();
     common::GrammexTexts texts;
     texts.pointNames = GetPointNameText();
-    const auto findings = common::RunGrammexCheck(texts, common::kGrammexEntry);
+    bool stopped = false;
+    const auto findings = common::RunGrammexCheck(texts, common::kGrammexEntry, &stopped);
     if (!findings)
         return;
     if (auto* window = qobject_cast<frame::CZanTargetFrame*>(ControllerWindow()))
-        window->ShowSyntaxCheckResults(*findings);
+        window->ShowSyntaxCheckResults(*findings, std::nullopt, stopped);
     m_namesChecked = true;
     PointGrid().SetNamesEdited(false);
 }

@@ -116,6 +116,45 @@ TEST(ReplyRecognizer, RepliesLargerThanTheKeptBufferComeOutWhole) {
     }
 }
 
+// An empty reply text with room in it is memory offered for the reply: the
+// reply is gathered there and handed over in it. Nothing of what it held
+// before, or of a reply dropped on the way, reaches a reply; a reply text
+// that holds something is no offer.
+TEST(ReplyRecognizer, GathersTheReplyInTheMemoryItIsOffered) {
+    ReplyRecognizer recognizer;
+    const auto read = [&](std::shared_ptr<IFCommand> command, const QStringList& lines) {
+        recognizer.Begin(command, 0);
+        for (const QString& line : lines)
+            recognizer.AddLine(line + u'\r', 1);
+        EXPECT_FALSE(recognizer.IsPending());
+        return command;
+    };
+    const QStringList points{u"BEGIN"_s, u"P1=1 2 3"_s, u"P2=4 5 6"_s, u""_s, u"END"_s};
+
+    auto command = MakeCommand(reply::kRead);
+    command->replyText = QString(4096, u'x');
+    command->replyText.resize(0);
+    const QChar* offered = command->replyText.constData();
+    read(command, points);
+    EXPECT_EQ(command->replyText, u"P1=1 2 3\r\nP2=4 5 6"_s);
+    EXPECT_EQ(command->replyText.constData(), offered);
+
+    // Refused halfway, with the memory of that reply offered again.
+    QString memory = std::move(command->replyText);
+    memory.resize(0);
+    command = MakeCommand(reply::kRead);
+    command->replyText = std::move(memory);
+    read(command, {u"BEGIN"_s, u"P1=9 9 9"_s, u"!NG=3.1"_s});
+    EXPECT_EQ(command->result, 0xF0030001);
+    EXPECT_EQ(command->replyText, u"\r\n!NG=3.1"_s);
+    EXPECT_EQ(read(MakeCommand(reply::kRead), points)->replyText, u"P1=1 2 3\r\nP2=4 5 6"_s);
+
+    command = MakeCommand(reply::kReadOne);
+    command->replyText = u"stale"_s;
+    read(command, {u"P7=7"_s, u"END"_s});
+    EXPECT_EQ(command->replyText, u"P7=7"_s);
+}
+
 // Replies that must not end: the wrong marker, or the right one in the wrong
 // place.
 TEST(ReplyRecognizer, KeepsWaitingForTheRightEnd) {

@@ -73,6 +73,8 @@ TEST(WriteToController, OneWritePerSectionOfTheText) {
 }
 
 // Reply texts of READ commands, by command text, for the composition rules.
+// Each reply is gathered in the memory the command offers, as the connection
+// does: that memory must come empty.
 struct ScriptedReads {
     std::map<QString, std::pair<rc::Result, QString>> replies;
     QStringList sent;
@@ -83,7 +85,8 @@ struct ScriptedReads {
         const auto it = replies.find(command->commandText);
         if (it == replies.end())
             return command->result = rc::kTimeout;
-        command->replyText = it->second.second;
+        EXPECT_TRUE(command->replyText.isEmpty());
+        command->replyText.append(it->second.second);
         return command->result = it->second.first;
     }
 };

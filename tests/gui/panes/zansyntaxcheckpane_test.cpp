@@ -74,11 +74,16 @@ TEST(ZanSyntaxCheckPane, SummaryRowsAndTheLibrarysLimit) {
     EXPECT_TRUE(pane.List()->GetItemText(2, 2).startsWith("5.219:"))
         << pane.List()->GetItemText(2, 2).toStdString();
 
-    // The library stops at 100 findings: a full list means the check stopped.
+    // A full list may hold every error: only a check that stopped with more
+    // was interrupted.
     const std::vector<GrammexResult> full(100, GrammexResult{kGrammexKindPointName, 1, 1, 2});
     pane.ShowResults(full);
+    EXPECT_EQ(pane.HeaderText(), "Total Error : 100");
+    EXPECT_EQ(pane.List()->rowCount(), 100);
+    pane.ShowResults(full, std::nullopt, true);
     EXPECT_EQ(pane.HeaderText(),
               "Number of errors has exceeded 100. Syntax check has been interrupted.");
+    EXPECT_EQ(HeaderBackground(pane), ColorFromRef(CZanSyntaxCheckPane::kErrorBackground));
     EXPECT_EQ(pane.List()->rowCount(), 100);
 
     pane.ShowResults({});

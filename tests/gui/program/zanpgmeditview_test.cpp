@@ -458,7 +458,7 @@ TEST_F(ZanPgmEditView, WithoutTheLibraryOrItsEntryTheCheckChangesNothing) {
     testsupport::TempDir noEntry;
     // A library of another kind under the check's file name.
     ASSERT_TRUE(QFile::copy(QStringLiteral(ARMDECK_PROGRAM_DIR "/libArmdeckResJpn.so"),
-                            noEntry.file("libGrammex.so")));
+                            noEntry.file(QFileInfo(common::GrammexLibraryPath()).fileName())));
     for (const QString& folder : {noLibrary.path(), noEntry.path()}) {
         SCOPED_TRACE(folder.toStdString());
         common::SetGrammexLibraryFolder(folder);

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace gui::zan::dlg {
 namespace {
 
@@ -104,6 +106,12 @@ void CZanOriginDialog::Build() {
         row.stop->hide();
         row.order = NewText(QStringLiteral("order") + n, axisGroup);
         row.method = NewText(QStringLiteral("method") + n, axisGroup);
+        // The method comes later and the dialog keeps its size: room for
+        // the widest name in the language shown.
+        for (const QString& name : {tr("Mark"), tr("Sensor"), tr("Torque"), tr("ZR Torque")}) {
+            row.method->setMinimumWidth(std::max(
+                row.method->minimumWidth(), row.method->fontMetrics().horizontalAdvance(name) + 4));
+        }
         row.sensor = NewLamp(QStringLiteral("sensor") + n, axisGroup);
         row.minus = NewOriginButton(OriginButton::kMinus, QStringLiteral("minus") + n, axisGroup);
         row.plus = NewOriginButton(OriginButton::kPlus, QStringLiteral("plus") + n, axisGroup);

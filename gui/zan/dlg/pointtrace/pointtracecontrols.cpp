@@ -93,6 +93,8 @@ void CPointTraceDlg::BuildControls() {
             m_optionSpeedValue->setText(QString::number(speed));
         });
     }
+    // Both arrows whole: the row may not squeeze them into one's height.
+    m_optionSpeedSpin->setFixedSize(16, 22);
     speedRow->addWidget(m_optionSpeedSpin);
     speedRow->addWidget(new QLabel(QStringLiteral("%"), m_settings));
     speedRow->addStretch();

@@ -190,6 +190,11 @@ void CZanStdCoordWizMethod::OnWizardNext() {
 // The calculation runs before the Finish page shows; a refused one keeps this
 // page at its step, so that "set" never follows a stale result.
 bool CZanStdCoordWizMethod::Calculate() {
+    // The last run's result goes first: a reply without one shows nothing
+    // rather than the old values as this run's.
+    const QString name = CZanStdCoordWizDlg::ResultNameOf(m_method);
+    m_context.document->DataManager()->ModifyCrdDpts(
+        [&](core::CCrdDpts& results) { results.erase(name); });
     if (RunProcedureStep(m_context, CZanStdCoordWizDlg::CommandOf(m_method), m_robot, 2) != rc::kOk)
         return false;
     Sheet()->SetActivePage(CZanStdCoordWizDlg::kFinish);

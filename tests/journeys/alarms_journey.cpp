@@ -1,0 +1,177 @@
+// Alarms as the user meets them: the controller status view shows the
+// controller's alarm with its text, and its Reset asks, sends the alarm
+// reset once and the alarm goes when the controller reports none; the alarm
+// history read, and its Initialize clearing it on the controller; both whole
+// in each language.
+
+#include "gui/common/frame/framecommands.h"
+#include "gui/common/frame/windowtreecaptions.h"
+#include "gui/zan/pane/zanmonitorpane.h"
+#include "gui/zan/view/zanmonitorformview.h"
+#include "tests/support/journey.h"
+#include "tests/support/journeylanguages.h"
+#include "tests/support/operationsteps.h"
+#include "tests/support/waituntil.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using gui::zan::pane::CZanMonitorPane;
+using gui::zan::view::CZanMonitorFormView;
+using testsupport::FakeController;
+using testsupport::Journey;
+namespace op = testsupport::operation;
+namespace caption = gui::common::frame::caption;
+
+CZanMonitorPane* OpenStatus(op::CZanTargetFrame* window) {
+    return op::OpenPane<CZanMonitorPane>(window, caption::kMonitor,
+                                         gui::common::frame::CTargetFrame::kMonitorPane);
+}
+
+TEST(Alarm, TheStatusViewShowsTheAlarmAndResetClearsIt) {
+    Journey journey;
+    FakeController& fake = journey.AddEthernetController("Line1");
+    op::ExpectWindowPolling(fake);
+    // The controller stands in alarm 12.600, its emergency stop pressed.
+    op::Polled(fake, "@?ALM", "12.600\rOK\r");
+    ASSERT_TRUE(journey.Start());
+    op::CZanTargetFrame* window = op::OpenLine1(journey);
+    ASSERT_TRUE(window);
+    CZanMonitorPane* pane = OpenStatus(window);
+    ASSERT_TRUE(pane && pane->FormView());
+    CZanMonitorFormView* view = pane->FormView();
+    QLineEdit* alarm = view->AlarmBox();
+    auto* reset =
+        testsupport::Find<QPushButton>(view, QString::number(CZanMonitorFormView::kResetId));
+    ASSERT_TRUE(reset);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return reset->isEnabled(); }));
+    EXPECT_EQ(alarm->text().toStdString(), "12.600,Emergency stop on");
+
+    const qsizetype before = fake.lines().size();
+    journey.Boxes().Answer(QStringLiteral("Reset Alarm?"), QMessageBox::Yes);
+    fake.Expect({.expect = "@!ALMRST", .reply = "RUN\r", .later = "END\r", .laterMs = 20});
+    op::Polled(fake, "@?ALM", "0.0\rOK\r");
+    testsupport::Click(reset);
+    ASSERT_TRUE(op::WaitForLine(fake, "@!ALMRST", before));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return !reset->isEnabled(); }));
+    EXPECT_EQ(alarm->text().toStdString(), "");
+    EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@!ALMRST");
+    journey.Boxes().ExpectAllUsed();
+    EXPECT_EQ(journey.Boxes().All().size(), 1u);
+    op::ExpectAllScripted(fake);
+}
+
+TEST(Alarm, AResetAnsweredNoSendsNothing) {
+    Journey journey;
+    FakeController& fake = journey.AddEthernetController("Line1");
+    op::ExpectWindowPolling(fake);
+    op::Polled(fake, "@?ALM", "12.600\rOK\r");
+    ASSERT_TRUE(journey.Start());
+    op::CZanTargetFrame* window = op::OpenLine1(journey);
+    ASSERT_TRUE(window);
+    CZanMonitorPane* pane = OpenStatus(window);
+    ASSERT_TRUE(pane && pane->FormView());
+    auto* reset = testsupport::Find<QPushButton>(pane->FormView(),
+                                                 QString::number(CZanMonitorFormView::kResetId));
+    ASSERT_TRUE(reset);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return reset->isEnabled(); }));
+
+    const qsizetype before = fake.lines().size();
+    journey.Boxes().Answer(QStringLiteral("Reset Alarm?"), QMessageBox::No);
+    testsupport::Click(reset);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    // Polled once more after the answer: nothing but the polling went out.
+    ASSERT_TRUE(
+        testsupport::WaitUntil([&] { return fake.lines().mid(before).count("@?ALM") >= 2; }));
+    EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "");
+    EXPECT_TRUE(reset->isEnabled());
+    op::ExpectAllScripted(fake);
+}
+
+const QByteArray kLog =
+    "BEGIN\r"
+    "1:2026/12/15,08:00:00,12.600:SYS,Emergency stop on\r"
+    "2:2026/12/14,07:00:00,5.6:SUB,O,1:2,3,0,0,0,0,1,2,3,4,5,6,0\r"
+    "\rEND\r";
+
+QAbstractItemView* AlarmList(const QWidget* dialog) {
+    return testsupport::Find<QAbstractItemView>(dialog, QStringLiteral("alarmList"));
+}
+
+TEST(AlarmHistory, TheHistoryIsReadAndItsInitializeClearsItOnTheController) {
+    Journey journey;
+    FakeController& fake = journey.AddEthernetController("Line1");
+    op::ExpectWindowPolling(fake);
+    fake.Expect("@!READ VER", "BEGIN\rV1.00\r\rEND\r");
+    fake.Expect("@!READ RBT", "BEGIN\rRBT1\r\rEND\r");
+    fake.Expect("@!READ LOG", kLog);
+    ASSERT_TRUE(journey.Start());
+    op::CZanTargetFrame* window = op::OpenLine1(journey);
+    ASSERT_TRUE(window);
+    qsizetype before = fake.lines().size();
+    QWidget* dialog = op::OpenDialog(window, gui::common::frame::cmd::kAlarmHistory,
+                                     QStringLiteral("alarmHistoryDialog"));
+    ASSERT_TRUE(dialog);
+    QAbstractItemView* list = AlarmList(dialog);
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return list->model()->rowCount() == 2; }));
+    EXPECT_EQ(list->model()->index(0, 3).data().toString().toStdString(), "12.600");
+    EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})),
+              "@!READ VER|@!READ RBT|@!READ LOG");
+    EXPECT_EQ(testsupport::LayoutFaults(dialog).join(u'\n').toStdString(), "");
+
+    // Initialize, confirmed: the controller's history is cleared and read
+    // again, now empty.
+    before = fake.lines().size();
+    journey.Boxes().Answer(QStringLiteral("Initialize the selected data?"), QMessageBox::Yes);
+    journey.Boxes().Answer(QStringLiteral("Memory initialization completed"), QMessageBox::Ok);
+    fake.Expect("@INIT LOG", "END\r");
+    fake.Expect("@!READ LOG", "BEGIN\r\rEND\r");
+    testsupport::Click(testsupport::Find<QPushButton>(dialog, QStringLiteral("initialize")));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return list->model()->rowCount() == 0; }));
+    journey.Boxes().ExpectAllUsed();
+    EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@INIT LOG|@!READ LOG");
+    op::ExpectAllScripted(fake);
+}
+
+// The status view, with an alarm shown, and the alarm history whole in
+// each language.
+class StatusLayout : public ::testing::TestWithParam<int> {};
+
+TEST_P(StatusLayout, TheStatusViewAndTheAlarmHistoryShowTheirTextsWhole) {
+    Journey journey(GetParam());
+    FakeController& fake = journey.AddEthernetController("Line1");
+    op::ExpectWindowPolling(fake);
+    op::Polled(fake, "@?ALM", "12.600\rOK\r");
+    ASSERT_TRUE(journey.Start());
+    op::CZanTargetFrame* window = op::OpenLine1(journey);
+    ASSERT_TRUE(window);
+    CZanMonitorPane* pane = OpenStatus(window);
+    ASSERT_TRUE(pane && pane->FormView());
+    auto* reset = testsupport::Find<QPushButton>(pane->FormView(),
+                                                 QString::number(CZanMonitorFormView::kResetId));
+    ASSERT_TRUE(reset);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return reset->isEnabled(); }));
+    EXPECT_EQ(testsupport::LayoutFaults(pane).join(u'\n').toStdString(), "");
+
+    fake.Expect("@!READ VER", "BEGIN\rV1.00\r\rEND\r");
+    fake.Expect("@!READ RBT", "BEGIN\rRBT1\r\rEND\r");
+    fake.Expect("@!READ LOG", kLog);
+    QWidget* dialog = op::OpenDialog(window, gui::common::frame::cmd::kAlarmHistory,
+                                     QStringLiteral("alarmHistoryDialog"));
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(
+        testsupport::WaitUntil([&] { return AlarmList(dialog)->model()->rowCount() == 2; }));
+    EXPECT_EQ(testsupport::LayoutFaults(dialog).join(u'\n').toStdString(), "");
+    op::ExpectAllScripted(fake);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StatusLayout, testsupport::BothLanguages(),
+                         testsupport::LanguageName);
+
+}  // namespace

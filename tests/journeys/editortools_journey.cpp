@@ -1,0 +1,194 @@
+// The program editor's tools as the user reaches them: the syntax check
+// from the program window's tool bar with its findings, a double-click on
+// one that goes to its line, the count of a check with exactly as many
+// findings as the pane lists, and Go to line from the editor's context menu.
+
+#include "gui/common/edit/qvnpgmeditctrl.h"
+#include "gui/common/frame/targetchildframe.h"
+#include "gui/common/frame/targetframe.h"
+#include "gui/common/list/customlistctrl.h"
+#include "gui/common/panel/syntaxcheckpane.h"
+#include "gui/common/view/pgmeditview.h"
+#include "tests/support/journey.h"
+#include "tests/support/journeypolling.h"
+#include "tests/support/waituntil.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSpinBox>
+#include <QToolBar>
+
+namespace {
+
+using gui::common::edit::CQvnPgmEditCtrl;
+using gui::common::frame::CTargetPgmEditFrame;
+using testsupport::FakeController;
+using testsupport::Journey;
+namespace pgmcmd = gui::common::view::pgmcmd;
+
+const QByteArray kMain = "1,,,100,10,m,,MAIN\r";
+
+struct ProgramWindow {
+    gui::common::frame::CTargetFrame* window = nullptr;
+    CTargetPgmEditFrame* frame = nullptr;
+    CQvnPgmEditCtrl* edit = nullptr;
+};
+
+// Double-clicks MAIN in the window tree; the controller answers the read
+// with `lines` (CR ended). The program window passes the layout check.
+ProgramWindow OpenMain(Journey& journey, FakeController& fake, const QByteArray& lines) {
+    QMainWindow* window = journey.OpenController("Line1");
+    auto* tree = testsupport::Find<QAbstractItemView>(window, "WindowTreeCtrl");
+    auto* area = testsupport::Find<QMdiArea>(window, "DataWindows");
+    if (!tree || !area)
+        return {};
+    fake.Expect("@!READ <MAIN>", "NAME=MAIN\r" + lines + "\rEND\r");
+    testsupport::DoubleClick(tree, testsupport::FindItem(tree, "MAIN"));
+    if (!testsupport::WaitUntil([&] { return area->subWindowList().size() == 1; }))
+        return {};
+    ProgramWindow program;
+    program.window = qobject_cast<gui::common::frame::CTargetFrame*>(window);
+    program.frame = qobject_cast<CTargetPgmEditFrame*>(area->subWindowList()[0]);
+    auto* view = program.frame
+                     ? dynamic_cast<gui::common::view::CPgmEditView*>(program.frame->ActiveView())
+                     : nullptr;
+    program.edit = view ? view->GetEditCtrl() : nullptr;
+    testsupport::WaitUntil([&] { return testsupport::LayoutFaults(program.frame).isEmpty(); });
+    EXPECT_EQ(testsupport::LayoutFaults(program.frame).join(u'\n').toStdString(), "");
+    return program;
+}
+
+// A click on the program window's own tool bar button of command `id`, once
+// it is enabled.
+bool ClickProgramButton(const ProgramWindow& program, int id) {
+    for (QToolBar* bar : program.frame->findChildren<QToolBar*>()) {
+        for (QAction* action : bar->actions()) {
+            if (action->data().toInt() != id)
+                continue;
+            QWidget* button = bar->widgetForAction(action);
+            if (!button || !testsupport::WaitUntil([&] { return button->isEnabled(); }))
+                return false;
+            testsupport::Click(button);
+            return true;
+        }
+    }
+    ADD_FAILURE() << "no button " << id;
+    return false;
+}
+
+gui::common::panel::CSyntaxCheckPane* SyntaxPane(const ProgramWindow& program) {
+    return program.window->findChild<gui::common::panel::CSyntaxCheckPane*>();
+}
+
+// What a syntax check of MAIN reads from the controller besides the
+// program: COMMON (empty), the point names and the I/O names of the four
+// kinds.
+void ExpectSyntaxCheckReads(FakeController& fake) {
+    fake.Expect("@!READ <COMMON>", "NAME=COMMON\r\rEND\r");
+    fake.Expect("@!READ PNM", "BEGIN\r\rEND\r");
+    for (const char* kind : {"DINM", "DONM", "SINM", "SONM"})
+        fake.Expect(QByteArray("@!READ ") + kind + "()", "\r\rEND\r");
+}
+
+// The lines sent since `from` but for the polling, "|" between.
+std::string SentSince(const FakeController& fake, qsizetype from) {
+    QList<QByteArray> sent;
+    for (const QByteArray& line : fake.lines().mid(from)) {
+        if (!line.startsWith("@?"))
+            sent << line;
+    }
+    return sent.join('|').toStdString();
+}
+
+const char kSyntaxCheckReads[] =
+    "@!READ <COMMON>|@!READ PNM|@!READ DINM()|@!READ DONM()|@!READ SINM()|@!READ SONM()";
+
+// `count` lines, each one syntax error.
+QByteArray FaultyLines(int count) {
+    QByteArray lines;
+    for (int i = 0; i < count; ++i)
+        lines += "A=\r";
+    return lines;
+}
+
+TEST(EditorTools, TheSyntaxCheckListsTheFindingsAndADoubleClickGoesToTheLine) {
+    Journey journey;
+    FakeController& fake =
+        journey.AddEthernetController("Line1", kMain, testsupport::AnswerPolling);
+    ASSERT_TRUE(journey.Start());
+    const ProgramWindow program = OpenMain(journey, fake, "A=1\rB=\rC=3\rD=\rHALT\r");
+    ASSERT_TRUE(program.edit);
+
+    ExpectSyntaxCheckReads(fake);
+    const qsizetype before = fake.lines().size();
+    ASSERT_TRUE(ClickProgramButton(program, pgmcmd::kSyntaxCheck));
+    gui::common::panel::CSyntaxCheckPane* pane = nullptr;
+    ASSERT_TRUE(testsupport::WaitUntil([&] {
+        pane = SyntaxPane(program);
+        return pane && pane->isVisible() && pane->HeaderText() == "Total Error : 2";
+    })) << (pane ? pane->HeaderText().toStdString() : "no pane");
+    EXPECT_EQ(SentSince(fake, before), kSyntaxCheckReads);
+    auto* list = pane->findChild<gui::common::list::CCustomListCtrl*>();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->rowCount(), 2);
+    EXPECT_EQ(list->GetItemText(0, 0), "Program[1:MAIN]");
+    EXPECT_EQ(list->GetItemText(0, 1), "2");
+    EXPECT_EQ(list->GetItemText(1, 1), "4");
+    EXPECT_EQ(testsupport::LayoutFaults(program.window), QStringList{});
+
+    testsupport::DoubleClick(list, list->model()->index(1, 0));
+    ASSERT_TRUE(testsupport::WaitUntil([&] {
+        int line = -1;
+        int index = -1;
+        program.edit->getCursorPosition(&line, &index);
+        return line == 3;
+    }));
+    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
+// The pane lists at most 100 findings: exactly 100 are all of them, more
+// interrupt the check.
+struct FindingCase {
+    int faults;
+    const char* header;
+};
+
+class SyntaxCheckCount : public ::testing::TestWithParam<FindingCase> {};
+
+TEST_P(SyntaxCheckCount, TheHeaderSaysInterruptedOnlyWhenThereWereMore) {
+    Journey journey;
+    FakeController& fake =
+        journey.AddEthernetController("Line1", kMain, testsupport::AnswerPolling);
+    ASSERT_TRUE(journey.Start());
+    const ProgramWindow program = OpenMain(journey, fake, FaultyLines(GetParam().faults));
+    ASSERT_TRUE(program.edit);
+    ExpectSyntaxCheckReads(fake);
+    const qsizetype before = fake.lines().size();
+    ASSERT_TRUE(ClickProgramButton(program, pgmcmd::kSyntaxCheck));
+    gui::common::panel::CSyntaxCheckPane* pane = nullptr;
+    ASSERT_TRUE(testsupport::WaitUntil([&] {
+        pane = SyntaxPane(program);
+        return pane && pane->isVisible() &&
+               pane->findChild<gui::common::list::CCustomListCtrl*>()->rowCount() > 0;
+    }));
+    EXPECT_EQ(SentSince(fake, before), kSyntaxCheckReads);
+    EXPECT_EQ(pane->HeaderText().toStdString(), GetParam().header);
+    EXPECT_EQ(pane->findChild<gui::common::list::CCustomListCtrl*>()->rowCount(), 100);
+    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Findings, SyntaxCheckCount,
+    ::testing::Values(
+        FindingCase{100, "Total Error : 100"},
+        FindingCase{101, "Number of errors has exceeded 100. Syntax check has been interrupted."}),
+    [](const ::testing::TestParamInfo<FindingCase>& info) {
+        return "Faults" + std::to_string(info.param.faults);
+    });
+
+}  // namespace

@@ -1,0 +1,144 @@
+// The I/O panes' tools as the user works them: the name commands while the
+// pane reads its names, a DO bit switched by a click on its lamp, names
+// typed, saved and reloaded, and the panes whole in each language.
+
+#include "gui/zan/frame/zantargetframe.h"
+#include "gui/zan/pane/zaniopane.h"
+#include "gui/zan/view/zanioformview.h"
+#include "tests/support/journey.h"
+#include "tests/support/journeylanguages.h"
+#include "tests/support/operationsteps.h"
+#include "tests/support/waituntil.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+using gui::zan::pane::CZanIOPane;
+using testsupport::FakeController;
+using testsupport::Journey;
+namespace op = testsupport::operation;
+namespace caption = gui::common::frame::caption;
+
+// What the DO pane reads once it shows, and its polling.
+void ExpectDOPane(FakeController& fake, int namesDelayMs = 0) {
+    fake.Expect(
+        {.expect = "@!READ DONM()", .reply = "DONM2(0)=LAMP\r\rEND\r", .delayMs = namesDelayMs});
+    fake.Expect(
+        {.expect = "@!READ /OPTENBL/", .reply = "/OPTENBL/\rC1O=1,0,0,0\rEND\r", .repeat = true});
+    fake.Expect({.expect = "@!READ OPT", .reply = "C1,DIO\r\rEND\r", .repeat = true});
+    // The ports whose lamps are on screen, all bits off.
+    for (const char* port : {"0", "1", "2", "3", "4", "5", "6", "7"})
+        fake.Expect(
+            {.expect = QByteArray("@?DO") + port + "()", .reply = "0\rOK\r", .repeat = true});
+}
+
+CZanIOPane* OpenDOPane(op::CZanTargetFrame* window) {
+    auto* pane =
+        op::OpenPane<CZanIOPane>(window, caption::kDO, gui::common::frame::CTargetFrame::kDOPane);
+    if (!pane || !testsupport::WaitUntil([&] { return pane->NamesLoaded(); }))
+        return nullptr;
+    return pane;
+}
+
+TEST(IOPane, TheNameCommandsAreDisabledWhileThePaneReadsItsNames) {
+    Journey journey;
+    FakeController& fake = journey.AddEthernetController(QStringLiteral("Line1"));
+    op::ExpectWindowPolling(fake);
+    ExpectDOPane(fake, 1500);
+    ASSERT_TRUE(journey.Start());
+    op::CZanTargetFrame* window = op::OpenLine1(journey);
+    ASSERT_TRUE(window);
+
+    // While the controller takes its time over the names, the user clicks
+    // each name command.
+    QStringList clicked;
+    QStringList shownEnabled;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!fake.lines().contains("@!READ DONM()"))
+            return;
+        poll.stop();
+        auto* pane = window->PaneOf(gui::common::frame::CTargetFrame::kDOPane);
+        for (const QString& text : {QStringLiteral("Save ION"), QStringLiteral("Reload ION"),
+                                    QStringLiteral("Name Check")}) {
+            if (QAction* action = op::PaneTool(pane, text); action && action->isEnabled())
+                shownEnabled << text;
+            if (op::ClickPaneTool(pane, text))
+                clicked << text;
+        }
+    });
+    poll.start(10);
+    CZanIOPane* pane = OpenDOPane(window);
+    ASSERT_TRUE(pane);
+    EXPECT_EQ(shownEnabled.join(u',').toStdString(), "") << "shown enabled during the read";
+    EXPECT_EQ(clicked.join(u',').toStdString(), "");
+    EXPECT_EQ(pane->FormView()->NameEdit(16)->text(), "LAMP");
+    // Once the names are in, the commands are there again.
+    ASSERT_TRUE(testsupport::WaitUntil(
+        [&] { return op::PaneTool(pane, QStringLiteral("Save ION"))->isEnabled(); }));
+    EXPECT_TRUE(op::PaneTool(pane, QStringLiteral("Reload ION"))->isEnabled());
+
+    // Reload reads the names again.
+    const qsizetype before = fake.lines().size();
+    fake.Expect("@!READ DONM()", "DONM2(0)=LAMP2\r\rEND\r");
+    ASSERT_TRUE(op::ClickPaneTool(pane, QStringLiteral("Reload ION")));
+    ASSERT_TRUE(
+        testsupport::WaitUntil([&] { return pane->FormView()->NameEdit(16)->text() == "LAMP2"; }));
+    EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@!READ DONM()");
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+    op::ExpectAllScripted(fake);
+}
+
+TEST(IOPane, ALampClickSwitchesItsDOAndTypedNamesAreSavedAndReadBack) {
+    Journey journey;
+    FakeController& fake = journey.AddEthernetController(QStringLiteral("Line1"));
+    op::ExpectWindowPolling(fake);
+    ExpectDOPane(fake);
+    ASSERT_TRUE(journey.Start());
+    op::CZanTargetFrame* window = op::OpenLine1(journey);
+    ASSERT_TRUE(window);
+    CZanIOPane* pane = OpenDOPane(window);
+    ASSERT_TRUE(pane);
+    gui::zan::view::CZanIOFormView* view = pane->FormView();
+    ASSERT_TRUE(op::WaitForLine(fake, "@?DO2()"));
+
+    // DO2(0) switched on by a click on its lamp; the lamp lights once the
+    // controller's state says so; a second click switches it off.
+    qsizetype before = fake.lines().size();
+    fake.Expect("@DO2(0)=1", "OK\r");
+    testsupport::Click(view->Lamp(16));
+    ASSERT_TRUE(op::WaitForLine(fake, "@DO2(0)=1", before));
+    op::Polled(fake, "@?DO2()", "1\rOK\r");
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return view->BitState(16) == 1; }));
+    fake.Expect("@DO2(0)=0", "OK\r");
+    testsupport::Click(view->Lamp(16));
+    ASSERT_TRUE(op::WaitForLine(fake, "@DO2(0)=0", before));
+    EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@DO2(0)=1|@DO2(0)=0");
+
+    // A name typed for DO2(1), saved without a name check (the question
+    // says so), then read back.
+    QLineEdit* name = view->NameEdit(17);
+    testsupport::Click(name);
+    testsupport::Type(QStringLiteral("VALVE"));
+    before = fake.lines().size();
+    journey.Boxes().Answer(QStringLiteral("Name check is not executed"), QMessageBox::Yes);
+    fake.Expect("@WRITE DONM()", "READY\r");
+    fake.Expect("DONM2(1)=VALVE", "");
+    fake.Expect("", "OK\r");
+    fake.Expect("@!READ DONM()", "DONM2(0)=LAMP\rDONM2(1)=VALVE\r\rEND\r");
+    ASSERT_TRUE(op::ClickPaneTool(pane, QStringLiteral("Save ION")));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return !view->IsNameChanged(17); }));
+    ASSERT_TRUE(op::WaitForLine(fake, "@!READ DONM()", before));
+    EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})),
+              "@WRITE DONM()|DONM2(1)=VALVE||@!READ DONM()");
+    EXPECT_EQ(name->text(), "VALVE");
+    EXPECT_EQ(journey.Boxes().All().size(), 1u);
+    op::ExpectAllScripted(fake);
+}
+
+}  // namespace

@@ -1,0 +1,265 @@
+#pragma once
+
+// Steps the operation journeys share: opening a controller window's nodes,
+// panes and menu commands as the user does, a pane toolbar's command by a
+// click, and what the fake controller received since a point of the
+// journey. Each acts only through real input (see journeyinput.h).
+
+#include "gui/common/commandtable.h"
+#include "gui/common/frame/windowtreecaptions.h"
+#include "gui/zan/frame/zantargetframe.h"
+#include "tests/support/fakecontroller.h"
+#include "tests/support/journey.h"
+#include "tests/support/waituntil.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeView>
+
+#include <cstdlib>
+
+namespace testsupport::operation {
+
+using gui::zan::frame::CZanTargetFrame;
+
+inline CZanTargetFrame* OpenLine1(Journey& journey) {
+    return qobject_cast<CZanTargetFrame*>(journey.OpenController(QStringLiteral("Line1")));
+}
+
+// Opens the closed branches above `item` by clicks on their arrows.
+inline bool ExpandTo(QTreeView* tree, const QModelIndex& item) {
+    QList<QModelIndex> branches;
+    for (QModelIndex parent = item.parent(); parent.isValid(); parent = parent.parent())
+        branches.prepend(parent);
+    for (const QModelIndex& branch : branches) {
+        if (tree->isExpanded(branch))
+            continue;
+        tree->scrollTo(branch);
+        const QRect rect = tree->visualRect(branch);
+        const QPoint arrow(rect.left() - tree->indentation() / 2, rect.center().y());
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, arrow);
+        if (!WaitUntil([&] { return tree->isExpanded(branch); }, 2000))
+            return false;
+    }
+    return true;
+}
+
+// Double-clicks a window tree node, its branch opened first.
+inline bool OpenNode(QMainWindow* window, int node) {
+    auto* tree = Find<QTreeView>(window, QStringLiteral("WindowTreeCtrl"));
+    const QModelIndex item = FindItem(tree, gui::common::frame::WindowTreeCaption(node));
+    if (!item.isValid())
+        return false;
+    Activate(window);
+    if (!ExpandTo(tree, item))
+        return false;
+    DoubleClick(tree, item);
+    return true;
+}
+
+// A pane opened from its window tree node, once it shows.
+template <typename Pane>
+Pane* OpenPane(CZanTargetFrame* window, int node, gui::common::frame::CTargetFrame::Pane which) {
+    if (!OpenNode(window, node))
+        return nullptr;
+    Pane* pane = nullptr;
+    WaitUntil([&] {
+        pane = qobject_cast<Pane*>(window->PaneOf(which));
+        return pane && pane->isVisible();
+    });
+    return pane && pane->isVisible() ? pane : nullptr;
+}
+
+// A command of the controller window's menus by its access keys.
+inline bool ChooseCommand(CZanTargetFrame* window, int command) {
+    Activate(window);
+    return Journey::ChooseMenu(window, window->Commands().Action(command));
+}
+
+// A top-level dialog opened by a command of the window's menus.
+template <typename Dialog = QWidget>
+Dialog* OpenDialog(CZanTargetFrame* window, int command, const QString& name) {
+    if (!ChooseCommand(window, command))
+        return nullptr;
+    return qobject_cast<Dialog*>(WaitForWindow(name));
+}
+
+// The enclosing dock of a widget shown in a pane.
+inline QDockWidget* DockOf(QWidget* widget) {
+    while (widget && !qobject_cast<QDockWidget*>(widget))
+        widget = widget->parentWidget();
+    return qobject_cast<QDockWidget*>(widget);
+}
+
+// A command of a pane's toolbar by a click on its button, or where the pane
+// is too narrow to show it, on its item in the menu of the toolbar's
+// extension button (or, in a main window, once that button widened the
+// bar). False when the command is disabled or not there.
+inline bool ClickPaneTool(const QWidget* pane, const QString& text) {
+    for (QToolBar* bar : pane->findChildren<QToolBar*>()) {
+        if (!bar->isVisible())
+            continue;
+        for (QAction* action : bar->actions()) {
+            if (action->text() != text)
+                continue;
+            if (!action->isEnabled())
+                return false;
+            QWidget* button = bar->widgetForAction(action);
+            if (button && button->isVisible()) {
+                Click(button);
+                return true;
+            }
+            QWidget* extension = FindWidget(bar, QStringLiteral("QToolBarExtension"));
+            if (!extension)
+                return false;
+            bool chosen = false;
+            // The menu runs its own loop: the choice is made from inside it.
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                QMenu* menu = OpenMenu();
+                if (!menu)
+                    return;
+                poll.stop();
+                chosen = menu->actions().contains(action) && action->isEnabled();
+                if (chosen)
+                    QTest::mouseClick(menu, Qt::LeftButton, {},
+                                      menu->actionGeometry(action).center());
+                else
+                    menu->close();
+            });
+            poll.start(10);
+            Click(extension);
+            if (chosen)
+                return true;
+            // In a main window the extension button widens the bar instead:
+            // the button shows.
+            poll.stop();
+            if (!button || !WaitUntil([&] { return button->isVisible(); }, 2000))
+                return false;
+            Click(button);
+            return true;
+        }
+    }
+    return false;
+}
+
+// A pane toolbar's action by its text, shown or not.
+inline QAction* PaneTool(const QWidget* pane, const QString& text) {
+    for (QToolBar* bar : pane->findChildren<QToolBar*>()) {
+        for (QAction* action : bar->actions()) {
+            if (action->text() == text)
+                return action;
+        }
+    }
+    return nullptr;
+}
+
+// Chooses an entry of a combo box as the keyboard does in its open list:
+// arrows to the entry, then Return.
+inline void Choose(QComboBox* combo, int index) {
+    Click(combo);
+    QAbstractItemView* list = combo->view();
+    if (!WaitUntil([&] { return list->isVisible(); }))
+        return;
+    const int steps = index - combo->currentIndex();
+    for (int i = 0; i < std::abs(steps); ++i)
+        QTest::keyClick(list, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Return);
+}
+
+// The lines received since `from`, and those among them that start with one
+// of `prefixes` (the polling left out, say).
+inline QList<QByteArray> SentSince(const FakeController& fake, qsizetype from) {
+    return fake.lines().mid(from);
+}
+inline QList<QByteArray> SentSince(const FakeController& fake, qsizetype from,
+                                   const QList<QByteArray>& prefixes) {
+    QList<QByteArray> found;
+    for (const QByteArray& line : fake.lines().mid(from)) {
+        for (const QByteArray& prefix : prefixes) {
+            if (line.startsWith(prefix)) {
+                found << line;
+                break;
+            }
+        }
+    }
+    return found;
+}
+// The lines since `from` that are not polling: neither a query ("@?") nor a
+// cyclic read the journey named.
+inline QList<QByteArray> CommandsSince(const FakeController& fake, qsizetype from,
+                                       const QList<QByteArray>& polling = {}) {
+    QList<QByteArray> found;
+    for (const QByteArray& line : fake.lines().mid(from)) {
+        bool poll = false;
+        for (const QByteArray& prefix : polling)
+            poll = poll || line.startsWith(prefix);
+        if (!poll)
+            found << line;
+    }
+    return found;
+}
+
+// The lines with each repeat of a line left out.
+inline QList<QByteArray> Distinct(const QList<QByteArray>& lines) {
+    QList<QByteArray> distinct;
+    for (const QByteArray& line : lines) {
+        if (!distinct.contains(line))
+            distinct << line;
+    }
+    return distinct;
+}
+
+inline std::string Joined(const QList<QByteArray>& lines) {
+    return lines.join('|').toStdString();
+}
+
+// The queries a newer controller's window polls while it is open, as a
+// controller at rest answers them: no alarm, no emergency stop, motor power
+// on, origin complete, the mode AUTO, robot 1's shift, hand and speed as at
+// the opening.
+inline const QList<QByteArray>& WindowPolling() {
+    static const QList<QByteArray> lines{"@?ALM",      "@?EMG",     "@?MOTOR",
+                                         "@?ORIGIN",   "@?SO1()",   "@?MODE",
+                                         "@?SHIFT[1]", "@?HAND[1]", "@?ASPEED[1]"};
+    return lines;
+}
+inline void ExpectWindowPolling(FakeController& fake) {
+    const QList<std::pair<QByteArray, QByteArray>> replies{{"@?ALM", "0\rOK\r"},
+                                                           {"@?EMG", "0\rOK\r"},
+                                                           {"@?MOTOR", "1\rOK\r"},
+                                                           {"@?ORIGIN", "1\rOK\r"},
+                                                           {"@?SO1()", "&B00000000\rOK\r"},
+                                                           {"@?MODE", "AUTO\rOK\r"},
+                                                           {"@?SHIFT[1]", "0\rOK\r"},
+                                                           {"@?HAND[1]", "0\rOK\r"},
+                                                           {"@?ASPEED[1]", "50\rOK\r"}};
+    for (const auto& [line, reply] : replies)
+        fake.Expect({.expect = line, .reply = reply, .repeat = true});
+}
+
+// What the controller answers to a line it is polled with, from now on.
+inline void Polled(FakeController& fake, const QByteArray& line, const QByteArray& reply) {
+    fake.EndRepeat(line);
+    fake.Expect({.expect = line, .reply = reply, .repeat = true});
+}
+
+// Every line the program sent had a step of the journey's script.
+inline void ExpectAllScripted(const FakeController& fake) {
+    EXPECT_EQ(Joined(fake.unexpected()), "") << "lines no step scripted";
+}
+
+// Waits until the fake has received `line` (after `from`).
+inline bool WaitForLine(const FakeController& fake, const QByteArray& line, qsizetype from = 0) {
+    return WaitUntil([&] { return fake.lines().mid(from).contains(line); });
+}
+
+}  // namespace testsupport::operation
