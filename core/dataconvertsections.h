@@ -160,6 +160,10 @@ rc::Result DataConvert<Gen>::ParsePlt(const QString& text) {
     auto& plts = Stored<7>();
     typename CPlts::mapped_type open;
     bool pointsAllowed = false;
+    // A pallet file brings its points along; with a point table of its own
+    // (a file of all data), the points are that table's.
+    auto& pnts = Stored<1>();
+    const bool takePoints = pnts.empty();
     auto numberAfter = [](QStringView line, QStringView key) {
         return util::ParseInt(StripLeadingChars(line, key).trimmed());
     };
@@ -195,11 +199,12 @@ rc::Result DataConvert<Gen>::ParsePlt(const QString& text) {
             pointsAllowed = open.plp != -1;
         } else if (line.contains(u"P[")) {
             // The pallet's points travel in the point table, where its writer
-            // finds them again; a point the table holds already (a file of
-            // all data) keeps its own values. Without them a pallet file
-            // would lose its points on the next save.
+            // finds them again: without them a pallet file would lose its
+            // points on the next save.
             if (!pointsAllowed)
                 return rc::kDataConvertError;
+            if (!takePoints)
+                continue;
             const qsizetype from = line.indexOf(u"P[") + 2;
             const qsizetype close = line.indexOf(u']', from);
             const qsizetype equals = line.indexOf(u'=', from);
@@ -213,7 +218,6 @@ rc::Result DataConvert<Gen>::ParsePlt(const QString& text) {
             pnt.number = int(pointNumber);
             if (!datatext_detail::ReadPointValues(line.sliced(equals + 1), pnt))
                 continue;
-            auto& pnts = Stored<1>();
             if (!pnts.Find(pnt.number))
                 pnts.Add(pnt);
         } else {
