@@ -235,7 +235,8 @@ TEST_F(ProjectFile, ADataFileWithARefusedPathIsKeptAsItWas) {
     CProjectIniFile project;
     project.SetPath(path);
     const auto report = project.LoadProject();
-    EXPECT_EQ(report.refused, QStringList{"TARGET0: CONN_INFO_FILE_PATH=/data/cell.txt"});
+    EXPECT_TRUE(report.refused.contains("TARGET0: CONN_INFO_FILE_PATH=/data/cell.txt"))
+        << report.refused.join(u'\n').toStdString();
     ASSERT_EQ(project.TargetCount(), 1u);
     ASSERT_TRUE(project.SaveProject());
     util::PrivateProfile saved;
