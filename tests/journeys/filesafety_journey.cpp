@@ -128,9 +128,11 @@ GridTable* EditPointOfLine2(Journey& journey, FakeController& fake) {
     return table;
 }
 
-// Closing Line1's window while its point read waits: the program lives,
-// the read ends, and the other controller's window keeps its edit.
-void CloseDuringPointRead(const std::function<void(QMainWindow*)>& openPoints) {
+// Closing Line1's window while the first read of one of its data windows
+// waits (`read`, answered only in part): the program lives, the read ends,
+// and the other controller's window keeps its edit.
+void CloseDuringFirstRead(const QByteArray& read,
+                          const std::function<void(QMainWindow*)>& openWindow) {
     Journey journey;
     FakeController& slow = journey.AddEthernetController(QStringLiteral("Line1"));
     FakeController& other = journey.AddEthernetController(QStringLiteral("Line2"));
@@ -140,13 +142,11 @@ void CloseDuringPointRead(const std::function<void(QMainWindow*)>& openPoints) {
     QPointer<QMainWindow> window = journey.OpenController(QStringLiteral("Line1"));
     ASSERT_TRUE(window);
 
-    // The names come, the points never do: the read waits until cancelled.
-    slow.Expect("@!READ PNM", "BEGIN\r\rEND\r");
-    slow.Expect("@!READ PNT", "BEGIN\rP1=1.000 2.000 3.000 0.000 0.000 0.000 0 0 0\r");
+    slow.Expect(read, "BEGIN\r");
     const qsizetype before = slow.lines().size();
     journey.Boxes().WhenShown(QStringLiteral("Please wait..."),
                               [&](QWidget&) { testsupport::CloseWindow(window); });
-    openPoints(window);
+    openWindow(window);
     ASSERT_TRUE(testsupport::WaitUntil([&] { return window.isNull(); }));
     QList<QByteArray> reads;
     for (const QByteArray& line : slow.lines().mid(before)) {
@@ -154,23 +154,42 @@ void CloseDuringPointRead(const std::function<void(QMainWindow*)>& openPoints) {
             reads << line;
     }
     // The window's close ends the line, and with it the read.
-    EXPECT_EQ(reads, (QList<QByteArray>{"@!READ PNM", "@!READ PNT"}));
+    EXPECT_EQ(reads, QList<QByteArray>{read});
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
     EXPECT_EQ(edited->model()->index(9, 1).data().toString(), "-5.000");
 }
 
 TEST(ControllerWindowClosedDuringARead, FromTheMenuTheProgramLivesAndOtherEditsStay) {
-    CloseDuringPointRead([](QMainWindow* window) { ASSERT_TRUE(Choose(window, cmd::kPoint)); });
+    CloseDuringFirstRead("@!READ PNM",
+                         [](QMainWindow* window) { ASSERT_TRUE(Choose(window, cmd::kPoint)); });
 }
 
-TEST(ControllerWindowClosedDuringARead, FromTheWindowTreeTheProgramLivesAndOtherEditsStay) {
-    CloseDuringPointRead([](QMainWindow* window) {
+// Each kind of data window, opened from the window tree.
+struct FirstRead {
+    const char* name;
+    int node;
+    QByteArray read;
+};
+
+class ControllerWindowClosedDuringAFirstRead : public ::testing::TestWithParam<FirstRead> {};
+
+TEST_P(ControllerWindowClosedDuringAFirstRead, FromTheWindowTreeTheProgramLivesAndOtherEditsStay) {
+    const FirstRead& kind = GetParam();
+    CloseDuringFirstRead(kind.read, [&](QMainWindow* window) {
         auto* tree = testsupport::Find<QAbstractItemView>(window, QStringLiteral("WindowTreeCtrl"));
         testsupport::DoubleClick(
-            tree,
-            testsupport::FindItem(tree, gui::common::frame::WindowTreeCaption(caption::kPoint)));
+            tree, testsupport::FindItem(tree, gui::common::frame::WindowTreeCaption(kind.node)));
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ControllerWindowClosedDuringAFirstRead,
+                         ::testing::Values(FirstRead{"Point", caption::kPoint, "@!READ PNM"},
+                                           FirstRead{"Shift", caption::kShift, "@!READ SFT"},
+                                           FirstRead{"Hand", caption::kHand, "@!READ HND"},
+                                           FirstRead{"Pallet", caption::kPallet, "@!READ PLT"}),
+                         [](const ::testing::TestParamInfo<FirstRead>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(DataFileOnAFullDisk, SaveShowsFailedKeepsTheFileAndTheChangeMarks) {
     testsupport::TempDir dir;
