@@ -90,6 +90,28 @@ inline QStringList CommaFields(QStringView line) {
     return fields;
 }
 
+// The values of a point line after its "=": six axes, then in millimetres
+// the arm type and the two flags. False for a tenth value.
+template <class Pnt>
+bool ReadPointValues(QStringView values, Pnt& pnt) {
+    pnt.mm = values.contains(u'.');
+    std::size_t i = 0;
+    for (QStringView value : TokenRange(values, u" ")) {
+        if (i < 6)
+            pnt.axis[i] = util::ParseReal(value);
+        else if (i == 6)
+            pnt.armType = util::ParseInt(value);
+        else if (i == 7)
+            pnt.f1 = util::ParseInt(value);
+        else if (i == 8)
+            pnt.f2 = util::ParseInt(value);
+        else
+            return false;
+        ++i;
+    }
+    return true;
+}
+
 }  // namespace datatext_detail
 
 }  // namespace core

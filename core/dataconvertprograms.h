@@ -137,22 +137,9 @@ rc::Result DataConvert<Gen>::ParsePnt(const QString& text) {
                 digits.append(c);
         }
         pnt.number = util::ParseInt(QStringView(digits.data(), digits.size()).trimmed());
-        pnt.mm = pieces[1].contains(u'.');
         // Read in place; a tenth value refuses the line.
-        std::size_t i = 0;
-        for (QStringView value : TokenRange(pieces[1], u" ")) {
-            if (i < 6)
-                pnt.axis[i] = util::ParseReal(value);
-            else if (i == 6)
-                pnt.armType = util::ParseInt(value);
-            else if (i == 7)
-                pnt.f1 = util::ParseInt(value);
-            else if (i == 8)
-                pnt.f2 = util::ParseInt(value);
-            else
-                return rc::kDataConvertError;
-            ++i;
-        }
+        if (!datatext_detail::ReadPointValues(pieces[1], pnt))
+            return rc::kDataConvertError;
         if (pnt.number >= 0)
             pnts.Add(pnt);
     }

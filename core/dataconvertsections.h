@@ -49,6 +49,11 @@ rc::Result DataConvert<Gen>::ParseSft(const QString& text) {
         SplitTokens(u" ", fields, pieces[1]);
         if (fields.size() > 4)
             return rc::kDataConvertError;
+        // A shift's lines fill only that shift: what its lines do not give
+        // is zero, never the values of the shift before.
+        if (number != sft.number)
+            sft = typename CSfts::mapped_type();
+        *values = {};
         for (qsizetype j = 0; j < fields.size(); ++j)
             (*values)[j] = util::ParseReal(QStringView(fields[j]));
         if (number >= 0) {
@@ -155,6 +160,10 @@ rc::Result DataConvert<Gen>::ParsePlt(const QString& text) {
     auto& plts = Stored<7>();
     typename CPlts::mapped_type open;
     bool pointsAllowed = false;
+    // A pallet file brings its points along; with a point table of its own
+    // (a file of all data), the points are that table's.
+    auto& pnts = Stored<1>();
+    const bool takePoints = pnts.empty();
     auto numberAfter = [](QStringView line, QStringView key) {
         return util::ParseInt(StripLeadingChars(line, key).trimmed());
     };
@@ -168,6 +177,10 @@ rc::Result DataConvert<Gen>::ParsePlt(const QString& text) {
         if (!line.contains(u'=')) {
             if (open.number >= 0)
                 plts.Add(open);
+            // A new pallet starts from nothing: a line it lacks is not taken
+            // from the pallet before.
+            open = typename CPlts::mapped_type();
+            pointsAllowed = false;
             open.number = util::ParseInt(StripLeadingChars(line, u"PL"));
             continue;
         }
@@ -185,10 +198,28 @@ rc::Result DataConvert<Gen>::ParsePlt(const QString& text) {
             open.plp = numberAfter(line, u"PLP=");
             pointsAllowed = open.plp != -1;
         } else if (line.contains(u"P[")) {
-            // The pallet's points travel in the point table; these lines only
-            // need a pallet that names its first point.
+            // The pallet's points travel in the point table, where its writer
+            // finds them again: without them a pallet file would lose its
+            // points on the next save.
             if (!pointsAllowed)
                 return rc::kDataConvertError;
+            if (!takePoints)
+                continue;
+            const qsizetype from = line.indexOf(u"P[") + 2;
+            const qsizetype close = line.indexOf(u']', from);
+            const qsizetype equals = line.indexOf(u'=', from);
+            if (close < 0 || equals < close)
+                continue;
+            const int k = util::ParseInt(line.sliced(from, close - from).trimmed());
+            const std::int64_t pointNumber = std::int64_t(open.plp) + k - 1;
+            if (k < 1 || k > 5 || pointNumber < 0 || pointNumber > std::numeric_limits<int>::max())
+                continue;
+            typename CPnts::mapped_type pnt;
+            pnt.number = int(pointNumber);
+            if (!datatext_detail::ReadPointValues(line.sliced(equals + 1), pnt))
+                continue;
+            if (!pnts.Find(pnt.number))
+                pnts.Add(pnt);
         } else {
             return rc::kDataConvertError;
         }

@@ -47,6 +47,10 @@ int IFTargetDoc::LastConnectError() const {
     return m_connection ? m_connection->LastSystemError() : 0;
 }
 
+QString IFTargetDoc::LastFileError() const {
+    return m_connection ? m_connection->LastFileError() : QString();
+}
+
 void IFTargetDoc::SetNotify(QObject* window, std::uint32_t message) {
     std::scoped_lock lock(m_notifyMutex);
     m_notifyWindow = window;

@@ -111,6 +111,9 @@ public:
     // errno of the connection's last failed open (ENOENT, EACCES, EBUSY),
     // for the message of a failed Connect; 0 without a connection.
     int LastConnectError() const;
+    // "<path>: <reason>" of the last save or export of a file that failed,
+    // for the message that reports it; empty once one succeeded.
+    QString LastFileError() const;
     // The connection kind of the settings (1 serial, 2 Ethernet, 3 file); 0
     // without settings.
     int ConnectionKind() const;

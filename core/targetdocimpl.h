@@ -247,8 +247,14 @@ rc::Result TargetDoc<Gen>::HandleReply(const std::shared_ptr<IFCommand>& command
         ParseCommandReply(command, Gen::kGeneration, *m_dataManager, Terminator());
     if (IsFileDocument() &&
         (family == family::kUtility ||
-         (family == family::kWrite && !command->HasParam(targetdoc::kSaveAsArgument))))
-        SaveFile();
+         (family == family::kWrite && !command->HasParam(targetdoc::kSaveAsArgument)))) {
+        // A data file that could not be written fails the command, so that
+        // the window keeps its change marks and tells the user why. Stored
+        // data that make no text leave the file as it was, as always.
+        const rc::Result saved = SaveFile();
+        if (result == rc::kOk && saved != rc::kDatafileEmpty)
+            return saved;
+    }
     return result;
 }
 

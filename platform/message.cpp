@@ -84,9 +84,33 @@ LRESULT SendMessage(QObject* receiver, std::uint32_t message, WPARAM wParam, LPA
     return msg.result();
 }
 
+namespace {
+
+// The pumps under way on this thread.
+thread_local int t_pumps = 0;
+// Set and read on the user-interface thread.
+int g_mainLoopNesting = 0;
+
+}  // namespace
+
 void PumpMessages() {
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (!QCoreApplication::instance())
+        return;
+    ++t_pumps;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    --t_pumps;
+}
+
+int MessageNesting() {
+    return QThread::currentThread()->loopLevel() + t_pumps;
+}
+
+void SetMainLoopNesting(int nesting) {
+    g_mainLoopNesting = nesting;
+}
+
+int MainLoopNesting() {
+    return g_mainLoopNesting;
 }
 
 }  // namespace platform

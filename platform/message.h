@@ -68,4 +68,15 @@ LRESULT SendMessage(QObject* receiver, std::uint32_t message, WPARAM wParam = 0,
 // application object it does nothing.
 void PumpMessages();
 
+// How deeply the user-interface thread is nested in message dispatch: the
+// message loops under way (each modal box, dialog or menu runs one) and the
+// PumpMessages calls under way. A call chain that started from the main
+// loop is still on the stack while this is above MainLoopNesting().
+int MessageNesting();
+// The nesting at which the program's own message loop dispatches: main()
+// sets 1 before it enters QApplication::exec(); 0 (the default) where a test
+// dispatches by hand.
+void SetMainLoopNesting(int nesting);
+int MainLoopNesting();
+
 }  // namespace platform

@@ -191,9 +191,22 @@ bool IsHalfway(double value, int decimals) {
     return fractionBits == decimals + 1;
 }
 
+// Drops the sign of a number written at `at` that rounded to zero
+// ("-0.000"), so that it reads back and is written again the same.
+void DropSignOfZero(QString& out, qsizetype at) {
+    if (at >= out.size() || out[at] != u'-')
+        return;
+    for (qsizetype i = at + 1; i < out.size(); ++i) {
+        if (out[i] != u'0' && out[i] != u'.')
+            return;
+    }
+    out.remove(at, 1);
+}
+
 }  // namespace
 
 void AppendReal(QString& out, double value, int decimals) {
+    const qsizetype at = out.size();
     // The C library rounds halves to even and keeps the sign of zero; those
     // rare cases, and the very large, take Qt's formatting.
     if (std::isfinite(value) && value != 0 && std::fabs(value) < 1e15 && decimals >= 0 &&
@@ -203,10 +216,12 @@ void AppendReal(QString& out, double value, int decimals) {
                                                 std::chars_format::fixed, decimals);
         if (error == std::errc()) {
             out.append(QLatin1StringView(buffer, end - buffer));
+            DropSignOfZero(out, at);
             return;
         }
     }
     out.append(QString::number(value, 'f', decimals));
+    DropSignOfZero(out, at);
 }
 
 }  // namespace util

@@ -2,9 +2,9 @@
 
 #include "util/codec.h"
 #include "util/numbers.h"
+#include "util/wholefile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -223,25 +223,7 @@ QByteArray PrivateProfile::ToBytes() const {
 }
 
 bool PrivateProfile::Save(QString* error) const {
-    const auto fail = [error](const QString& reason) {
-        if (error)
-            *error = reason;
-        return false;
-    };
-    if (m_path.isEmpty())
-        return fail(QStringLiteral("No file name"));
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    const QByteArray bytes = ToBytes();
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(reason);
-    }
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
+    return WriteWholeFile(m_path, ToBytes(), error);
 }
 
 QStringList PrivateProfile::Keys(QStringView section) const {

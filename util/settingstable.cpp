@@ -1,11 +1,11 @@
 #include "util/settingstable.h"
 
 #include "util/paths.h"
+#include "util/wholefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace util {
 namespace {
@@ -138,12 +138,7 @@ bool SettingsTable::Save(int languageId) {
     if (m_filePath.isEmpty() || !Encode(m_entries, languageId, bytes))
         return false;
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit())
+    if (!WriteWholeFile(m_filePath, bytes))
         return false;
     m_changed = false;
     return true;

@@ -220,6 +220,10 @@ int ConnectionBase::LastSystemError() const {
     return m_transport ? m_transport->LastSystemError() : 0;
 }
 
+QString ConnectionBase::LastFileError() const {
+    return m_transport ? m_transport->LastFileError() : QString();
+}
+
 void ConnectionBase::CancelReply() {
     // A running motion is stopped with its own code, not by dropping replies.
     if (!IsMotionPending())

@@ -57,6 +57,7 @@ public:
     rc::Result WriteAll(const QString& text) override;
     void CancelReply() override;
     int LastSystemError() const override;
+    QString LastFileError() const override;
 
     // The state of the command in progress; kIdle when there is none.
     ExchangeState PendingState() const;

@@ -47,6 +47,9 @@ public:
     // errno of the transport's last failed open (ENOENT, EACCES, EBUSY), so
     // that the user can be told why; 0 when none was recorded.
     virtual int LastSystemError() const = 0;
+    // "<path>: <reason>" of the last failed save or export of a whole file;
+    // empty once one succeeded.
+    virtual QString LastFileError() const = 0;
 
     int Kind() const { return m_kind; }
     IFTargetDoc* Document() const { return m_document; }

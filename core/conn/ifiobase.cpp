@@ -4,8 +4,9 @@
 #include "core/utility/dummywnd.h"
 #include "core/utility/event.h"
 #include "platform/message.h"
+#include "util/wholefile.h"
 
-#include <QSaveFile>
+#include <QDir>
 
 namespace core::conn {
 
@@ -79,15 +80,18 @@ void IFIOBase::SignalEvent(const std::shared_ptr<utility::Event>& member) {
         event->Set();
 }
 
+QString IFIOBase::LastFileError() const {
+    std::scoped_lock lock(m_settingsMutex);
+    return m_lastFileError;
+}
+
 rc::Result IFIOBase::WriteWholeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return rc::kError;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return rc::kError;
-    }
-    return file.commit() ? rc::kOk : rc::kError;
+    QString reason;
+    const bool written = util::WriteWholeFile(path, bytes, &reason);
+    std::scoped_lock lock(m_settingsMutex);
+    m_lastFileError =
+        written ? QString() : QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
+    return written ? rc::kOk : rc::kDatafileSaveFailed;
 }
 
 }  // namespace core::conn

@@ -96,6 +96,9 @@ public:
     // for a port that does not exist or is no terminal, EBUSY or EACCES for
     // one in use); 0 when none was recorded.
     int LastSystemError() const { return m_lastSystemError.load(); }
+    // "<path>: <reason>" of the last whole-file write that failed; empty
+    // once a write succeeded.
+    QString LastFileError() const;
 
 protected:
     // Posts a notice when a window that still exists is set and the mask
@@ -109,8 +112,9 @@ protected:
     std::shared_ptr<IFConnectionInfo> ConnectionInfo() const;
 
     // Writes the whole file or nothing: a temporary file in the same folder
-    // renamed over the target.
-    static rc::Result WriteWholeFile(const QString& path, const QByteArray& bytes);
+    // renamed over the target. rc::kDatafileSaveFailed leaves the target as
+    // it was and the reason in LastFileError().
+    rc::Result WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 private:
     void SignalEvent(const std::shared_ptr<utility::Event>& member);
@@ -126,6 +130,7 @@ private:
     std::shared_ptr<utility::Event> m_sendDoneEvent;
     std::atomic<rc::Result> m_lastError{rc::kOk};
     std::atomic<int> m_lastSystemError{0};
+    QString m_lastFileError;  // guarded by m_settingsMutex
 };
 
 }  // namespace core::conn

@@ -14,6 +14,7 @@
 #include "gui/common/programlibrary.h"
 #include "gui/common/uiservices.h"
 #include "gui/common/view/customgridview.h"
+#include "gui/common/windowdisposal.h"
 #include "platform/waitcursor.h"
 #include "util/appinifile.h"
 #include "util/codec.h"
@@ -118,6 +119,7 @@ CArmdeckApp::CArmdeckApp(Options options, QObject* parent)
 }
 
 CArmdeckApp::~CArmdeckApp() {
+    common::DeleteDisposedWindows();
     delete m_projectWindow.data();
     if (m_answeringUi)
         common::SetUiServices(m_answeringUi);

@@ -6,6 +6,7 @@
 #include "gui/app/producerframe.h"
 #include "gui/app/terminationsignals.h"
 #include "gui/common/grammexlibrary.h"
+#include "platform/message.h"
 #include "util/appinifile.h"
 
 #include <QApplication>
@@ -107,6 +108,8 @@ int main(int argc, char** argv) {
 
     ReportRunTimeLibraries();
     ScheduleTestQuit(app);
+    // Closed windows are deleted once dispatch is back at this loop.
+    platform::SetMainLoopNesting(1);
     const int exitCode = QApplication::exec();
     // A loop ended from outside (the session manager's quit) still saves what
     // Exit saves.

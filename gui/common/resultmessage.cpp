@@ -1,5 +1,6 @@
 #include "gui/common/resultmessage.h"
 
+#include "core/iftargetdoc.h"
 #include "util/messagetable.h"
 #include "util/numbers.h"
 #include "util/resulttext.h"
@@ -45,6 +46,18 @@ UiServices::Button ShowResultMessage(QWidget* window, rc::Result result, const Q
     if (!window)
         return QMessageBox::NoButton;
     return ShowReplyMessage(window, ResultMessageText(result), caption, icon, buttons);
+}
+
+UiServices::Button ShowResultMessage(QWidget* window, rc::Result result,
+                                     const core::IFTargetDoc& document, const QString& caption) {
+    const QString reason = document.LastFileError();
+    if (result != rc::kDatafileSaveFailed || reason.isEmpty())
+        return ShowResultMessage(window, result, caption);
+    if (!window)
+        return QMessageBox::NoButton;
+    return Ui().ShowMessage(
+        window, QCoreApplication::translate("ResultMessage", "Failed.") + u'\n' + reason,
+        QMessageBox::Ok, QMessageBox::Critical, QMessageBox::NoButton, caption);
 }
 
 UiServices::Button ShowReplyMessage(QWidget* window, const QString& text, const QString& caption,

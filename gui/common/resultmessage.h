@@ -11,6 +11,10 @@
 
 class QWidget;
 
+namespace core {
+class IFTargetDoc;
+}
+
 namespace gui::common {
 
 // Shows the text of `result` (its message, or the controller's message for
@@ -21,6 +25,13 @@ UiServices::Button ShowResultMessage(QWidget* window, rc::Result result,
                                      const QString& caption = AppCaption(),
                                      QMessageBox::Icon icon = QMessageBox::Critical,
                                      UiServices::Buttons buttons = QMessageBox::Ok);
+
+// The result of a command of `document`: a data file that could not be
+// written shows "Failed." with the file and the system's reason; any other
+// result as above.
+UiServices::Button ShowResultMessage(QWidget* window, rc::Result result,
+                                     const core::IFTargetDoc& document,
+                                     const QString& caption = AppCaption());
 
 // The text ShowResultMessage shows for a result: its message, "NG=" with
 // the numbers of a refusal, or the code itself when it has no text.

@@ -1053,6 +1053,13 @@ Select the hand number and press [Next] to continue.</source>
     </message>
 </context>
 <context>
+    <name>ResultMessage</name>
+    <message>
+        <source>Failed.</source>
+        <translation>失败。</translation>
+    </message>
+</context>
+<context>
     <name>DataFileFilter</name>
     <message>
         <source>All File</source>
@@ -5862,6 +5869,10 @@ Nothing was written.</source>
 </context>
 <context>
     <name>gui::zan::view::CZanInputOutputFormView</name>
+    <message>
+        <source>Failed.</source>
+        <translation>失败。</translation>
+    </message>
     <message>
         <source>Output</source>
         <translation>输出</translation>

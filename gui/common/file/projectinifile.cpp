@@ -248,9 +248,15 @@ bool CProjectIniFile::Write(const QString& path) {
     ini.SetString(kProjectSection, kTargetNum, u"0");
     std::size_t n = 0;
     for (const auto& document : m_targets) {
-        if (IsNeverWritten(*document))
-            continue;
         const auto kept = m_keptValues.find(document.get());
+        // A data file whose path the settings refused came from the file:
+        // it stays, with its path text as it was.
+        const bool pathKept =
+            kept != m_keptValues.end() &&
+            std::any_of(kept->second.begin(), kept->second.end(),
+                        [](const KeptValue& value) { return value.key == kFilePath; });
+        if (IsNeverWritten(*document) && !pathKept)
+            continue;
         SaveTargetSection(ini, TargetSection(n++), *document,
                           kept == m_keptValues.end() ? nullptr : &kept->second);
     }

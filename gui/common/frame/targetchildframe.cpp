@@ -8,6 +8,7 @@
 #include "gui/common/frame/targetframe.h"
 #include "gui/common/frame/windowtreecaptions.h"
 #include "gui/common/viewsettingkeys.h"
+#include "gui/common/windowdisposal.h"
 #include "util/appinifile.h"
 #include "util/logmng.h"
 
@@ -157,6 +158,10 @@ void CTargetChildFrame::closeEvent(QCloseEvent* event) {
     QMdiSubWindow::closeEvent(event);
     if (!event->isAccepted())
         return;
+    // The area has let the window go; it is deleted once no call chain of
+    // its own is on the stack, not by the close itself.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    DisposeWindow(this);
     if (m_owner && platform::SendMessage(m_owner, msg::kChildFrameClosed,
                                          reinterpret_cast<platform::WPARAM>(this), 0) != 0)
         util::LogUnexpected();
@@ -355,7 +360,7 @@ bool BroadcastToChildFrames(QMdiArea& area, const QMetaObject& kind, std::uint32
     for (QMdiSubWindow* child : area.subWindowList(QMdiArea::CreationOrder))
         children.append(child);
     for (const QPointer<QMdiSubWindow>& child : children) {
-        if (!child || !child->metaObject()->inherits(&kind))
+        if (!child || IsDisposed(child) || !child->metaObject()->inherits(&kind))
             continue;
         if (message == kCloseRequest) {
             const bool closed = child->close();

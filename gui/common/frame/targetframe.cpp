@@ -14,6 +14,7 @@
 #include "gui/common/frame/toolbarlayout.h"
 #include "gui/common/frame/windowtreeops.h"
 #include "gui/common/messageids.h"
+#include "gui/common/windowdisposal.h"
 #include "util/logmng.h"
 #include "util/settingsstoreinfile.h"
 
@@ -292,7 +293,7 @@ void CTargetFrame::closeEvent(QCloseEvent* event) {
     if (m_projectWindow && platform::SendMessage(m_projectWindow, common::msg::kTargetFrameClosed,
                                                  reinterpret_cast<platform::WPARAM>(this), 0) != 0)
         util::LogUnexpected();
-    deleteLater();
+    DisposeWindow(this);
 }
 
 bool CTargetFrame::IsKeyRuleEvent(QObject* watched, QEvent* event) const {

@@ -39,9 +39,12 @@ QString SaveFileName(QWidget* owner, const DataFileFilter& filter, const QString
 }
 
 // A failure text with the system's reason on a second line when the
-// export's file cannot be written.
-QString WithUnwritableReason(QString text, const QString& path) {
-    const QString reason = util::UnwritablePathText(path);
+// export's file could not be written: the reason of the failed write, else
+// why the path cannot be written at all.
+QString WithUnwritableReason(QString text, const QString& path, rc::Result result,
+                             const core::IFTargetDoc& document) {
+    const QString reason = result == rc::kDatafileSaveFailed ? document.LastFileError()
+                                                             : util::UnwritablePathText(path);
     if (!reason.isEmpty())
         text += u'\n' + reason;
     return text;
@@ -109,8 +112,8 @@ void CTargetFrame::OnFileExport() {
     }
     QWidget* parent = self ? self.data() : nullptr;
     if (result != rc::kOk)
-        Message(parent, WithUnwritableReason(tr("Failed."), path), QMessageBox::Ok,
-                QMessageBox::Warning);
+        Message(parent, WithUnwritableReason(tr("Failed."), path, result, *document),
+                QMessageBox::Ok, QMessageBox::Warning);
     else
         Message(parent, tr("Completed."), QMessageBox::Ok, QMessageBox::Information);
 }
@@ -137,8 +140,8 @@ void CTargetFrame::ExportAllData() {
             CommandWaitScope wait(this, document, WaitText(), QString());
             result = ExportOnline(path, true);
             if (result != rc::kOk && self)
-                Message(this, WithUnwritableReason(tr("Failed."), path), QMessageBox::Ok,
-                        QMessageBox::Warning);
+                Message(this, WithUnwritableReason(tr("Failed."), path, result, *document),
+                        QMessageBox::Ok, QMessageBox::Warning);
         }
         return;
     }

@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <limits>
-#include <regex>
 
 namespace gui::common::grid {
 
@@ -27,33 +26,6 @@ bool IsAxisColumn(int column) {
 int ToInt(double value) {
     return static_cast<int>(Clamp<double>(std::trunc(value), std::numeric_limits<int>::min(),
                                           std::numeric_limits<int>::max()));
-}
-
-// The find text as a pattern that matches itself.
-std::wstring Escaped(const std::wstring& text) {
-    static const std::wstring special = L"^$\\.*+?()[]{}|/";
-    std::wstring escaped;
-    for (wchar_t c : text) {
-        if (special.find(c) != std::wstring::npos)
-            escaped += L'\\';
-        escaped += c;
-    }
-    return escaped;
-}
-
-std::wregex MakePattern(const std::wstring& text, bool wholeCell, bool matchCase) {
-    auto flags = std::regex_constants::ECMAScript;
-    if (!matchCase)
-        flags |= std::regex_constants::icase;
-    const auto anchored = [wholeCell](const std::wstring& body) {
-        return wholeCell ? L"^" + body + L"$" : body;
-    };
-    try {
-        return std::wregex(anchored(text), flags);
-    } catch (const std::regex_error&) {
-        // Not an expression (such as "("): the text stands for itself.
-        return std::wregex(anchored(Escaped(text)), flags);
-    }
 }
 
 }  // namespace
@@ -449,14 +421,16 @@ bool CPntGridCtrl::ReplaceText(const QString& text, const QString& replacement, 
         text.isEmpty())
         return false;
     const QString current = GetCellText(cell.row, cell.column);
-    QString replaced;
-    try {
-        const std::wregex pattern =
-            MakePattern(text.toStdWString(), options & kWholeCell, options & kMatchCase);
-        replaced = QString::fromStdWString(
-            std::regex_replace(current.toStdWString(), pattern, replacement.toStdWString()));
-    } catch (const std::regex_error&) {
-        return false;
+    // The text stands for itself, as in FindText: replacing "1.5" leaves
+    // 125.000 alone.
+    const Qt::CaseSensitivity sensitivity =
+        (options & kMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    QString replaced = current;
+    if (options & kWholeCell) {
+        if (current.compare(text, sensitivity) == 0)
+            replaced = replacement;
+    } else {
+        replaced.replace(text, replacement, sensitivity);
     }
     const QString next = NormalizeText(cell.row, cell.column, replaced);
     if (next == current)

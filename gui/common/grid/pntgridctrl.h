@@ -84,9 +84,9 @@ public:
     // `position` becomes the cell.
     bool FindText(const QString& text, int targets, int options, const GridCell& stop,
                   GridCell& position) const;
-    // Replaces every match of `text` read as a regular expression (a text
-    // that is no valid expression is matched literally) in one cell of a
-    // target column; one undo record. False when the cell did not change.
+    // Replaces every occurrence of `text`, matched as FindText matches it
+    // (the text itself, with the same options), in one cell of a target
+    // column; one undo record. False when the cell did not change.
     bool ReplaceText(const QString& text, const QString& replacement, int targets, int options,
                      const GridCell& cell);
     static bool IsTargetColumn(int column, int targets);

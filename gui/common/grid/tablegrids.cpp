@@ -2,6 +2,7 @@
 
 #include "gui/common/grid/gridtext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -19,6 +20,19 @@ int OptionIndex(const QString& text, std::span<const char* const> options, const
             return static_cast<int>(i);
     }
     return fallback;
+}
+
+// The index of a choice, or the number a cell shows for a value of the data
+// that names no choice (OptionText writes it so), so that a value the user
+// did not touch is written back as read.
+int OptionIndexOrNumber(const QString& text, std::span<const char* const> options,
+                        const char* context, int fallback) {
+    const int index = OptionIndex(text, options, context, -1);
+    if (index >= 0)
+        return index;
+    bool isNumber = false;
+    const int number = text.toInt(&isNumber);
+    return isNumber ? number : fallback;
 }
 
 QString OptionText(int index, std::span<const char* const> options, const char* context) {
@@ -247,10 +261,10 @@ void ClbTraits::SetValue(Record& record, int, int column, const QString& text) {
             record.robot = GridTexts::ParseRobot(text, 1);
             break;
         case 1:
-            record.cameraSettingAxis = OptionIndex(text, kClbAxes, "CClbGridCtrl", 0);
+            record.cameraSettingAxis = OptionIndexOrNumber(text, kClbAxes, "CClbGridCtrl", 0);
             break;
         case 2:
-            record.cameraDirection = OptionIndex(text, kClbDirections, "CClbGridCtrl", 0);
+            record.cameraDirection = OptionIndexOrNumber(text, kClbDirections, "CClbGridCtrl", 0);
             break;
         case 3:
             record.scale = ReadTypedReal(text);
@@ -517,6 +531,10 @@ QString PalletTraits::PlaneText(int plane) {
     return QString::fromLatin1(kPalletPlanes[plane == 1 || plane == 2 ? plane : 0]);
 }
 
+QString PalletTraits::PlaneText(const Record& record) {
+    return record.otherPlane.isEmpty() ? PlaneText(record.plane) : record.otherPlane;
+}
+
 QString PalletTraits::Normalize(const Record& working, int, int column, const QString& text) {
     const auto atLeastOne = [](int value) { return value < 1 ? 1 : value; };
     const int nx = atLeastOne(working.nx);
@@ -539,7 +557,13 @@ QString PalletTraits::Normalize(const Record& working, int, int column, const QS
 void PalletTraits::SetValue(Record& record, int, int column, const QString& text) {
     switch (column) {
         case 0:
-            record.plane = OptionIndex(text, kPalletPlanes, "CPalletGridCtrl", record.plane);
+            if (const int plane = OptionIndex(text, kPalletPlanes, "CPalletGridCtrl", -1);
+                plane >= 0 || text.isEmpty()) {
+                record.plane = std::max(plane, 0);
+                record.otherPlane.clear();
+            } else {
+                record.otherPlane = text;
+            }
             break;
         case 1:
             record.nx = ReadTypedInt(text);
@@ -560,7 +584,7 @@ QString PalletTraits::Format(const Record& record, const Record&, int, int colum
     const auto count = [](int value) { return GridTexts::Int(value == 0 ? 1 : value); };
     switch (column) {
         case 0:
-            return PlaneText(record.plane);
+            return PlaneText(record);
         case 1:
             return count(record.nx);
         case 2:

@@ -175,6 +175,9 @@ public:
     struct Record {
         quint32 mask = 0;
         int plane = 0;  // 0 XY, 1 YZ, 2 ZX
+        // A plane text of the data that names none of the three ("TRAY"):
+        // shown and written as it was until the user picks a plane.
+        QString otherPlane;
         int nx = 1;
         int ny = 1;
         int nz = 1;
@@ -198,6 +201,8 @@ public:
     static void SetValue(Record& record, int line, int column, const QString& text);
     static QString Format(const Record& record, const Record& working, int line, int column);
     static QString PlaneText(int plane);
+    // The plane text the record holds: the one read, else its plane's.
+    static QString PlaneText(const Record& record);
 };
 
 struct ShiftTraits : FixedTableTraits {

@@ -4,6 +4,8 @@
 // CLParamObj; a tree tells its item kinds apart by `kind`, never by run-time
 // type. CPLPTarget and CPLPAction are the project tree's kinds.
 
+#include "gui/common/windowdisposal.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -44,10 +46,7 @@ public:
     }
     // A window still open when its item goes is closed with it; it is deleted
     // later because it may be in the middle of its own event handling.
-    ~CPLPTarget() override {
-        if (window)
-            window->deleteLater();
-    }
+    ~CPLPTarget() override { DisposeWindow(window); }
 
     std::shared_ptr<core::IFTargetDoc> doc;
     QPointer<QWidget> window;

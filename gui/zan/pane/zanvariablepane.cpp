@@ -231,7 +231,7 @@ void CZanVariablePane::SetValues() {
         if (!self)
             return;
         if (result != rc::kOk)
-            common::ShowResultMessage(this, result);
+            common::ShowResultMessage(this, result, *document);
     }
 }
 

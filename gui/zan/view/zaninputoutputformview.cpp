@@ -7,8 +7,10 @@
 #include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
 #include "gui/zan/view/viewrequest.h"
+#include "util/wholefile.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -202,9 +204,6 @@ void CZanInputOutputFormView::OnSaveOutput() {
     QString target = path;
     if (QFileInfo(target).suffix().isEmpty())
         target += QStringLiteral(".txt");
-    QFile file(target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
     const QString text = m_output->toPlainText();
     QByteArray bytes;
     bytes.reserve(text.size() * 2);
@@ -212,7 +211,13 @@ void CZanInputOutputFormView::OnSaveOutput() {
         bytes.append(char(c.unicode() & 0xFF));
         bytes.append(char(c.unicode() >> 8));
     }
-    file.write(bytes);
+    QString reason;
+    if (!util::WriteWholeFile(target, bytes, &reason))
+        common::Ui().ShowMessage(this,
+                                 tr("Failed.") + u'\n' + QDir::toNativeSeparators(target) +
+                                     QStringLiteral(": ") + reason,
+                                 QMessageBox::Ok, QMessageBox::Warning, QMessageBox::NoButton,
+                                 QString());
 }
 
 void CZanInputOutputFormView::OnClearOutput() {
@@ -259,7 +264,7 @@ void CZanInputOutputFormView::OnSaveChannel() {
     QPointer<CZanInputOutputFormView> self(this);
     const rc::Result result = document->WriteData(parameters, nullptr, false);
     if (result != rc::kOk && self)
-        common::ShowResultMessage(this, result);
+        common::ShowResultMessage(this, result, *document);
 }
 
 }  // namespace gui::zan::view

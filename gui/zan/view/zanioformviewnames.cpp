@@ -137,7 +137,7 @@ bool CZanIOFormView::WriteNames() {
     if (!self)
         return result == rc::kOk;
     if (result != rc::kOk) {
-        common::ShowResultMessage(this, result);
+        common::ShowResultMessage(this, result, *document);
         if (!self)
             return false;
         m_baseline = std::move(backup);

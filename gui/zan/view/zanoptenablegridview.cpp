@@ -195,7 +195,7 @@ bool CZanOptEnableGridView::WriteData(bool saveAs) {
     if (!self)
         return false;
     if (result != rc::kOk) {
-        common::ShowResultMessage(owner, result, QString());
+        common::ShowResultMessage(owner, result, *document, QString());
         return false;
     }
     if (!saveAs) {

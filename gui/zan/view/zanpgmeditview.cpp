@@ -358,7 +358,7 @@ bool CZanPgmEditView::WriteProgram(int flag) {
         wait.Close();
         if (m_newProgram)
             restoreNew();
-        common::ShowResultMessage(owner, result);
+        common::ShowResultMessage(owner, result, *document);
         return false;
     }
     if (document->IsConnected()) {

@@ -16,11 +16,11 @@
 #include "gui/common/grid/gridtext.h"
 #include "gui/common/resultmessage.h"
 #include "gui/zan/frame/zantargetframe.h"
+#include "platform/message.h"
 #include "platform/waitcursor.h"
 #include "util/codec.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QDockWidget>
 #include <QPointer>
 #include <QRegularExpression>
@@ -208,7 +208,7 @@ CZanPntGridView::WriteOutcome CZanPntGridView::WriteChanges(bool force) {
         }
         // Cancel works while thousands of points are collected.
         if (++collected % 1000 == 0) {
-            QCoreApplication::processEvents();
+            platform::PumpMessages();
             if (!self)
                 return WriteOutcome::kNotSent;
         }
@@ -293,7 +293,7 @@ CZanPntGridView::WriteOutcome CZanPntGridView::WriteChanges(bool force) {
     grid.RefreshAll();
     if (result != rc::kOk) {
         wait.Close();
-        common::ShowResultMessage(owner, result, QString());
+        common::ShowResultMessage(owner, result, *document, QString());
         return WriteOutcome::kFailed;
     }
     return WriteOutcome::kWritten;

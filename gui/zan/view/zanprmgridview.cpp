@@ -414,7 +414,7 @@ CZanPrmGridView::Written CZanPrmGridView::WriteChanges(bool saveAs, bool& cordat
     if (!self)
         return Written::kFailed;
     if (result != rc::kOk) {
-        common::ShowResultMessage(owner, result, QString());
+        common::ShowResultMessage(owner, result, *document, QString());
         return Written::kFailed;
     }
     if (!saveAs)

@@ -202,7 +202,7 @@ void CZanSIOWFormView::WriteWord(int word) {
         return;
     m_pending = -1;
     if (result != rc::kOk)
-        common::ShowResultMessage(this, result);
+        common::ShowResultMessage(this, result, *document);
 }
 
 void CZanSIOWFormView::OnFocusIn(int word) {

@@ -159,7 +159,7 @@ private:
         if (!self)
             return false;
         if (result != rc::kOk) {
-            common::ShowResultMessage(owner, result, QString());
+            common::ShowResultMessage(owner, result, *document, QString());
             return false;
         }
         if (!saveAs) {

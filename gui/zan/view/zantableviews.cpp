@@ -150,7 +150,7 @@ void PalletViewTraits::Fill(Grid& grid, const Collection& collection) {
 core::CPlt PalletViewTraits::Element(const Grid& grid, int record) {
     const auto& r = grid.Working(record);
     core::CPlt pallet;
-    pallet.pln = grid::PalletTraits::PlaneText(r.plane);
+    pallet.pln = grid::PalletTraits::PlaneText(r);
     pallet.nx = r.nx;
     pallet.ny = r.ny;
     pallet.nz = r.nz;

@@ -14,8 +14,8 @@ TYPED_TEST(DataText, ShiftLines) {
     core::CSfts sfts;
     this->store.GetSfts(sfts);
     EXPECT_EQ(sfts[1], (core::CSft{1, false, {1, 2, 3, 4}, {5, 6, 7, 8}, {-1, -2, -3, -4}}));
-    // Values a line leaves out keep what the lines before set.
-    EXPECT_EQ(sfts[3], (core::CSft{3, false, {9, 2, 3, 4}, {5, 6, 7, 8}, {-1, -2, -3, -4}}));
+    // What a shift's lines leave out is zero, never the shift before's.
+    EXPECT_EQ(sfts[3], (core::CSft{3, false, {9, 0, 0, 0}, {}, {}}));
 
     core::CSfts one;
     one.Add(sfts[1]);
@@ -68,11 +68,14 @@ TYPED_TEST(DataText, PalletLines) {
     core::CPlts plts;
     this->store.GetPlts(plts);
     EXPECT_EQ(plts[0], (core::CPlt{0, false, "MY PALLET", 3, 2, 1, 100}));
-    // A pallet takes the fields of the one before until its own lines set them.
-    EXPECT_EQ(plts[1], (core::CPlt{1, false, "MY PALLET", 3, 5, 1, 7}));
+    // What a pallet's lines leave out keeps its default, never the pallet
+    // before's.
+    EXPECT_EQ(plts[1], (core::CPlt{1, false, "", -1, 5, -1, 7}));
+    // The pallet's points go to the point table, where its writer finds them.
     core::CPnts pnts;
     this->store.GetPnts(pnts);
-    EXPECT_TRUE(pnts.empty());
+    ASSERT_EQ(pnts.size(), 1u);
+    EXPECT_EQ(pnts[100], (core::CPnt{100, false, false, {1, 2, 3, 4, 5, 6}, 0, 0, 0}));
 
     const char* bad[][2] = {{"PL2", "P[1]=1"}, {"PL2", "FOO=1"}};
     for (const auto& lines : bad) {

@@ -8,6 +8,7 @@
 #include "core/iftargetdoc.h"
 #include "core/ruz2/ruz2dataconvert.h"
 #include "core/zan/zandataconvert.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -145,10 +146,7 @@ TYPED_TEST(FileDocTest, EveryKindOfDataFileSavesAndLoads) {
         auto loaded = this->FileDoc(name);
         this->StoreOf(loaded).ModifyPgms([](CPgms& c) { c.Add({99, false, "OLD", ""}); });
         ASSERT_EQ(loaded->LoadFile(), rc::kOk);
-        // The points a pallet file shows are not read back from it.
-        const bool omitPoints = kind == kDataFilePlt;
-        EXPECT_EQ(this->Text(loaded, kind, omitPoints).toStdString(),
-                  this->Text(source, kind, omitPoints).toStdString());
+        EXPECT_EQ(this->Text(loaded, kind).toStdString(), this->Text(source, kind).toStdString());
         CPgms programs;
         this->StoreOf(loaded).GetPgms(programs);
         EXPECT_FALSE(programs.contains(99));
@@ -294,6 +292,62 @@ TYPED_TEST(FileDocTest, EditsOfADataFileRewriteTheFile) {
     EXPECT_FALSE(ReadFile(path).contains("SUB"));
     EXPECT_EQ(QString(ReadFile(path)), this->Text(document, kDataFileAll));
     EXPECT_TRUE(ReadFile(path).contains("P6 "));
+}
+
+// A pallet file keeps the five points it shows through an edit of the
+// pallet and its save, byte for byte.
+TYPED_TEST(FileDocTest, APalletFileKeepsItsPointsThroughAnEdit) {
+    const QString path = this->dir.file(QStringLiteral("tray.plt"));
+    const QByteArray points =
+        "P[1]= 100.000  200.000  300.000    0.000    0.000   90.000 1 0 0\r\n"
+        "P[2]=     100      200      300        0        0        0\r\n"
+        "P[3]= -10.500    0.000    0.000    0.000    0.000    0.000 0 0 0\r\n"
+        "P[4]=   1.000    2.000    3.000    4.000    5.000    6.000 0 0 0\r\n"
+        "P[5]=   7.000    8.000    9.000   10.000   11.000   12.000 0 0 0\r\n";
+    const QByteArray head = "PL0 \r\nPLN=XY\r\n";
+    const QByteArray tail = "NY=2  \r\nNZ=1  \r\nPLP=      10\r\n" + points + "\r\n";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(head + "NX=3  \r\n" + tail);
+    file.close();
+    auto document = this->FileDoc(QStringLiteral("tray.plt"));
+    ASSERT_EQ(document->LoadFile(), rc::kOk);
+    ASSERT_EQ(document->SaveFile(), rc::kOk);
+    EXPECT_EQ(ReadFile(path).toStdString(), (head + "NX=3  \r\n" + tail).toStdString());
+
+    CPlts pallets;
+    pallets.Add({0, false, "XY", 4, 2, 1, 10});
+    ASSERT_EQ(document->WriteData(pallets, nullptr, false), rc::kOk);
+    EXPECT_EQ(ReadFile(path).toStdString(), (head + "NX=4  \r\n" + tail).toStdString());
+}
+
+// A data file that cannot be written fails the edit that wanted it saved,
+// with the reason, and keeps every byte it held.
+TYPED_TEST(FileDocTest, AnEditThatCannotBeSavedFails) {
+    const QString path = this->dir.file(QStringLiteral("data.all"));
+    auto document = this->FileDoc(QStringLiteral("data.all"));
+    this->Fill(this->StoreOf(document));
+    ASSERT_EQ(document->SaveFile(), rc::kOk);
+    const QByteArray saved = ReadFile(path);
+
+    auto write = CreateCommand(0x5002);
+    write->Param(QStringLiteral("data")) = Crlf({"P5=9 9 9 9 9 9"});
+    auto erase = CreateCommand(0x3002);
+    erase->Param(QStringLiteral("type")) = QStringLiteral("PGM");
+    erase->Param(QStringLiteral("name")) = QStringLiteral("SUB");
+    for (const auto& command : {write, erase}) {
+        {
+            testsupport::FileSizeLimit disk(saved.size() / 2);
+            EXPECT_EQ(document->ExecuteCommand(command), rc::kDatafileSaveFailed);
+        }
+        EXPECT_EQ(command->result, rc::kDatafileSaveFailed);
+        EXPECT_EQ(ReadFile(path), saved);
+        EXPECT_EQ(document->LastFileError(),
+                  QDir::toNativeSeparators(path) + QStringLiteral(": File too large"));
+    }
+    ASSERT_EQ(document->ExecuteCommand(write), rc::kOk);
+    EXPECT_TRUE(ReadFile(path).contains("P5   ="));
+    EXPECT_EQ(document->LastFileError(), QString());
 }
 
 TYPED_TEST(FileDocTest, WriteAndReadChecksBeforeSending) {

@@ -2,12 +2,15 @@
 #include "core/conn/ifconnectioninfo.h"
 #include "core/conn/iofile.h"
 #include "core/conn/ioserial.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/tempdir.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+
+#include <functional>
 
 namespace {
 
@@ -96,7 +99,7 @@ TEST(FileTransport, WriteReplacesTheFileInsteadOfTruncatingIt) {
     EXPECT_EQ(Contents(path), "[PNT]\r\n[END]\r\n");
     // A folder that does not exist fails and creates nothing.
     ASSERT_EQ(file.SetConnectionInfo(FileSettings(dir.file("gone/cell.all"))), rc::kOk);
-    EXPECT_EQ(file.WriteAll("x"), rc::kError);
+    EXPECT_EQ(file.WriteAll("x"), rc::kDatafileSaveFailed);
     EXPECT_FALSE(QFile::exists(dir.file("gone")));
 }
 
@@ -121,8 +124,44 @@ TEST(StreamTransportSaveText, WritesTheFileWholeWhetherOpenOrNot) {
     core::conn::IOSerial serial;
     EXPECT_EQ(serial.SaveText(dir.file("export.pnt"), "P1=1 2 3\r\n"), rc::kOk);
     EXPECT_EQ(Contents(dir.file("export.pnt")), "P1=1 2 3\r\n");
-    EXPECT_EQ(serial.SaveText(dir.file("missing/export.pnt"), "P1=1\r\n"), rc::kError);
+    EXPECT_EQ(serial.SaveText(dir.file("missing/export.pnt"), "P1=1\r\n"), rc::kDatafileSaveFailed);
     EXPECT_FALSE(QFile::exists(dir.file("missing")));
+}
+
+// A disk that fills during the write: the write fails, says why, and the
+// file keeps every byte it held; no temporary file is left behind.
+TEST(FileTransport, AWriteOntoAFullDiskFailsAndKeepsTheFile) {
+    testsupport::TempDir dir;
+    const QString path = dir.file("cell.pnt");
+    const QByteArray old = "P1=1 2 3 4 5 6\r\n";
+    WriteFile(path, old);
+    const QString grown = QString("P1=1 2 3 4 5 6\r\n").repeated(200);
+    IOFile file;
+    ASSERT_EQ(file.SetConnectionInfo(FileSettings(path)), rc::kOk);
+    core::conn::IOSerial serial;
+    struct Case {
+        const char* name;
+        core::conn::IFIOBase& transport;
+        std::function<rc::Result()> write;
+    } cases[] = {
+        {"save", file, [&] { return file.WriteAll(grown); }},
+        {"export", serial, [&] { return serial.SaveText(path, grown); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rc::Result result = rc::kOk;
+        {
+            testsupport::FileSizeLimit disk(1024);
+            result = c.write();
+        }
+        EXPECT_EQ(result, rc::kDatafileSaveFailed);
+        EXPECT_EQ(c.transport.LastFileError(), QDir::toNativeSeparators(path) + ": File too large");
+        EXPECT_EQ(Contents(path), old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"cell.pnt"});
+    }
+    EXPECT_EQ(file.WriteAll(grown), rc::kOk);
+    EXPECT_EQ(Contents(path).size(), grown.size());
+    EXPECT_EQ(file.LastFileError(), "");
 }
 
 }  // namespace

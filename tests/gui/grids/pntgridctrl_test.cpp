@@ -177,20 +177,24 @@ TEST(PointGrid, FindWrapsSearchesTheStartCellLastAndHonoursOptions) {
     EXPECT_FALSE(grid.FindText("1.5", 2, 0, cell, cell));
 }
 
-TEST(PointGrid, ReplaceUsesExpressionsAndTakesAnInvalidOneLiterally) {
+TEST(PointGrid, ReplaceChangesWhatFindFindsAndNothingElse) {
     CPntGridCtrl grid;
     grid.StoreField(10, 1, "125");
     grid.StoreField(11, 10, "a(b");
     grid.StoreField(12, 0, "ab");
-    EXPECT_TRUE(grid.ReplaceText("1.5", "7", 2, 0, {10, 1}));
-    EXPECT_EQ(grid.GetCellText(10, 1), "7");
+    grid.StoreField(13, 10, "$1 .*");
+    // The point is a plain character, as in a find.
+    EXPECT_FALSE(grid.ReplaceText("1.5", "7", 2, 0, {10, 1}));
+    EXPECT_EQ(grid.GetCellText(10, 1), "125");
     EXPECT_TRUE(grid.ReplaceText("(", "-", 4, 0, {11, 10}));
     EXPECT_EQ(grid.GetCellText(11, 10), "a-b");
-    // Groups, whole cell, case, and a column that is no target.
+    EXPECT_TRUE(grid.ReplaceText(".*", "$2", 4, 0, {13, 10}));
+    EXPECT_EQ(grid.GetCellText(13, 10), "$1 $2");
+    // Whole cell, case, and a column that is no target.
     EXPECT_FALSE(grid.ReplaceText("a", "x", 1, CPntGridCtrl::kWholeCell, {12, 0}));
     EXPECT_FALSE(grid.ReplaceText("AB", "x", 1, CPntGridCtrl::kMatchCase, {12, 0}));
     EXPECT_FALSE(grid.ReplaceText("ab", "x", 4, 0, {12, 0}));
-    EXPECT_TRUE(grid.ReplaceText("(a)(b)", "$2$1", 1, 0, {12, 0}));
+    EXPECT_TRUE(grid.ReplaceText("AB", "ba", 1, CPntGridCtrl::kWholeCell, {12, 0}));
     EXPECT_EQ(grid.GetCellText(12, 0), "ba");
     // Each replaced cell is one undo step.
     ASSERT_TRUE(grid.Undo());

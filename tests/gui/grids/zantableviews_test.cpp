@@ -230,6 +230,41 @@ TEST_F(ZanTableViews, EthernetPortTypeIsKeptFromTheRead) {
     EXPECT_EQ(written->ipadrs, "10.1.2.3");
 }
 
+// A pallet plane the data name freely and a calibration's camera values
+// outside the grid's choices are shown as read and written back unchanged
+// when another cell of the row is saved.
+TEST_F(ZanTableViews, ValuesTheChoicesDoNotNameAreShownAndWrittenAsRead) {
+    core::zan::CPlts pallets;
+    pallets.Add({1, false, "TRAY", 3, 2, 1, 10});
+    Store(pallets);
+    auto* palletView = Open<CZanPalletGridView, cf::CTargetPalletFrame>();
+    EXPECT_EQ(palletView->Grid().GetCellText(1, 0), "TRAY");
+    Type(*palletView, 1, 1, "4");
+    ASSERT_TRUE(palletView->WriteData(false));
+    const core::CPlt* pallet = Stored<core::zan::CPlts>().Find(1);
+    ASSERT_TRUE(pallet);
+    EXPECT_EQ(pallet->pln, "TRAY");
+    EXPECT_EQ(pallet->nx, 4);
+    // A plane the user picks replaces it.
+    Type(*palletView, 1, 0, "YZ");
+    ASSERT_TRUE(palletView->WriteData(false));
+    EXPECT_EQ(Stored<core::zan::CPlts>().Find(1)->pln, "YZ");
+
+    core::zan::CClbs calibrations;
+    calibrations.Add({2, false, 1, 5, 7, 1.5, 90, 12, 3.5, 640, 480});
+    Store(calibrations);
+    auto* clbView = Open<CZanClbGridView, cf::CTargetClbFrame>();
+    EXPECT_EQ(clbView->Grid().GetCellText(2, 1), "5");
+    EXPECT_EQ(clbView->Grid().GetCellText(2, 2), "7");
+    Type(*clbView, 2, 7, "800");
+    ASSERT_TRUE(clbView->WriteData(false));
+    const core::CClb* calibration = Stored<core::zan::CClbs>().Find(2);
+    ASSERT_TRUE(calibration);
+    EXPECT_EQ(calibration->cameraSettingAxis, 5);
+    EXPECT_EQ(calibration->cameraDirection, 7);
+    EXPECT_EQ(calibration->hPixel, 800);
+}
+
 TEST_F(ZanTableViews, EditKeysSelectionRulesAndPrinting) {
     auto* view = Open<CZanShiftGridView, cf::CTargetShiftFrame>();
     view->window()->show();

@@ -169,6 +169,23 @@ TEST(AlarmFile, EveryAlarmLineItWritesReadsBackAsTheControllerShowedIt) {
     EXPECT_EQ(reading.rows[2].details[5], QString());
 }
 
+// A controller's text that holds a marker, or an entry's start, inside a
+// line is text: the sections and alarms read back as written.
+TEST(AlarmFile, MarkersInsideTheControllersTextsAreText) {
+    AlarmFileContent content = Content();
+    content.versions = {QStringLiteral("V1.00 //Robot"), QStringLiteral("x //Alarm History")};
+    content.configures = {QStringLiteral("CFG1 2:\tx //Option")};
+    content.gripperBoard = true;
+    const AlarmFileReading reading = ParseAlarmFile(ComposeAlarmFile(content, {}));
+    ASSERT_TRUE(reading.valid);
+    EXPECT_EQ(reading.sections.version, u"V1.00 //Robot\r\nx //Alarm History\r\n");
+    EXPECT_EQ(reading.sections.configure, u"CFG1 2:\tx //Option\r\n");
+    EXPECT_EQ(reading.sections.robot, u"R1\r\n");
+    EXPECT_EQ(reading.sections.gripper, u"G1\r\n");
+    ASSERT_EQ(reading.rows.size(), 1u);
+    EXPECT_EQ(reading.rows[0].details[0], u"MAIN");
+}
+
 TEST(AlarmFile, MalformedFilesAreInvalid) {
     const QByteArray good = ComposeAlarmFile(Content(), {});
     struct Case {

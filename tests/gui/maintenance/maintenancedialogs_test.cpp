@@ -190,7 +190,10 @@ TEST_F(Maintenance, SaveToAnUnwritablePlaceFails) {
     regular.close();
     ui->QueueFile(regular.fileName() + QStringLiteral("/h.alr"));
     Click(*dialog, "save");
-    EXPECT_EQ(ui->Texts().back(), u"Failed.");
+    // With the file and the system's reason.
+    const QString failed =
+        QStringLiteral("Failed.\n") + regular.fileName() + QStringLiteral("/h.alr: ");
+    EXPECT_TRUE(ui->Texts().back().startsWith(failed)) << ui->Texts().back().toStdString();
 }
 
 TEST_F(Maintenance, InitializingTheLogAsksThenReadsItAgain) {

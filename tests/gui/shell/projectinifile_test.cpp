@@ -224,6 +224,29 @@ TEST_F(ProjectFile, AFailedSaveTellsWhyAndKeepsThePath) {
     EXPECT_FALSE(fresh.SaveError().isEmpty());
 }
 
+// A data file whose path the settings refuse is told at the load and kept
+// on the next save, its name, settings and path text as they were.
+TEST_F(ProjectFile, ADataFileWithARefusedPathIsKeptAsItWas) {
+    const QString path = WriteFile(Path("refusedfile.prj"),
+                                   "[PROJECT]\r\nTARGET_NUM=1\r\n"
+                                   "[TARGET0]\r\nCTRL_TYPE=1\r\nCONN_TYPE=3\r\n"
+                                   "CONN_INFO_COMMON_NAME=Cell\r\n"
+                                   "CONN_INFO_FILE_PATH=/data/cell.txt\r\n");
+    CProjectIniFile project;
+    project.SetPath(path);
+    const auto report = project.LoadProject();
+    EXPECT_TRUE(report.refused.contains("TARGET0: CONN_INFO_FILE_PATH=/data/cell.txt"))
+        << report.refused.join(u'\n').toStdString();
+    ASSERT_EQ(project.TargetCount(), 1u);
+    ASSERT_TRUE(project.SaveProject());
+    util::PrivateProfile saved;
+    ASSERT_TRUE(saved.Load(path));
+    EXPECT_EQ(saved.GetInt(u"PROJECT", u"TARGET_NUM", -1), 1);
+    EXPECT_EQ(saved.GetString(u"TARGET0", u"CONN_INFO_COMMON_NAME", u""), "Cell");
+    EXPECT_EQ(saved.GetString(u"TARGET0", u"CONN_INFO_FILE_PATH", u""), "/data/cell.txt");
+    EXPECT_EQ(saved.GetInt(u"TARGET0", u"CONN_TYPE", -1), 3);
+}
+
 TEST_F(ProjectFile, ANewDataFileThatWasNeverWrittenIsNotStored) {
     const auto dataFile = [](const QString& setting, int key) {
         auto document = core::CreateTargetDoc(core::kZanController, core::kConnectionFile);

@@ -200,7 +200,7 @@ void CZanGenRobotTabDialog::WriteAxisParameter(bool coordAt) {
     QString reply;
     if (const rc::Result result = m_document->WriteData(parameters, &reply, false);
         result != rc::kOk)
-        common::ShowResultMessage(this, result);
+        common::ShowResultMessage(this, result, *m_document);
 }
 
 }  // namespace gui::zan::dlg::generation

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <optional>
 
 namespace gui::zan::dlg {
@@ -88,6 +89,24 @@ const QString kAlarmHistory = QStringLiteral("//Alarm History");
 qsizetype NextLineStart(const QString& text, qsizetype at) {
     const qsizetype lineEnd = text.indexOf(u'\n', at);
     return lineEnd < 0 ? text.size() : lineEnd + 1;
+}
+
+// Where the first line at or after `from` that starts with `start` begins
+// (with `whole`, that holds nothing else); -1 when none does. A controller's
+// text that holds a marker inside a line is no marker.
+qsizetype FindLine(const QString& text, QStringView start, qsizetype from, bool whole) {
+    for (qsizetype at = std::max<qsizetype>(from, 0); at < text.size();
+         at = NextLineStart(text, at)) {
+        const QStringView rest = QStringView(text).mid(at);
+        if (!rest.startsWith(start))
+            continue;
+        if (!whole)
+            return at;
+        const qsizetype lineEnd = rest.indexOf(u'\n');
+        if (rest.mid(start.size(), lineEnd < 0 ? -1 : lineEnd - start.size()).trimmed().isEmpty())
+            return at;
+    }
+    return -1;
 }
 
 // The text from the line after the marker at `marker` to `end`; empty when
@@ -250,13 +269,15 @@ AlarmFileReading ParseAlarmFile(const QByteArray& bytes) {
     AlarmFileReading reading;
     const qsizetype nul = bytes.indexOf('\0');
     const QString text = QString::fromUtf8(nul < 0 ? bytes : bytes.left(nul));
-    const qsizetype date = text.indexOf(kDate);
-    const qsizetype version = text.indexOf(kVersion);
-    const qsizetype configure = text.indexOf(kConfigure);
-    const qsizetype option = text.indexOf(kOption);
-    const qsizetype robot = text.indexOf(kRobot);
-    const qsizetype gripper = text.indexOf(kGripper);
-    const qsizetype alarms = text.indexOf(kAlarmHistory);
+    // Each marker is a line of its own.
+    const auto marker = [&](const QString& name) { return FindLine(text, name, 0, true); };
+    const qsizetype date = marker(kDate);
+    const qsizetype version = marker(kVersion);
+    const qsizetype configure = marker(kConfigure);
+    const qsizetype option = marker(kOption);
+    const qsizetype robot = marker(kRobot);
+    const qsizetype gripper = marker(kGripper);
+    const qsizetype alarms = marker(kAlarmHistory);
     if (date < 0 || version < 0 || configure < 0 || option < 0 || alarms < 0) {
         reading.valid = false;
         return reading;
@@ -280,7 +301,8 @@ AlarmFileReading ParseAlarmFile(const QByteArray& bytes) {
     // The alarms follow their marker; entry k begins at "k:" and a TAB.
     const qsizetype from = NextLineStart(text, alarms);
     auto find = [&](int number) {
-        return text.indexOf(QString::number(number) + QStringLiteral(":\t"), from);
+        return FindLine(text, QString(QString::number(number) + QStringLiteral(":\t")), from,
+                        false);
     };
     qsizetype begin = find(1);
     for (int number = 1; number <= kMaxAlarmRows && begin > 0; ++number) {

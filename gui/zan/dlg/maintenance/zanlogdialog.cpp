@@ -9,9 +9,11 @@
 #include "gui/common/uiservices.h"
 #include "gui/zan/dlg/maintenance/zaninitializedialog.h"
 #include "gui/zan/dlg/maintenance/zansystempropertydialog.h"
+#include "util/wholefile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -274,13 +276,17 @@ void CZanLogDialog::OnSave() {
         common::Ui().GetSaveFileName(this, tr("Save"), QString(), AlarmFileFilter());
     if (chosen.isEmpty())
         return;
-    const bool written = WriteFile(AlarmFilePath(chosen));
-    common::Ui().ShowMessage(this, written ? tr("Completed.") : tr("Failed."), QMessageBox::Ok,
+    const QString path = AlarmFilePath(chosen);
+    QString reason;
+    const bool written = WriteFile(path, &reason);
+    const QString failed =
+        tr("Failed.") + u'\n' + QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
+    common::Ui().ShowMessage(this, written ? tr("Completed.") : failed, QMessageBox::Ok,
                              written ? QMessageBox::Information : QMessageBox::Warning,
                              QMessageBox::NoButton, QString());
 }
 
-bool CZanLogDialog::WriteFile(const QString& path) {
+bool CZanLogDialog::WriteFile(const QString& path, QString* reason) {
     if (!m_controller.document)
         return false;
     const auto& store = *m_controller.document->DataManager();
@@ -309,11 +315,8 @@ bool CZanLogDialog::WriteFile(const QString& path) {
     content.gripperBoard = m_controller.gripperBoard && m_controller.gripperBoard();
     for (int row = 0; row < m_alarms->rowCount(); ++row)
         content.messages << m_alarms->item(row, 4)->text();
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const QByteArray bytes = ComposeAlarmFile(content, QDateTime::currentDateTime());
-    return file.write(bytes) == bytes.size() && file.flush();
+    return util::WriteWholeFile(path, ComposeAlarmFile(content, QDateTime::currentDateTime()),
+                                reason);
 }
 
 void CZanLogDialog::OnInitializeLog() {

@@ -67,7 +67,7 @@ private:
     void OnOpenFile();
     // File mode: the file's texts in the property dialog, one per dialog.
     void OnProperty();
-    bool WriteFile(const QString& path);
+    bool WriteFile(const QString& path, QString* reason);
     // A failure of the read, shown over the controller window.
     void Report(rc::Result result, const QString& caption);
 

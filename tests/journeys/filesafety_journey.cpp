@@ -1,0 +1,262 @@
+// Nothing is lost when things go wrong around the user's data: a controller
+// window closed while one of its reads is still under way, a data file saved
+// onto a full disk, a pallet file saved after an edit.
+
+#include "gui/common/commandtable.h"
+#include "gui/common/frame/framecommands.h"
+#include "gui/common/frame/windowtreecaptions.h"
+#include "gui/common/grid/gridtable.h"
+#include "gui/zan/frame/zantargetframe.h"
+#include "tests/support/filesizelimit.h"
+#include "tests/support/journey.h"
+#include "tests/support/tempdir.h"
+#include "tests/support/waituntil.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+using gui::common::grid::GridTable;
+using testsupport::FakeController;
+using testsupport::Journey;
+namespace caption = gui::common::frame::caption;
+namespace cmd = gui::common::frame::cmd;
+
+const QByteArray kPoints = "BEGIN\rP9=375.000 100.000 50.000 0.000 0.000 0.000 0 0 0\r\rEND\r";
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The table of the data window the controller window shows last, once it
+// shows.
+GridTable* ShownTable(QMainWindow* window) {
+    auto* area = testsupport::Find<QMdiArea>(window, QStringLiteral("DataWindows"));
+    GridTable* table = nullptr;
+    testsupport::WaitUntil([&] {
+        const QList<QMdiSubWindow*> children =
+            area ? area->subWindowList() : QList<QMdiSubWindow*>();
+        QMdiSubWindow* child = children.isEmpty() ? nullptr : children.last();
+        table = child ? child->findChild<GridTable*>() : nullptr;
+        return table && table->isVisible();
+    });
+    testsupport::Activate(window);
+    return table;
+}
+
+// The data window of a window tree node, opened by a double-click on it.
+GridTable* OpenGrid(QMainWindow* window, int node) {
+    auto* tree = testsupport::Find<QAbstractItemView>(window, QStringLiteral("WindowTreeCtrl"));
+    const QModelIndex item =
+        testsupport::FindItem(tree, gui::common::frame::WindowTreeCaption(node));
+    testsupport::Activate(window);
+    if (!tree || !item.isValid()) {
+        ADD_FAILURE() << "no node " << gui::common::frame::WindowTreeCaption(node).toStdString();
+        return nullptr;
+    }
+    testsupport::DoubleClick(tree, item);
+    return ShownTable(window);
+}
+
+// A command of the controller window's menus, chosen by its access keys.
+bool Choose(QMainWindow* window, int command) {
+    auto* frame = qobject_cast<gui::zan::frame::CZanTargetFrame*>(window);
+    return frame && Journey::ChooseMenu(frame, frame->Commands().Action(command));
+}
+
+// Open File in the project tree: the path typed into the dialog's location,
+// OK clicked; the data file's window once it shows.
+QMainWindow* OpenDataFile(Journey& journey, const QString& path) {
+    journey.Boxes().Drive(QStringLiteral("Open File"), [&](QDialog& dialog) {
+        auto* location = dialog.findChild<QLineEdit*>();
+        testsupport::Click(location);
+        testsupport::Type(path, location);
+        testsupport::Click(testsupport::FindButton(&dialog, QStringLiteral("OK")));
+    });
+    QAbstractItemView* tree = journey.ProjectTree();
+    testsupport::DoubleClick(tree, testsupport::FindItem(tree, QStringLiteral("Open File")));
+    QMainWindow* window = nullptr;
+    testsupport::WaitUntil([&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && widget->objectName() == QLatin1String("TargetFrame"))
+                window = qobject_cast<QMainWindow*>(widget);
+        }
+        return window != nullptr;
+    });
+    if (!window || !QTest::qWaitForWindowExposed(window)) {
+        ADD_FAILURE() << "the data file's window did not show";
+        return nullptr;
+    }
+    // The dialog was the journey's own; the program's boxes start now.
+    journey.Boxes().ClearShown();
+    return window;
+}
+
+// A point typed over in the window of Line2: the edit that must survive.
+GridTable* EditPointOfLine2(Journey& journey, FakeController& fake) {
+    QMainWindow* window = journey.OpenController(QStringLiteral("Line2"));
+    if (!window)
+        return nullptr;
+    fake.Expect("@!READ PNM", "BEGIN\r\rEND\r");
+    fake.Expect("@!READ PNT", kPoints);
+    fake.Expect("@!READ PCM", "BEGIN\r\rEND\r");
+    GridTable* table = OpenGrid(window, caption::kPoint);
+    if (!table)
+        return nullptr;
+    testsupport::Click(table, table->model()->index(9, 1));
+    testsupport::Type(QStringLiteral("-5"));
+    testsupport::Key(Qt::Key_Return);
+    return table;
+}
+
+// Closing Line1's window while the first read of one of its data windows
+// waits (`read`, answered only in part): the program lives, the read ends,
+// and the other controller's window keeps its edit.
+void CloseDuringFirstRead(const QByteArray& read,
+                          const std::function<void(QMainWindow*)>& openWindow) {
+    Journey journey;
+    FakeController& slow = journey.AddEthernetController(QStringLiteral("Line1"));
+    FakeController& other = journey.AddEthernetController(QStringLiteral("Line2"));
+    ASSERT_TRUE(journey.Start());
+    GridTable* edited = EditPointOfLine2(journey, other);
+    ASSERT_TRUE(edited);
+    QPointer<QMainWindow> window = journey.OpenController(QStringLiteral("Line1"));
+    ASSERT_TRUE(window);
+
+    slow.Expect(read, "BEGIN\r");
+    const qsizetype before = slow.lines().size();
+    journey.Boxes().WhenShown(QStringLiteral("Please wait..."),
+                              [&](QWidget&) { testsupport::CloseWindow(window); });
+    openWindow(window);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return window.isNull(); }));
+    QList<QByteArray> reads;
+    for (const QByteArray& line : slow.lines().mid(before)) {
+        if (!line.startsWith("@?"))  // the monitor's queries
+            reads << line;
+    }
+    // The window's close ends the line, and with it the read.
+    EXPECT_EQ(reads, QList<QByteArray>{read});
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+    EXPECT_EQ(edited->model()->index(9, 1).data().toString(), "-5.000");
+}
+
+TEST(ControllerWindowClosedDuringARead, FromTheMenuTheProgramLivesAndOtherEditsStay) {
+    CloseDuringFirstRead("@!READ PNM",
+                         [](QMainWindow* window) { ASSERT_TRUE(Choose(window, cmd::kPoint)); });
+}
+
+// Each kind of data window, opened from the window tree.
+struct FirstRead {
+    const char* name;
+    int node;
+    QByteArray read;
+};
+
+class ControllerWindowClosedDuringAFirstRead : public ::testing::TestWithParam<FirstRead> {};
+
+TEST_P(ControllerWindowClosedDuringAFirstRead, FromTheWindowTreeTheProgramLivesAndOtherEditsStay) {
+    const FirstRead& kind = GetParam();
+    CloseDuringFirstRead(kind.read, [&](QMainWindow* window) {
+        auto* tree = testsupport::Find<QAbstractItemView>(window, QStringLiteral("WindowTreeCtrl"));
+        testsupport::DoubleClick(
+            tree, testsupport::FindItem(tree, gui::common::frame::WindowTreeCaption(kind.node)));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ControllerWindowClosedDuringAFirstRead,
+                         ::testing::Values(FirstRead{"Point", caption::kPoint, "@!READ PNM"},
+                                           FirstRead{"Shift", caption::kShift, "@!READ SFT"},
+                                           FirstRead{"Hand", caption::kHand, "@!READ HND"},
+                                           FirstRead{"Pallet", caption::kPallet, "@!READ PLT"}),
+                         [](const ::testing::TestParamInfo<FirstRead>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(DataFileOnAFullDisk, SaveShowsFailedKeepsTheFileAndTheChangeMarks) {
+    testsupport::TempDir dir;
+    const QString path = dir.file(QStringLiteral("cell.pnt"));
+    QByteArray points;
+    for (int point = 0; point < 100; ++point)
+        points += "P" + QByteArray::number(point) +
+                  "=  100.000  200.000  300.000    0.000    0.000    0.000 0 0 0\r\n";
+    ASSERT_TRUE(WriteFile(path, points));
+    Journey journey;
+    ASSERT_TRUE(journey.Start());
+    QMainWindow* window = OpenDataFile(journey, path);
+    ASSERT_TRUE(window);
+    GridTable* table = OpenGrid(window, caption::kPoint);
+    ASSERT_TRUE(table);
+    // Point 150 is new: the file grows.
+    testsupport::Click(table, table->model()->index(150, 1));
+    testsupport::Type(QStringLiteral("12.5"));
+    testsupport::Key(Qt::Key_Return);
+
+    // The failure, then the read back after a write asks before it drops
+    // the edits the write left: Cancel keeps them.
+    journey.Boxes().Answer(QStringLiteral("Failed."), QMessageBox::Ok);
+    journey.Boxes().Answer(QStringLiteral("Changes will be discarded"), QMessageBox::Cancel);
+    {
+        testsupport::FileSizeLimit disk(std::size_t(points.size() / 2));
+        ASSERT_TRUE(Choose(window, cmd::kSave));
+        ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().All().size() == 2; }));
+    }
+    journey.Boxes().ExpectAllUsed();
+    EXPECT_EQ(journey.Boxes().All()[0].text.toStdString(),
+              "Failed.\n" + QDir::toNativeSeparators(path).toStdString() + ": File too large");
+    EXPECT_EQ(Contents(path), points);
+    EXPECT_EQ(table->model()->index(150, 1).data().toString(), "12.500");
+
+    // Still changed: saved again once there is room.
+    ASSERT_TRUE(Choose(window, cmd::kSave));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return Contents(path).contains("P150"); }));
+    EXPECT_EQ(journey.Boxes().All().size(), 2u);
+}
+
+TEST(PalletFile, ChangingNxKeepsTheFivePointsOfThePallet) {
+    testsupport::TempDir dir;
+    const QString path = dir.file(QStringLiteral("tray.plt"));
+    const QByteArray points =
+        "P[1]= 100.000  200.000  300.000    0.000    0.000   90.000 1 0 0\r\n"
+        "P[2]= 110.000  200.000  300.000    0.000    0.000   90.000 1 0 0\r\n"
+        "P[3]= 100.000  210.000  300.000    0.000    0.000   90.000 1 0 0\r\n"
+        "P[4]= 110.000  210.000  300.000    0.000    0.000   90.000 1 0 0\r\n"
+        "P[5]= 100.000  200.000  350.000    0.000    0.000   90.000 1 0 0\r\n";
+    const QByteArray head = "PL1 \r\nPLN=XY\r\n";
+    const QByteArray tail = "NY=2  \r\nNZ=1  \r\nPLP=      10\r\n" + points + "\r\n";
+    ASSERT_TRUE(WriteFile(path, head + "NX=3  \r\n" + tail));
+    Journey journey;
+    ASSERT_TRUE(journey.Start());
+    QMainWindow* window = OpenDataFile(journey, path);
+    ASSERT_TRUE(window);
+    GridTable* table = OpenGrid(window, caption::kPallet);
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->model()->index(1, 1).data().toString(), "3");
+    testsupport::Click(table, table->model()->index(1, 1));
+    testsupport::Type(QStringLiteral("4"));
+    testsupport::Key(Qt::Key_Return);
+    ASSERT_TRUE(Choose(window, cmd::kSave));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return Contents(path).contains("NX=4"); }));
+    EXPECT_EQ(Contents(path).toStdString(), (head + "NX=4  \r\n" + tail).toStdString());
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
+}  // namespace
