@@ -157,6 +157,8 @@ void CloseDuringFirstRead(const QByteArray& read,
     EXPECT_EQ(reads, QList<QByteArray>{read});
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
     EXPECT_EQ(edited->model()->index(9, 1).data().toString(), "-5.000");
+    // The edit is still there when the program closes.
+    journey.ExpectAtClose(QStringLiteral("Line2 - Point"), QMessageBox::No);
 }
 
 TEST(ControllerWindowClosedDuringARead, FromTheMenuTheProgramLivesAndOtherEditsStay) {
