@@ -223,6 +223,8 @@ TEST(EditorTools, GoToLineBookmarksAndUndoRedoWorkFromTheKeysAndTheContextMenu) 
     EXPECT_EQ(SentSince(fake, before), "");
     EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
     EXPECT_EQ(journey.Boxes().All().size(), 1u);
+    // The typed line is still unsaved when the program closes.
+    journey.ExpectAtClose(QStringLiteral("Data has been changed."), QMessageBox::No);
 }
 
 // The pane lists at most 100 findings: exactly 100 are all of them, more
