@@ -9,6 +9,7 @@
 #include "gui/zan/frame/zantargetframe.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/journey.h"
+#include "tests/support/journeywindows.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/waituntil.h"
 
@@ -29,6 +30,8 @@
 
 namespace {
 
+using testsupport::OpenGrid;
+
 using gui::common::grid::GridTable;
 using testsupport::FakeController;
 using testsupport::Journey;
@@ -45,36 +48,6 @@ QByteArray Contents(const QString& path) {
 bool WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// The table of the data window the controller window shows last, once it
-// shows.
-GridTable* ShownTable(QMainWindow* window) {
-    auto* area = testsupport::Find<QMdiArea>(window, QStringLiteral("DataWindows"));
-    GridTable* table = nullptr;
-    testsupport::WaitUntil([&] {
-        const QList<QMdiSubWindow*> children =
-            area ? area->subWindowList() : QList<QMdiSubWindow*>();
-        QMdiSubWindow* child = children.isEmpty() ? nullptr : children.last();
-        table = child ? child->findChild<GridTable*>() : nullptr;
-        return table && table->isVisible();
-    });
-    testsupport::Activate(window);
-    return table;
-}
-
-// The data window of a window tree node, opened by a double-click on it.
-GridTable* OpenGrid(QMainWindow* window, int node) {
-    auto* tree = testsupport::Find<QAbstractItemView>(window, QStringLiteral("WindowTreeCtrl"));
-    const QModelIndex item =
-        testsupport::FindItem(tree, gui::common::frame::WindowTreeCaption(node));
-    testsupport::Activate(window);
-    if (!tree || !item.isValid()) {
-        ADD_FAILURE() << "no node " << gui::common::frame::WindowTreeCaption(node).toStdString();
-        return nullptr;
-    }
-    testsupport::DoubleClick(tree, item);
-    return ShownTable(window);
 }
 
 // A command of the controller window's menus, chosen by its access keys.

@@ -10,6 +10,7 @@
 #include "gui/zan/frame/zantargetframe.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeyspots.h"
+#include "tests/support/journeywindows.h"
 #include "tests/support/operationsteps.h"
 #include "tests/support/waituntil.h"
 
@@ -24,6 +25,8 @@
 
 namespace {
 
+using testsupport::OpenGrid;
+
 using gui::common::grid::GridTable;
 using testsupport::FakeController;
 using testsupport::Journey;
@@ -36,33 +39,6 @@ void ExpectPointReads(FakeController& fake, const QByteArray& points = kPoints) 
     fake.Expect("@!READ PNM", "BEGIN\rPN9=PICK\r\rEND\r");
     fake.Expect("@!READ PNT", points);
     fake.Expect("@!READ PCM", "BEGIN\r\rEND\r");
-}
-
-// The data window of a window tree node, opened by a double-click on it; its
-// table once the window shows.
-GridTable* OpenGrid(QMainWindow* window, int node) {
-    auto* tree = testsupport::Find<QAbstractItemView>(window, QStringLiteral("WindowTreeCtrl"));
-    const QModelIndex item =
-        testsupport::FindItem(tree, gui::common::frame::WindowTreeCaption(node));
-    testsupport::Activate(window);
-    if (!tree || !item.isValid()) {
-        ADD_FAILURE() << "no node " << gui::common::frame::WindowTreeCaption(node).toStdString();
-        return nullptr;
-    }
-    testsupport::DoubleClick(tree, item);
-    auto* area = testsupport::Find<QMdiArea>(window, QStringLiteral("DataWindows"));
-    GridTable* table = nullptr;
-    testsupport::WaitUntil([&] {
-        const QList<QMdiSubWindow*> children =
-            area ? area->subWindowList() : QList<QMdiSubWindow*>();
-        QMdiSubWindow* child = children.isEmpty() ? nullptr : children.last();
-        table = child ? child->findChild<GridTable*>() : nullptr;
-        return table && table->isVisible();
-    });
-    if (!table)
-        ADD_FAILURE() << "no table in the data window";
-    testsupport::Activate(window);
-    return table;
 }
 
 QWidget* DataWindow(QWidget* table) {
@@ -115,7 +91,9 @@ std::string Row(const GridTable* table, int row, int columns) {
 }
 
 TEST(PointGrid, AClampedValueIsUndoneAndRedoneAndACopiedRowIsSavedWithIt) {
-    GTEST_SKIP() << "Set aside: the row copied by its header is not pasted over row 11 since clicks and keys reach the grid as the window system delivers them; to be driven again.";
+    GTEST_SKIP()
+        << "Set aside: the row copied by its header is not pasted over row 11 since clicks and "
+           "keys reach the grid as the window system delivers them; to be driven again.";
     Journey journey;
     FakeController& fake = journey.AddEthernetController(
         QStringLiteral("Line1"), {}, testsupport::operation::ExpectWindowPolling);

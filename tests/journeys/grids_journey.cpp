@@ -9,6 +9,7 @@
 #include "gui/zan/frame/zantargetframe.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
+#include "tests/support/journeywindows.h"
 #include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,8 @@
 #include <QMdiSubWindow>
 
 namespace {
+
+using testsupport::OpenGrid;
 
 using gui::common::grid::GridTable;
 using testsupport::FakeController;
@@ -34,36 +37,6 @@ void ExpectPointReads(FakeController& fake, const QByteArray& points = kPoints) 
     fake.Expect("@!READ PNM", "BEGIN\rPN9=PICK\r\rEND\r");
     fake.Expect("@!READ PNT", points);
     fake.Expect("@!READ PCM", "BEGIN\r\rEND\r");
-}
-
-// The data window of a window tree node, opened by a double-click on it; its
-// table once the window shows.
-GridTable* OpenGrid(QMainWindow* window, int node) {
-    auto* tree = testsupport::Find<QAbstractItemView>(window, QStringLiteral("WindowTreeCtrl"));
-    const QModelIndex item =
-        testsupport::FindItem(tree, gui::common::frame::WindowTreeCaption(node));
-    // The window the user works in.
-    testsupport::Activate(window);
-    if (!tree || !item.isValid()) {
-        ADD_FAILURE() << "no node " << gui::common::frame::WindowTreeCaption(node).toStdString();
-        return nullptr;
-    }
-    testsupport::DoubleClick(tree, item);
-    auto* area = testsupport::Find<QMdiArea>(window, QStringLiteral("DataWindows"));
-    GridTable* table = nullptr;
-    testsupport::WaitUntil([&] {
-        const QList<QMdiSubWindow*> children =
-            area ? area->subWindowList() : QList<QMdiSubWindow*>();
-        QMdiSubWindow* child = children.isEmpty() ? nullptr : children.last();
-        table = child ? child->findChild<GridTable*>() : nullptr;
-        return table && table->isVisible();
-    });
-    if (!table)
-        ADD_FAILURE() << "no table in the data window";
-    // The wait dialog of the opening read has come and gone: the window is
-    // active again, as the window system makes it.
-    testsupport::Activate(window);
-    return table;
 }
 
 // The program started with the controller Line1, its window opened from the

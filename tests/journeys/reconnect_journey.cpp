@@ -231,8 +231,9 @@ TEST_P(Reconnect, AcceptsOnlyTheControllerFirstConnected) {
                       .data(tree::TreeItemModel::ImageRole)
                       .toInt(),
                   tree::kImageWindowDown);
-        if (!c.silent)
+        if (!c.silent) {
             EXPECT_EQ(fake.lines(), (QList<QByteArray>{"", "@!READ CFG"}));
+        }
         EXPECT_EQ(window->statusBar()->currentMessage(), "Offline");
     }
 }

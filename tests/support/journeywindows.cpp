@@ -1,10 +1,13 @@
 #include "tests/support/journeywindows.h"
 
 #include "gui/common/frame/windowtreecaptions.h"
+#include "gui/common/grid/gridtable.h"
 #include "tests/support/fakecontroller.h"
 #include "tests/support/journeyinput.h"
 #include "tests/support/journeylayout.h"
 #include "tests/support/waituntil.h"
+
+#include <gtest/gtest.h>
 
 #include <QAbstractItemView>
 #include <QDockWidget>
@@ -58,6 +61,34 @@ QMdiSubWindow* OpenDataWindow(QMainWindow* window, std::initializer_list<int> ca
     // The opening read's wait has come and gone.
     Activate(window);
     return opened;
+}
+
+gui::common::grid::GridTable* OpenGrid(QMainWindow* window, int node) {
+    using gui::common::grid::GridTable;
+    auto* tree = Find<QAbstractItemView>(window, QStringLiteral("WindowTreeCtrl"));
+    const QModelIndex item = FindItem(tree, gui::common::frame::WindowTreeCaption(node));
+    // The window the user works in.
+    Activate(window);
+    if (!tree || !item.isValid()) {
+        ADD_FAILURE() << "no node " << gui::common::frame::WindowTreeCaption(node).toStdString();
+        return nullptr;
+    }
+    DoubleClick(tree, item);
+    auto* area = Find<QMdiArea>(window, QStringLiteral("DataWindows"));
+    GridTable* table = nullptr;
+    WaitUntil([&] {
+        const QList<QMdiSubWindow*> children =
+            area ? area->subWindowList() : QList<QMdiSubWindow*>();
+        QMdiSubWindow* child = children.isEmpty() ? nullptr : children.last();
+        table = child ? child->findChild<GridTable*>() : nullptr;
+        return table && table->isVisible();
+    });
+    if (!table)
+        ADD_FAILURE() << "no table in the data window";
+    // The wait dialog of the opening read has come and gone: the window is
+    // active again, as the window system makes it.
+    Activate(window);
+    return table;
 }
 
 QDockWidget* OpenPane(gui::common::frame::CTargetFrame* window, int node,

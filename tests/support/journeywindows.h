@@ -24,6 +24,10 @@ class QMainWindow;
 class QMdiSubWindow;
 class QWidget;
 
+namespace gui::common::grid {
+class GridTable;
+}
+
 namespace testsupport {
 
 class FakeController;
@@ -38,6 +42,10 @@ QAbstractItemView* WindowTree(const QMainWindow* window);
 bool OpenWindowTreeNode(QMainWindow* window, std::initializer_list<int> captions);
 // The data window a node opens, once it shows; null when none did.
 QMdiSubWindow* OpenDataWindow(QMainWindow* window, std::initializer_list<int> captions);
+// The grid of the data window of the window tree node captioned `node`
+// (found at any depth), opened by a double-click; null, with a failure, when
+// there is none.
+gui::common::grid::GridTable* OpenGrid(QMainWindow* window, int node);
 // The pane a node shows, once it shows; null when it did not.
 QDockWidget* OpenPane(gui::common::frame::CTargetFrame* window, int node,
                       gui::common::frame::CTargetFrame::Pane pane);

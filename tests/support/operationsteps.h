@@ -262,7 +262,7 @@ inline FakeController& AddFourAxisLine1(Journey& journey, const QByteArray& wher
                                         const QByteArray& whrxy = "0 0 0 0\rOK\r") {
     FakeController& fake =
         journey.AddEthernetController(QStringLiteral("Line1"), {}, ExpectFourAxisRobot);
-    ExpectWindowPolling(fake);
+    operation::ExpectWindowPolling(fake);
     fake.Expect({.expect = "@?WHERE[1]", .reply = where, .repeat = true});
     fake.Expect({.expect = "@?WHRXY[1]", .reply = whrxy, .repeat = true});
     fake.Expect({.expect = "$xyvalid[1]", .reply = "1\rOK\r", .repeat = true});
