@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -446,6 +447,282 @@ TEST(ProgramTyping, EnterIndentsOpenedBlocksAndWritesTheirClosingStatement) {
     }
     EXPECT_EQ(SentSince(fake, before), "");
     journey.ExpectAtClose(QStringLiteral("Data has been changed."), QMessageBox::No);
+}
+
+// ---- the function selector
+
+struct FunctionSelector {
+    QDockWidget* pane = nullptr;
+    QComboBox* findBox = nullptr;
+    QPushButton* findNext = nullptr;
+    QPushButton* insert = nullptr;
+};
+
+FunctionSelector OpenFunctionSelector(const ProgramWindow& program) {
+    FunctionSelector selector;
+    if (!ClickProgramButton(program, pgmcmd::kFunctionSelector))
+        return selector;
+    QDockWidget* pane = program.window->PaneOf(CTargetFrame::kFunctionSelectorPane);
+    if (!pane || !testsupport::WaitUntil([&] { return pane->isVisible(); })) {
+        ADD_FAILURE() << "the function selector did not show";
+        return selector;
+    }
+    selector.pane = pane;
+    selector.findBox = pane->findChild<QComboBox*>("findBox");
+    selector.findNext = pane->findChild<QPushButton*>("findNext");
+    selector.insert = pane->findChild<QPushButton*>("insert");
+    return selector;
+}
+
+// The input fields the chosen form shows: "label=" each.
+QStringList FieldLabels(const QDockWidget* pane) {
+    QStringList labels;
+    const QWidget* fields = pane->findChild<QWidget*>("inputFields");
+    for (int row = 0; fields; ++row) {
+        auto* edit = fields->findChild<QLineEdit*>(QStringLiteral("field%1").arg(row));
+        if (!edit)
+            break;
+        const QLabel* label = nullptr;
+        for (const QLabel* each : fields->findChildren<QLabel*>()) {
+            if (each->buddy() == edit)
+                label = each;
+        }
+        labels << (label ? testsupport::ShownText(label->text()) : QString()) + "=" +
+                      (edit->isVisible() ? "" : "(hidden)");
+    }
+    return labels;
+}
+
+// Each field clicked and typed into, in order.
+void FillFields(const QDockWidget* pane, const QStringList& values) {
+    for (int row = 0; row < values.size(); ++row) {
+        auto* edit = pane->findChild<QLineEdit*>(QStringLiteral("field%1").arg(row));
+        ASSERT_TRUE(edit) << row;
+        testsupport::Click(edit);
+        testsupport::Type(values[row], edit);
+    }
+}
+
+// A form found in the tree by its text and one in the list, their fields
+// filled and inserted at the caret; a keyword heading inserts nothing; a
+// text found nowhere is said so. The statements are saved as inserted.
+TEST(FunctionSelector, AFormFoundAndFilledInIsInsertedAtTheCaretAndSaved) {
+    Journey journey;
+    FakeController& fake =
+        journey.AddEthernetController("Line1", kMain, ExpectProgramWindowPolling);
+    ASSERT_TRUE(journey.Start());
+    const ProgramWindow program = OpenControllerAndProgram(journey, fake, "MAIN", "HALT\r");
+    ASSERT_TRUE(program.edit);
+    CQvnPgmEditCtrl* edit = program.edit;
+    testsupport::Click(edit->viewport());
+    testsupport::Key(Qt::Key_Home, Qt::ControlModifier, edit);
+    testsupport::Key(Qt::Key_Return, Qt::NoModifier, edit);
+    testsupport::Key(Qt::Key_Up, Qt::NoModifier, edit);
+    const qsizetype before = fake.lines().size();
+
+    const FunctionSelector selector = OpenFunctionSelector(program);
+    ASSERT_TRUE(selector.insert);
+    EXPECT_FALSE(selector.insert->isEnabled());
+    // By category: the FOR form.
+    TypeInto(selector.findBox, "FOR <");
+    testsupport::Click(selector.findNext);
+    EXPECT_EQ(FieldLabels(selector.pane), (QStringList{"control variable=", "start=", "end="}));
+    EXPECT_TRUE(selector.insert->isEnabled());
+    testsupport::WaitUntil([&] { return Faults(selector.pane).empty(); });
+    EXPECT_EQ(Faults(selector.pane), "");
+    FillFields(selector.pane, {"I", "1", "10"});
+    testsupport::Click(selector.insert);
+    EXPECT_EQ(edit->text(), "FOR I=1 TO 10\nNEXT \nHALT");
+
+    // Alphabetical: the heading CHGPRI first, then its first form.
+    testsupport::Click(edit->viewport());
+    testsupport::Key(Qt::Key_End, Qt::ControlModifier, edit);
+    testsupport::Key(Qt::Key_Return, Qt::NoModifier, edit);
+    ASSERT_TRUE(testsupport::operation::ClickPaneTool(
+        selector.pane, QCoreApplication::translate("CQvnDockablePane", "Alphabetical")));
+    TypeInto(selector.findBox, "CHGPRI");
+    testsupport::Click(selector.findNext);
+    EXPECT_EQ(FieldLabels(selector.pane), QStringList{});
+    EXPECT_FALSE(selector.insert->isEnabled());
+    testsupport::Click(selector.findNext);
+    EXPECT_EQ(FieldLabels(selector.pane), (QStringList{"program name=", "task priority="}));
+    FillFields(selector.pane, {"MAIN", "3"});
+    testsupport::Click(selector.insert);
+    EXPECT_EQ(edit->text(), "FOR I=1 TO 10\nNEXT \nHALT\nCHGPRI <MAIN>,3 ");
+    EXPECT_EQ(Faults(selector.pane), "");
+
+    // The form with the most fields shows them all.
+    TypeInto(selector.findBox, "P<point no>=");
+    testsupport::Click(selector.findNext);
+    EXPECT_EQ(FieldLabels(selector.pane).size(), 7);
+    // Once the pane has laid the new fields out.
+    testsupport::WaitUntil([&] { return Faults(selector.pane).empty(); });
+    EXPECT_EQ(Faults(selector.pane), "");
+
+    journey.Boxes().Answer("Not Found: ZZZ", QMessageBox::Ok);
+    TypeInto(selector.findBox, "ZZZ");
+    testsupport::Click(selector.findNext);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    EXPECT_EQ(journey.Boxes().All().back().title.toStdString(), "Function Selector");
+    EXPECT_EQ(SentSince(fake, before), "");
+
+    const QList<QByteArray> lines{"FOR I=1 TO 10", "NEXT ", "HALT", "CHGPRI <MAIN>,3 "};
+    ExpectProgramWrite(fake, "MAIN", 1, lines, kMain);
+    const qsizetype save = fake.lines().size();
+    ASSERT_TRUE(Save(program));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return SavedOnce(fake, save, program); }));
+    QList<QByteArray> written{"@WRITE PGM", "NAME=MAIN", "PGN=1"};
+    written << lines << "";
+    EXPECT_EQ(ProgramWritten(fake, save), written);
+    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
+}
+
+// ---- program names
+
+// A new program typed and saved: the Save Program dialog refuses an empty
+// name and a name the controller has, drops what a name cannot hold,
+// proposes the first free number; the program is written under the name and
+// number given and shows in the window tree.
+TEST(ProgramNames, ANewProgramIsSavedUnderAFreeNameAndNumberAndShowsInTheTree) {
+    Journey journey;
+    FakeController& fake =
+        journey.AddEthernetController("Line1", kMain, ExpectProgramWindowPolling);
+    ASSERT_TRUE(journey.Start());
+    auto* window = qobject_cast<CTargetFrame*>(journey.OpenController("Line1"));
+    ASSERT_TRUE(window);
+    auto* area = testsupport::Find<QMdiArea>(window, "DataWindows");
+    ASSERT_TRUE(area);
+    qsizetype before = fake.lines().size();
+    ASSERT_TRUE(Journey::ChooseMenu(
+        window, window->Commands().Action(gui::common::frame::cmd::kNewProgram)));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return area->subWindowList().size() == 1; }));
+    const ProgramWindow program =
+        testsupport::program::ProgramWindowOf(window, area->subWindowList().value(0));
+    ASSERT_TRUE(program.edit);
+    EXPECT_EQ(program.frame->windowTitle().toStdString(), "Program1");
+    // The breakpoints of the controller, read by the first program window.
+    EXPECT_EQ(SentSince(fake, before), "@!READ DBP");
+    before = fake.lines().size();
+    EXPECT_EQ(Faults(program.frame), "");
+    testsupport::Click(program.edit->viewport());
+    testsupport::Type("A=1", program.edit);
+    testsupport::Key(Qt::Key_Escape, Qt::NoModifier, program.edit);
+    testsupport::Key(Qt::Key_Return, Qt::NoModifier, program.edit);
+    testsupport::Type("HALT", program.edit);
+    testsupport::Key(Qt::Key_Escape, Qt::NoModifier, program.edit);
+    EXPECT_EQ(SentSince(fake, before), "");
+
+    // The directory as the controller has it at each OK, then after the write.
+    fake.Expect("@!READ DIR", kMain + "\rEND\r");
+    fake.Expect("@!READ DIR", kMain + "\rEND\r");
+    const QByteArray directory = kMain + "2,,,100,10,,,NEW_1\r";
+    ExpectProgramWrite(fake, "NEW_1", 2, {"A=1", "HALT"}, directory);
+    // The main program, for the new program's icon in the tree.
+    fake.Expect("@?MAINPG", "1\rOK\r");
+    fake.Expect("@?PGM$(1)", "MAIN\rOK\r");
+    QStringList layout{"<not driven>"};
+    QString proposed;
+    journey.Boxes().Drive("Save Program", [&](QDialog& dialog) {
+        layout = testsupport::LayoutFaults(&dialog);
+        const QList<QLineEdit*> edits = dialog.findChildren<QLineEdit*>();
+        QAbstractButton* ok = testsupport::FindButton(&dialog, "OK");
+        if (edits.size() != 2 || !ok) {
+            ADD_FAILURE() << "no name and number fields or OK";
+            dialog.reject();
+            return;
+        }
+        QLineEdit* name = edits[0];
+        proposed = edits[1]->text();
+        journey.Boxes().Answer("Enter valid program name.", QMessageBox::Ok);
+        testsupport::Click(ok);
+        journey.Boxes().Answer("The chosen program name already exists.", QMessageBox::Ok);
+        testsupport::Click(name);
+        testsupport::Type("ma-i n", name);
+        EXPECT_EQ(name->text().toStdString(), "MAIN");
+        testsupport::Click(ok);
+        testsupport::Click(name);
+        testsupport::Key(Qt::Key_A, Qt::ControlModifier, name);
+        testsupport::Type("new_1", name);
+        testsupport::Click(ok);
+    });
+    ASSERT_TRUE(Save(program));
+    ASSERT_TRUE(testsupport::WaitUntil([&] {
+        return fake.lines().count("@!READ DIR") == 4 &&
+               !program.frame->windowTitle().endsWith(" *");
+    })) << program.frame->windowTitle().toStdString();
+    EXPECT_EQ(layout, QStringList{});
+    EXPECT_EQ(proposed.toStdString(), "2");
+    EXPECT_EQ(SentSince(fake, before),
+              "@!READ DIR|@!READ DIR|@WRITE PGM|NAME=NEW_1|PGN=2|A=1|HALT||@!READ DIR|"
+              "@BREAK <NEW_1>(0),0");
+    EXPECT_EQ(journey.Boxes().Texts(), (QStringList{"Name:\nNo.:", "Enter valid program name.",
+                                                    "The chosen program name already exists."}));
+    auto* tree = testsupport::Find<QAbstractItemView>(window, "WindowTreeCtrl");
+    ASSERT_TRUE(tree);
+    EXPECT_TRUE(testsupport::FindItem(tree, "NEW_1").isValid());
+    EXPECT_TRUE(testsupport::WaitUntil([&] {
+        return program.frame->windowTitle() == "2:NEW_1 ,Unregistered";
+    })) << program.frame->windowTitle().toStdString();
+    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
+}
+
+// F2 on a program of the window tree: a name another program has is refused
+// with its message, a program whose editor is open cannot be renamed, a
+// new name is sent (what a name cannot hold dropped, in upper case) and the
+// tree shows it.
+TEST(ProgramNames, ARenameInTheTreeIsSentAndANameInUseIsRefused) {
+    Journey journey;
+    FakeController& fake =
+        journey.AddEthernetController("Line1", kMainAndSub, ExpectProgramWindowPolling);
+    ASSERT_TRUE(journey.Start());
+    const ProgramWindow sub = OpenControllerAndProgram(journey, fake, "SUB", "HALT\r");
+    ASSERT_TRUE(sub.edit);
+    auto* tree = testsupport::Find<QAbstractItemView>(sub.window, "WindowTreeCtrl");
+    ASSERT_TRUE(tree);
+    const qsizetype before = fake.lines().size();
+
+    const auto rename = [&](const QString& from, const QString& typed) {
+        testsupport::Activate(sub.window);
+        testsupport::Click(tree, testsupport::FindItem(tree, from));
+        testsupport::Key(Qt::Key_F2, Qt::NoModifier, tree);
+        if (typed.isEmpty())
+            return;
+        QWidget* editor = nullptr;
+        ASSERT_TRUE(testsupport::WaitUntil([&] {
+            editor = testsupport::OpenEditor(tree);
+            return editor != nullptr;
+        }));
+        EXPECT_EQ(Faults(editor), "");
+        testsupport::Key(Qt::Key_A, Qt::ControlModifier, editor);
+        testsupport::Type(typed, editor);
+        testsupport::Key(Qt::Key_Return, Qt::NoModifier, editor);
+    };
+
+    journey.Boxes().Answer("You can't rename while opening program editor.", QMessageBox::Ok);
+    rename("SUB", {});
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    EXPECT_FALSE(testsupport::OpenEditor(tree));
+
+    journey.Boxes().Answer("The chosen program name already exists.", QMessageBox::Ok);
+    rename("MAIN", "sub");
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    EXPECT_TRUE(testsupport::FindItem(tree, "MAIN").isValid());
+    EXPECT_EQ(SentSince(fake, before), "");
+
+    fake.Expect("@REN <MAIN> TO <NEW1>", "END\r");
+    fake.Expect("@!READ DIR", "1,,,100,10,m,,NEW1\r2,,,100,10,,,SUB\r\rEND\r");
+    // The main program, for its icon.
+    fake.Expect("@?MAINPG", "1\rOK\r");
+    fake.Expect("@?PGM$(1)", "NEW1\rOK\r");
+    rename("MAIN", "new-1");
+    ASSERT_TRUE(
+        testsupport::WaitUntil([&] { return testsupport::FindItem(tree, "NEW1").isValid(); }));
+    EXPECT_FALSE(testsupport::FindItem(tree, "MAIN").isValid());
+    EXPECT_EQ(SentSince(fake, before), "@REN <MAIN> TO <NEW1>|@!READ DIR");
+    EXPECT_EQ(journey.Boxes().Texts(),
+              (QStringList{"You can't rename while opening program editor.",
+                           "The chosen program name already exists."}));
+    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
 }
 
 }  // namespace
