@@ -34,6 +34,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 
 namespace {
@@ -538,8 +539,11 @@ TEST(FunctionSelector, AFormFoundAndFilledInIsInsertedAtTheCaretAndSaved) {
     testsupport::Click(edit->viewport());
     testsupport::Key(Qt::Key_End, Qt::ControlModifier, edit);
     testsupport::Key(Qt::Key_Return, Qt::NoModifier, edit);
-    ASSERT_TRUE(testsupport::operation::ClickPaneTool(
-        selector.pane, QCoreApplication::translate("CQvnDockablePane", "Alphabetical")));
+    // (The pane's tool bar follows its state once the pane has updated it.)
+    ASSERT_TRUE(testsupport::WaitUntil([&] {
+        return testsupport::operation::ClickPaneTool(
+            selector.pane, QCoreApplication::translate("CQvnDockablePane", "Alphabetical"));
+    }));
     TypeInto(selector.findBox, "CHGPRI");
     testsupport::Click(selector.findNext);
     EXPECT_EQ(FieldLabels(selector.pane), QStringList{});
@@ -724,5 +728,102 @@ TEST(ProgramNames, ARenameInTheTreeIsSentAndANameInUseIsRefused) {
                            "The chosen program name already exists."}));
     EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
 }
+
+// ---- every window of the tools, in each language
+
+// The find pane with its replace controls, the find result pane, the
+// completion list, the function selector with a form's fields, the Save
+// Program dialog, the rename field and the print preview, as they open in
+// the language of the interface.
+class ProgramToolWindows : public ::testing::TestWithParam<int> {};
+
+TEST_P(ProgramToolWindows, ShowWholeInTheLanguage) {
+    Journey journey(GetParam());
+    FakeController& fake =
+        journey.AddEthernetController("Line1", kMain, ExpectProgramWindowPolling);
+    ASSERT_TRUE(journey.Start());
+    const ProgramWindow program =
+        OpenControllerAndProgram(journey, fake, "MAIN", "A=1\rPRINT A\rHALT\r");
+    ASSERT_TRUE(program.edit);
+    CQvnPgmEditCtrl* edit = program.edit;
+
+    const FindForm form = OpenFindAndReplace(program);
+    ASSERT_TRUE(form.replaceAll);
+    EXPECT_EQ(Faults(form.pane), "");
+    TypeInto(form.findBox, "A");
+    testsupport::Click(form.findAll);
+    gui::common::panel::CFindResultPane* results = ResultPane(program);
+    ASSERT_TRUE(results);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return results->List()->rowCount() == 3; }));
+    EXPECT_EQ(Faults(results), "");
+
+    testsupport::Click(edit->viewport());
+    testsupport::Key(Qt::Key_End, Qt::ControlModifier, edit);
+    testsupport::Key(Qt::Key_Return, Qt::NoModifier, edit);
+    testsupport::Type("M", edit);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return OpenPopup(edit) != nullptr; }));
+    EXPECT_EQ(Faults(OpenPopup(edit)), "");
+    testsupport::Key(Qt::Key_Escape, Qt::NoModifier, edit);
+
+    const FunctionSelector selector = OpenFunctionSelector(program);
+    ASSERT_TRUE(selector.insert);
+    TypeInto(selector.findBox, "CHGPRI <<");
+    testsupport::Click(selector.findNext);
+    ASSERT_EQ(FieldLabels(selector.pane).size(), 2);
+    testsupport::WaitUntil([&] { return Faults(selector.pane).empty(); });
+    EXPECT_EQ(Faults(selector.pane), "");
+    EXPECT_EQ(Faults(program.window), "");
+
+    // The print preview of the program, closed with Escape.
+    int pages = 0;
+    QStringList previewFaults{"<not driven>"};
+    journey.Boxes().Drive(QCoreApplication::translate("QPrintPreviewDialog", "Print Preview"),
+                          [&](QDialog& dialog) {
+                              previewFaults = testsupport::LayoutFaults(&dialog);
+                              if (auto* preview = dialog.findChild<QPrintPreviewWidget*>())
+                                  pages = preview->pageCount();
+                              testsupport::Key(Qt::Key_Escape, Qt::NoModifier, &dialog);
+                          });
+    testsupport::Click(edit->viewport());
+    ASSERT_TRUE(Journey::ChooseMenu(
+        program.window, program.window->Commands().Action(gui::common::frame::cmd::kPrintPreview)));
+    EXPECT_EQ(previewFaults, QStringList{});
+    EXPECT_EQ(pages, 1);
+
+    // Save Program, from a new program; cancelled.
+    QStringList saveFaults{"<not driven>"};
+    journey.Boxes().Drive(
+        QCoreApplication::translate("gui::common::dlg::CSavePgmDlg", "Save Program"),
+        [&](QDialog& dialog) {
+            saveFaults = testsupport::LayoutFaults(&dialog);
+            testsupport::Key(Qt::Key_Escape, Qt::NoModifier, &dialog);
+        });
+    auto* area = testsupport::Find<QMdiArea>(program.window, "DataWindows");
+    ASSERT_TRUE(area);
+    ASSERT_TRUE(Journey::ChooseMenu(
+        program.window, program.window->Commands().Action(gui::common::frame::cmd::kNewProgram)));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return area->subWindowList().size() == 2; }));
+    const ProgramWindow created =
+        testsupport::program::ProgramWindowOf(program.window, area->activeSubWindow());
+    ASSERT_TRUE(created.edit);
+    EXPECT_EQ(Faults(created.frame), "");
+    testsupport::Click(created.edit->viewport());
+    testsupport::Type("HALT", created.edit);
+    testsupport::Key(Qt::Key_Escape, Qt::NoModifier, created.edit);
+    ASSERT_TRUE(Save(created));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    EXPECT_EQ(saveFaults, QStringList{});
+
+    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
+    // Both programs are left unsaved.
+    const QString unsaved = QCoreApplication::translate(
+        "gui::zan::view::CZanPgmEditView",
+        "Data has been changed.\nWould you like to save the changes before closing?");
+    journey.ExpectAtClose(unsaved, QMessageBox::No);
+    journey.ExpectAtClose(unsaved, QMessageBox::No);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ProgramToolWindows, testsupport::AllLanguages(),
+                         testsupport::LanguageName);
 
 }  // namespace
