@@ -729,6 +729,89 @@ TEST(ProgramNames, ARenameInTheTreeIsSentAndANameInUseIsRefused) {
     EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
 }
 
+// ---- rows
+
+// Comments of 256, 257, 258, 512 and 513 characters: rows of 256 each, the
+// rest on the next rows; Go to line lands on the line's first row; the
+// print preview lays the program out on one page; the lines are saved as
+// they were, the rows being the screen's only.
+TEST(ProgramRows, ARowHolds256CharactersWhateverTheLinesLength) {
+    const int lengths[] = {256, 257, 258, 512, 513};
+    QByteArray lines;
+    QList<QByteArray> written;
+    for (const int length : lengths) {
+        written << "'" + QByteArray(length - 1, 'X');
+        lines += written.back() + "\r";
+    }
+    written << "HALT";
+    lines += "HALT\r";
+    Journey journey;
+    FakeController& fake =
+        journey.AddEthernetController("Line1", kMain, ExpectProgramWindowPolling);
+    ASSERT_TRUE(journey.Start());
+    const ProgramWindow program = OpenControllerAndProgram(journey, fake, "MAIN", lines);
+    ASSERT_TRUE(program.edit);
+    CQvnPgmEditCtrl* edit = program.edit;
+
+    // Each line's first row, and the rows within it.
+    int row = 0;
+    int offset = 0;
+    for (const int length : lengths) {
+        SCOPED_TRACE(length);
+        for (int within = 0; within < length; within += 256) {
+            EXPECT_EQ(edit->OffsetOfDisplayRow(row), offset + within) << row;
+            EXPECT_EQ(edit->DisplayRowOfOffset(offset + within), row);
+            ++row;
+        }
+        offset += length + 1;
+    }
+    EXPECT_EQ(edit->OffsetOfDisplayRow(row), offset);  // HALT
+    EXPECT_EQ(edit->OffsetOfDisplayRow(row + 1), -1);
+
+    // Go to line 5: the caret on its first row.
+    testsupport::Click(edit->viewport());
+    journey.Boxes().Drive("Go To", [&](QDialog& dialog) {
+        auto* line = dialog.findChild<QLineEdit*>();
+        QAbstractButton* ok = testsupport::FindButton(&dialog, "OK");
+        ASSERT_TRUE(line && ok);
+        testsupport::Click(line);
+        testsupport::Key(Qt::Key_A, Qt::ControlModifier, line);
+        testsupport::Type("5", line);
+        testsupport::Click(ok);
+    });
+    ASSERT_TRUE(
+        testsupport::ContextMenu(edit->viewport(), QPoint(40, 5), QStringLiteral("Go to line...")));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    EXPECT_EQ(edit->DisplayRowOfOffset(edit->CaretOffset()), 7);
+
+    int pages = 0;
+    journey.Boxes().Drive(QCoreApplication::translate("QPrintPreviewDialog", "Print Preview"),
+                          [&](QDialog& dialog) {
+                              if (auto* preview = dialog.findChild<QPrintPreviewWidget*>())
+                                  pages = preview->pageCount();
+                              testsupport::Key(Qt::Key_Escape, Qt::NoModifier, &dialog);
+                          });
+    ASSERT_TRUE(Journey::ChooseMenu(
+        program.window, program.window->Commands().Action(gui::common::frame::cmd::kPrintPreview)));
+    EXPECT_EQ(pages, 1);
+
+    // A blank typed at the end of the line of 256 and taken away again.
+    testsupport::Key(Qt::Key_Home, Qt::ControlModifier, edit);
+    testsupport::Key(Qt::Key_End, Qt::NoModifier, edit);
+    testsupport::Type(" ", edit);
+    EXPECT_EQ(edit->OffsetOfDisplayRow(1), 256);
+    testsupport::Key(Qt::Key_Backspace, Qt::NoModifier, edit);
+    EXPECT_EQ(edit->OffsetOfDisplayRow(1), 257);
+    ExpectProgramWrite(fake, "MAIN", 1, written, kMain);
+    const qsizetype save = fake.lines().size();
+    ASSERT_TRUE(Save(program));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return SavedOnce(fake, save, program); }));
+    QList<QByteArray> sent{"@WRITE PGM", "NAME=MAIN", "PGN=1"};
+    sent << written << "";
+    EXPECT_EQ(ProgramWritten(fake, save), sent);
+    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
+}
+
 // ---- every window of the tools, in each language
 
 // The find pane with its replace controls, the find result pane, the
