@@ -281,7 +281,7 @@ TEST_P(WizardPagesLayout, EveryStandardCoordinatePageShowsItsTextsWhole) {
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, WizardPagesLayout, testsupport::BothLanguages(),
+INSTANTIATE_TEST_SUITE_P(Languages, WizardPagesLayout, testsupport::AllLanguages(),
                          testsupport::LanguageName);
 
 // The shift window's wizard button opens the shift wizard; method 1 taken
@@ -420,6 +420,11 @@ struct WizardScript {
     std::vector<Line> finish;  // what Finish sends, and what the data window reads again
     QByteArray axes;           // robot 1's axis list when not "1,2,3,4"
     bool cancelTable = false;  // Back and Cancel tried at each of its pages
+    // The step from which the steps are run again after Back on the page
+    // that shows the result; the last step when none is named.
+    std::size_t backTo = 0;
+
+    std::size_t StepsAgainFrom() const { return backTo ? backTo : steps.size() - 1; }
 };
 
 Step Next(std::vector<Line> lines, ShownTexts shown = {}) {
@@ -489,6 +494,7 @@ WizardScript ThreePoint() {
         {{c + "1", kOk}},
         {},
         true,
+        7,  // Back returns to the distance
     };
 }
 
@@ -526,6 +532,7 @@ WizardScript FourPoint() {
         {{c + "1", kOk}},
         {},
         true,
+        11,  // Back returns to the coordinates of P4
     };
 }
 
@@ -739,24 +746,27 @@ public:
         if (m_script.node) {
             m_fake.Expect(m_script.firstRead.sent, m_script.firstRead.reply);
             gui::common::grid::GridTable* grid = testsupport::OpenGrid(m_window, m_script.node);
-            if (!grid)
+            m_dataWindow = grid;
+            while (m_dataWindow && !qobject_cast<QMdiSubWindow*>(m_dataWindow))
+                m_dataWindow = m_dataWindow->parentWidget();
+            if (!m_dataWindow)
                 return false;
-            QWidget* data = grid;
-            while (data && !qobject_cast<QMdiSubWindow*>(data))
-                data = data->parentWidget();
-            if (!data)
-                return false;
-            testsupport::Activate(m_window);
-            m_opened = m_fake.lines().size();
+        }
+        return OpenWizard();
+    }
+
+    // The wizard opened (again) by the data window's tool or the menu.
+    bool OpenWizard() {
+        testsupport::Activate(m_window);
+        m_opened = m_fake.lines().size();
+        if (m_dataWindow) {
             QAction* tool = testsupport::operation::PaneTool(
-                data, QCoreApplication::translate("DataWindow", m_script.tool));
+                m_dataWindow, QCoreApplication::translate("DataWindow", m_script.tool));
             if (!tool || !testsupport::WaitUntil([&] { return tool->isEnabled(); }) ||
-                !testsupport::operation::ClickPaneTool(data, tool->text()))
+                !testsupport::operation::ClickPaneTool(m_dataWindow, tool->text()))
                 return false;
-        } else {
-            m_opened = m_fake.lines().size();
-            if (!Journey::ChooseMenu(m_window, m_window->Commands().Action(cmd::kStdCoord)))
-                return false;
+        } else if (!Journey::ChooseMenu(m_window, m_window->Commands().Action(cmd::kStdCoord))) {
+            return false;
         }
         m_wizard = testsupport::WaitForWindow(QLatin1String(m_script.wizard));
         if (!m_wizard)
@@ -765,10 +775,12 @@ public:
         return true;
     }
 
-    // Runs the steps before `end`; after each the lines it sent and what the
-    // wizard shows are checked, and where it moved on, the layout.
-    bool Drive(std::size_t end) {
-        for (std::size_t i = 0; i < end; ++i) {
+    // Runs the steps from `begin` to before `end`; after each the lines it
+    // sent and what the wizard shows are checked, and where it moved on, the
+    // layout.
+    bool Drive(std::size_t end) { return Drive(0, end); }
+    bool Drive(std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
             const Step& step = m_script.steps[i];
             const qsizetype before = m_fake.lines().size();
             for (const Line& line : step.lines)
@@ -810,8 +822,40 @@ public:
     }
 
     QWidget* Wizard() const { return m_wizard; }
+    // Takes over the windows another run of the same wizard opened.
+    void Adopt(const ScriptRun& other) {
+        m_window = other.m_window;
+        m_dataWindow = other.m_dataWindow;
+        m_wizard = other.m_wizard;
+        m_opened = other.m_opened;
+    }
     bool Closed() const { return !m_wizard || !m_wizard->isVisible(); }
     qsizetype Opened() const { return m_opened; }
+
+    void CheckShown(std::size_t step, const char* name, const QString& text) {
+        const QLatin1String what(name);
+        QString now;
+        auto shows = [&] {
+            if (what == QLatin1String("guidance")) {
+                auto* box = testsupport::Find<QPlainTextEdit>(m_wizard, what);
+                now = box ? box->toPlainText() : QStringLiteral("<none>");
+                return now == QCoreApplication::translate(m_script.context, text.toUtf8());
+            }
+            if (what == QLatin1String("label")) {
+                for (QLabel* label : m_wizard->findChildren<QLabel*>()) {
+                    if (label->isVisible() && label->text() == text)
+                        return true;
+                }
+                now = QStringLiteral("no such label");
+                return false;
+            }
+            now = FieldText(m_wizard, name);
+            return now == text;
+        };
+        EXPECT_TRUE(testsupport::WaitUntil(shows))
+            << "step " << step << ": " << name << " shows \"" << now.toStdString() << "\", not \""
+            << text.toStdString() << '"';
+    }
 
 private:
     bool Do(const Step& step) {
@@ -855,35 +899,11 @@ private:
         return false;
     }
 
-    void CheckShown(std::size_t step, const char* name, const QString& text) {
-        const QLatin1String what(name);
-        QString now;
-        auto shows = [&] {
-            if (what == QLatin1String("guidance")) {
-                auto* box = testsupport::Find<QPlainTextEdit>(m_wizard, what);
-                now = box ? box->toPlainText() : QStringLiteral("<none>");
-                return now == QCoreApplication::translate(m_script.context, text.toUtf8());
-            }
-            if (what == QLatin1String("label")) {
-                for (QLabel* label : m_wizard->findChildren<QLabel*>()) {
-                    if (label->isVisible() && label->text() == text)
-                        return true;
-                }
-                now = QStringLiteral("no such label");
-                return false;
-            }
-            now = FieldText(m_wizard, name);
-            return now == text;
-        };
-        EXPECT_TRUE(testsupport::WaitUntil(shows))
-            << "step " << step << ": " << name << " shows \"" << now.toStdString() << "\", not \""
-            << text.toStdString() << '"';
-    }
-
     Journey& m_journey;
     FakeController& m_fake;
     const WizardScript& m_script;
     gui::zan::frame::CZanTargetFrame* m_window = nullptr;
+    QWidget* m_dataWindow = nullptr;
     QPointer<QWidget> m_wizard;
     qsizetype m_opened = 0;
 };
@@ -1000,5 +1020,140 @@ INSTANTIATE_TEST_SUITE_P(Pages, WizardBackAndCancel, ::testing::ValuesIn(PageCas
                              return Scripts()[info.param.script].name + "_AfterStep" +
                                     std::to_string(info.param.steps);
                          });
+
+const WizardScript& ScriptNamed(const std::string& name) {
+    for (const WizardScript& script : Scripts()) {
+        if (script.name == name)
+            return script;
+    }
+    ADD_FAILURE() << "no script " << name;
+    return Scripts().front();
+}
+
+std::string ScriptName(const ::testing::TestParamInfo<std::string>& info) {
+    return info.param;
+}
+
+// A set the controller refuses: its message shows, the wizard stays open
+// with the result; Back sends nothing, Next from there sends the steps
+// again up to a new calculation, and Finish then sets it.
+class WizardRefusedSet : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(WizardRefusedSet, KeepsTheResultAndBackThenNextCalculatesAgain) {
+    const WizardScript& script = ScriptNamed(GetParam());
+    Journey journey;
+    FakeController& fake =
+        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
+    ASSERT_TRUE(journey.Start());
+    ScriptRun run(journey, fake, script);
+    ASSERT_TRUE(run.Open());
+    ASSERT_TRUE(run.Drive(script.steps.size()));
+
+    qsizetype before = fake.lines().size();
+    fake.Expect(script.finish.front().sent, "NG=3.11\r");
+    journey.Boxes().Answer(QStringLiteral("3.11"), QMessageBox::Ok);
+    ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kFinishName));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{"3.11:Undefined Error"});
+    EXPECT_EQ(ScriptRun::Joined(run.Sent(before)), script.finish.front().sent.toStdString());
+    ASSERT_FALSE(run.Closed());
+    for (const auto& [name, text] : script.steps.back().shown)
+        run.CheckShown(script.steps.size(), name, text);
+
+    before = fake.lines().size();
+    ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kBackName));
+    EXPECT_EQ(ScriptRun::Joined(run.Sent(before)), "") << "Back";
+    ASSERT_TRUE(run.Drive(script.StepsAgainFrom(), script.steps.size()));
+
+    before = fake.lines().size();
+    QList<QByteArray> finish;
+    for (const Line& line : script.finish) {
+        fake.Expect(line.sent, line.reply);
+        finish << line.sent;
+    }
+    ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kFinishName));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return run.Closed(); }));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return run.Sent(before).size() >= finish.size(); }));
+    EXPECT_EQ(ScriptRun::Joined(run.Sent(before)), ScriptRun::Joined(finish));
+    EXPECT_EQ(Unexpected(fake), "");
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{"3.11:Undefined Error"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Wizards, WizardRefusedSet,
+                         ::testing::Values("ThreePoint", "FourPoint", "HandOnACartesianArm",
+                                           "Pallet3D", "ShiftByMethod2"),
+                         ScriptName);
+
+// A second run whose calculation the controller answers without a result:
+// the page of the result shows none, never the first run's values as this
+// run's.
+class WizardWithoutAResult : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(WizardWithoutAResult, ShowsNoneOfTheLastRunsValues) {
+    const WizardScript& script = ScriptNamed(GetParam());
+    Journey journey;
+    FakeController& fake =
+        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
+    ASSERT_TRUE(journey.Start());
+    ScriptRun run(journey, fake, script);
+    ASSERT_TRUE(run.Open());
+    ASSERT_TRUE(run.Drive(script.steps.size()));
+    ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kCancelName));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return run.Closed(); }));
+
+    WizardScript again = script;
+    Step& calculate = again.steps.back();
+    calculate.lines.front().reply = kOk;
+    for (auto& [name, text] : calculate.shown)
+        text.clear();
+    ScriptRun second(journey, fake, again);
+    ASSERT_TRUE(run.OpenWizard());
+    second.Adopt(run);
+    ASSERT_TRUE(second.Drive(again.steps.size()));
+    ASSERT_TRUE(Press(second.Wizard(), WizardSheet::kCancelName));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return second.Closed(); }));
+    EXPECT_EQ(Unexpected(fake), "");
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Wizards, WizardWithoutAResult,
+                         ::testing::Values("ThreePoint", "FourPoint", "HandOnACartesianArm",
+                                           "HandOnAScaraArm", "HandOnTheRAxis", "ShiftByMethod2"),
+                         ScriptName);
+
+// A position read the controller refuses is not taken for the point: the
+// point shows "N/A" and the page stays at it, not the point taught before;
+// the menu command then brings the open wizard to the front as it is.
+TEST(StandardCoordinateWizard, ARefusedPositionReadIsNotTakenForThePoint) {
+    const WizardScript& script = ScriptNamed("ThreePoint");
+    Journey journey;
+    FakeController& fake =
+        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
+    ASSERT_TRUE(journey.Start());
+    ScriptRun run(journey, fake, script);
+    ASSERT_TRUE(run.Open());
+    ASSERT_TRUE(run.Drive(3));  // P1 taught
+
+    const qsizetype before = fake.lines().size();
+    fake.Expect("$crd_3pt[1] 4", kOk);
+    fake.Expect("$where[1]", "NG=3.11\r");
+    auto* enter = testsupport::Find<QPushButton>(run.Wizard(), QStringLiteral("enterP2"));
+    ASSERT_TRUE(enter);
+    testsupport::Click(enter);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return run.Sent(before).size() >= 2; }));
+    run.CheckShown(3, "p2X", QStringLiteral("N/A"));
+    run.CheckShown(3, "p2Y", QStringLiteral("N/A"));
+    run.CheckShown(3, "p1X", QStringLiteral("1200"));
+    run.CheckShown(3, "guidance", QLatin1String(kMoveToP2));
+
+    QPointer<QWidget> wizard = run.Wizard();
+    ASSERT_TRUE(run.OpenWizard());
+    EXPECT_EQ(run.Wizard(), wizard) << "one wizard";
+    run.CheckShown(3, "p2X", QStringLiteral("N/A"));
+    run.CheckShown(3, "guidance", QLatin1String(kMoveToP2));
+    EXPECT_EQ(ScriptRun::Joined(run.Sent(before)), "$crd_3pt[1] 4|$where[1]");
+    EXPECT_EQ(Unexpected(fake), "");
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
 
 }  // namespace
