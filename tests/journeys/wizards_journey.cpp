@@ -1156,4 +1156,93 @@ TEST(StandardCoordinateWizard, ARefusedPositionReadIsNotTakenForThePoint) {
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
+// While the standard-coordinate wizard is open, the controller window's
+// Robot box taking the focus says that the robot cannot change, once for
+// each time the user puts the focus there.
+TEST(StandardCoordinateWizard, TheRobotBoxTakingTheFocusSaysTheRobotCannotChange) {
+    Journey journey;
+    FakeController& fake = journey.AddEthernetController(
+        QStringLiteral("Line1"), {}, testsupport::operation::ExpectWindowPolling);
+    ASSERT_TRUE(journey.Start());
+    auto* window = OpenLine1(journey);
+    ASSERT_TRUE(window);
+    ScriptRun run(journey, fake, ScriptNamed("ThreePoint"));
+    ASSERT_TRUE(run.Open());
+    const qsizetype opened = fake.lines().size();
+
+    auto* robot = testsupport::Find<QComboBox>(window, QStringLiteral("Selector32775"));
+    ASSERT_TRUE(robot);
+    testsupport::Activate(window);
+    journey.Boxes().Answer(QStringLiteral("you can't change the robot"), QMessageBox::Ok);
+    testsupport::Click(robot);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    EXPECT_FALSE(testsupport::WaitUntil([&] { return journey.Boxes().All().size() > 1; }, 1000))
+        << journey.Boxes().Texts().join('|').toStdString();
+    EXPECT_EQ(journey.Boxes().Texts(),
+              QStringList{"Displaying Standard Coordinate wizard, you can't change the robot."});
+    EXPECT_EQ(ScriptRun::Joined(run.Sent(opened)), "");
+    EXPECT_EQ(Unexpected(fake), "");
+}
+
+// A step the controller refuses: its message shows, nothing after the
+// refused line is sent and the page stays at the step; Next then sends the
+// step again and the wizard goes on.
+struct RefusedStep {
+    const char* script;
+    std::size_t step;
+};
+
+class WizardRefusedStep : public ::testing::TestWithParam<RefusedStep> {};
+
+TEST_P(WizardRefusedStep, StaysAtTheStepUntilItIsSentAgain) {
+    const WizardScript& script = ScriptNamed(GetParam().script);
+    const std::size_t index = GetParam().step;
+    const Step& step = script.steps[index];
+    ASSERT_EQ(step.act, Act::kNext);
+    Journey journey;
+    FakeController& fake =
+        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
+    ASSERT_TRUE(journey.Start());
+    ScriptRun run(journey, fake, script);
+    ASSERT_TRUE(run.Open());
+    ASSERT_TRUE(run.Drive(index));
+
+    auto* guidance = testsupport::Find<QPlainTextEdit>(run.Wizard(), QStringLiteral("guidance"));
+    ASSERT_TRUE(guidance);
+    const QString before = guidance->toPlainText();
+    const qsizetype from = fake.lines().size();
+    fake.Expect(step.lines.front().sent, "NG=3.11\r");
+    journey.Boxes().Answer(QStringLiteral("3.11"), QMessageBox::Ok);
+    ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kNextName));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{"3.11:Undefined Error"});
+    EXPECT_EQ(ScriptRun::Joined(run.Sent(from)), step.lines.front().sent.toStdString());
+    EXPECT_EQ(testsupport::Find<QPlainTextEdit>(run.Wizard(), QStringLiteral("guidance"))
+                  ->toPlainText()
+                  .toStdString(),
+              before.toStdString());
+
+    ASSERT_TRUE(run.Drive(index, index + 1));
+    ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kCancelName));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return run.Closed(); }));
+    QList<QByteArray> again{step.lines.front().sent};
+    for (const Line& line : step.lines)
+        again << line.sent;
+    EXPECT_EQ(ScriptRun::Joined(run.Sent(run.Opened())),
+              (run.LinesBefore(index).empty() ? "" : run.LinesBefore(index) + "|") +
+                  ScriptRun::Joined(again));
+    EXPECT_EQ(Unexpected(fake), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wizards, WizardRefusedStep,
+    ::testing::Values(RefusedStep{"ThreePoint", 1}, RefusedStep{"ThreePoint", 6},
+                      RefusedStep{"FourPoint", 5}, RefusedStep{"HandOnACartesianArm", 3},
+                      RefusedStep{"HandOnACartesianArm", 4}, RefusedStep{"Pallet3D", 1},
+                      RefusedStep{"Pallet3D", 4}, RefusedStep{"Pallet3D", 9},
+                      RefusedStep{"ShiftByMethod2", 7}, RefusedStep{"ShiftByMethod2", 12}),
+    [](const ::testing::TestParamInfo<RefusedStep>& info) {
+        return std::string(info.param.script) + "_Step" + std::to_string(info.param.step);
+    });
+
 }  // namespace
