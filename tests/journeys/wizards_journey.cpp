@@ -1245,4 +1245,63 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.script) + "_Step" + std::to_string(info.param.step);
     });
 
+// The robot chosen in the controller window while the hand wizard is at its
+// teaching steps: the later steps, their position reads and the set go to
+// that robot.
+TEST(HandWizard, TheStepsAfterARobotChangeGoToTheRobotChosen) {
+    WizardScript script = ScriptNamed("HandOnACartesianArm");
+    const std::size_t changeAt = 4;  // after the hand number
+    auto toRobot2 = [](QByteArray& line) { line.replace("[1]", "[2]"); };
+    for (std::size_t i = changeAt; i < script.steps.size(); ++i) {
+        for (Line& line : script.steps[i].lines)
+            toRobot2(line.sent);
+    }
+    for (Line& line : script.finish)
+        toRobot2(line.sent);
+    Journey journey;
+    FakeController& fake =
+        journey.AddEthernetController(QStringLiteral("Line1"), {}, [](FakeController& f) {
+            testsupport::operation::ExpectWindowPolling(f);
+            f.Expect("$getrbttyp[2]", "1\rOK\r");
+            f.Expect("@!READ /CORDAT/", "/CORDAT/\rR1A=1,2,3,4\rR2A=1,2,3,4\rEND\r");
+        });
+    for (const char* query : {"@?SHIFT[2]", "@?HAND[2]"})
+        fake.Expect({.expect = query, .reply = "0\rOK\r", .repeat = true});
+    fake.Expect({.expect = "@?ASPEED[2]", .reply = "50\rOK\r", .repeat = true});
+    ASSERT_TRUE(journey.Start());
+    ScriptRun run(journey, fake, script);
+    ASSERT_TRUE(run.Open());
+    ASSERT_TRUE(run.Drive(changeAt));
+
+    auto* window = OpenLine1(journey);
+    ASSERT_TRUE(window);
+    auto* robot = testsupport::Find<QComboBox>(window, QStringLiteral("Selector32775"));
+    ASSERT_TRUE(robot);
+    const qsizetype before = fake.lines().size();
+    testsupport::Activate(window);
+    testsupport::operation::Choose(robot, 1);
+    ASSERT_TRUE(
+        testsupport::WaitUntil([&] { return fake.lines().mid(before).contains("@?ASPEED[2]"); }));
+    EXPECT_EQ(ScriptRun::Joined(run.Sent(before)), "");
+    EXPECT_EQ(robot->currentIndex(), 1);
+
+    testsupport::Activate(run.Wizard());
+    ASSERT_TRUE(run.Drive(changeAt, script.steps.size()));
+    const qsizetype calculated = fake.lines().size();
+    QList<QByteArray> finish;
+    for (const Line& line : script.finish) {
+        fake.Expect(line.sent, line.reply);
+        finish << line.sent;
+    }
+    ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kFinishName));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return run.Closed(); }));
+    ASSERT_TRUE(
+        testsupport::WaitUntil([&] { return run.Sent(calculated).size() >= finish.size(); }));
+    EXPECT_EQ(ScriptRun::Joined(run.Sent(calculated)), ScriptRun::Joined(finish));
+    EXPECT_EQ(ScriptRun::Joined(run.Sent(run.Opened())),
+              run.LinesBefore(script.steps.size()) + "|" + ScriptRun::Joined(finish));
+    EXPECT_EQ(Unexpected(fake), "");
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
 }  // namespace
