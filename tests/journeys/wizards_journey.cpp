@@ -804,6 +804,33 @@ public:
         return true;
     }
 
+    // Finish, answered as the script says: the wizard closes once the
+    // controller received the script's finish lines and nothing else.
+    bool Finish() {
+        const qsizetype before = m_fake.lines().size();
+        QList<QByteArray> finish;
+        for (const Line& line : m_script.finish) {
+            m_fake.Expect(line.sent, line.reply);
+            finish << line.sent;
+        }
+        if (!Press(m_wizard, WizardSheet::kFinishName) ||
+            !testsupport::WaitUntil([&] { return Closed(); }) ||
+            !testsupport::WaitUntil([&] { return Sent(before).size() >= finish.size(); })) {
+            ADD_FAILURE() << "Finish sent " << Joined(Sent(before));
+            return false;
+        }
+        EXPECT_EQ(Joined(Sent(before)), Joined(finish)) << "Finish";
+        return true;
+    }
+
+    // All the script's lines: its steps' and Finish's.
+    std::string AllLines() const {
+        QList<QByteArray> finish;
+        for (const Line& line : m_script.finish)
+            finish << line.sent;
+        return LinesBefore(m_script.steps.size()) + "|" + Joined(finish);
+    }
+
     // The lines of the steps before `end`.
     std::string LinesBefore(std::size_t end) const {
         QList<QByteArray> lines;
@@ -928,18 +955,8 @@ TEST_P(WizardToItsEnd, EveryStepSendsItsLineAndFinishSetsTheResult) {
     ASSERT_TRUE(run.Open());
     ASSERT_TRUE(run.Drive(script.steps.size()));
 
-    const qsizetype before = fake.lines().size();
-    QList<QByteArray> finish;
-    for (const Line& line : script.finish) {
-        fake.Expect(line.sent, line.reply);
-        finish << line.sent;
-    }
-    ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kFinishName));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return run.Closed(); }));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return run.Sent(before).size() >= finish.size(); }));
-    EXPECT_EQ(ScriptRun::Joined(run.Sent(before)), ScriptRun::Joined(finish));
-    EXPECT_EQ(ScriptRun::Joined(run.Sent(run.Opened())),
-              run.LinesBefore(script.steps.size()) + "|" + ScriptRun::Joined(finish));
+    ASSERT_TRUE(run.Finish());
+    EXPECT_EQ(ScriptRun::Joined(run.Sent(run.Opened())), run.AllLines());
     EXPECT_EQ(Unexpected(fake), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
@@ -1064,17 +1081,7 @@ TEST_P(WizardRefusedSet, KeepsTheResultAndBackThenNextCalculatesAgain) {
     ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kBackName));
     EXPECT_EQ(ScriptRun::Joined(run.Sent(before)), "") << "Back";
     ASSERT_TRUE(run.Drive(script.StepsAgainFrom(), script.steps.size()));
-
-    before = fake.lines().size();
-    QList<QByteArray> finish;
-    for (const Line& line : script.finish) {
-        fake.Expect(line.sent, line.reply);
-        finish << line.sent;
-    }
-    ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kFinishName));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return run.Closed(); }));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return run.Sent(before).size() >= finish.size(); }));
-    EXPECT_EQ(ScriptRun::Joined(run.Sent(before)), ScriptRun::Joined(finish));
+    ASSERT_TRUE(run.Finish());
     EXPECT_EQ(Unexpected(fake), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{"3.11:Undefined Error"});
 }
@@ -1287,21 +1294,33 @@ TEST(HandWizard, TheStepsAfterARobotChangeGoToTheRobotChosen) {
 
     testsupport::Activate(run.Wizard());
     ASSERT_TRUE(run.Drive(changeAt, script.steps.size()));
-    const qsizetype calculated = fake.lines().size();
-    QList<QByteArray> finish;
-    for (const Line& line : script.finish) {
-        fake.Expect(line.sent, line.reply);
-        finish << line.sent;
-    }
-    ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kFinishName));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return run.Closed(); }));
-    ASSERT_TRUE(
-        testsupport::WaitUntil([&] { return run.Sent(calculated).size() >= finish.size(); }));
-    EXPECT_EQ(ScriptRun::Joined(run.Sent(calculated)), ScriptRun::Joined(finish));
-    EXPECT_EQ(ScriptRun::Joined(run.Sent(run.Opened())),
-              run.LinesBefore(script.steps.size()) + "|" + ScriptRun::Joined(finish));
+    ASSERT_TRUE(run.Finish());
+    EXPECT_EQ(ScriptRun::Joined(run.Sent(run.Opened())), run.AllLines());
     EXPECT_EQ(Unexpected(fake), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
+// Next at a teaching step before the point is captured asks for the value
+// and sends nothing; the page stays at the point.
+TEST(StandardCoordinateWizard, NextBeforeThePointIsCapturedAsksForTheValue) {
+    const WizardScript& script = ScriptNamed("FourPoint");
+    Journey journey;
+    FakeController& fake =
+        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
+    ASSERT_TRUE(journey.Start());
+    ScriptRun run(journey, fake, script);
+    ASSERT_TRUE(run.Open());
+    ASSERT_TRUE(run.Drive(1));  // at P1
+
+    const qsizetype before = fake.lines().size();
+    journey.Boxes().Answer(QString(), QMessageBox::Ok);
+    ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kNextName));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{"Please enter the value."});
+    EXPECT_EQ(ScriptRun::Joined(run.Sent(before)), "");
+    run.CheckShown(1, "guidance", QLatin1String(kMoveToP1));
+    ASSERT_TRUE(run.Drive(1, 2));  // P1 captured then
+    EXPECT_EQ(Unexpected(fake), "");
 }
 
 }  // namespace
