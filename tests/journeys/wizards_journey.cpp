@@ -34,6 +34,7 @@
 #include <QRadioButton>
 #include <QToolBar>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -629,7 +630,7 @@ WizardScript Pallet(bool twoD) {
          {"@!READ PLT",
           head + "PL3\rPLN=XY\rNX=3\rNY=4\rNZ=" + (twoD ? "1" : "2") + "\rPLP=100\r\rEND\r"}},
         {},
-        !twoD,
+        true,  // 2D: Back from the calculation returns to P[4]
     };
 }
 
@@ -772,6 +773,7 @@ public:
         if (!m_wizard)
             return false;
         EXPECT_EQ(testsupport::LayoutFaults(m_wizard), QStringList{}) << "first page";
+        m_pages = {Guidance()};
         return true;
     }
 
@@ -799,6 +801,8 @@ public:
                 CheckShown(i, name, text);
             if (step.Moves()) {
                 EXPECT_EQ(testsupport::LayoutFaults(m_wizard), QStringList{}) << "after step " << i;
+                m_pages.resize(MovesBefore(i + 1) + 1);
+                m_pages.back() = Guidance();
             }
         }
         return true;
@@ -849,6 +853,19 @@ public:
     }
 
     QWidget* Wizard() const { return m_wizard; }
+    // The instruction the page shows now ("" where it has none).
+    QString Guidance() const {
+        auto* box = testsupport::Find<QPlainTextEdit>(m_wizard, QStringLiteral("guidance"));
+        return box ? box->toPlainText() : QString();
+    }
+    // How many of the steps before `end` moved on.
+    std::size_t MovesBefore(std::size_t end) const {
+        return static_cast<std::size_t>(
+            std::count_if(m_script.steps.begin(), m_script.steps.begin() + end,
+                          [](const Step& step) { return step.Moves(); }));
+    }
+    // What the page after `moves` steps that moved on showed, as Drive saw it.
+    QString PageShown(std::size_t moves) const { return m_pages.value(moves, QStringLiteral("?")); }
     // Takes over the windows another run of the same wizard opened.
     void Adopt(const ScriptRun& other) {
         m_window = other.m_window;
@@ -933,6 +950,7 @@ private:
     QWidget* m_dataWindow = nullptr;
     QPointer<QWidget> m_wizard;
     qsizetype m_opened = 0;
+    QList<QString> m_pages;  // the instruction after 0, 1, .. steps that moved on
 };
 
 // Each wizard taken to its end in each language: every step's lines, what
@@ -1004,6 +1022,14 @@ TEST_P(WizardBackAndCancel, SendNothingMore) {
         ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kBackName));
         EXPECT_FALSE(run.Closed());
         EXPECT_EQ(ScriptRun::Joined(run.Sent(before)), "") << "Back";
+        // The page before, or from the result page, the step the script
+        // names.
+        const std::size_t moves = run.MovesBefore(GetParam().steps);
+        const bool fromResult = GetParam().steps == script.steps.size();
+        const std::size_t back =
+            fromResult && script.backTo ? run.MovesBefore(script.backTo) : moves - 1;
+        EXPECT_TRUE(testsupport::WaitUntil([&] { return run.Guidance() == run.PageShown(back); }))
+            << run.Guidance().toStdString() << " / " << run.PageShown(back).toStdString();
     } else {
         EXPECT_FALSE(back->isEnabled()) << "Back on the first page";
     }
