@@ -901,7 +901,7 @@ public:
             << text.toStdString() << '"';
     }
 
-private:
+    // One act outside the script.
     bool Do(const Step& step) {
         switch (step.act) {
             case Act::kNext:
@@ -943,6 +943,7 @@ private:
         return false;
     }
 
+private:
     Journey& m_journey;
     FakeController& m_fake;
     const WizardScript& m_script;
@@ -1348,5 +1349,51 @@ TEST(StandardCoordinateWizard, NextBeforeThePointIsCapturedAsksForTheValue) {
     ASSERT_TRUE(run.Drive(1, 2));  // P1 captured then
     EXPECT_EQ(Unexpected(fake), "");
 }
+
+// What a user types into a number field beyond a number (a comma, a space,
+// letters, a second point) stays out of the field, and so out of the line
+// the controller receives: the script's line goes out as it is.
+struct TypedCase {
+    const char* script;
+    std::size_t step;  // a step of the script that types into a field
+    const char* typed;
+};
+
+class WizardTypedText : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(WizardTypedText, OnlyTheNumberReachesTheController) {
+    const WizardScript& script = ScriptNamed(GetParam().script);
+    const std::size_t index = GetParam().step;
+    const Step& step = script.steps[index];
+    ASSERT_EQ(step.act, Act::kType);
+    Journey journey;
+    FakeController& fake =
+        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
+    ASSERT_TRUE(journey.Start());
+    ScriptRun run(journey, fake, script);
+    ASSERT_TRUE(run.Open());
+    ASSERT_TRUE(run.Drive(index));
+    ASSERT_TRUE(run.Do(TypeIn(step.target, GetParam().typed)));
+    run.CheckShown(index, step.target, step.text);
+    std::size_t next = index + 1;
+    while (next < script.steps.size() && !script.steps[next].Moves())
+        ++next;
+    ASSERT_TRUE(run.Drive(index + 1, next + 1));
+    ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kCancelName));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return run.Closed(); }));
+    EXPECT_EQ(ScriptRun::Joined(run.Sent(run.Opened())), run.LinesBefore(next + 1));
+    EXPECT_EQ(Unexpected(fake), "");
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, WizardTypedText,
+    ::testing::Values(TypedCase{"ThreePoint", 7, "400.5 mm"}, TypedCase{"FourPoint", 8, "-300.2.5"},
+                      TypedCase{"Pallet3D", 2, "3 x"}, TypedCase{"Pallet3D", 5, "1,00"},
+                      TypedCase{"Pallet3D", 8, "5.5 mm"}, TypedCase{"ShiftByMethod2", 5, "1,0"},
+                      TypedCase{"ShiftByMethod2", 9, "2 1 0"}),
+    [](const ::testing::TestParamInfo<TypedCase>& info) {
+        return std::string(info.param.script) + "_Step" + std::to_string(info.param.step);
+    });
 
 }  // namespace

@@ -28,6 +28,8 @@ QLineEdit* Edit(QWidget* parent, const QString& name, bool readOnly) {
     edit->setObjectName(name);
     if (readOnly)
         common::dlg::ShowReadOnly(edit);
+    else
+        AcceptOnlyNumber(edit, true);
     return edit;
 }
 
