@@ -43,8 +43,10 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QDBusConnection>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QRegularExpression>
@@ -251,6 +253,32 @@ void CProducerFrame::CreateCommands() {
     t.Add(cmd::kOpenAlarmHistoryFile, tr("Open &Alarm History File..."),
           [tree] { zan::dlg::OpenAlarmHistoryFile(tree); });
     t.Add(cmd::kOpenProject, tr("Open &Project..."), [tree] { tree->OpenProject(); });
+    t.Add(cmd::kNewProject, tr("New Pro&ject..."),
+          [tree] { common::RunGuarded([tree] { tree->NewProject(); }); });
+    for (int n = 0; n < util::CAppIniFile::kMaxRecent; ++n) {
+        t.Add(
+            cmd::kRecentProject + n, QString(),
+            [tree, n] {
+                const auto& recent = Settings().GetRecentList();
+                if (std::size_t(n) >= recent.size())
+                    return;
+                const QString path = recent[std::size_t(n)];
+                common::RunGuarded([tree, &path] { tree->OpenRecentProject(path); });
+            },
+            [n](QAction& a) {
+                const auto& recent = Settings().GetRecentList();
+                const bool listed = std::size_t(n) < recent.size();
+                a.setVisible(listed);
+                if (!listed)
+                    return;
+                const QString& path = recent[std::size_t(n)];
+                QString name = QFileInfo(path).fileName();
+                name.replace(u'&', QLatin1String("&&"));
+                a.setText(QStringLiteral("&%1 %2").arg(n + 1).arg(name));
+                a.setToolTip(QDir::toNativeSeparators(path));
+                a.setStatusTip(QDir::toNativeSeparators(path));
+            });
+    }
     t.Add(cmd::kSaveProjectAs, tr("&Save Project As Name..."), [tree] { tree->SaveProjectAs(); });
     t.Add(cmd::kCascadeWindows, tr("&Cascade Windows"), [tree] { tree->CascadeTargetWindows(); });
     t.Add(cmd::kTileWindows, tr("&Tile Windows"), [this] { m_view->TileTargetWindows(); });
@@ -300,7 +328,16 @@ void CProducerFrame::CreateMenus() {
     file->addAction(t.Action(cmd::kOpenFile));
     file->addAction(t.Action(cmd::kOpenAlarmHistoryFile));
     file->addSeparator();
+    file->addAction(t.Action(cmd::kNewProject));
     file->addAction(t.Action(cmd::kOpenProject));
+    m_recentMenu = file->addMenu(tr("&Recent Projects"));
+    for (int n = 0; n < util::CAppIniFile::kMaxRecent; ++n)
+        m_recentMenu->addAction(t.Action(cmd::kRecentProject + n));
+    // Nothing to choose from: the entry is greyed.
+    connect(file, &QMenu::aboutToShow, this, [this] {
+        m_recentMenu->menuAction()->setEnabled(!Settings().GetRecentList().empty());
+    });
+    t.Watch(m_recentMenu);
     file->addAction(t.Action(cmd::kSaveProjectAs));
     file->addSeparator();
     file->addAction(t.Action(cmd::kExit));
