@@ -20,6 +20,7 @@
 #include "gui/common/messageids.h"
 #include "gui/common/panel/producerpropertiespanel.h"
 #include "gui/common/projectbusyguard.h"
+#include "gui/common/screenplacement.h"
 #include "gui/common/tree/producertreectrl.h"
 #include "gui/common/uiservices.h"
 #include "gui/common/viewsettingkeys.h"
@@ -399,20 +400,26 @@ void CProducerFrame::LoadFrame() {
         app->FramePlacement() = rect;
         rect = app->FramePlacement();
     }
-    if (rect.width() > 1 && rect.height() > 1) {
+    const bool placed = rect.width() > 1 && rect.height() > 1;
+    if (placed) {
         rect = rect.adjusted(0, 0, -1, -1);
         rect.setWidth(std::max(rect.width(), kMinOpenWidth));
-        setGeometry(rect);
+        // On the screens there are now, not on one that has gone.
+        setGeometry(common::PlaceOnScreens(rect));
     }
     RestoreWindowState();
     if (m_showSplash) {
         common::dlg::CSplashScreenDlg splash(common::dlg::CSplashScreenDlg::kSplash, nullptr);
         splash.exec();
     }
-    if (placement.showCmd == common::kShowMaximized)
+    if (placement.showCmd == common::kShowMaximized) {
         showMaximized();
-    else
+    } else {
         showNormal();
+        // Whole on the screen with the window system's frame, now known.
+        if (placed)
+            setGeometry(common::PlaceOnScreens(geometry(), common::WindowFrame(this)));
+    }
     RebuildToolBar();
 }
 
