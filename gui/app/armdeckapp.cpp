@@ -112,10 +112,19 @@ CArmdeckApp::CArmdeckApp(Options options, QObject* parent)
     connect(&m_endTimer, &QTimer::timeout, this, &CArmdeckApp::TryEnd);
     // A window still open is raised and takes the file handed over; once it
     // has closed, this instance is ending and says so.
+    // While the start is still under way (the splash, the start dialog), the
+    // dialog shown is raised and the file waits for the window.
     m_instance.SetReceiver([this](const QString& file) {
-        if (!m_projectWindow || m_projectWindow->IsClosed())
+        if (m_projectWindow && m_projectWindow->IsClosed())
             return false;
-        m_projectWindow->RaiseFromElsewhere();
+        if (m_started && !m_projectWindow)
+            return false;
+        if (m_started) {
+            m_projectWindow->RaiseFromElsewhere();
+        } else if (QWidget* shown = QApplication::activeModalWidget()) {
+            shown->raise();
+            shown->activateWindow();
+        }
         if (!file.isEmpty())
             QueueFile(file);
         return true;
@@ -208,6 +217,7 @@ bool CArmdeckApp::InitInstance(const QStringList& arguments) {
     connect(frame, &CProducerFrame::destroyedProject, this, [this] { m_instance.Release(); });
     connect(frame, &CProducerFrame::destroyedProject, m_mainFrame.get(), &CMainFrame::Close,
             Qt::QueuedConnection);
+    m_started = true;
     return true;
 }
 
@@ -244,13 +254,13 @@ void CArmdeckApp::QueueFile(const QString& path) {
 
 void CArmdeckApp::OpenQueuedFiles() {
     CProducerFrame* frame = m_projectWindow.data();
-    if (!frame || frame->IsClosed()) {
+    if (m_started && (!frame || frame->IsClosed())) {
         m_queuedFiles.clear();
         return;
     }
-    // Not in the middle of what the user is doing: a box, a dialog, a
-    // command's wait or a project operation goes first.
-    if (platform::MessageNesting() > platform::MainLoopNesting() ||
+    // Not in the middle of what the user is doing: the start, a box, a
+    // dialog, a command's wait or a project operation goes first.
+    if (!m_started || platform::MessageNesting() > platform::MainLoopNesting() ||
         common::ProjectBusyCount() != 0 || QApplication::activeModalWidget() ||
         QApplication::activePopupWidget()) {
         m_fileTimer.start(kFileRetryMs);

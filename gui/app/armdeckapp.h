@@ -102,6 +102,8 @@ private:
     common::file::CProjectIniFile::LoadReport m_recentProjectReport;
     QPointer<CProducerFrame> m_projectWindow;
     std::unique_ptr<CMainFrame> m_mainFrame;
+    // The start has made the project window and ended.
+    bool m_started = false;
     QStringList m_queuedFiles;
     QTimer m_fileTimer;
     static constexpr int kFileRetryMs = 50;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
@@ -24,6 +25,8 @@ constexpr int kConnectTimeoutMs = 1000;
 constexpr int kAnswerTimeoutMs = 2000;
 // How long an instance that is going away is given to go.
 constexpr int kEndingTimeoutMs = 5000;
+// How long a start waits for one that is starting at the same moment.
+constexpr int kTurnTimeoutMs = 15000;
 // How long a connection may take to send its request.
 constexpr int kRequestTimeoutMs = 5000;
 const QByteArray kRaiseRequest = QByteArrayLiteral("raise\n");
@@ -129,6 +132,11 @@ bool SingleInstance::Acquire(const QString& file) {
                        .arg(tr("no folder of this user's own for its socket"));
         return true;
     }
+    // One start at a time asks and takes the place over: two starts at the
+    // same moment would otherwise each remove the other's socket, and both
+    // run. A lock left by a program that died is taken over.
+    QLockFile turn(m_socketPath + QStringLiteral(".lock"));
+    turn.tryLock(kTurnTimeoutMs);
     const QByteArray request = EncodeInstanceRequest(file);
     for (int attempt = 0; attempt < 2; ++attempt) {
         switch (AskRunningInstance(request)) {

@@ -229,7 +229,7 @@ TEST(Project, ControllersAddedAndDeletedComeBackAfterARestart) {
 // before it; a listed project whose file is gone is said and changes nothing.
 TEST(Project, ANewProjectFromTheMenuIsWrittenAndTheRecentListOpensTheOneBefore) {
     Journey journey;
-    journey.AddEthernetController(QStringLiteral("Line1"));
+    testsupport::FakeController& line1 = journey.AddEthernetController(QStringLiteral("Line1"));
     ASSERT_TRUE(journey.Start());
     const QString first = journey.ProjectPath();
     const QString second = QFileInfo(first).path() + QStringLiteral("/cell b.prj");
@@ -276,6 +276,8 @@ TEST(Project, ANewProjectFromTheMenuIsWrittenAndTheRecentListOpensTheOneBefore) 
     EXPECT_TRUE(testsupport::FindItem(tree, QStringLiteral("Line1")).isValid());
     EXPECT_EQ(gui::common::file::CProjectIniFile::GetInstance().Path(), first);
     EXPECT_FALSE(QFile::exists(second));
+    // Projects are files: no controller was spoken to.
+    EXPECT_EQ(line1.lines(), QList<QByteArray>{});
 }
 
 // The windows as the user left them: moved, resized, one maximised, the
@@ -319,6 +321,15 @@ TEST(Project, TheWindowsOpenWhereTheyWereLeftAfterARestart) {
     ASSERT_TRUE(line2);
     EXPECT_TRUE(line2->isMaximized());
     EXPECT_EQ(MessageBoxes(journey), QStringList{});
+    // Each window read its controller once per opening, and the places were
+    // the program's own business: nothing but reads went out.
+    for (testsupport::FakeController* fake : {&fake1, &fake2}) {
+        EXPECT_EQ(fake->lines().count("@!READ CFG"), 2);
+        for (const QByteArray& line : fake->lines())
+            EXPECT_TRUE(line.isEmpty() || line.startsWith("@?") || line.startsWith("@!READ") ||
+                        line.startsWith("$getrbttyp") || line.startsWith("$xyvalid"))
+                << line.toStdString();
+    }
 }
 
 // A window left on a screen that is no longer there (a second monitor

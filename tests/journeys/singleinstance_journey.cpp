@@ -74,7 +74,7 @@ void Minimise(QWidget* window) {
 
 TEST(SingleInstance, ASecondStartWithAProjectHandsItToTheRunningProgram) {
     Journey journey;
-    journey.AddEthernetController(QStringLiteral("Line1"));
+    testsupport::FakeController& line1 = journey.AddEthernetController(QStringLiteral("Line1"));
     ASSERT_TRUE(journey.Start());
     QWidget* window = journey.ProjectWindow();
     Minimise(window);
@@ -118,6 +118,8 @@ TEST(SingleInstance, ASecondStartWithAProjectHandsItToTheRunningProgram) {
     EXPECT_TRUE(error.contains(QStringLiteral("Cannot open the file"))) << error.toStdString();
     EXPECT_EQ(gui::common::file::CProjectIniFile::GetInstance().Path(), other);
     EXPECT_EQ(MessageBoxes(journey), QStringList{});
+    // Nothing of it reached a controller.
+    EXPECT_EQ(line1.lines(), QList<QByteArray>{});
 }
 
 // A data file handed over opens in the Open File dialog, as a dropped one

@@ -9,10 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTimer>
 
 #include <optional>
@@ -147,8 +149,18 @@ TEST(SingleInstance, ASocketLeftByAProgramThatDiedDoesNotStopAStart) {
     ::close(descriptor);
     ASSERT_TRUE(QFileInfo::exists(guard.SocketPath()));
 
+    // ... and the lock of its turn, held by a process that is gone.
+    {
+        QFile lock(guard.SocketPath() + QStringLiteral(".lock"));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write("2147483646\nArmdeck\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+
+    QElapsedTimer took;
+    took.start();
     EXPECT_TRUE(guard.Acquire());
     EXPECT_EQ(guard.Report(), QString());
+    EXPECT_LT(took.elapsed(), 10000);
     SingleInstance later(QStringLiteral("armdeck-test-stale"));
     EXPECT_FALSE(later.Acquire());
 }
