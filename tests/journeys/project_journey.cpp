@@ -235,6 +235,25 @@ TEST(Project, ANewProjectFromTheMenuIsWrittenAndTheRecentListOpensTheOneBefore) 
     const QString second = QFileInfo(first).path() + QStringLiteral("/cell b.prj");
     QAbstractItemView* tree = journey.ProjectTree();
 
+    // A place nobody can write to (below a regular file): said, and the
+    // project stays as it is.
+    const QString plain = QFileInfo(first).path() + QStringLiteral("/plain");
+    {
+        QFile file(plain);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    journey.Boxes().Drive(QStringLiteral("QFileDialog"), PastePath(plain + "/cell c.prj"));
+    journey.Boxes().Answer(plain + "/cell c.prj", QMessageBox::Ok);
+    ASSERT_TRUE(Choose(journey, cmd::kNewProject));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_EQ(MessageBoxes(journey).size(), 1);
+    EXPECT_TRUE(MessageBoxes(journey).front().startsWith("The project could not be saved to \"" +
+                                                         plain + "/cell c.prj\".\n"))
+        << MessageBoxes(journey).front().toStdString();
+    EXPECT_TRUE(testsupport::FindItem(tree, QStringLiteral("Line1")).isValid());
+    EXPECT_EQ(gui::common::file::CProjectIniFile::GetInstance().Path(), first);
+    journey.Boxes().ClearShown();
+
     journey.Boxes().Drive(QStringLiteral("QFileDialog"), PastePath(second));
     ASSERT_TRUE(Choose(journey, cmd::kNewProject));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));

@@ -402,15 +402,15 @@ void CProducerTreeCtrl::NewProject() {
         return;
     if (!path.endsWith(QLatin1String(".prj"), Qt::CaseInsensitive))
         path += QStringLiteral(".prj");
-    if (!LeaveCurrentProject())
-        return;
     // The new project's file is there from the start; one that cannot be
-    // written leaves the project that was open.
+    // written leaves the project that is open as it is, its windows too.
     file::CProjectIniFile empty;
     if (!empty.SaveProjectAs(path)) {
         Message(this, empty.SaveError(), QMessageBox::Ok, QMessageBox::Warning);
         return;
     }
+    if (!LeaveCurrentProject())
+        return;
     m_project->SetPath(path);
     file::ReportProjectLoad(this, m_project->LoadProject());
     FillFromProject();
