@@ -274,6 +274,10 @@ TEST(Project, ANewProjectFromTheMenuIsWrittenAndTheRecentListOpensTheOneBefore) 
 
     ASSERT_TRUE(journey.Exit());
     EXPECT_TRUE(Contents(second).contains("CONN_INFO_COMMON_NAME=Cell B"));
+    const QByteArray settings = Contents(util::CommonFolder() + QStringLiteral("/Armdeck.ini"));
+    EXPECT_TRUE(
+        settings.contains("Recent1=" + second.toUtf8() + "\r\nRecent2=" + first.toUtf8() + "\r\n"))
+        << settings.toStdString();
     ASSERT_TRUE(journey.Restart());
     tree = journey.ProjectTree();
     EXPECT_TRUE(testsupport::FindItem(tree, QStringLiteral("Cell B")).isValid());
@@ -321,6 +325,11 @@ TEST(Project, TheWindowsOpenWhereTheyWereLeftAfterARestart) {
     ASSERT_TRUE(testsupport::WaitUntil([&] { return line2->isMaximized(); }));
 
     ASSERT_TRUE(journey.Exit());
+    const QByteArray settings = Contents(util::CommonFolder() + QStringLiteral("/Armdeck.ini"));
+    EXPECT_TRUE(
+        settings.contains("WndLeft=40\r\nWndTop=60\r\nWndRight=560\r\nWndBottom=760\r\n"
+                          "WndShowCmd=1\r\n"))
+        << settings.toStdString();
     const QByteArray saved = Contents(journey.ProjectPath());
     for (const char* line :
          {"KEY_WND_LEFT=600\r\n", "KEY_WND_TOP=120\r\n", "KEY_WND_RIGHT=1600\r\n",
