@@ -5,6 +5,8 @@
 // a project as the project, a data file in the Open File dialog, as if it
 // had been dropped on the window.
 
+#include "gui/app/producerframe.h"
+#include "gui/common/commandtable.h"
 #include "gui/common/file/projectinifile.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
@@ -120,6 +122,47 @@ TEST(SingleInstance, ASecondStartWithAProjectHandsItToTheRunningProgram) {
     EXPECT_EQ(MessageBoxes(journey), QStringList{});
     // Nothing of it reached a controller.
     EXPECT_EQ(line1.lines(), QList<QByteArray>{});
+}
+
+// A project handed over while the user is in a dialog waits for it: the
+// dialog is left as it is, and the project opens once it has closed.
+TEST(SingleInstance, AProjectHandedOverDuringADialogOpensOnceItHasClosed) {
+    Journey journey;
+    journey.AddEthernetController(QStringLiteral("Line1"));
+    ASSERT_TRUE(journey.Start());
+    testsupport::TempDir dir;
+    const QString other = dir.file(QStringLiteral("other.prj"));
+    ASSERT_TRUE(WriteFile(other,
+                          "[PROJECT]\r\nTARGET_NUM=1\r\n"
+                          "[TARGET0]\r\nCTRL_TYPE=1\r\nCONN_TYPE=2\r\n"
+                          "CONN_INFO_COMMON_NAME=Line2\r\n"
+                          "CONN_INFO_ETH_ADDR=192.168.0.30\r\nCONN_INFO_ETH_PORT=23\r\n"));
+    QAbstractItemView* tree = journey.ProjectTree();
+    int handed = -1;
+    bool openedMeanwhile = true;
+    journey.Boxes().Drive(
+        QCoreApplication::translate("gui::common::dlg::CProducerOptionDlg", "Option"),
+        [&](QDialog& dialog) {
+            handed = StartAgain(other);
+            // A while of the dialog's own loop: the project does not open
+            // under it.
+            testsupport::WaitUntil(
+                [&] { return testsupport::FindItem(tree, QStringLiteral("Line2")).isValid(); },
+                500);
+            openedMeanwhile = testsupport::FindItem(tree, QStringLiteral("Line2")).isValid();
+            EXPECT_TRUE(dialog.isVisible());
+            testsupport::Click(
+                dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel));
+        });
+    auto* frame = qobject_cast<gui::app::CProducerFrame*>(journey.ProjectWindow());
+    ASSERT_TRUE(Journey::ChooseMenu(frame, frame->Commands().Action(gui::app::cmd::kOption)));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    EXPECT_EQ(handed, 0);
+    EXPECT_FALSE(openedMeanwhile);
+    EXPECT_TRUE(testsupport::WaitUntil(
+        [&] { return testsupport::FindItem(tree, QStringLiteral("Line2")).isValid(); }));
+    EXPECT_FALSE(testsupport::FindItem(tree, QStringLiteral("Line1")).isValid());
+    EXPECT_EQ(MessageBoxes(journey), QStringList{});
 }
 
 // A data file handed over opens in the Open File dialog, as a dropped one
