@@ -11,16 +11,26 @@
 #include "gui/zan/frame/zantargetframe.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
+#include "tests/support/journeyspots.h"
 #include "tests/support/journeywindows.h"
 #include "tests/support/operationsteps.h"
 #include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDockWidget>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -178,5 +188,300 @@ TEST(PointWindow, FileSaveAfterAPasteWritesThePastedRow) {
     EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
     EXPECT_EQ(line.journey.Boxes().All().size(), 1u);
 }
+
+// The point window's own frame (its tool bar's owner) around a table.
+QMainWindow* ChildFrame(const QWidget* table) {
+    for (QWidget* widget = table->parentWidget(); widget; widget = widget->parentWidget()) {
+        if (auto* frame = qobject_cast<QMainWindow*>(widget); frame && !frame->isWindow())
+            return frame;
+    }
+    return nullptr;
+}
+
+// The find pane opened by the point tool bar's Find, once it shows.
+QDockWidget* OpenFind(GridTable* table) {
+    QMainWindow* child = ChildFrame(table);
+    QAbstractButton* find =
+        child ? testsupport::FindButton(child, QStringLiteral("Find")) : nullptr;
+    if (!find || !testsupport::Click(find))
+        return nullptr;
+    QDockWidget* pane = Frame(table)->PaneOf(gui::common::frame::CTargetFrame::kFindPane);
+    return testsupport::WaitUntil([&] { return pane && pane->isVisible(); }) ? pane : nullptr;
+}
+
+// A check box of the find pane ticked or cleared by a click on its box.
+void Tick(QDockWidget* pane, const char* name, bool on) {
+    auto* box = testsupport::Find<QCheckBox>(pane, QLatin1String(name));
+    ASSERT_TRUE(box) << name;
+    if (box->isChecked() != on)
+        testsupport::ClickBox(box);
+    EXPECT_EQ(box->isChecked(), on) << name;
+}
+
+// Find in the point window: the text typed into the pane's find box, the
+// targets and the whole-cell option ticked, Find clicked; the cell found is
+// the current one, or "Not Found" is told.
+struct FindCase {
+    const char* name;
+    const char* text;
+    bool names;
+    bool data;
+    bool wholeCell;
+    int row;  // -1: not found
+    int column;
+};
+
+class PointFind : public ::testing::TestWithParam<FindCase> {};
+
+TEST_P(PointFind, FindsTheCellOrThePointOrSaysNotFound) {
+    const FindCase& c = GetParam();
+    Line1 line;
+    ASSERT_TRUE(line.Open());
+    ExpectPointReads(*line.fake);
+    GridTable* table = OpenGrid(line.window, caption::kPoint);
+    ASSERT_TRUE(table);
+    testsupport::Click(table, table->model()->index(2, 1));
+    QDockWidget* pane = OpenFind(table);
+    ASSERT_TRUE(pane);
+    auto* box = testsupport::Find<QComboBox>(pane, QStringLiteral("findBox"));
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(box->lineEdit()->hasFocus()) << "Find puts the keyboard into the find box";
+    testsupport::Type(QString::fromLatin1(c.text), box);
+    Tick(pane, "pointName", c.names);
+    Tick(pane, "pointData", c.data);
+    Tick(pane, "pointComment", false);
+    Tick(pane, "matchCase", false);
+    Tick(pane, "wholeWord", c.wholeCell);
+
+    const QString notFound = QStringLiteral("Not Found: %1").arg(QLatin1String(c.text));
+    if (c.row < 0)
+        line.journey.Boxes().Answer(notFound, QMessageBox::Ok);
+    ASSERT_TRUE(testsupport::Click(testsupport::Find<QPushButton>(pane, QStringLiteral("find"))));
+    if (c.row < 0) {
+        ASSERT_TRUE(testsupport::WaitUntil([&] { return line.journey.Boxes().All().size() == 1; }));
+        line.journey.Boxes().ExpectAllUsed();
+        EXPECT_EQ(table->currentIndex(), table->model()->index(2, 1));
+    } else {
+        EXPECT_EQ(table->currentIndex(), table->model()->index(c.row, c.column));
+        EXPECT_TRUE(table->selectionModel()->isSelected(table->currentIndex()));
+        EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
+    }
+    EXPECT_EQ(box->itemText(0).toStdString(), c.text) << "the text kept in the history";
+    EXPECT_EQ(testsupport::operation::Joined(line.fake->unexpected()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PointFind,
+    ::testing::Values(
+        // Without match case the text is found in any case.
+        FindCase{"AName", "pick", true, false, false, 9, 0},
+        FindCase{"AValue", "100.0", false, true, false, 9, 2},
+        // Only names are searched: the value is not, and no point has that
+        // number.
+        FindCase{"AValueAmongNamesOnly", "100.0", true, false, false, -1, 0},
+        // A whole cell: 100 is no cell's whole text, so it names point 100.
+        FindCase{"APointNumberWhenNoWholeCellMatches", "100", false, true, true, 100, 0},
+        FindCase{"APointNamedWithP", "P20", true, true, false, 20, 0},
+        FindCase{"NothingAndNoPoint", "zzz", true, true, false, -1, 0}),
+    [](const ::testing::TestParamInfo<FindCase>& info) { return info.param.name; });
+
+// A block of two rows and two columns chosen by the keys, copied with
+// Ctrl+C and pasted with Ctrl+V at another point: one undo step, the
+// clipboard holding only the cells, and Save writing the pasted points
+// completed with zeros.
+TEST(PointWindow, ABlockCopiedAndPastedIsOneUndoStepAndIsWritten) {
+    Line1 line;
+    ASSERT_TRUE(line.Open());
+    FakeController& fake = *line.fake;
+    ExpectPointReads(fake,
+                     "BEGIN\rP9=375.000 100.000 50.000 0.000 0.000 0.000 0 0 0\r"
+                     "P10=-20.500 7.000 1.000 0.000 0.000 0.000 0 0 0\r\rEND\r");
+    GridTable* table = OpenGrid(line.window, caption::kPoint);
+    ASSERT_TRUE(table);
+
+    testsupport::Click(table, table->model()->index(9, 1));
+    ASSERT_TRUE(testsupport::Key(Qt::Key_Right, Qt::ShiftModifier, table));
+    ASSERT_TRUE(testsupport::Key(Qt::Key_Down, Qt::ShiftModifier, table));
+    ASSERT_TRUE(testsupport::Key(Qt::Key_C, Qt::ControlModifier, table));
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "375.000\t100.000\n-20.500\t7.000");
+
+    testsupport::Click(table, table->model()->index(14, 1));
+    ASSERT_TRUE(testsupport::Key(Qt::Key_V, Qt::ControlModifier, table));
+    EXPECT_EQ(Cell(table, 14, 1), "375.000");
+    EXPECT_EQ(Cell(table, 14, 2), "100.000");
+    EXPECT_EQ(Cell(table, 15, 1), "-20.500");
+    EXPECT_EQ(Cell(table, 15, 2), "7.000");
+    EXPECT_EQ(Cell(table, 14, 0), "") << "names are not part of the block";
+
+    ASSERT_TRUE(Menu(table, cmd::kUndo));
+    EXPECT_EQ(Cell(table, 14, 1), "");
+    EXPECT_EQ(Cell(table, 15, 2), "");
+    ASSERT_TRUE(Menu(table, cmd::kRedo));
+    EXPECT_EQ(Cell(table, 15, 2), "7.000");
+    // Leaving the pasted rows completes them.
+    testsupport::Click(table, table->model()->index(3, 1));
+
+    const qsizetype before = fake.lines().size();
+    fake.Expect("@WRITE PNT", "READY\r");
+    fake.Expect("P14  =375.000  100.000    0.000    0.000    0.000    0.000 0 0 0", "");
+    fake.Expect("P15  =-20.500    7.000    0.000    0.000    0.000    0.000 0 0 0", "");
+    fake.Expect("", "OK\r");
+    ExpectPointReads(fake);
+    ASSERT_TRUE(Menu(table, cmd::kSave));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.lines().size() - before >= 7; }));
+    EXPECT_EQ(SentSince(fake, before),
+              "@WRITE PNT|P14  =375.000  100.000    0.000    0.000    0.000    0.000 0 0 0|"
+              "P15  =-20.500    7.000    0.000    0.000    0.000    0.000 0 0 0||"
+              "@!READ PNM|@!READ PNT|@!READ PCM");
+    EXPECT_EQ(testsupport::operation::Joined(fake.unexpected()), "");
+    EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
+}
+
+// The grid of the data window a window tree path opens; null when none.
+GridTable* OpenGridAt(QMainWindow* window, std::initializer_list<int> captions) {
+    QMdiSubWindow* opened = testsupport::OpenDataWindow(window, captions);
+    return opened ? opened->findChild<GridTable*>() : nullptr;
+}
+
+// A parameter window opened from the window tree, one value typed over, and
+// File > Save: the controller receives the changed value alone and is read
+// again. Only the data differ from window to window.
+struct ParameterCase {
+    const char* name;
+    std::vector<int> path;
+    QByteArray read;
+    QByteArray reply;
+    QList<std::pair<QByteArray, QByteArray>> alsoRead;  // what the window reads after
+    int row;
+    int column;
+    const char* shown;
+    const char* typed;
+    const char* taken;  // what the cell shows after Enter
+    QList<QByteArray> payload;
+};
+
+class ParameterWindow : public ::testing::TestWithParam<ParameterCase> {};
+
+TEST_P(ParameterWindow, AValueTypedIsWrittenAloneAndReadAgain) {
+    const ParameterCase& c = GetParam();
+    Line1 line;
+    ASSERT_TRUE(line.Open());
+    FakeController& fake = *line.fake;
+    const auto expectReads = [&] {
+        fake.Expect(c.read, c.reply);
+        for (const auto& [read, reply] : c.alsoRead)
+            fake.Expect(read, reply);
+    };
+    expectReads();
+    GridTable* table = c.path.size() == 2
+                           ? OpenGridAt(line.window, {c.path[0], c.path[1]})
+                           : OpenGridAt(line.window, {c.path[0], c.path[1], c.path[2]});
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return Cell(table, c.row, c.column) == c.shown; }))
+        << Cell(table, c.row, c.column).toStdString();
+
+    TypeInto(table, c.row, c.column, QString::fromLatin1(c.typed));
+    EXPECT_EQ(Cell(table, c.row, c.column).toStdString(), c.taken);
+
+    const qsizetype before = fake.lines().size();
+    fake.Expect("@WRITE PRM", "READY\r");
+    for (const QByteArray& payload : c.payload)
+        fake.Expect(payload, "");
+    fake.Expect("", "OK\r");
+    expectReads();
+    QList<QByteArray> expected{"@WRITE PRM"};
+    expected << c.payload << QByteArray() << c.read;
+    for (const auto& [read, reply] : c.alsoRead)
+        expected << read;
+    ASSERT_TRUE(Menu(table, cmd::kSave));
+    ASSERT_TRUE(
+        testsupport::WaitUntil([&] { return fake.lines().size() - before >= expected.size(); }));
+    EXPECT_EQ(SentSince(fake, before), testsupport::operation::Joined(expected));
+    // The controller's values are shown again, nothing marked changed.
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return Cell(table, c.row, c.column) == c.shown; }));
+    EXPECT_EQ(testsupport::operation::Joined(fake.unexpected()), "");
+    EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
+}
+
+const QByteArray kUnitReads[][2] = {
+    {"@!READ /ENCPLS/", "/ENCPLS/\rR1=16384,16384,16384,16384\rEND\r"},
+    {"@!READ /GEAR/", "/GEAR/\rR1=1000,1000,1000,1000\rEND\r"},
+    {"@!READ /LEAD/", "/LEAD/\rR1=20000,20000,20000,20000\rEND\r"},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, ParameterWindow,
+    ::testing::Values(ParameterCase{"Controller",
+                                    {caption::kParameter, caption::kController},
+                                    "@!READ PRM(1)",
+                                    "'PRM(1)\r/PRMSKP/\rRC=1\r/SAFEMODE/\rRC=5\r\rEND\r",
+                                    {},
+                                    1,
+                                    0,
+                                    "5",
+                                    "-12",
+                                    "-12",
+                                    {"'PRM(1)", "/SAFEMODE/", "RC=-12"}},
+                      ParameterCase{"Robot",
+                                    {caption::kParameter, caption::kRobot},
+                                    "@!READ PRM(2)",
+                                    "'PRM(2)\r/WEIGHT/\rR1=10\r/ACCEL/\rR1=100\r\rEND\r",
+                                    {},
+                                    0,
+                                    0,
+                                    "10",
+                                    "12",
+                                    "12",
+                                    {"'PRM(2)", "/WEIGHT/", "R1=12"}},
+                      // Only the axis typed over is written, the others left empty.
+                      ParameterCase{"Axis",
+                                    {caption::kParameter, caption::kAxis},
+                                    "@!READ PRM(3)",
+                                    "'PRM(3)\r/SPDLMT/\rR1=100,200,300,400\r\rEND\r",
+                                    {{kUnitReads[0][0], kUnitReads[0][1]},
+                                     {kUnitReads[1][0], kUnitReads[1][1]},
+                                     {kUnitReads[2][0], kUnitReads[2][1]}},
+                                    0,
+                                    2,
+                                    "300",
+                                    "350",
+                                    "350",
+                                    {"'PRM(3)", "/SPDLMT/", "R1=,,350,"}},
+                      ParameterCase{"Driver",
+                                    {caption::kParameter, caption::kDriver},
+                                    "@!READ PRM(4)",
+                                    "'PRM(4)\r/CURLMT/\rR1=50,60,70,80\r\rEND\r",
+                                    {},
+                                    0,
+                                    0,
+                                    "50",
+                                    "55",
+                                    "55",
+                                    {"'PRM(4)", "/CURLMT/", "R1=55,,,"}},
+                      // Clamped to its definition's range.
+                      ParameterCase{"IO",
+                                    {caption::kParameter, caption::kIO},
+                                    "@!READ PRM(5)",
+                                    "'PRM(5)\r/ERPORT/\rRC=12\r\rEND\r",
+                                    {},
+                                    0,
+                                    0,
+                                    "12",
+                                    "300",
+                                    "277",
+                                    {"'PRM(5)", "/ERPORT/", "RC=277"}},
+                      ParameterCase{
+                          "BoardParameter",
+                          {caption::kParameter, caption::kOption, caption::kBoardParameter},
+                          "@!READ PRM(6)",
+                          "'PRM(6)\r/OPTENBL/\rC1O=1,0,0,0\r/CCLSTN/\rC1O=3\r\rEND\r",
+                          {},
+                          0,
+                          0,
+                          "3",
+                          "4",
+                          "4",
+                          {"'PRM(6)", "/CCLSTN/", "C1O=4"}}),
+    [](const ::testing::TestParamInfo<ParameterCase>& info) { return info.param.name; });
 
 }  // namespace
