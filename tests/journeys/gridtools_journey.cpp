@@ -6,14 +6,18 @@
 
 #include "gui/common/commandtable.h"
 #include "gui/common/frame/framecommands.h"
+#include "gui/common/frame/targetchildframe.h"
 #include "gui/common/frame/windowtreecaptions.h"
 #include "gui/common/grid/gridtable.h"
+#include "gui/common/tree/projecttreemodel.h"
 #include "gui/zan/frame/zantargetframe.h"
+#include "gui/zan/view/zanpntgridview.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
 #include "tests/support/journeyspots.h"
 #include "tests/support/journeywindows.h"
 #include "tests/support/operationsteps.h"
+#include "tests/support/tempdir.h"
 #include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +28,10 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -189,21 +196,12 @@ TEST(PointWindow, FileSaveAfterAPasteWritesThePastedRow) {
     EXPECT_EQ(line.journey.Boxes().All().size(), 1u);
 }
 
-// The point window's own frame (its tool bar's owner) around a table.
-QMainWindow* ChildFrame(const QWidget* table) {
-    for (QWidget* widget = table->parentWidget(); widget; widget = widget->parentWidget()) {
-        if (auto* frame = qobject_cast<QMainWindow*>(widget); frame && !frame->isWindow())
-            return frame;
-    }
-    return nullptr;
-}
-
 // The find pane opened by the point tool bar's Find, once it shows.
 QDockWidget* OpenFind(GridTable* table) {
-    QMainWindow* child = ChildFrame(table);
-    QAbstractButton* find =
-        child ? testsupport::FindButton(child, QStringLiteral("Find")) : nullptr;
-    if (!find || !testsupport::Click(find))
+    auto* child = qobject_cast<gui::common::frame::CTargetChildFrame*>(DataWindow(table));
+    QAction* find =
+        child ? child->ToolBarAction(gui::zan::view::CZanPntGridView::kFindCommand) : nullptr;
+    if (!find || !testsupport::ClickToolButton(Frame(table), find))
         return nullptr;
     QDockWidget* pane = Frame(table)->PaneOf(gui::common::frame::CTargetFrame::kFindPane);
     return testsupport::WaitUntil([&] { return pane && pane->isVisible(); }) ? pane : nullptr;
@@ -409,79 +407,277 @@ const QByteArray kUnitReads[][2] = {
     {"@!READ /LEAD/", "/LEAD/\rR1=20000,20000,20000,20000\rEND\r"},
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, ParameterWindow,
-    ::testing::Values(ParameterCase{"Controller",
-                                    {caption::kParameter, caption::kController},
-                                    "@!READ PRM(1)",
-                                    "'PRM(1)\r/PRMSKP/\rRC=1\r/SAFEMODE/\rRC=5\r\rEND\r",
-                                    {},
-                                    1,
-                                    0,
-                                    "5",
-                                    "-12",
-                                    "-12",
-                                    {"'PRM(1)", "/SAFEMODE/", "RC=-12"}},
-                      ParameterCase{"Robot",
-                                    {caption::kParameter, caption::kRobot},
-                                    "@!READ PRM(2)",
-                                    "'PRM(2)\r/WEIGHT/\rR1=10\r/ACCEL/\rR1=100\r\rEND\r",
-                                    {},
-                                    0,
-                                    0,
-                                    "10",
-                                    "12",
-                                    "12",
-                                    {"'PRM(2)", "/WEIGHT/", "R1=12"}},
-                      // Only the axis typed over is written, the others left empty.
-                      ParameterCase{"Axis",
-                                    {caption::kParameter, caption::kAxis},
-                                    "@!READ PRM(3)",
-                                    "'PRM(3)\r/SPDLMT/\rR1=100,200,300,400\r\rEND\r",
-                                    {{kUnitReads[0][0], kUnitReads[0][1]},
-                                     {kUnitReads[1][0], kUnitReads[1][1]},
-                                     {kUnitReads[2][0], kUnitReads[2][1]}},
-                                    0,
-                                    2,
-                                    "300",
-                                    "350",
-                                    "350",
-                                    {"'PRM(3)", "/SPDLMT/", "R1=,,350,"}},
-                      ParameterCase{"Driver",
-                                    {caption::kParameter, caption::kDriver},
-                                    "@!READ PRM(4)",
-                                    "'PRM(4)\r/CURLMT/\rR1=50,60,70,80\r\rEND\r",
-                                    {},
-                                    0,
-                                    0,
-                                    "50",
-                                    "55",
-                                    "55",
-                                    {"'PRM(4)", "/CURLMT/", "R1=55,,,"}},
-                      // Clamped to its definition's range.
-                      ParameterCase{"IO",
-                                    {caption::kParameter, caption::kIO},
-                                    "@!READ PRM(5)",
-                                    "'PRM(5)\r/ERPORT/\rRC=12\r\rEND\r",
-                                    {},
-                                    0,
-                                    0,
-                                    "12",
-                                    "300",
-                                    "277",
-                                    {"'PRM(5)", "/ERPORT/", "RC=277"}},
-                      ParameterCase{
-                          "BoardParameter",
-                          {caption::kParameter, caption::kOption, caption::kBoardParameter},
-                          "@!READ PRM(6)",
-                          "'PRM(6)\r/OPTENBL/\rC1O=1,0,0,0\r/CCLSTN/\rC1O=3\r\rEND\r",
-                          {},
-                          0,
-                          0,
-                          "3",
-                          "4",
-                          "4",
-                          {"'PRM(6)", "/CCLSTN/", "C1O=4"}}),
-    [](const ::testing::TestParamInfo<ParameterCase>& info) { return info.param.name; });
+const ParameterCase kParameterCases[] = {
+    ParameterCase{"Controller",
+                  {caption::kParameter, caption::kController},
+                  "@!READ PRM(1)",
+                  "'PRM(1)\r/PRMSKP/\rRC=1\r/SAFEMODE/\rRC=5\r\rEND\r",
+                  {},
+                  1,
+                  0,
+                  "5",
+                  "-12",
+                  "-12",
+                  {"'PRM(1)", "/SAFEMODE/", "RC=-12"}},
+    ParameterCase{"Robot",
+                  {caption::kParameter, caption::kRobot},
+                  "@!READ PRM(2)",
+                  "'PRM(2)\r/WEIGHT/\rR1=10\r/ACCEL/\rR1=100\r\rEND\r",
+                  {},
+                  0,
+                  0,
+                  "10",
+                  "12",
+                  "12",
+                  {"'PRM(2)", "/WEIGHT/", "R1=12"}},
+    // Only the axis typed over is written, the others left empty.
+    ParameterCase{"Axis",
+                  {caption::kParameter, caption::kAxis},
+                  "@!READ PRM(3)",
+                  "'PRM(3)\r/SPDLMT/\rR1=100,200,300,400\r\rEND\r",
+                  {{kUnitReads[0][0], kUnitReads[0][1]},
+                   {kUnitReads[1][0], kUnitReads[1][1]},
+                   {kUnitReads[2][0], kUnitReads[2][1]}},
+                  0,
+                  2,
+                  "300",
+                  "350",
+                  "350",
+                  {"'PRM(3)", "/SPDLMT/", "R1=,,350,"}},
+    ParameterCase{"Driver",
+                  {caption::kParameter, caption::kDriver},
+                  "@!READ PRM(4)",
+                  "'PRM(4)\r/CURLMT/\rR1=50,60,70,80\r\rEND\r",
+                  {},
+                  0,
+                  0,
+                  "50",
+                  "55",
+                  "55",
+                  {"'PRM(4)", "/CURLMT/", "R1=55,,,"}},
+    // Clamped to its definition's range.
+    ParameterCase{"IO",
+                  {caption::kParameter, caption::kIO},
+                  "@!READ PRM(5)",
+                  "'PRM(5)\r/ERPORT/\rRC=12\r\rEND\r",
+                  {},
+                  0,
+                  0,
+                  "12",
+                  "300",
+                  "277",
+                  {"'PRM(5)", "/ERPORT/", "RC=277"}},
+    ParameterCase{"BoardParameter",
+                  {caption::kParameter, caption::kOption, caption::kBoardParameter},
+                  "@!READ PRM(6)",
+                  "'PRM(6)\r/OPTENBL/\rC1O=1,0,0,0\r/CCLSTN/\rC1O=3\r\rEND\r",
+                  {},
+                  0,
+                  0,
+                  "3",
+                  "4",
+                  "4",
+                  {"'PRM(6)", "/CCLSTN/", "C1O=4"}}};
+
+INSTANTIATE_TEST_SUITE_P(Windows, ParameterWindow, ::testing::ValuesIn(kParameterCases),
+                         [](const ::testing::TestParamInfo<ParameterCase>& info) {
+                             return info.param.name;
+                         });
+
+// A choice of a drop-down cell: the cell double-clicked, its list's entry
+// clicked, Enter.
+bool Choose(GridTable* table, int row, int column, const QString& choice) {
+    if (!testsupport::DoubleClick(table, table->model()->index(row, column)))
+        return false;
+    QWidget* popup = nullptr;
+    if (!testsupport::WaitUntil([&] { return (popup = QApplication::activePopupWidget()); }))
+        return false;
+    auto* list = popup->findChild<QAbstractItemView*>();
+    if (!list || !testsupport::Click(list, testsupport::FindItem(list, choice)))
+        return false;
+    return testsupport::Key(Qt::Key_Return);
+}
+
+const QByteArray kUnits = "/CNTTYP/\rC1=1\rC2=1\rEND\r";
+const QByteArray kBoards = "BEGIN\rC1O1:DIO,V1.00\rC2O3:CCL,V2.10\r\rEND\r";
+
+void ExpectBoardReads(FakeController& fake, const QByteArray& enables) {
+    fake.Expect("@!READ /CNTTYP/", kUnits);
+    fake.Expect("@!READ OPT", kBoards);
+    fake.Expect("@!READ /OPTENBL/", enables);
+}
+
+// The option boards of two units: each slot's board and version as the
+// controller lists them, the enable chosen from the list, and Save writing
+// the four enables of that unit alone.
+TEST(OptionBoardWindow, AnEnableChosenWritesItsUnitsFourValues) {
+    Line1 line;
+    ASSERT_TRUE(line.Open());
+    FakeController& fake = *line.fake;
+    ExpectBoardReads(fake, "/OPTENBL/\rC1O=1,0,0,0\rC2O=0,0,1,0\rEND\r");
+    GridTable* table =
+        OpenGridAt(line.window, {caption::kParameter, caption::kOption, caption::kBoardEnable});
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->model()->rowCount(), 8);
+    EXPECT_EQ(table->model()->headerData(6, Qt::Vertical).toString(), "C2O3");
+    EXPECT_EQ(Cell(table, 0, 0), "DIO");
+    EXPECT_EQ(Cell(table, 0, 1), "V1.00");
+    EXPECT_EQ(Cell(table, 0, 2), "VALID");
+    EXPECT_EQ(Cell(table, 6, 0), "CCL");
+    EXPECT_EQ(Cell(table, 6, 2), "VALID");
+    EXPECT_EQ(Cell(table, 5, 2), "INVALID");
+
+    ASSERT_TRUE(Choose(table, 6, 2, QStringLiteral("INVALID")));
+    EXPECT_EQ(Cell(table, 6, 2), "INVALID");
+
+    const qsizetype before = fake.lines().size();
+    fake.Expect("@WRITE PRM", "READY\r");
+    fake.Expect("'PRM(6)", "");
+    fake.Expect("/OPTENBL/", "");
+    fake.Expect("C2O=0,0,0,0", "");
+    fake.Expect("", "OK\r");
+    ExpectBoardReads(fake, "/OPTENBL/\rC1O=1,0,0,0\rC2O=0,0,0,0\rEND\r");
+    ASSERT_TRUE(Menu(table, cmd::kSave));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.lines().size() - before >= 8; }));
+    EXPECT_EQ(SentSince(fake, before),
+              "@WRITE PRM|'PRM(6)|/OPTENBL/|C2O=0,0,0,0||@!READ /CNTTYP/|@!READ OPT|"
+              "@!READ /OPTENBL/");
+    EXPECT_EQ(Cell(table, 6, 2), "INVALID");
+    EXPECT_EQ(testsupport::operation::Joined(fake.unexpected()), "");
+    EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
+}
+
+// Open File in the project tree: the path typed into the dialog's location,
+// OK clicked; the data file's window once it shows.
+QMainWindow* OpenDataFile(Journey& journey, const QString& path) {
+    journey.Boxes().Drive(
+        QCoreApplication::translate("gui::common::dlg::COpenFileDialog", "Open File"),
+        [&](QDialog& dialog) {
+            auto* location = dialog.findChild<QLineEdit*>();
+            testsupport::Click(location);
+            testsupport::Type(path, location);
+            auto* buttons = dialog.findChild<QDialogButtonBox*>();
+            testsupport::Click(buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr);
+        });
+    const QWidgetList before = QApplication::topLevelWidgets();
+    QAbstractItemView* tree = journey.ProjectTree();
+    testsupport::DoubleClick(
+        tree, testsupport::FindItem(tree, gui::common::tree::ProjectTreeModel::OpenFileText()));
+    QMainWindow* window = nullptr;
+    testsupport::WaitUntil([&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && widget->objectName() == QLatin1String("TargetFrame") &&
+                !before.contains(widget))
+                window = qobject_cast<QMainWindow*>(widget);
+        }
+        return window != nullptr;
+    });
+    journey.Boxes().ClearShown();
+    return window;
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The camera calibration of a calibration file (the controller's
+// calibration window shows only with a vision board): values typed and
+// clamped, the camera axis chosen, File > Save writing the file.
+const QByteArray kCalibration = "CL1   =2,0,1,1.5000,90.000,3.000,4.000,640,480\r\n\r\n";
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+TEST(CalibrationFile, TypedValuesAreClampedAndSaved) {
+    testsupport::TempDir dir;
+    const QString path = dir.file(QStringLiteral("camera.clb"));
+    ASSERT_TRUE(WriteFile(path, kCalibration));
+    Journey journey;
+    ASSERT_TRUE(journey.Start());
+    QMainWindow* window = OpenDataFile(journey, path);
+    ASSERT_TRUE(window);
+    GridTable* table = OpenGrid(window, caption::kCalibration);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(Cell(table, 1, 0), "Robot 2");
+    EXPECT_EQ(Cell(table, 1, 1), "Fix");
+    EXPECT_EQ(Cell(table, 1, 2), "Up");
+    EXPECT_EQ(Cell(table, 1, 3), "1.5000");
+    EXPECT_EQ(Cell(table, 1, 5), "3.000");
+    EXPECT_EQ(testsupport::LayoutFaults(DataWindow(table)), QStringList{});
+
+    TypeInto(table, 1, 3, QStringLiteral("12345"));
+    EXPECT_EQ(Cell(table, 1, 3), "10000.0000");
+    TypeInto(table, 1, 4, QStringLiteral("-400"));
+    EXPECT_EQ(Cell(table, 1, 4), "-359.999");
+    TypeInto(table, 1, 5, QStringLiteral("12.7"));
+    EXPECT_EQ(Cell(table, 1, 5), "12.700");
+    // On the second arm Parameter1 is a whole number.
+    ASSERT_TRUE(Choose(table, 1, 1, QStringLiteral("2nd Arm")));
+    EXPECT_EQ(Cell(table, 1, 1), "2nd Arm");
+    EXPECT_EQ(Cell(table, 1, 5), "12");
+
+    ASSERT_TRUE(Menu(table, cmd::kSave));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return Contents(path).contains("10000"); }));
+    EXPECT_EQ(Contents(path).toStdString(),
+              "CL1   =2,1,1,10000.0000,-359.999,12,4.000,640,480\r\n\r\n");
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
+// Every window of these journeys whole in each language, at the size it
+// opens at: the point window with its find pane, the hand window, each
+// parameter window, the option boards and a calibration file's window.
+class GridToolsLayout : public ::testing::TestWithParam<int> {};
+
+TEST_P(GridToolsLayout, EveryWindowShowsItsTextsWhole) {
+    Line1 line(GetParam());
+    ASSERT_TRUE(line.Open());
+    FakeController& fake = *line.fake;
+    ExpectPointReads(fake);
+    GridTable* points = OpenGrid(line.window, caption::kPoint);
+    ASSERT_TRUE(points);
+    EXPECT_EQ(testsupport::LayoutFaults(DataWindow(points)), QStringList{}) << "point window";
+    QDockWidget* find = OpenFind(points);
+    ASSERT_TRUE(find);
+    EXPECT_EQ(testsupport::LayoutFaults(find), QStringList{}) << "find pane";
+
+    fake.Expect("@!READ HND", "BEGIN\rH1=1,1500,2.000,3.000,R\r\rEND\r");
+    GridTable* hands = OpenGrid(line.window, caption::kHand);
+    ASSERT_TRUE(hands);
+    EXPECT_EQ(testsupport::LayoutFaults(DataWindow(hands)), QStringList{}) << "hand window";
+
+    for (const ParameterCase& c : kParameterCases) {
+        fake.Expect(c.read, c.reply);
+        for (const auto& [read, reply] : c.alsoRead)
+            fake.Expect(read, reply);
+        GridTable* table = c.path.size() == 2
+                               ? OpenGridAt(line.window, {c.path[0], c.path[1]})
+                               : OpenGridAt(line.window, {c.path[0], c.path[1], c.path[2]});
+        ASSERT_TRUE(table) << c.name;
+        EXPECT_EQ(testsupport::LayoutFaults(DataWindow(table)), QStringList{}) << c.name;
+    }
+
+    ExpectBoardReads(fake, "/OPTENBL/\rC1O=1,0,0,0\rC2O=0,0,1,0\rEND\r");
+    GridTable* boards =
+        OpenGridAt(line.window, {caption::kParameter, caption::kOption, caption::kBoardEnable});
+    ASSERT_TRUE(boards);
+    EXPECT_EQ(testsupport::LayoutFaults(DataWindow(boards)), QStringList{}) << "option boards";
+
+    testsupport::TempDir dir;
+    const QString path = dir.file(QStringLiteral("camera.clb"));
+    ASSERT_TRUE(WriteFile(path, kCalibration));
+    QMainWindow* file = OpenDataFile(line.journey, path);
+    ASSERT_TRUE(file);
+    GridTable* calibration = OpenGrid(file, caption::kCalibration);
+    ASSERT_TRUE(calibration);
+    EXPECT_EQ(testsupport::LayoutFaults(DataWindow(calibration)), QStringList{}) << "calibration";
+    EXPECT_EQ(testsupport::operation::Joined(fake.unexpected()), "");
+    EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GridToolsLayout, testsupport::AllLanguages(),
+                         testsupport::LanguageName);
 
 }  // namespace
