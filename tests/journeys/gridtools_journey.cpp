@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -106,9 +108,23 @@ struct Line1 {
     FakeController* fake = nullptr;
     CZanTargetFrame* window = nullptr;
 
-    explicit Line1(int language = testsupport::kEnglish) : journey(language) {
-        fake = &journey.AddEthernetController(QStringLiteral("Line1"), {},
-                                              testsupport::operation::ExpectWindowPolling);
+    // With `gripper` the controller has a gripper on a board of unit 1.
+    explicit Line1(int language = testsupport::kEnglish, bool gripper = false) : journey(language) {
+        fake = &journey.AddEthernetController(
+            QStringLiteral("Line1"), {}, [gripper](FakeController& controller) {
+                testsupport::operation::ExpectWindowPolling(controller);
+                if (gripper) {
+                    controller.Expect("@!READ GBD", "C1O2\r\rEND\r");
+                    controller.Expect("@!READ GRP", "G1=1\r\rEND\r");
+                    // What the window polls of a gripper.
+                    for (const auto& [line, reply] :
+                         {std::pair<QByteArray, QByteArray>{"@?GMSPEED", "50\rOK\r"},
+                          {"@?GIDIST", "100\rOK\r"},
+                          {"@?GWHERE", "0\rOK\r"},
+                          {"@?GWHRXY", "0.000\rOK\r"}})
+                        controller.Expect({.expect = line, .reply = reply, .repeat = true});
+                }
+            });
     }
     bool Open() {
         if (!journey.Start())
@@ -362,7 +378,8 @@ class ParameterWindow : public ::testing::TestWithParam<ParameterCase> {};
 
 TEST_P(ParameterWindow, AValueTypedIsWrittenAloneAndReadAgain) {
     const ParameterCase& c = GetParam();
-    Line1 line;
+    Line1 line(testsupport::kEnglish,
+               std::find(c.path.begin(), c.path.end(), caption::kGripper) != c.path.end());
     ASSERT_TRUE(line.Open());
     FakeController& fake = *line.fake;
     const auto expectReads = [&] {
@@ -477,7 +494,19 @@ const ParameterCase kParameterCases[] = {
                   "3",
                   "4",
                   "4",
-                  {"'PRM(6)", "/CCLSTN/", "C1O=4"}}};
+                  {"'PRM(6)", "/CCLSTN/", "C1O=4"}},
+    // One value of each gripper: the second written alone.
+    ParameterCase{"Gripper",
+                  {caption::kParameter, caption::kGripper},
+                  "@!READ PRM(8)",
+                  "'PRM(8)\r/GSPEED/\rG=10,20\r\rEND\r",
+                  {},
+                  0,
+                  1,
+                  "20",
+                  "25",
+                  "25",
+                  {"'PRM(8)", "/GSPEED/", "G=,25"}}};
 
 INSTANTIATE_TEST_SUITE_P(Windows, ParameterWindow, ::testing::ValuesIn(kParameterCases),
                          [](const ::testing::TestParamInfo<ParameterCase>& info) {
@@ -628,11 +657,12 @@ TEST(CalibrationFile, TypedValuesAreClampedAndSaved) {
 
 // Every window of these journeys whole in each language, at the size it
 // opens at: the point window with its find pane, the hand window, each
-// parameter window, the option boards and a calibration file's window.
+// parameter window (a gripper's too), the option boards and a calibration
+// file's window.
 class GridToolsLayout : public ::testing::TestWithParam<int> {};
 
 TEST_P(GridToolsLayout, EveryWindowShowsItsTextsWhole) {
-    Line1 line(GetParam());
+    Line1 line(GetParam(), true);
     ASSERT_TRUE(line.Open());
     FakeController& fake = *line.fake;
     ExpectPointReads(fake);
