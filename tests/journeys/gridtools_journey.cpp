@@ -299,6 +299,32 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"NothingAndNoPoint", "zzz", true, true, false, -1, 0}),
     [](const ::testing::TestParamInfo<FindCase>& info) { return info.param.name; });
 
+// The find pane floated by a double-click on its title bar is a window of
+// its own: Find from the point tool bar brings the keyboard there.
+TEST(PointFind, AFloatingFindPaneTakesTheKeysOfFind) {
+    Line1 line;
+    ASSERT_TRUE(line.Open());
+    ExpectPointReads(*line.fake);
+    GridTable* table = OpenGrid(line.window, caption::kPoint);
+    ASSERT_TRUE(table);
+    QDockWidget* pane = OpenFind(table);
+    ASSERT_TRUE(pane);
+    ASSERT_TRUE(testsupport::DoubleClick(pane, QPoint(pane->width() / 2, 4)));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return pane->isFloating() && pane->isVisible(); }));
+
+    testsupport::Click(table, table->model()->index(2, 1));
+    ASSERT_TRUE(OpenFind(table));
+    auto* box = testsupport::Find<QComboBox>(pane, QStringLiteral("findBox"));
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return box->lineEdit()->hasFocus(); }));
+    ASSERT_TRUE(testsupport::Type(QStringLiteral("pick"), box));
+    Tick(pane, "pointName", true);
+    ASSERT_TRUE(testsupport::Click(testsupport::Find<QPushButton>(pane, QStringLiteral("find"))));
+    EXPECT_EQ(table->currentIndex(), table->model()->index(9, 0));
+    EXPECT_EQ(testsupport::LayoutFaults(pane), QStringList{});
+    EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
+}
+
 // A block of two rows and two columns chosen by the keys, copied with
 // Ctrl+C and pasted with Ctrl+V at another point: one undo step, the
 // clipboard holding only the cells, and Save writing the pasted points

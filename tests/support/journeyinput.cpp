@@ -421,10 +421,14 @@ bool Click(QWidget* widget, QPoint at, Qt::MouseButton button, Qt::KeyboardModif
 }
 
 bool DoubleClick(QWidget* widget) {
-    if (!PointerAt(widget, widget->rect().center()))
+    return widget && DoubleClick(widget, widget->rect().center());
+}
+
+bool DoubleClick(QWidget* widget, QPoint at) {
+    if (!PointerAt(widget, at))
         return false;
     ActivateOnClick(widget);
-    return DoubleClickAt(widget, widget->rect().center());
+    return DoubleClickAt(widget, at);
 }
 
 bool Press(QWidget* widget, Qt::MouseButton button) {
