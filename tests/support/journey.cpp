@@ -10,6 +10,7 @@
 #include "tests/support/waituntil.h"
 #include "util/appinifile.h"
 #include "util/paths.h"
+#include "util/settingstable.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +157,11 @@ FakeController& Journey::AddController(const QString& name, bool serial, const Q
 bool Journey::WriteProjectAndSettings() {
     EmptyFolder(util::CommonFolder());
     EmptyFolder(util::PerUserFolder());
+    // A new process reads its settings table from the emptied folder: no
+    // window layout of an earlier journey comes back.
+    auto& table = util::SettingsTable::Process();
+    table.entries().clear();
+    table.setChanged(false);
 
     gui::common::file::CProjectIniFile project;
     for (const Controller& controller : m_controllers) {
