@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -408,6 +409,26 @@ TEST(Journey, TheMenusMustShowTheJourneysLanguage) {
     window.menuBar()->addMenu(QString::fromUtf16(u"\u30d5\u30a1\u30a4\u30eb(&F)"));
     EXPECT_TRUE(testsupport::ShowsLanguage(&window, testsupport::kJapanese));
     EXPECT_FALSE(testsupport::ShowsLanguage(&window, testsupport::kChinese));
+}
+
+// A tool dialog left open beside the program's window fails the journey
+// unless the journey looked for it (or announced it).
+TEST(Journey, AToolDialogTheJourneyNeverLookedForFailsIt) {
+    for (const bool lookedFor : {false, true}) {
+        SCOPED_TRACE(lookedFor ? "looked for" : "never looked for");
+        std::optional<testsupport::Journey> journey(std::in_place);
+        ASSERT_TRUE(journey->Start());
+        auto* tool = new QDialog(journey->ProjectWindow());
+        tool->setObjectName(QStringLiteral("toolDialog"));
+        tool->setAttribute(Qt::WA_DeleteOnClose);
+        tool->show();
+        if (lookedFor) {
+            EXPECT_EQ(testsupport::WaitForWindow(QStringLiteral("toolDialog")), tool);
+            journey.reset();
+        } else {
+            EXPECT_NONFATAL_FAILURE(journey.reset(), "neither announced nor looked for");
+        }
+    }
 }
 
 // A Japanese run whose language library does not load shows its menus in
