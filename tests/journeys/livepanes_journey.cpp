@@ -202,7 +202,7 @@ TEST_P(LivePaneLayout, TheCurrentPositionAndSerialWordPanesShowTheirTextsWhole) 
     op::ExpectAllScripted(fake);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LivePaneLayout, testsupport::BothLanguages(),
+INSTANTIATE_TEST_SUITE_P(Languages, LivePaneLayout, testsupport::AllLanguages(),
                          testsupport::LanguageName);
 
 }  // namespace
