@@ -318,6 +318,34 @@ TEST(Hands, AClickLandsOnWhatIsUnderThePointer) {
     EXPECT_EQ(clicks, 10);
 }
 
+// A button shown again in place of another is aimed at where the window
+// draws it once its layout is done, not where it stood before.
+TEST(Hands, AButtonShownAgainIsClickedWhereItIsDrawn) {
+    QWidget window;
+    auto* row = new QHBoxLayout(&window);
+    row->addStretch();
+    auto* trace = new QPushButton(QStringLiteral("Trace to the point chosen above"), &window);
+    auto* stop = new QPushButton(QStringLiteral("Stop"), &window);
+    row->addWidget(trace);
+    row->addWidget(stop);
+    stop->hide();
+    window.resize(500, 60);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // Stop takes the place of Trace, and Trace comes back, narrower, in
+    // its place: the layout is still to be redone.
+    trace->hide();
+    stop->show();
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return stop->geometry().right() > 400; }));
+    trace->setText(QStringLiteral("Trace"));
+    trace->show();
+    stop->hide();
+    int clicks = 0;
+    QObject::connect(trace, &QPushButton::clicked, [&] { ++clicks; });
+    EXPECT_TRUE(testsupport::Click(trace));
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(Hands, AWindowAModalDialogBlocksTakesNoClickAndDoesNotClose) {
     QWidget window;
     auto* button = new QPushButton(QStringLiteral("Set"), &window);
