@@ -34,6 +34,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 
 namespace {
@@ -538,8 +539,11 @@ TEST(FunctionSelector, AFormFoundAndFilledInIsInsertedAtTheCaretAndSaved) {
     testsupport::Click(edit->viewport());
     testsupport::Key(Qt::Key_End, Qt::ControlModifier, edit);
     testsupport::Key(Qt::Key_Return, Qt::NoModifier, edit);
-    ASSERT_TRUE(testsupport::operation::ClickPaneTool(
-        selector.pane, QCoreApplication::translate("CQvnDockablePane", "Alphabetical")));
+    // (The pane's tool bar follows its state once the pane has updated it.)
+    ASSERT_TRUE(testsupport::WaitUntil([&] {
+        return testsupport::operation::ClickPaneTool(
+            selector.pane, QCoreApplication::translate("CQvnDockablePane", "Alphabetical"));
+    }));
     TypeInto(selector.findBox, "CHGPRI");
     testsupport::Click(selector.findNext);
     EXPECT_EQ(FieldLabels(selector.pane), QStringList{});
@@ -724,5 +728,185 @@ TEST(ProgramNames, ARenameInTheTreeIsSentAndANameInUseIsRefused) {
                            "The chosen program name already exists."}));
     EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
 }
+
+// ---- rows
+
+// Comments of 256, 257, 258, 512 and 513 characters: rows of 256 each, the
+// rest on the next rows; Go to line lands on the line's first row; the
+// print preview lays the program out on one page; the lines are saved as
+// they were, the rows being the screen's only.
+TEST(ProgramRows, ARowHolds256CharactersWhateverTheLinesLength) {
+    const int lengths[] = {256, 257, 258, 512, 513};
+    QByteArray lines;
+    QList<QByteArray> written;
+    for (const int length : lengths) {
+        written << "'" + QByteArray(length - 1, 'X');
+        lines += written.back() + "\r";
+    }
+    written << "HALT";
+    lines += "HALT\r";
+    Journey journey;
+    FakeController& fake =
+        journey.AddEthernetController("Line1", kMain, ExpectProgramWindowPolling);
+    ASSERT_TRUE(journey.Start());
+    const ProgramWindow program = OpenControllerAndProgram(journey, fake, "MAIN", lines);
+    ASSERT_TRUE(program.edit);
+    CQvnPgmEditCtrl* edit = program.edit;
+
+    // Each line's first row, and the rows within it.
+    int row = 0;
+    int offset = 0;
+    for (const int length : lengths) {
+        SCOPED_TRACE(length);
+        for (int within = 0; within < length; within += 256) {
+            EXPECT_EQ(edit->OffsetOfDisplayRow(row), offset + within) << row;
+            EXPECT_EQ(edit->DisplayRowOfOffset(offset + within), row);
+            ++row;
+        }
+        offset += length + 1;
+    }
+    EXPECT_EQ(edit->OffsetOfDisplayRow(row), offset);  // HALT
+    EXPECT_EQ(edit->OffsetOfDisplayRow(row + 1), -1);
+
+    // Go to line 5: the caret on its first row.
+    testsupport::Click(edit->viewport());
+    journey.Boxes().Drive("Go To", [&](QDialog& dialog) {
+        auto* line = dialog.findChild<QLineEdit*>();
+        QAbstractButton* ok = testsupport::FindButton(&dialog, "OK");
+        ASSERT_TRUE(line && ok);
+        testsupport::Click(line);
+        testsupport::Key(Qt::Key_A, Qt::ControlModifier, line);
+        testsupport::Type("5", line);
+        testsupport::Click(ok);
+    });
+    ASSERT_TRUE(
+        testsupport::ContextMenu(edit->viewport(), QPoint(40, 5), QStringLiteral("Go to line...")));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    EXPECT_EQ(edit->DisplayRowOfOffset(edit->CaretOffset()), 7);
+
+    int pages = 0;
+    journey.Boxes().Drive(QCoreApplication::translate("QPrintPreviewDialog", "Print Preview"),
+                          [&](QDialog& dialog) {
+                              if (auto* preview = dialog.findChild<QPrintPreviewWidget*>())
+                                  pages = preview->pageCount();
+                              testsupport::Key(Qt::Key_Escape, Qt::NoModifier, &dialog);
+                          });
+    ASSERT_TRUE(Journey::ChooseMenu(
+        program.window, program.window->Commands().Action(gui::common::frame::cmd::kPrintPreview)));
+    EXPECT_EQ(pages, 1);
+
+    // A blank typed at the end of the line of 256 and taken away again.
+    testsupport::Key(Qt::Key_Home, Qt::ControlModifier, edit);
+    testsupport::Key(Qt::Key_End, Qt::NoModifier, edit);
+    testsupport::Type(" ", edit);
+    EXPECT_EQ(edit->OffsetOfDisplayRow(1), 256);
+    testsupport::Key(Qt::Key_Backspace, Qt::NoModifier, edit);
+    EXPECT_EQ(edit->OffsetOfDisplayRow(1), 257);
+    ExpectProgramWrite(fake, "MAIN", 1, written, kMain);
+    const qsizetype save = fake.lines().size();
+    ASSERT_TRUE(Save(program));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return SavedOnce(fake, save, program); }));
+    QList<QByteArray> sent{"@WRITE PGM", "NAME=MAIN", "PGN=1"};
+    sent << written << "";
+    EXPECT_EQ(ProgramWritten(fake, save), sent);
+    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
+}
+
+// ---- every window of the tools, in each language
+
+// The find pane with its replace controls, the find result pane, the
+// completion list, the function selector with a form's fields, the Save
+// Program dialog, the rename field and the print preview, as they open in
+// the language of the interface.
+class ProgramToolWindows : public ::testing::TestWithParam<int> {};
+
+TEST_P(ProgramToolWindows, ShowWholeInTheLanguage) {
+    Journey journey(GetParam());
+    FakeController& fake =
+        journey.AddEthernetController("Line1", kMain, ExpectProgramWindowPolling);
+    ASSERT_TRUE(journey.Start());
+    const ProgramWindow program =
+        OpenControllerAndProgram(journey, fake, "MAIN", "A=1\rPRINT A\rHALT\r");
+    ASSERT_TRUE(program.edit);
+    CQvnPgmEditCtrl* edit = program.edit;
+
+    const FindForm form = OpenFindAndReplace(program);
+    ASSERT_TRUE(form.replaceAll);
+    EXPECT_EQ(Faults(form.pane), "");
+    TypeInto(form.findBox, "A");
+    testsupport::Click(form.findAll);
+    gui::common::panel::CFindResultPane* results = ResultPane(program);
+    ASSERT_TRUE(results);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return results->List()->rowCount() == 3; }));
+    EXPECT_EQ(Faults(results), "");
+
+    testsupport::Click(edit->viewport());
+    testsupport::Key(Qt::Key_End, Qt::ControlModifier, edit);
+    testsupport::Key(Qt::Key_Return, Qt::NoModifier, edit);
+    testsupport::Type("M", edit);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return OpenPopup(edit) != nullptr; }));
+    EXPECT_EQ(Faults(OpenPopup(edit)), "");
+    testsupport::Key(Qt::Key_Escape, Qt::NoModifier, edit);
+
+    const FunctionSelector selector = OpenFunctionSelector(program);
+    ASSERT_TRUE(selector.insert);
+    TypeInto(selector.findBox, "CHGPRI <<");
+    testsupport::Click(selector.findNext);
+    ASSERT_EQ(FieldLabels(selector.pane).size(), 2);
+    testsupport::WaitUntil([&] { return Faults(selector.pane).empty(); });
+    EXPECT_EQ(Faults(selector.pane), "");
+    EXPECT_EQ(Faults(program.window), "");
+
+    // The print preview of the program, closed with Escape.
+    int pages = 0;
+    QStringList previewFaults{"<not driven>"};
+    journey.Boxes().Drive(QCoreApplication::translate("QPrintPreviewDialog", "Print Preview"),
+                          [&](QDialog& dialog) {
+                              previewFaults = testsupport::LayoutFaults(&dialog);
+                              if (auto* preview = dialog.findChild<QPrintPreviewWidget*>())
+                                  pages = preview->pageCount();
+                              testsupport::Key(Qt::Key_Escape, Qt::NoModifier, &dialog);
+                          });
+    testsupport::Click(edit->viewport());
+    ASSERT_TRUE(Journey::ChooseMenu(
+        program.window, program.window->Commands().Action(gui::common::frame::cmd::kPrintPreview)));
+    EXPECT_EQ(previewFaults, QStringList{});
+    EXPECT_EQ(pages, 1);
+
+    // Save Program, from a new program; cancelled.
+    QStringList saveFaults{"<not driven>"};
+    journey.Boxes().Drive(
+        QCoreApplication::translate("gui::common::dlg::CSavePgmDlg", "Save Program"),
+        [&](QDialog& dialog) {
+            saveFaults = testsupport::LayoutFaults(&dialog);
+            testsupport::Key(Qt::Key_Escape, Qt::NoModifier, &dialog);
+        });
+    auto* area = testsupport::Find<QMdiArea>(program.window, "DataWindows");
+    ASSERT_TRUE(area);
+    ASSERT_TRUE(Journey::ChooseMenu(
+        program.window, program.window->Commands().Action(gui::common::frame::cmd::kNewProgram)));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return area->subWindowList().size() == 2; }));
+    const ProgramWindow created =
+        testsupport::program::ProgramWindowOf(program.window, area->activeSubWindow());
+    ASSERT_TRUE(created.edit);
+    EXPECT_EQ(Faults(created.frame), "");
+    testsupport::Click(created.edit->viewport());
+    testsupport::Type("HALT", created.edit);
+    testsupport::Key(Qt::Key_Escape, Qt::NoModifier, created.edit);
+    ASSERT_TRUE(Save(created));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    EXPECT_EQ(saveFaults, QStringList{});
+
+    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
+    // Both programs are left unsaved.
+    const QString unsaved = QCoreApplication::translate(
+        "gui::zan::view::CZanPgmEditView",
+        "Data has been changed.\nWould you like to save the changes before closing?");
+    journey.ExpectAtClose(unsaved, QMessageBox::No);
+    journey.ExpectAtClose(unsaved, QMessageBox::No);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ProgramToolWindows, testsupport::AllLanguages(),
+                         testsupport::LanguageName);
 
 }  // namespace
