@@ -381,12 +381,34 @@ std::optional<QPoint> PlaceOf(QAbstractItemView* view, const QModelIndex& index)
 
 }  // namespace
 
+namespace {
+
+// The names of the windows found by name.
+QStringList& FoundWindows() {
+    static QStringList found;
+    return found;
+}
+
+}  // namespace
+
 QWidget* FindWindow(const QString& name) {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && Named(widget, name))
+        if (widget->isVisible() && Named(widget, name)) {
+            if (!FoundWindows().contains(name))
+                FoundWindows() << name;
             return widget;
+        }
     }
     return nullptr;
+}
+
+bool WasFound(const QString& objectName, const QString& className) {
+    return (!objectName.isEmpty() && FoundWindows().contains(objectName)) ||
+           FoundWindows().contains(className);
+}
+
+void ForgetFoundWindows() {
+    FoundWindows().clear();
 }
 
 QWidget* WaitForWindow(const QString& name, int timeoutMs) {
