@@ -425,6 +425,10 @@ struct WizardScript {
     // that shows the result; the last step when none is named.
     std::size_t backTo = 0;
 
+    // A row the data window shows once it has read its data again, its
+    // cells "|" between.
+    QString readBack;
+
     std::size_t StepsAgainFrom() const { return backTo ? backTo : steps.size() - 1; }
 };
 
@@ -496,6 +500,7 @@ WizardScript ThreePoint() {
         {},
         true,
         7,  // Back returns to the distance
+        {},
     };
 }
 
@@ -534,6 +539,7 @@ WizardScript FourPoint() {
         {},
         true,
         11,  // Back returns to the coordinates of P4
+        {},
     };
 }
 
@@ -576,6 +582,10 @@ WizardScript HandMethod(int method, const char* name, const QByteArray& command,
         {{c + "1", kOk}, {"@!READ HND", hands + stored + "\r\rEND\r"}},
         {},
         method == 1,
+        0,
+        QStringLiteral("Robot 1|%1|%2|%3|%4")
+            .arg(shown[0].second, shown[1].second, shown[2].second,
+                 method == 3 ? QStringLiteral("R") : QString()),
     };
 }
 
@@ -631,6 +641,8 @@ WizardScript Pallet(bool twoD) {
           head + "PL3\rPLN=XY\rNX=3\rNY=4\rNZ=" + (twoD ? "1" : "2") + "\rPLP=100\r\rEND\r"}},
         {},
         true,  // 2D: Back from the calculation returns to P[4]
+        0,
+        QStringLiteral("XY|3|4|%1|100").arg(twoD ? 1 : 2),
     };
 }
 
@@ -677,6 +689,8 @@ WizardScript ShiftMethod2(const char* name, const QByteArray& axes, const char* 
         {{c + "1", kOk}, {"@!READ SFT", shifts + "S3=1.500 -2.250 0.000 0.125\r\rEND\r"}},
         axes,
         axes.isEmpty(),
+        0,
+        QStringLiteral("1.500|-2.250|0.000|0.125"),
     };
 }
 
@@ -824,7 +838,31 @@ public:
             return false;
         }
         EXPECT_EQ(Joined(Sent(before)), Joined(finish)) << "Finish";
+        if (!m_script.readBack.isEmpty()) {
+            EXPECT_TRUE(testsupport::WaitUntil([&] { return GridShowsRow(m_script.readBack); }))
+                << "the data window shows no row " << m_script.readBack.toStdString();
+        }
         return true;
+    }
+
+    // A row of the data window's grid whose cells, "|" between, are `row`.
+    bool GridShowsRow(const QString& row) const {
+        auto* grid = m_dataWindow ? m_dataWindow->findChild<QAbstractItemView*>() : nullptr;
+        if (!grid)
+            return false;
+        // The robot's name as the grid shows it in the journey's language.
+        QString wanted = row;
+        wanted.replace(QStringLiteral("Robot 1"),
+                       QCoreApplication::translate("GridTexts", "Robot %1").arg(1));
+        const QAbstractItemModel* model = grid->model();
+        for (int r = 0; r < model->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < model->columnCount(); ++c)
+                cells << model->index(r, c).data().toString();
+            if (cells.join(u'|') == wanted)
+                return true;
+        }
+        return false;
     }
 
     // All the script's lines: its steps' and Finish's.
