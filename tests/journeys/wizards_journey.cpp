@@ -1434,4 +1434,56 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.script) + "_Step" + std::to_string(info.param.step);
     });
 
+// A point taught again whose position read the controller refuses: the
+// point's fields empty rather than show the position taught before as this
+// one's. The taught step itself went through, so the wizard goes on.
+struct RetaughtCase {
+    const char* script;
+    std::size_t step;  // a teaching step: the step's line, then the position read
+};
+
+class WizardRetaughtPoint : public ::testing::TestWithParam<RetaughtCase> {};
+
+TEST_P(WizardRetaughtPoint, ShowsNoOldPositionWhenItsReadIsRefused) {
+    const WizardScript& script = ScriptNamed(GetParam().script);
+    const std::size_t index = GetParam().step;
+    const Step& step = script.steps[index];
+    ASSERT_EQ(step.lines.size(), 2u);
+    Journey journey;
+    FakeController& fake =
+        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
+    ASSERT_TRUE(journey.Start());
+    ScriptRun run(journey, fake, script);
+    ASSERT_TRUE(run.Open());
+    ASSERT_TRUE(run.Drive(index + 1));
+    ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kBackName));
+
+    const qsizetype before = fake.lines().size();
+    Step again = step;
+    again.lines[1].reply = "NG=3.11\r";
+    for (auto& [name, text] : again.shown) {
+        if (QLatin1String(name) != QLatin1String("guidance"))
+            text.clear();
+    }
+    for (const Line& line : again.lines)
+        fake.Expect(line.sent, line.reply);
+    ASSERT_TRUE(run.Do(again));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return run.Sent(before).size() >= 2; }));
+    for (const auto& [name, text] : again.shown)
+        run.CheckShown(index, name, text);
+    EXPECT_EQ(ScriptRun::Joined(run.Sent(before)),
+              (step.lines[0].sent + "|" + step.lines[1].sent).toStdString());
+    EXPECT_EQ(Unexpected(fake), "");
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wizards, WizardRetaughtPoint,
+    ::testing::Values(RetaughtCase{"HandOnACartesianArm", 4}, RetaughtCase{"HandOnTheRAxis", 5},
+                      RetaughtCase{"Pallet3D", 7}, RetaughtCase{"ShiftByMethod2", 4},
+                      RetaughtCase{"ShiftByMethod2", 8}),
+    [](const ::testing::TestParamInfo<RetaughtCase>& info) {
+        return std::string(info.param.script) + "_Step" + std::to_string(info.param.step);
+    });
+
 }  // namespace
