@@ -1486,4 +1486,30 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.script) + "_Step" + std::to_string(info.param.step);
     });
 
+// The title bar's close box on the page of the result closes the wizard as
+// Cancel does: no set, no line at all.
+class WizardCloseBox : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(WizardCloseBox, ClosesTheWizardAndSendsNothing) {
+    const WizardScript& script = ScriptNamed(GetParam());
+    Journey journey;
+    FakeController& fake =
+        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
+    ASSERT_TRUE(journey.Start());
+    ScriptRun run(journey, fake, script);
+    ASSERT_TRUE(run.Open());
+    ASSERT_TRUE(run.Drive(script.steps.size()));
+    const qsizetype before = fake.lines().size();
+    ASSERT_TRUE(testsupport::CloseWindow(run.Wizard()));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return run.Closed(); }));
+    EXPECT_EQ(ScriptRun::Joined(run.Sent(before)), "");
+    EXPECT_EQ(Unexpected(fake), "");
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Wizards, WizardCloseBox,
+                         ::testing::Values("ThreePoint", "FourPoint", "HandOnACartesianArm",
+                                           "Pallet3D", "ShiftByMethod2"),
+                         ScriptName);
+
 }  // namespace
