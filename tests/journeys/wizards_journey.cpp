@@ -1,7 +1,10 @@
 // The guided-procedure wizards driven to their end as the user does: every
 // step's line the controller receives, the result each page shows, Back and
-// Cancel sending nothing more, and a result reply the program cannot read
-// shown as a failure instead of the last run's values.
+// Cancel sending nothing more, Finish and the data window's read back, and
+// a result reply the program cannot read shown as a failure instead of the
+// last run's values. Most journeys run a wizard from a script of the user's
+// acts (ThreePoint, FourPoint, the hand methods, the pallet in 3D and 2D,
+// the shift by method 2); they differ only in their script.
 
 #include "gui/common/commandtable.h"
 #include "gui/common/dlg/wizardsheet.h"
