@@ -40,6 +40,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 
 namespace {
 
@@ -538,6 +539,73 @@ INSTANTIATE_TEST_SUITE_P(Windows, ParameterWindow, ::testing::ValuesIn(kParamete
                          [](const ::testing::TestParamInfo<ParameterCase>& info) {
                              return info.param.name;
                          });
+
+// The axis parameters of two robots, one tab each: a switch of tabs is
+// refused while a value is changed, and once it is saved robot 2's tab
+// shows its axes and writes its own key.
+TEST(ParameterWindow, RobotTabsWaitForTheSaveAndWriteTheirOwnRobot) {
+    Line1 line;
+    ASSERT_TRUE(line.Open());
+    FakeController& fake = *line.fake;
+    const QByteArray reply = "'PRM(3)\r/SPDLMT/\rR1=100,200,300,400\rR2=500,600,700,800\r\rEND\r";
+    const auto expectReads = [&] {
+        fake.Expect("@!READ PRM(3)", reply);
+        for (const auto& [read, answer] : kUnitReads)
+            fake.Expect(read, answer);
+    };
+    expectReads();
+    GridTable* table = OpenGridAt(line.window, {caption::kParameter, caption::kAxis});
+    ASSERT_TRUE(table);
+    auto* tabs = testsupport::Find<QTabBar>(DataWindow(table), QStringLiteral("robotTabs"));
+    ASSERT_TRUE(tabs);
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(1), "Robot2");
+    ASSERT_EQ(Cell(table, 0, 0), "100");
+
+    TypeInto(table, 0, 0, QStringLiteral("150"));
+    line.journey.Boxes().Answer(QStringLiteral("Please switch the tab after save."),
+                                QMessageBox::Ok);
+    ASSERT_TRUE(testsupport::Click(tabs, tabs->tabRect(1).center()));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return line.journey.Boxes().All().size() == 1; }));
+    line.journey.Boxes().ExpectAllUsed();
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(Cell(table, 0, 0), "150");
+
+    qsizetype before = fake.lines().size();
+    fake.Expect("@WRITE PRM", "READY\r");
+    fake.Expect("'PRM(3)", "");
+    fake.Expect("/SPDLMT/", "");
+    fake.Expect("R1=150,,,", "");
+    fake.Expect("", "OK\r");
+    expectReads();
+    ASSERT_TRUE(Menu(table, cmd::kSave));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.lines().size() - before >= 9; }));
+    EXPECT_EQ(SentSince(fake, before),
+              "@WRITE PRM|'PRM(3)|/SPDLMT/|R1=150,,,||@!READ PRM(3)|@!READ /ENCPLS/|"
+              "@!READ /GEAR/|@!READ /LEAD/");
+
+    ASSERT_TRUE(testsupport::Click(tabs, tabs->tabRect(1).center()));
+    ASSERT_EQ(tabs->currentIndex(), 1);
+    const QModelIndex axis2 = table->model()->index(0, 5);
+    ASSERT_FALSE(table->isColumnHidden(axis2.column()));
+    EXPECT_EQ(axis2.data().toString(), "600");
+    TypeInto(table, 0, 5, QStringLiteral("650"));
+    before = fake.lines().size();
+    fake.Expect("@WRITE PRM", "READY\r");
+    fake.Expect("'PRM(3)", "");
+    fake.Expect("/SPDLMT/", "");
+    fake.Expect("R2=,650,,", "");
+    fake.Expect("", "OK\r");
+    expectReads();
+    ASSERT_TRUE(Menu(table, cmd::kSave));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.lines().size() - before >= 9; }));
+    EXPECT_EQ(SentSince(fake, before),
+              "@WRITE PRM|'PRM(3)|/SPDLMT/|R2=,650,,||@!READ PRM(3)|@!READ /ENCPLS/|"
+              "@!READ /GEAR/|@!READ /LEAD/");
+    EXPECT_EQ(tabs->currentIndex(), 1) << "the tab chosen stays after the read";
+    EXPECT_EQ(testsupport::operation::Joined(fake.unexpected()), "");
+    EXPECT_EQ(line.journey.Boxes().All().size(), 1u);
+}
 
 // A choice of a drop-down cell: the cell double-clicked, its list's entry
 // clicked, Enter.
