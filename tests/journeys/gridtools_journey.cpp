@@ -218,7 +218,9 @@ QDockWidget* OpenFind(GridTable* table) {
     auto* child = qobject_cast<gui::common::frame::CTargetChildFrame*>(DataWindow(table));
     QAction* find =
         child ? child->ToolBarAction(gui::zan::view::CZanPntGridView::kFindCommand) : nullptr;
-    if (!find || !testsupport::ClickToolButton(Frame(table), find))
+    // The window enables its tool bar once its read has ended.
+    if (!find || !testsupport::WaitUntil([&] { return find->isEnabled(); }) ||
+        !testsupport::ClickToolButton(Frame(table), find))
         return nullptr;
     QDockWidget* pane = Frame(table)->PaneOf(gui::common::frame::CTargetFrame::kFindPane);
     return testsupport::WaitUntil([&] { return pane && pane->isVisible(); }) ? pane : nullptr;
