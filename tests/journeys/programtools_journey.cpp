@@ -379,6 +379,48 @@ TEST(ProgramTyping, CompletionListsAndSyntaxTipsFollowWhatIsTyped) {
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
+// Where the pointer rests in the program: a variable's value, asked of the
+// controller; a statement's syntax; in a comment, nothing (and nothing
+// asked).
+TEST(ProgramTyping, ThePointerRestingOnAWordShowsItsSyntaxOrItsValue) {
+    Journey journey;
+    FakeController& fake =
+        journey.AddEthernetController("Line1", kMain, ExpectProgramWindowPolling);
+    ASSERT_TRUE(journey.Start());
+    const ProgramWindow program =
+        OpenControllerAndProgram(journey, fake, "MAIN", "B=A(3)+1 ' MOVE\rMOVE P,P1\rHALT\r");
+    ASSERT_TRUE(program.edit);
+    CQvnPgmEditCtrl* edit = program.edit;
+    testsupport::Click(edit->viewport());
+    const QString text = edit->text();
+    const auto pointOf = [&](qsizetype offset) {
+        const long position =
+            edit->SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVE, 0UL, long(offset));
+        const int x =
+            int(edit->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, position));
+        const int y =
+            int(edit->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, position));
+        return QPoint(x + 2, y + int(edit->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT)) / 2);
+    };
+    const auto restOn = [&](qsizetype offset) {
+        testsupport::Hover(edit->viewport(), pointOf(offset));
+    };
+
+    fake.Expect("@?A(3)", "12\rOK\r");
+    restOn(text.indexOf("A(3)") + 1);
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return edit->HoverTipText() == "A(3)=12"; }))
+        << edit->HoverTipText().toStdString();
+
+    restOn(text.indexOf("\nMOVE") + 2);
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return edit->HoverTipText() == kMoveP; }))
+        << edit->HoverTipText().toStdString();
+    restOn(text.indexOf("' MOVE") + 3);
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return edit->HoverTipText().isEmpty(); }))
+        << edit->HoverTipText().toStdString();
+    EXPECT_EQ(fake.lines().count("@?A(3)"), 1);
+    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
+}
+
 // Enter at the end of a line: the new line's indentation and the closing
 // statement written below it, as the program stands.
 struct IndentCase {
