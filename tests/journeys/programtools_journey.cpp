@@ -28,6 +28,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -899,6 +900,20 @@ TEST_P(ProgramToolWindows, ShowWholeInTheLanguage) {
     EXPECT_EQ(Faults(selector.pane), "");
     EXPECT_EQ(Faults(program.window), "");
 
+    // Go to line from the editor's context menu; cancelled.
+    QStringList goToFaults{"<not driven>"};
+    journey.Boxes().Drive(QCoreApplication::translate("gui::common::dlg::CGotoLineDlg", "Go To"),
+                          [&](QDialog& dialog) {
+                              goToFaults = testsupport::LayoutFaults(&dialog);
+                              testsupport::Click(dialog.findChild<QDialogButtonBox*>()->button(
+                                  QDialogButtonBox::Cancel));
+                          });
+    ASSERT_TRUE(testsupport::ContextMenu(
+        edit->viewport(), QPoint(40, 5),
+        QCoreApplication::translate("gui::common::view::CPgmEditView", "Go to line...")));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    EXPECT_EQ(goToFaults, QStringList{});
+
     // The print preview of the program, closed with Escape.
     int pages = 0;
     QStringList previewFaults{"<not driven>"};
@@ -921,7 +936,15 @@ TEST_P(ProgramToolWindows, ShowWholeInTheLanguage) {
         QCoreApplication::translate("gui::common::dlg::CSavePgmDlg", "Save Program"),
         [&](QDialog& dialog) {
             saveFaults = testsupport::LayoutFaults(&dialog);
-            testsupport::Key(Qt::Key_Escape, Qt::NoModifier, &dialog);
+            // OK without a name: its message (whose layout the watcher checks).
+            journey.Boxes().Answer(QCoreApplication::translate("gui::common::dlg::CSavePgmDlg",
+                                                               "Enter valid program name."),
+                                   QMessageBox::Ok);
+            if (QAbstractButton* ok =
+                    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok))
+                testsupport::Click(ok);
+            testsupport::Click(
+                dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel));
         });
     auto* area = testsupport::Find<QMdiArea>(program.window, "DataWindows");
     ASSERT_TRUE(area);
