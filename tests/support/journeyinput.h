@@ -50,6 +50,7 @@ bool Click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton);
 bool Click(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton,
            Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 bool DoubleClick(QWidget* widget);
+bool DoubleClick(QWidget* widget, QPoint at);
 // The button held down on the widget, and let go.
 bool Press(QWidget* widget, Qt::MouseButton button = Qt::LeftButton);
 bool Release(QWidget* widget, Qt::MouseButton button = Qt::LeftButton);
