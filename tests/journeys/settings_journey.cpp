@@ -480,6 +480,8 @@ TEST_P(AccessLevel, SetAccessLevelSendsTheLevelAndReadsItBack) {
         testsupport::Click(
             testsupport::Find<QPushButton>(&dialog, QStringLiteral("setAccessLevel")));
         testsupport::WaitUntil([&] { return fake.lines().mid(before).count("@?ACCESS") == 2; });
+        // The password stays typed for another try.
+        EXPECT_EQ(password->text(), QString::fromLatin1(c.password));
         for (const char* name : {"level0", "level1"})
             shown += dialog.findChild<QRadioButton*>(QLatin1String(name))->isChecked() ? 'x' : '-';
         shown += dialog.findChild<QPushButton*>(QStringLiteral("changePassword"))->isVisible()
