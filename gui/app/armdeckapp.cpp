@@ -12,9 +12,11 @@
 #include "gui/common/file/projectinifile.h"
 #include "gui/common/localenumberformat.h"
 #include "gui/common/programlibrary.h"
+#include "gui/common/projectbusyguard.h"
 #include "gui/common/uiservices.h"
 #include "gui/common/view/customgridview.h"
 #include "gui/common/windowdisposal.h"
+#include "platform/message.h"
 #include "platform/waitcursor.h"
 #include "util/appinifile.h"
 #include "util/codec.h"
@@ -108,14 +110,27 @@ CArmdeckApp::CArmdeckApp(Options options, QObject* parent)
     common::SetProgramFolder(m_options.programFolder);
     m_endTimer.setInterval(CProducerFrame::kCloseRetryMs);
     connect(&m_endTimer, &QTimer::timeout, this, &CArmdeckApp::TryEnd);
-    // A window still open is raised; once it has closed, this instance is
-    // ending and says so.
-    m_instance.SetRaiser([this] {
-        if (!m_projectWindow || m_projectWindow->IsClosed())
+    // A window still open is raised and takes the file handed over; once it
+    // has closed, this instance is ending and says so.
+    // While the start is still under way (the splash, the start dialog), the
+    // dialog shown is raised and the file waits for the window.
+    m_instance.SetReceiver([this](const QString& file) {
+        if (m_projectWindow && m_projectWindow->IsClosed())
             return false;
-        m_projectWindow->RaiseFromElsewhere();
+        if (m_started && !m_projectWindow)
+            return false;
+        if (m_started) {
+            m_projectWindow->RaiseFromElsewhere();
+        } else if (QWidget* shown = QApplication::activeModalWidget()) {
+            shown->raise();
+            shown->activateWindow();
+        }
+        if (!file.isEmpty())
+            QueueFile(file);
         return true;
     });
+    m_fileTimer.setSingleShot(true);
+    connect(&m_fileTimer, &QTimer::timeout, this, &CArmdeckApp::OpenQueuedFiles);
 }
 
 CArmdeckApp::~CArmdeckApp() {
@@ -137,14 +152,24 @@ CProducerFrame* CArmdeckApp::ProjectWindow() const {
 }
 
 bool CArmdeckApp::InitInstance(const QStringList& arguments) {
+    // A file named on the command line is handed to an instance already
+    // running, which opens it; one that cannot be opened is not handed on.
+    const QString file = ParseCommandLine(arguments).file;
+    const QFileInfo info(file);
+    const bool readable = info.isFile() && info.isReadable();
     // "Settings.bin" is the one settings store from the first use on; nothing
     // needs installing.
-    const bool first = m_instance.Acquire();
+    const bool first = m_instance.Acquire(readable ? info.absoluteFilePath() : QString());
     // Whoever ends here, or runs without the guard, says why.
     if (!m_instance.Report().isEmpty())
         std::fprintf(stderr, "%s\n", qUtf8Printable(m_instance.Report()));
-    if (!first)
+    if (!first) {
+        if (!file.isEmpty() && !readable) {
+            std::fprintf(stderr, "%s\n", qUtf8Printable(tr("Cannot open the file %1.").arg(file)));
+            m_startExitCode = 1;
+        }
         return false;
+    }
 
     util::CAppIniFile& settings = util::CAppIniFile::GetInstance();
     LoadRecentProject();
@@ -174,10 +199,8 @@ bool CArmdeckApp::InitInstance(const QStringList& arguments) {
 
     // A file named on the command line that cannot be opened ends the
     // program; a project file is opened as the project.
-    const QString file = ParseCommandLine(arguments).file;
     if (!file.isEmpty()) {
-        const QFileInfo info(file);
-        if (!info.isFile() || !info.isReadable()) {
+        if (!readable) {
             const QString text = tr("Cannot open the file %1.").arg(file);
             std::fprintf(stderr, "%s\n", qUtf8Printable(text));
             common::ErrorMessage(frame, text);
@@ -194,6 +217,7 @@ bool CArmdeckApp::InitInstance(const QStringList& arguments) {
     connect(frame, &CProducerFrame::destroyedProject, this, [this] { m_instance.Release(); });
     connect(frame, &CProducerFrame::destroyedProject, m_mainFrame.get(), &CMainFrame::Close,
             Qt::QueuedConnection);
+    m_started = true;
     return true;
 }
 
@@ -214,10 +238,44 @@ void CArmdeckApp::ApplyLanguage() {
 }
 
 void CArmdeckApp::OpenCommandLineFile(const QString& path) {
-    // Other files are only checked, as before: a data file needs a
-    // controller to be opened for.
+    // A project file opens as the project at once; a data file as a dropped
+    // one does, in the Open File dialog, once the window's loop runs.
     if (FindDataFileType(u'.' + QFileInfo(path).suffix()) == kProjectFileType)
         m_projectWindow->DropFiles({path});
+    else
+        QueueFile(path);
+}
+
+void CArmdeckApp::QueueFile(const QString& path) {
+    m_queuedFiles << path;
+    if (!m_fileTimer.isActive())
+        m_fileTimer.start(0);
+}
+
+void CArmdeckApp::OpenQueuedFiles() {
+    CProducerFrame* frame = m_projectWindow.data();
+    if (m_started && (!frame || frame->IsClosed())) {
+        m_queuedFiles.clear();
+        return;
+    }
+    // Not in the middle of what the user is doing: the start, a box, a
+    // dialog, a command's wait or a project operation goes first.
+    if (!m_started || platform::MessageNesting() > platform::MainLoopNesting() ||
+        common::ProjectBusyCount() != 0 || QApplication::activeModalWidget() ||
+        QApplication::activePopupWidget()) {
+        m_fileTimer.start(kFileRetryMs);
+        return;
+    }
+    if (m_queuedFiles.isEmpty())
+        return;
+    const QString path = m_queuedFiles.takeFirst();
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isReadable())
+        common::ErrorMessage(frame, tr("Cannot open the file %1.").arg(path));
+    else
+        frame->DropFiles({path});
+    if (!m_queuedFiles.isEmpty())
+        m_fileTimer.start(0);
 }
 
 void CArmdeckApp::EndWithoutQuestions() {

@@ -86,6 +86,10 @@ private:
     bool RunStartDialogs();
     void LoadRecentProject();
     void OpenCommandLineFile(const QString& path);
+    // Files to open once the window is free: handed over by a later start,
+    // or a data file named on the command line.
+    void QueueFile(const QString& path);
+    void OpenQueuedFiles();
     void TryEnd();
 
     Options m_options;
@@ -98,6 +102,11 @@ private:
     common::file::CProjectIniFile::LoadReport m_recentProjectReport;
     QPointer<CProducerFrame> m_projectWindow;
     std::unique_ptr<CMainFrame> m_mainFrame;
+    // The start has made the project window and ended.
+    bool m_started = false;
+    QStringList m_queuedFiles;
+    QTimer m_fileTimer;
+    static constexpr int kFileRetryMs = 50;
     QTimer m_endTimer;
     int m_endAttempts = 0;
     // The services the end replaced, given back when the application goes.

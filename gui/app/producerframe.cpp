@@ -20,6 +20,7 @@
 #include "gui/common/messageids.h"
 #include "gui/common/panel/producerpropertiespanel.h"
 #include "gui/common/projectbusyguard.h"
+#include "gui/common/screenplacement.h"
 #include "gui/common/tree/producertreectrl.h"
 #include "gui/common/uiservices.h"
 #include "gui/common/viewsettingkeys.h"
@@ -43,8 +44,10 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QDBusConnection>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QRegularExpression>
@@ -251,6 +254,32 @@ void CProducerFrame::CreateCommands() {
     t.Add(cmd::kOpenAlarmHistoryFile, tr("Open &Alarm History File..."),
           [tree] { zan::dlg::OpenAlarmHistoryFile(tree); });
     t.Add(cmd::kOpenProject, tr("Open &Project..."), [tree] { tree->OpenProject(); });
+    t.Add(cmd::kNewProject, tr("New Pro&ject..."),
+          [tree] { common::RunGuarded([tree] { tree->NewProject(); }); });
+    for (int n = 0; n < util::CAppIniFile::kMaxRecent; ++n) {
+        t.Add(
+            cmd::kRecentProject + n, QString(),
+            [tree, n] {
+                const auto& recent = Settings().GetRecentList();
+                if (std::size_t(n) >= recent.size())
+                    return;
+                const QString path = recent[std::size_t(n)];
+                common::RunGuarded([tree, &path] { tree->OpenRecentProject(path); });
+            },
+            [n](QAction& a) {
+                const auto& recent = Settings().GetRecentList();
+                const bool listed = std::size_t(n) < recent.size();
+                a.setVisible(listed);
+                if (!listed)
+                    return;
+                const QString& path = recent[std::size_t(n)];
+                QString name = QFileInfo(path).fileName();
+                name.replace(u'&', QLatin1String("&&"));
+                a.setText(QStringLiteral("&%1 %2").arg(n + 1).arg(name));
+                a.setToolTip(QDir::toNativeSeparators(path));
+                a.setStatusTip(QDir::toNativeSeparators(path));
+            });
+    }
     t.Add(cmd::kSaveProjectAs, tr("&Save Project As Name..."), [tree] { tree->SaveProjectAs(); });
     t.Add(cmd::kCascadeWindows, tr("&Cascade Windows"), [tree] { tree->CascadeTargetWindows(); });
     t.Add(cmd::kTileWindows, tr("&Tile Windows"), [this] { m_view->TileTargetWindows(); });
@@ -300,7 +329,16 @@ void CProducerFrame::CreateMenus() {
     file->addAction(t.Action(cmd::kOpenFile));
     file->addAction(t.Action(cmd::kOpenAlarmHistoryFile));
     file->addSeparator();
+    file->addAction(t.Action(cmd::kNewProject));
     file->addAction(t.Action(cmd::kOpenProject));
+    m_recentMenu = file->addMenu(tr("&Recent Projects"));
+    for (int n = 0; n < util::CAppIniFile::kMaxRecent; ++n)
+        m_recentMenu->addAction(t.Action(cmd::kRecentProject + n));
+    // Nothing to choose from: the entry is greyed.
+    connect(file, &QMenu::aboutToShow, this, [this] {
+        m_recentMenu->menuAction()->setEnabled(!Settings().GetRecentList().empty());
+    });
+    t.Watch(m_recentMenu);
     file->addAction(t.Action(cmd::kSaveProjectAs));
     file->addSeparator();
     file->addAction(t.Action(cmd::kExit));
@@ -362,20 +400,26 @@ void CProducerFrame::LoadFrame() {
         app->FramePlacement() = rect;
         rect = app->FramePlacement();
     }
-    if (rect.width() > 1 && rect.height() > 1) {
+    const bool placed = rect.width() > 1 && rect.height() > 1;
+    if (placed) {
         rect = rect.adjusted(0, 0, -1, -1);
         rect.setWidth(std::max(rect.width(), kMinOpenWidth));
-        setGeometry(rect);
+        // On the screens there are now, not on one that has gone.
+        setGeometry(common::PlaceOnScreens(rect));
     }
     RestoreWindowState();
     if (m_showSplash) {
         common::dlg::CSplashScreenDlg splash(common::dlg::CSplashScreenDlg::kSplash, nullptr);
         splash.exec();
     }
-    if (placement.showCmd == common::kShowMaximized)
+    if (placement.showCmd == common::kShowMaximized) {
         showMaximized();
-    else
+    } else {
         showNormal();
+        // Whole on the screen with the window system's frame, now known.
+        if (placed)
+            setGeometry(common::PlaceOnScreens(geometry(), common::WindowFrame(this)));
+    }
     RebuildToolBar();
 }
 

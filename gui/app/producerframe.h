@@ -16,6 +16,7 @@
 #include <memory>
 
 class QActionGroup;
+class QMenu;
 class QToolBar;
 
 namespace gui::common {
@@ -48,6 +49,9 @@ constexpr int kChinese = 33003;
 constexpr int kAbout = 57664;
 constexpr int kNewConnect = 32990;
 constexpr int kOpenProject = 32893;
+constexpr int kNewProject = 32894;
+// The recent projects, newest first: kRecentProject + 0 .. kMaxRecent - 1.
+constexpr int kRecentProject = 57616;
 constexpr int kSaveProjectAs = 32896;
 constexpr int kCascadeWindows = 32904;
 constexpr int kTileWindows = 32906;
@@ -157,6 +161,8 @@ private:
     common::CommandTable* m_commands;
     QActionGroup* m_iconSizes = nullptr;
     QPointer<common::wnd::CTaskTrayWnd> m_tray;
+    // File > Recent Projects.
+    QMenu* m_recentMenu = nullptr;
     QTimer m_closeTimer;
     TreeOperations m_treeOperations;
     bool m_showSplash;

@@ -2,17 +2,54 @@
 
 // Keeps the program to one running instance per user: the first instance
 // listens on a local socket named after the instance name in the user's
-// runtime folder; a later one connects and asks it to raise its window. It
-// ends only when the first one answers that it did; an instance that is
-// going away (or does not answer) is waited for a moment and then taken
-// over.
+// private runtime folder; a later one connects, hands over the file it was
+// asked to open (if any) and asks it to raise its window. It ends only when
+// the first one answers that it did; an instance that is going away (or
+// does not answer) is waited for a moment and then taken over.
+//
+// Only the same user gets through: the socket lives in a folder only the
+// user may enter, is itself the user's alone, and each side checks the
+// other's user id. A request that breaks the rules below is dropped
+// unanswered, and the connection with it.
 
+#include <QByteArray>
 #include <QLocalServer>
 #include <QObject>
+#include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace gui::app {
+
+// One request is one line: "raise\n", or "open <path>\n" where <path> is an
+// absolute path, in the file system's bytes, percent-encoded (so no byte of
+// it is a blank or a line end). Both ask for the window; "open" also for the
+// file.
+struct InstanceRequest {
+    // Empty: raise only.
+    QString file;
+};
+// The longest line taken; anything longer is dropped unread.
+inline constexpr qsizetype kMaxInstanceRequestBytes = 16384;
+// The longest path a request may carry, in bytes (the system's PATH_MAX).
+inline constexpr qsizetype kMaxInstancePathBytes = 4096;
+
+// The request line for `file` (empty: raise only). `file` is made absolute
+// from the current folder.
+QByteArray EncodeInstanceRequest(const QString& file);
+// The request `line` holds (its line end included), or nothing when it
+// breaks a rule: not one whole line, too long, an unknown word, a path that
+// is empty, relative, holds a NUL byte or is longer than the system allows.
+std::optional<InstanceRequest> DecodeInstanceRequest(const QByteArray& line);
+
+// The folder for the socket: the runtime folder the desktop gives the
+// user, else one of the user's own under the temporary folder. Empty when
+// neither is the user's alone (then the program runs without the guard).
+QString PrivateSocketFolder();
+// `folder` exists, is no symbolic link, belongs to this user and nobody
+// else may enter or change it.
+bool IsPrivateFolder(const QString& folder);
 
 class SingleInstance : public QObject {
     Q_OBJECT
@@ -20,19 +57,23 @@ class SingleInstance : public QObject {
 public:
     static constexpr const char* kName = "__KORVELL_Armdeck__";
 
-    // `name` is the socket's file name in the runtime folder.
+    // `name` is the socket's file name in the private socket folder.
     explicit SingleInstance(const QString& name = QString::fromLatin1(kName),
                             QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // Asked when another instance wants the window: true when a window was
-    // raised, false while this instance is ending. Unset: always raised.
-    void SetRaiser(std::function<bool()> raiser) { m_raiser = std::move(raiser); }
+    // Asked when another instance wants the window, with the file it hands
+    // over (empty when none): true when the window was raised (and the file
+    // taken), false while this instance is ending. Unset: always raised.
+    void SetReceiver(std::function<bool(const QString& file)> receiver) {
+        m_receiver = std::move(receiver);
+    }
 
     // True when this process is now the one instance (or, where the guard
     // cannot be set up, runs without it). False when another instance
-    // answered that it raised its window; Report() says so.
-    bool Acquire();
+    // answered that it raised its window and took `file` (empty: none);
+    // Report() says so.
+    bool Acquire(const QString& file = {});
     // Stops answering: a later start runs on its own.
     void Release();
 
@@ -42,20 +83,22 @@ public:
     QString Report() const { return m_report; }
 
 signals:
-    // Another instance was started and asks for the window.
-    void raiseRequested();
+    // Another instance was started and asks for the window (and `file`,
+    // when not empty).
+    void raiseRequested(const QString& file);
 
 private:
     enum class Answer { kNobody, kRaised, kEnding };
 
     void OnNewConnection();
-    Answer AskRunningInstance();
+    void OnRequest(class QLocalSocket* socket);
+    Answer AskRunningInstance(const QByteArray& request);
     // Waits (bounded) until no instance listens any more.
     void WaitUntilGone();
 
     QString m_socketPath;
     QLocalServer m_server;
-    std::function<bool()> m_raiser;
+    std::function<bool(const QString&)> m_receiver;
     QString m_report;
 };
 

@@ -1859,6 +1859,14 @@ Select the hand number and press [Next] to continue.</source>
         <source>The single-instance guard could not be set up (%1); Armdeck runs without it.</source>
         <translation>二重起動の防止を設定できませんでした (%1)。Armdeck はそれなしで起動します。</translation>
     </message>
+    <message>
+        <source>Armdeck is already running; it opens %1.</source>
+        <translation>Armdeck は既に起動しています。起動中の Armdeck で %1 を開きます。</translation>
+    </message>
+    <message>
+        <source>no folder of this user's own for its socket</source>
+        <translation>ソケット用の、このユーザー専用のフォルダーがありません</translation>
+    </message>
 </context>
 <context>
     <name>gui::app::CProducerFrame</name>
@@ -2005,6 +2013,14 @@ Select the hand number and press [Next] to continue.</source>
     <message>
         <source>Open &amp;Alarm History File...</source>
         <translation>アラーム履歴ファイルを開く(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>New Pro&amp;ject...</source>
+        <translation>新しいプロジェクト(&amp;J)...</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Projects</source>
+        <translation>最近使ったプロジェクト(&amp;R)</translation>
     </message>
 </context>
 <context>
@@ -3205,6 +3221,14 @@ COM ポートが使用中の可能性があります。</translation>
     <message>
         <source>Connection Error.</source>
         <translation>接続エラー。</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>新しいプロジェクト</translation>
+    </message>
+    <message>
+        <source>The project file &quot;%1&quot; does not exist.</source>
+        <translation>プロジェクト ファイル &quot;%1&quot; が見つかりません。</translation>
     </message>
 </context>
 <context>

@@ -1859,6 +1859,14 @@ Select the hand number and press [Next] to continue.</source>
         <source>The single-instance guard could not be set up (%1); Armdeck runs without it.</source>
         <translation>无法设置单实例保护 (%1)；Armdeck 将在没有它的情况下运行。</translation>
     </message>
+    <message>
+        <source>Armdeck is already running; it opens %1.</source>
+        <translation>Armdeck 已在运行；将由正在运行的 Armdeck 打开 %1。</translation>
+    </message>
+    <message>
+        <source>no folder of this user's own for its socket</source>
+        <translation>没有仅供此用户使用的套接字文件夹</translation>
+    </message>
 </context>
 <context>
     <name>gui::app::CProducerFrame</name>
@@ -2005,6 +2013,14 @@ Select the hand number and press [Next] to continue.</source>
     <message>
         <source>Open &amp;Alarm History File...</source>
         <translation>打开报警履历文件(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>New Pro&amp;ject...</source>
+        <translation>新建项目(&amp;J)...</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Projects</source>
+        <translation>最近的项目(&amp;R)</translation>
     </message>
 </context>
 <context>
@@ -3205,6 +3221,14 @@ COM 端口可能正在使用中。</translation>
     <message>
         <source>Connection Error.</source>
         <translation>连接错误。</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>新建项目</translation>
+    </message>
+    <message>
+        <source>The project file &quot;%1&quot; does not exist.</source>
+        <translation>项目文件“%1”不存在。</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "gui/zan/view/zanmonitorformview.h"
 #include "tests/gui/frame/zanopening.h"
 #include "tests/support/journey.h"
+#include "tests/support/journeylamps.h"
 #include "tests/support/journeylanguages.h"
 #include "tests/support/portholder.h"
 #include "tests/support/waituntil.h"
@@ -17,6 +18,7 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStatusBar>
 
 namespace {
@@ -64,25 +66,28 @@ TEST(ControllerWindowLink, DisconnectDarkensTheLampsAndTheStatusBarSaysOffline) 
     auto* tree = testsupport::Find<QAbstractItemView>(window, "WindowTreeCtrl");
     testsupport::DoubleClick(tree, testsupport::FindItem(tree, "Monitor"));
     Monitor* monitor = nullptr;
+    // A lamp of the monitor as painted.
+    const auto lamp = [&](const char* name) {
+        return testsupport::PaintedLamp(testsupport::FindWidget(monitor, QLatin1String(name)));
+    };
     ASSERT_TRUE(testsupport::WaitUntil([&] {
         monitor = window->findChild<Monitor*>();
         return monitor && monitor->OperableText() == "Operable" &&
-               monitor->LampShown(Monitor::kServoLamp) == Monitor::kGreenOn &&
-               monitor->LampShown(Monitor::kOriginLamp) == Monitor::kGreenOn;
+               lamp("servoLamp") == "green lit" && lamp("originLamp") == "green lit";
     }));
     EXPECT_EQ(window->statusBar()->currentMessage(), "Online");
+    EXPECT_EQ(monitor->AlarmBox()->text(), "") << "no alarm";
 
     journey.Boxes().Answer("Do you want to disconnect", QMessageBox::Yes);
     ASSERT_TRUE(testsupport::ClickToolButton(
         window, window->Commands().Action(gui::zan::frame::zcmd::kDisconnect)));
     // At once: no further read is needed to know.
     EXPECT_EQ(window->statusBar()->currentMessage(), "Offline");
-    ASSERT_TRUE(testsupport::WaitUntil(
-        [&] { return monitor->LampShown(Monitor::kConnectionLamp) == Monitor::kGreenOff; }));
-    for (auto lamp :
-         {Monitor::kModeLamp, Monitor::kServoLamp, Monitor::kOriginLamp, Monitor::kSequenceLamp})
-        EXPECT_EQ(monitor->LampShown(lamp), Monitor::kGreenOff) << lamp;
-    EXPECT_NE(monitor->OperableText(), "Operable");
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return lamp("connectionLamp") == "green dark"; }));
+    for (const char* name : {"modeLamp", "servoLamp", "originLamp", "sequenceLamp"})
+        EXPECT_EQ(lamp(name), "green dark") << name;
+    EXPECT_EQ(lamp("emergencyLamp"), "red dark");
+    EXPECT_EQ(monitor->OperableText(), "") << "nothing is known without the link";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ControllerWindow, testsupport::BothLanguages(),
@@ -111,6 +116,5 @@ TEST_P(BusySerialPort, ConnectingToAPortAnotherProgramHoldsSaysItIsInUse) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, BusySerialPort, testsupport::BothLanguages(),
                          testsupport::LanguageName);
-
 
 }  // namespace

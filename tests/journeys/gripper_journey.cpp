@@ -5,11 +5,12 @@
 // set, and an inching step; the dialogs and panes whole in each language.
 
 #include "gui/common/frame/framecommands.h"
-#include "gui/common/widget/circleledstatic.h"
 #include "gui/zan/frame/zancommandids.h"
 #include "gui/zan/view/zangripperjogformview.h"
 #include "gui/zan/view/zangripperstatusview.h"
+#include "gui/zan/widget/button/zanjogbutton.h"
 #include "tests/support/journey.h"
+#include "tests/support/journeylamps.h"
 #include "tests/support/journeylanguages.h"
 #include "tests/support/operationsteps.h"
 #include "tests/support/waituntil.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-using gui::common::widget::CCircleLEDStatic;
 using testsupport::FakeController;
 using testsupport::Journey;
 namespace op = testsupport::operation;
@@ -60,9 +60,16 @@ QWidget* OpenGripperOrigin(op::CZanTargetFrame* window) {
     return testsupport::WaitForWindow(QStringLiteral("gripperOriginDialog"));
 }
 
+// A row's lamp, as painted.
 bool Lit(const QWidget* dialog, int row) {
-    auto* lamp = dialog->findChild<CCircleLEDStatic*>(QStringLiteral("lamp%1").arg(row));
-    return lamp && lamp->ShownColor() == lamp->LitColor();
+    return testsupport::PaintedLit(
+        testsupport::FindWidget(dialog, QStringLiteral("lamp%1").arg(row)));
+}
+
+// A status lamp of the gripper status pane, as painted.
+bool Lit(gui::zan::view::CZanGripperStatusView* view, int gripper, int row) {
+    return testsupport::PaintedLit(
+        testsupport::FindWidget(view, QStringLiteral("gripper%1Lamp%2").arg(gripper).arg(row)));
 }
 
 QPushButton* Button(const QWidget* dialog, const QString& name) {
@@ -114,7 +121,6 @@ QWidget* OpenGripperTrace(
 }
 
 TEST(GripperTrace, ATraceToAPointIsSentOnceAndStopEndsIt) {
-    GTEST_SKIP() << "Set aside: the second trace's Stop button does not show since clicks reach the dialog as the window system delivers them; to be driven again.";
     Journey journey;
     FakeController& fake = AddLine1(journey);
     ASSERT_TRUE(journey.Start());
@@ -171,11 +177,11 @@ TEST(GripperStatus, TheLampsOfGripperOneFollowTheController) {
     ASSERT_TRUE(window);
     auto* view = OpenGripperStatus(window);
     ASSERT_TRUE(view);
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return view->IsLit(1, 0); }));
-    EXPECT_FALSE(view->IsLit(1, 7));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return Lit(view, 1, 0); }));
+    EXPECT_FALSE(Lit(view, 1, 7));
 
     op::Polled(fake, "@?GSTATUS(1)", "10000000\rOK\r");
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return view->IsLit(1, 7) && !view->IsLit(1, 0); }));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return Lit(view, 1, 7) && !Lit(view, 1, 0); }));
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, 0, {"@?", "$"})).find("@!G"), std::string::npos)
         << "the pane only reads";
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
@@ -195,7 +201,6 @@ CZanGripperJogFormView* GripperJog(op::CZanTargetFrame* window) {
 }
 
 TEST(GripperJog, ASpeedTypedAndSetIsSentAndAButtonInchesTheGripper) {
-    GTEST_SKIP() << "Set aside: \"Not Connected.\" shows as the pane opens against the strict controller; to be driven again.";
     Journey journey;
     FakeController& fake = AddLine1(journey);
     ASSERT_TRUE(journey.Start());
@@ -222,12 +227,18 @@ TEST(GripperJog, ASpeedTypedAndSetIsSentAndAButtonInchesTheGripper) {
 
     // G1+ pressed and released: one inching step.
     before = fake.lines().size();
-    auto* plus =
-        view->findChild<QWidget*>(QString::number(CZanGripperJogFormView::kFirstButtonId + 1));
+    using gui::zan::widget::button::CZanGripperJogButton;
+    using gui::zan::widget::button::GripperJogProtocol;
+    auto* plus = view->findChild<CZanGripperJogButton*>(
+        QString::number(CZanGripperJogFormView::kFirstButtonId + 1));
     ASSERT_TRUE(plus && plus->isEnabled());
     fake.Expect({.expect = "@!GINCH 1+", .reply = "RUN\r", .later = "END\r", .laterMs = 20});
     testsupport::Click(plus);
     ASSERT_TRUE(op::WaitForLine(fake, "@!GINCH 1+", before));
+    // The step ends before the journey does: a program closed while the
+    // gripper moves is told that the link went.
+    ASSERT_TRUE(
+        testsupport::WaitUntil([&] { return plus->GetState() == GripperJogProtocol::kStepEnded; }));
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@!GINCH 1+");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
     op::ExpectAllScripted(fake);
@@ -255,7 +266,7 @@ TEST_P(GripperLayout, TheGripperDialogsAndPanesShowTheirTextsWhole) {
     testsupport::CloseWindow(trace);
     auto* status = OpenGripperStatus(window);
     ASSERT_TRUE(status);
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return status->IsLit(1, 0); }));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return Lit(status, 1, 0); }));
     EXPECT_EQ(testsupport::LayoutFaults(op::DockOf(status)).join(u'\n').toStdString(), "");
     CZanGripperJogFormView* jog = GripperJog(window);
     ASSERT_TRUE(jog);

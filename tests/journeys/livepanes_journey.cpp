@@ -157,7 +157,10 @@ TEST(Console, AProgramsPrintAndItsInputPromptShowAndTheAnswerIsSent) {
     ASSERT_TRUE(prompt);
     ASSERT_TRUE(testsupport::WaitUntil([&] { return prompt->text() == "COUNT?"; }))
         << prompt->text().toStdString();
-    EXPECT_EQ(testsupport::Find<QComboBox>(view, QStringLiteral("1893"))->currentText(), "PB");
+    // The console's one drop-down: the channel of its INPUT and PRINT.
+    const QList<QComboBox*> channels = view->findChildren<QComboBox*>();
+    ASSERT_EQ(channels.size(), 1);
+    EXPECT_EQ(channels.first()->currentText(), "PB");
 
     const qsizetype before = fake.lines().size();
     fake.Expect("@INPUT SET 42", "OK\r");

@@ -4,8 +4,8 @@
 // one; both dialogs whole in each language.
 
 #include "gui/common/frame/framecommands.h"
-#include "gui/common/widget/circleledstatic.h"
 #include "tests/support/journey.h"
+#include "tests/support/journeylamps.h"
 #include "tests/support/journeylanguages.h"
 #include "tests/support/operationsteps.h"
 #include "tests/support/waituntil.h"
@@ -18,7 +18,6 @@
 
 namespace {
 
-using gui::common::widget::CCircleLEDStatic;
 using testsupport::FakeController;
 using testsupport::Journey;
 namespace op = testsupport::operation;
@@ -45,12 +44,12 @@ void ExpectOriginDialog(FakeController& fake) {
                      .repeat = true});
 }
 
-// The lamps of robot 1's axes 1-4 as shown: "1" lit, "0" dim.
+// The lamps of robot 1's axes 1-4 as painted: "1" lit, "0" dim.
 std::string Lamps(const QWidget* dialog, const QString& prefix) {
     std::string lamps;
     for (int axis = 1; axis <= 4; ++axis) {
-        auto* lamp = testsupport::Find<CCircleLEDStatic>(dialog, prefix + QString::number(axis));
-        lamps += !lamp ? "?" : lamp->ShownColor() == lamp->LitColor() ? "1" : "0";
+        QWidget* lamp = testsupport::FindWidget(dialog, prefix + QString::number(axis));
+        lamps += !lamp ? "?" : testsupport::PaintedLit(lamp) ? "1" : "0";
     }
     return lamps;
 }

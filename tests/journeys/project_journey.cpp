@@ -2,29 +2,45 @@
 // Controller (an Ethernet and a serial one), a duplicate refused, one
 // deleted; the program ended, which saves the project, and started again
 // with the recent project: the tree and its names come back, and the
-// project file holds what was entered. The dialog passes the layout check
-// in each language.
+// project file holds what was entered. A new project made from the File
+// menu, the recent list that opens the project before it, and the places of
+// the windows that come back with their project. The dialogs pass the
+// layout check in each language.
 
 #include "core/conn/ifconnectioninfo.h"
+#include "gui/app/producerframe.h"
+#include "gui/common/commandtable.h"
 #include "gui/common/dlg/ethernetsettingsdlg.h"
 #include "gui/common/dlg/serialsettingsdlg.h"
 #include "gui/common/dlg/targetpropertydlg.h"
+#include "gui/common/file/projectinifile.h"
 #include "gui/common/widget/ipaddressedit.h"
+#include "tests/gui/frame/zanopening.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
 #include "tests/support/journeywindows.h"
 #include "tests/support/waituntil.h"
+#include "util/appinifile.h"
+#include "util/paths.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTabBar>
@@ -33,8 +49,81 @@
 
 namespace {
 
+namespace cmd = gui::app::cmd;
 using gui::common::dlg::CTargetPropertyDlg;
 using testsupport::Journey;
+
+gui::app::CProducerFrame* ProjectFrame(Journey& journey) {
+    return qobject_cast<gui::app::CProducerFrame*>(journey.ProjectWindow());
+}
+
+// A command of the project window's menus, by its access keys.
+bool Choose(Journey& journey, int id) {
+    gui::app::CProducerFrame* frame = ProjectFrame(journey);
+    return frame && Journey::ChooseMenu(frame, frame->Commands().Action(id));
+}
+
+// The file dialog answered with `path`, pasted into its name field, and
+// its accept button clicked.
+std::function<void(QDialog&)> PastePath(const QString& path) {
+    return [path](QDialog& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        ASSERT_TRUE(name && buttons);
+        testsupport::Click(name);
+        testsupport::Key(Qt::Key_A, Qt::ControlModifier, name);
+        QGuiApplication::clipboard()->setText(path);
+        testsupport::Key(Qt::Key_V, Qt::ControlModifier, name);
+        ASSERT_EQ(name->text(), path);
+        QAbstractButton* accept = nullptr;
+        for (QAbstractButton* button : buttons->buttons()) {
+            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                accept = button;
+        }
+        ASSERT_TRUE(accept);
+        // The name's completion list may take the first click.
+        for (int attempt = 0; attempt < 2 && dialog.isVisible(); ++attempt) {
+            if (QApplication::activePopupWidget())
+                testsupport::Key(Qt::Key_Escape);
+            testsupport::Click(accept);
+        }
+        EXPECT_FALSE(dialog.isVisible());
+    };
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The texts of the File > Recent Projects entries shown.
+QStringList RecentEntries(Journey& journey) {
+    QStringList texts;
+    gui::app::CProducerFrame* frame = ProjectFrame(journey);
+    frame->Commands().UpdateAll();
+    for (int n = 0; n < util::CAppIniFile::kMaxRecent; ++n) {
+        const QAction* entry = frame->Commands().Action(cmd::kRecentProject + n);
+        if (entry->isVisible())
+            texts << entry->text();
+    }
+    return texts;
+}
+
+// What a controller window reads while it opens, scripted once more for a
+// window that opens again; the fake stays strict.
+void ExpectOpeningAgain(testsupport::FakeController& fake) {
+    testgui::ExpectOpening(fake);
+    fake.SetFallbackReply({});
+}
+
+QStringList MessageBoxes(Journey& journey) {
+    QStringList texts;
+    for (const testsupport::BoxWatcher::Shown& box : journey.Boxes().All()) {
+        if (box.className == QLatin1String("QMessageBox"))
+            texts << box.text;
+    }
+    return texts;
+}
 
 // What the user enters in Connect New Controller.
 struct NewController {
@@ -134,6 +223,173 @@ TEST(Project, ControllersAddedAndDeletedComeBackAfterARestart) {
     EXPECT_FALSE(testsupport::FindItem(tree, "Cell B").isValid());
 }
 
+// File > New Project names a file, writes the empty project into it and
+// shows it; the project left is saved first. The end lists the new project
+// first in the recent list, which after the next start opens the project
+// before it; a listed project whose file is gone is said and changes nothing.
+TEST(Project, ANewProjectFromTheMenuIsWrittenAndTheRecentListOpensTheOneBefore) {
+    Journey journey;
+    testsupport::FakeController& line1 = journey.AddEthernetController(QStringLiteral("Line1"));
+    ASSERT_TRUE(journey.Start());
+    const QString first = journey.ProjectPath();
+    const QString second = QFileInfo(first).path() + QStringLiteral("/cell b.prj");
+    QAbstractItemView* tree = journey.ProjectTree();
+
+    // A place nobody can write to (below a regular file): said, and the
+    // project stays as it is.
+    const QString plain = QFileInfo(first).path() + QStringLiteral("/plain");
+    {
+        QFile file(plain);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    journey.Boxes().Drive(QStringLiteral("QFileDialog"), PastePath(plain + "/cell c.prj"));
+    journey.Boxes().Answer(plain + "/cell c.prj", QMessageBox::Ok);
+    ASSERT_TRUE(Choose(journey, cmd::kNewProject));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_EQ(MessageBoxes(journey).size(), 1);
+    EXPECT_TRUE(MessageBoxes(journey).front().startsWith("The project could not be saved to \"" +
+                                                         plain + "/cell c.prj\".\n"))
+        << MessageBoxes(journey).front().toStdString();
+    EXPECT_TRUE(testsupport::FindItem(tree, QStringLiteral("Line1")).isValid());
+    EXPECT_EQ(gui::common::file::CProjectIniFile::GetInstance().Path(), first);
+    journey.Boxes().ClearShown();
+
+    journey.Boxes().Drive(QStringLiteral("QFileDialog"), PastePath(second));
+    ASSERT_TRUE(Choose(journey, cmd::kNewProject));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    EXPECT_EQ(Contents(second), "[PROJECT]\r\nTARGET_NUM=0\r\n");
+    EXPECT_FALSE(testsupport::FindItem(tree, QStringLiteral("Line1")).isValid());
+    EXPECT_EQ(gui::common::file::CProjectIniFile::GetInstance().Path(), second);
+    EXPECT_TRUE(Contents(first).contains("CONN_INFO_COMMON_NAME=Line1"));
+
+    const QString title = QCoreApplication::translate("gui::common::dlg::CTargetPropertyDlg",
+                                                      "Connect New Controller");
+    journey.Boxes().Drive(title, Enter({.name = "Cell B", .address = "192.168.0.40", .port = 23}));
+    testsupport::DoubleClick(
+        tree, testsupport::FindItem(
+                  tree, QCoreApplication::translate("gui::common::tree::ProjectTreeModel",
+                                                    "Connect New Controller")));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(testsupport::FindItem(tree, QStringLiteral("Cell B")).isValid());
+
+    ASSERT_TRUE(journey.Exit());
+    EXPECT_TRUE(Contents(second).contains("CONN_INFO_COMMON_NAME=Cell B"));
+    const QByteArray settings = Contents(util::CommonFolder() + QStringLiteral("/Armdeck.ini"));
+    EXPECT_TRUE(
+        settings.contains("Recent1=" + second.toUtf8() + "\r\nRecent2=" + first.toUtf8() + "\r\n"))
+        << settings.toStdString();
+    ASSERT_TRUE(journey.Restart());
+    tree = journey.ProjectTree();
+    EXPECT_TRUE(testsupport::FindItem(tree, QStringLiteral("Cell B")).isValid());
+    EXPECT_EQ(RecentEntries(journey), (QStringList{"&1 cell b.prj", "&2 journey.prj"}));
+
+    ASSERT_TRUE(Choose(journey, cmd::kRecentProject + 1));
+    ASSERT_TRUE(testsupport::WaitUntil(
+        [&] { return testsupport::FindItem(tree, QStringLiteral("Line1")).isValid(); }));
+    EXPECT_FALSE(testsupport::FindItem(tree, QStringLiteral("Cell B")).isValid());
+    EXPECT_EQ(gui::common::file::CProjectIniFile::GetInstance().Path(), first);
+
+    // The other one is gone from the disk.
+    ASSERT_TRUE(QFile::remove(second));
+    journey.Boxes().Answer(QStringLiteral("does not exist"), QMessageBox::Ok);
+    ASSERT_TRUE(Choose(journey, cmd::kRecentProject));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    EXPECT_EQ(MessageBoxes(journey),
+              QStringList{"The project file \"" + second + "\" does not exist."});
+    EXPECT_TRUE(testsupport::FindItem(tree, QStringLiteral("Line1")).isValid());
+    EXPECT_EQ(gui::common::file::CProjectIniFile::GetInstance().Path(), first);
+    EXPECT_FALSE(QFile::exists(second));
+    // Projects are files: no controller was spoken to.
+    EXPECT_EQ(line1.lines(), QList<QByteArray>{});
+}
+
+// The windows as the user left them: moved, resized, one maximised, the
+// project window too. The project and the settings keep their places, and
+// after the next start each window opens where it was.
+TEST(Project, TheWindowsOpenWhereTheyWereLeftAfterARestart) {
+    Journey journey;
+    testsupport::FakeController& fake1 = journey.AddEthernetController(QStringLiteral("Line1"));
+    testsupport::FakeController& fake2 = journey.AddEthernetController(QStringLiteral("Line2"));
+    ASSERT_TRUE(journey.Start());
+    QMainWindow* project = journey.ProjectWindow();
+    // Where the window system put them as the user dragged their edges.
+    const QRect projectPlace(40, 60, 520, 700);
+    project->setGeometry(projectPlace);
+    QMainWindow* line1 = journey.OpenController(QStringLiteral("Line1"));
+    ASSERT_TRUE(line1);
+    const QRect line1Place(600, 120, 1000, 700);
+    line1->setGeometry(line1Place);
+    QMainWindow* line2 = journey.OpenController(QStringLiteral("Line2"));
+    ASSERT_TRUE(line2);
+    line2->setWindowState(Qt::WindowMaximized);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return line2->isMaximized(); }));
+
+    ASSERT_TRUE(journey.Exit());
+    const QByteArray settings = Contents(util::CommonFolder() + QStringLiteral("/Armdeck.ini"));
+    EXPECT_TRUE(
+        settings.contains("WndLeft=40\r\nWndTop=60\r\nWndRight=560\r\nWndBottom=760\r\n"
+                          "WndShowCmd=1\r\n"))
+        << settings.toStdString();
+    const QByteArray saved = Contents(journey.ProjectPath());
+    for (const char* line :
+         {"KEY_WND_LEFT=600\r\n", "KEY_WND_TOP=120\r\n", "KEY_WND_RIGHT=1600\r\n",
+          "KEY_WND_BOTTOM=820\r\n", "KEY_WND_SHOWCMD=1\r\n", "KEY_WND_SHOWCMD=3\r\n"})
+        EXPECT_TRUE(saved.contains(line)) << line << "\n" << saved.toStdString();
+
+    ASSERT_TRUE(journey.Restart());
+    project = journey.ProjectWindow();
+    EXPECT_EQ(project->geometry(), projectPlace);
+    ExpectOpeningAgain(fake1);
+    ExpectOpeningAgain(fake2);
+    line1 = journey.OpenController(QStringLiteral("Line1"));
+    ASSERT_TRUE(line1);
+    EXPECT_EQ(line1->geometry(), line1Place);
+    EXPECT_FALSE(line1->isMaximized());
+    line2 = journey.OpenController(QStringLiteral("Line2"));
+    ASSERT_TRUE(line2);
+    EXPECT_TRUE(line2->isMaximized());
+    EXPECT_EQ(MessageBoxes(journey), QStringList{});
+    // Each window read its controller once per opening, and the places were
+    // the program's own business: nothing but reads went out.
+    for (testsupport::FakeController* fake : {&fake1, &fake2}) {
+        EXPECT_EQ(fake->lines().count("@!READ CFG"), 2);
+        for (const QByteArray& line : fake->lines())
+            EXPECT_TRUE(line.isEmpty() || line.startsWith("@?") || line.startsWith("@!READ") ||
+                        line.startsWith("$getrbttyp") || line.startsWith("$xyvalid"))
+                << line.toStdString();
+    }
+}
+
+// A window left on a screen that is no longer there (a second monitor
+// unplugged) opens on the screen there is, whole.
+TEST(Project, AWindowLeftOnAScreenThatIsGoneOpensOnTheScreenThereIs) {
+    Journey journey;
+    testsupport::FakeController& fake = journey.AddEthernetController(QStringLiteral("Line1"));
+    ASSERT_TRUE(journey.Start());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QMainWindow* project = journey.ProjectWindow();
+    project->setGeometry(screen.right() + 400, 100, 500, 600);
+    QMainWindow* window = journey.OpenController(QStringLiteral("Line1"));
+    ASSERT_TRUE(window);
+    window->setGeometry(screen.right() + 300, screen.bottom() + 200, 900, 600);
+    ASSERT_TRUE(testsupport::CloseWindow(window));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return !journey.ControllerWindow("Line1"); }));
+    ExpectOpeningAgain(fake);
+
+    window = journey.OpenController(QStringLiteral("Line1"));
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(screen.contains(window->frameGeometry()))
+        << window->frameGeometry().x() << "," << window->frameGeometry().y();
+    EXPECT_EQ(window->size(), QSize(900, 600));
+
+    ASSERT_TRUE(journey.Exit());
+    ASSERT_TRUE(journey.Restart());
+    project = journey.ProjectWindow();
+    EXPECT_TRUE(screen.contains(project->frameGeometry()))
+        << project->frameGeometry().x() << "," << project->frameGeometry().y();
+    EXPECT_EQ(project->size(), QSize(500, 600));
+}
+
 // Connect New Controller whole in each language, at the size it opens at.
 class ProjectLayout : public ::testing::TestWithParam<int> {};
 
@@ -161,7 +417,38 @@ TEST_P(ProjectLayout, ConnectNewControllerShowsItsTextsWhole) {
     EXPECT_EQ(faults, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ProjectLayout, testsupport::BothLanguages(),
+INSTANTIATE_TEST_SUITE_P(Languages, ProjectLayout, testsupport::AllLanguages(),
+                         testsupport::LanguageName);
+
+// The New Project file dialog and the box about a recent project that is
+// gone, whole in each language.
+class ProjectMenuLayout : public ::testing::TestWithParam<int> {};
+
+TEST_P(ProjectMenuLayout, NewProjectAndAGoneRecentProjectShowTheirTextsWhole) {
+    Journey journey(GetParam());
+    ASSERT_TRUE(journey.Start());
+    std::string faults = "<not shown>";
+    journey.Boxes().Drive(QStringLiteral("QFileDialog"), [&](QDialog& dialog) {
+        faults = testsupport::FaultsOf(&dialog);
+        EXPECT_EQ(dialog.windowTitle(), QCoreApplication::translate(
+                                            "gui::common::tree::CProducerTreeCtrl", "New Project"));
+        testsupport::Key(Qt::Key_Escape);
+    });
+    ASSERT_TRUE(Choose(journey, cmd::kNewProject));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    EXPECT_EQ(faults, "");
+
+    ASSERT_TRUE(QFile::remove(journey.ProjectPath()));
+    const QString gone = QCoreApplication::translate("gui::common::tree::CProducerTreeCtrl",
+                                                     "The project file \"%1\" does not exist.")
+                             .arg(journey.ProjectPath());
+    journey.Boxes().Answer(gone, QMessageBox::Ok);
+    ASSERT_TRUE(Choose(journey, cmd::kRecentProject));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    EXPECT_EQ(MessageBoxes(journey), QStringList{gone});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ProjectMenuLayout, testsupport::AllLanguages(),
                          testsupport::LanguageName);
 
 }  // namespace

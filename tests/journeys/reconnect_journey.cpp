@@ -85,20 +85,24 @@ protected:
     // The controller answers nothing any more; every line it gets is one
     // the journey expects.
     static void FallSilent(FakeController& fake) {
-        fake.ForgetSteps();
-        fake.SetFallbackReply({});
-        fake.Expect({.expect = "", .reply = "NG=0.1\r", .repeat = true});
-        for (const QByteArray& line : testsupport::WindowPollingLines() + kDOPolling)
-            fake.Expect({.expect = line, .reply = {}, .repeat = true});
+        fake.Rescript([](FakeController& f) {
+            f.ForgetSteps();
+            f.SetFallbackReply({});
+            f.Expect({.expect = "", .reply = "NG=0.1\r", .repeat = true});
+            for (const QByteArray& line : testsupport::WindowPollingLines() + kDOPolling)
+                f.Expect({.expect = line, .reply = {}, .repeat = true});
+        });
     }
 
     // The controller answers again as it did at first.
     static void ComeBack(FakeController& fake) {
-        fake.ForgetSteps();
-        fake.Expect({.expect = "", .reply = "NG=0.1\r", .repeat = true});
-        testgui::ExpectOpening(fake);
-        testsupport::ExpectWindowPolling(fake);
-        ExpectDOPane(fake);
+        fake.Rescript([](FakeController& f) {
+            f.ForgetSteps();
+            f.Expect({.expect = "", .reply = "NG=0.1\r", .repeat = true});
+            testgui::ExpectOpening(f);
+            testsupport::ExpectWindowPolling(f);
+            ExpectDOPane(f);
+        });
     }
 
     // A double-click on the controller in the project tree, the question
@@ -191,19 +195,22 @@ TEST_P(Reconnect, AcceptsOnlyTheControllerFirstConnected) {
     ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{"Connection Error."})
         << fake.lines().join(' ').toStdString();
-    fake.ForgetSteps();
-    if (c.silent) {
-        fake.SetFallbackReply({});
-        fake.Expect({.expect = "", .reply = "NG=0.1\r", .repeat = true});
-        fake.Expect({.expect = "@!READ CFG", .reply = {}, .repeat = true});
-        // The reconnect goes on past the failed read, to the controller type.
-        fake.Expect({.expect = "@!READ /CNTTYP/", .reply = {}, .repeat = true});
-    } else {
-        fake.Expect({.expect = "", .reply = "NG=0.1\r", .repeat = true});
-        fake.Expect("@!READ CFG", c.configuration);
-        testgui::ExpectOpening(fake);
-        testsupport::ExpectWindowPolling(fake);
-    }
+    fake.Rescript([&](FakeController& f) {
+        f.ForgetSteps();
+        if (c.silent) {
+            f.SetFallbackReply({});
+            f.Expect({.expect = "", .reply = "NG=0.1\r", .repeat = true});
+            f.Expect({.expect = "@!READ CFG", .reply = {}, .repeat = true});
+            // The reconnect goes on past the failed read, to the controller
+            // type.
+            f.Expect({.expect = "@!READ /CNTTYP/", .reply = {}, .repeat = true});
+        } else {
+            f.Expect({.expect = "", .reply = "NG=0.1\r", .repeat = true});
+            f.Expect("@!READ CFG", c.configuration);
+            testgui::ExpectOpening(f);
+            testsupport::ExpectWindowPolling(f);
+        }
+    });
     fake.ClearRecord();
     journey.Boxes().ClearShown();
 

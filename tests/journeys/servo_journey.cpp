@@ -5,8 +5,8 @@
 // in each language.
 
 #include "gui/common/frame/framecommands.h"
-#include "gui/common/widget/circleledstatic.h"
 #include "tests/support/journey.h"
+#include "tests/support/journeylamps.h"
 #include "tests/support/journeylanguages.h"
 #include "tests/support/operationsteps.h"
 #include "tests/support/waituntil.h"
@@ -17,7 +17,6 @@
 
 namespace {
 
-using gui::common::widget::CCircleLEDStatic;
 using testsupport::FakeController;
 using testsupport::Journey;
 namespace op = testsupport::operation;
@@ -29,9 +28,9 @@ void ExpectServoDialog(FakeController& fake) {
     fake.Expect({.expect = "@?SERVO[1]", .reply = "1 0,0,0,0,,\rOK\r", .repeat = true});
 }
 
+// The motor power lamp, as painted.
 bool Lit(const QWidget* dialog) {
-    auto* lamp = testsupport::Find<CCircleLEDStatic>(dialog, QStringLiteral("motorLamp"));
-    return lamp && lamp->ShownColor() == lamp->LitColor();
+    return testsupport::PaintedLit(testsupport::FindWidget(dialog, QStringLiteral("motorLamp")));
 }
 
 QPushButton* Button(const QWidget* dialog, const char* name) {

@@ -1,8 +1,10 @@
-// One look at every family of windows as a new user opens them, in English
-// and in Japanese: the controller window with its docks, a point and a
-// parameter window, the DO, jog, console and variable panes, the program
-// directory, the data transfer dialog and a wizard. Each shows every text
-// whole at the size it opens at, and no box appears on the way.
+// One look at every family of windows as a new user opens them, one case a
+// family, so that one failure hides no other, in English, Japanese and
+// Chinese and at a larger font: the controller window with its docks, a
+// point and a parameter window, the DO, jog, console, variable and DI/DO
+// name panes, the program directory, the data transfer dialog and a wizard.
+// Each shows every text whole at the size it opens at, and no box appears
+// on the way.
 
 #include "gui/common/commandtable.h"
 #include "gui/common/frame/framecommands.h"
@@ -11,6 +13,7 @@
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
 #include "tests/support/journeywindows.h"
+#include "tests/support/operationsteps.h"
 #include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
@@ -24,8 +27,12 @@
 #include <QTableWidget>
 #include <QTreeView>
 
+#include <functional>
+#include <initializer_list>
+#include <ostream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -36,6 +43,7 @@ using testsupport::FakeController;
 using testsupport::Journey;
 namespace caption = gui::common::frame::caption;
 namespace cmd = gui::common::frame::cmd;
+namespace op = testsupport::operation;
 
 // A program of the window tree, with a date and a time for the directory.
 const QByteArray kPrograms = "1,2024/05/01,09:12:40,12345,1234,RW,m,MAIN\r";
@@ -79,11 +87,140 @@ using testsupport::FaultsOf;
 using testsupport::OpenDataWindow;
 using testsupport::OpenPane;
 
-// A language, and the points the application font is set larger.
-class Smoke : public ::testing::TestWithParam<std::tuple<int, int>> {};
+// A family of windows: what the user opens of it from the open controller
+// window, each window checked as it opens; the boxes the family shows, in
+// order (their object names).
+struct Family {
+    const char* name;
+    std::function<void(Journey&, CZanTargetFrame*)> open;
+    const char* boxes = "";
+};
 
-TEST_P(Smoke, EveryWindowFamilyOpensWithItsTextsWholeAndNoBox) {
-    const auto [language, largerFont] = GetParam();
+void OpenPaneOf(CZanTargetFrame* window, int node, CTargetFrame::Pane pane) {
+    QDockWidget* dock = OpenPane(window, node, pane);
+    ASSERT_TRUE(dock) << WindowTreeCaption(node).toStdString();
+    EXPECT_EQ(FaultsOf(dock), "") << WindowTreeCaption(node).toStdString();
+}
+
+void OpenDataWindowOf(CZanTargetFrame* window, std::initializer_list<int> captions) {
+    QMdiSubWindow* data = OpenDataWindow(window, captions);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(FaultsOf(data), "");
+}
+
+const Family kFamilies[] = {
+    {"ControllerWindow",
+     [](Journey&, CZanTargetFrame* window) {
+         // With its docks at the opening: the window tree, the controller
+         // monitor, the current position and the tabs beside it; then with
+         // the panes of the window tree open beside them.
+         EXPECT_EQ(FaultsOf(window), "") << "at the opening";
+         for (const auto& [node, pane] : {std::pair{caption::kDO, CTargetFrame::kDOPane},
+                                          {caption::kJog, CTargetFrame::kJogPane},
+                                          {caption::kInputOutput, CTargetFrame::kInputOutputPane},
+                                          {caption::kVariable, CTargetFrame::kVariablePane}})
+             ASSERT_TRUE(OpenPane(window, node, pane)) << WindowTreeCaption(node).toStdString();
+         EXPECT_EQ(FaultsOf(window), "") << "with its panes open";
+     }},
+    {"PointWindow",
+     [](Journey&, CZanTargetFrame* window) {
+         OpenDataWindowOf(window, {caption::kCoordinateSystem, caption::kPoint});
+     }},
+    {"ParameterWindow",
+     [](Journey&, CZanTargetFrame* window) {
+         OpenDataWindowOf(window, {caption::kParameter, caption::kRobot});
+     }},
+    {"DOPane",
+     [](Journey&, CZanTargetFrame* window) {
+         OpenPaneOf(window, caption::kDO, CTargetFrame::kDOPane);
+     }},
+    {"JogPane",
+     [](Journey&, CZanTargetFrame* window) {
+         OpenPaneOf(window, caption::kJog, CTargetFrame::kJogPane);
+     }},
+    {"ConsolePane",
+     [](Journey&, CZanTargetFrame* window) {
+         OpenPaneOf(window, caption::kInputOutput, CTargetFrame::kInputOutputPane);
+         // It reads its channel once it shows; its one drop-down shows it.
+         QDockWidget* dock = window->PaneOf(CTargetFrame::kInputOutputPane);
+         ASSERT_EQ(dock->findChildren<QComboBox*>().size(), 1);
+         auto* channel = dock->findChild<QComboBox*>();
+         ASSERT_TRUE(testsupport::WaitUntil([&] { return channel->currentText() == u"ETH"; }));
+         EXPECT_EQ(FaultsOf(dock), "") << "with its channel read";
+     }},
+    {"VariablePane",
+     [](Journey&, CZanTargetFrame* window) {
+         OpenPaneOf(window, caption::kVariable, CTargetFrame::kVariablePane);
+     }},
+    {"DIOPane",
+     [](Journey&, CZanTargetFrame* window) {
+         // From the window's list of panes.
+         QDockWidget* dock = window->PaneOf(CTargetFrame::kDIOPane);
+         ASSERT_TRUE(dock && op::ChoosePaneInList(window, dock));
+         // In front of its tab group: on the window, not parked outside it.
+         ASSERT_TRUE(testsupport::WaitUntil(
+             [&] { return dock->isVisible() && window->rect().intersects(dock->geometry()); }));
+         EXPECT_EQ(FaultsOf(dock), "");
+     }},
+    {"ProgramDirectory",
+     [](Journey& journey, CZanTargetFrame* window) {
+         // Its columns fit the program's entries.
+         std::string directoryCut = "<not shown>";
+         journey.Boxes().Drive(QStringLiteral("programDirectoryDialog"), [&](QDialog& dialog) {
+             auto* list = testsupport::Find<QTreeView>(&dialog, QStringLiteral("programList"));
+             ASSERT_TRUE(list && list->model()->rowCount() == 1);
+             directoryCut = CutEntries(list);
+             testsupport::Click(
+                 testsupport::Find<QAbstractButton>(&dialog, QStringLiteral("close")));
+         });
+         ASSERT_TRUE(
+             testsupport::OpenWindowTreeNode(window, {caption::kProgram, caption::kDirectory}));
+         ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+         EXPECT_EQ(directoryCut, "");
+     },
+     "programDirectoryDialog"},
+    {"DataTransferDialog",
+     [](Journey& journey, CZanTargetFrame* window) {
+         // A backup's, left with Cancel; the watcher checks its layout as it
+         // shows.
+         bool cancelled = false;
+         journey.Boxes().Drive(QStringLiteral("DataTransferDialog"), [&](QDialog& dialog) {
+             QAbstractButton* cancel = testsupport::FindButton(
+                 &dialog, QCoreApplication::translate(
+                              "gui::common::dlg::transfer::CDataTransferDlg", "Cancel"));
+             ASSERT_TRUE(cancel);
+             testsupport::Click(cancel);
+             cancelled = !dialog.isVisible();
+         });
+         ASSERT_TRUE(
+             Journey::ChooseMenu(window, window->Commands().Action(cmd::kControllerBackup)));
+         ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+         EXPECT_TRUE(cancelled);
+     },
+     "DataTransferDialog"},
+    {"Wizard",
+     [](Journey& journey, CZanTargetFrame* window) {
+         // The standard coordinate wizard's first page.
+         journey.Boxes().Expect(QStringLiteral("stdCoordWizard"));
+         ASSERT_TRUE(Journey::ChooseMenu(window, window->Commands().Action(cmd::kStdCoord)));
+         QWidget* wizard = testsupport::WaitForWindow(QStringLiteral("stdCoordWizard"));
+         ASSERT_TRUE(wizard);
+         EXPECT_EQ(FaultsOf(wizard), "");
+         testsupport::CloseWindow(wizard);
+     },
+     "stdCoordWizard"},
+};
+
+// Names a family in the test's name and its messages.
+void PrintTo(const Family* family, std::ostream* out) {
+    *out << family->name;
+}
+
+// A family, a language, and the points the application font is set larger.
+class Smoke : public ::testing::TestWithParam<std::tuple<const Family*, int, int>> {};
+
+TEST_P(Smoke, TheFamilyOpensWithItsTextsWholeAndNoBox) {
+    const auto [family, language, largerFont] = GetParam();
     Journey journey(language);
     journey.SetLargerFont(largerFont);
     FakeController& fake = journey.AddEthernetController(QStringLiteral("Line1"), kPrograms);
@@ -91,79 +228,15 @@ TEST_P(Smoke, EveryWindowFamilyOpensWithItsTextsWholeAndNoBox) {
     ASSERT_TRUE(journey.Start());
     auto* window = qobject_cast<CZanTargetFrame*>(journey.OpenController(QStringLiteral("Line1")));
     ASSERT_TRUE(window);
-    // Its docks: the window tree, the controller monitor, the current
-    // position and the tabs beside it.
     ASSERT_TRUE(testsupport::WaitUntil(
         [&] { return window->PaneOf(CTargetFrame::kMonitorPane)->isVisible(); }));
-    EXPECT_EQ(FaultsOf(window), "") << "the controller window";
+    family->open(journey, window);
 
-    QMdiSubWindow* points = OpenDataWindow(window, {caption::kCoordinateSystem, caption::kPoint});
-    ASSERT_TRUE(points);
-    EXPECT_EQ(FaultsOf(points), "") << "the point window";
-    QMdiSubWindow* parameters = OpenDataWindow(window, {caption::kParameter, caption::kRobot});
-    ASSERT_TRUE(parameters);
-    EXPECT_EQ(FaultsOf(parameters), "") << "the parameter window";
-
-    for (const auto& [node, pane] : {std::pair{caption::kDO, CTargetFrame::kDOPane},
-                                     {caption::kJog, CTargetFrame::kJogPane},
-                                     {caption::kInputOutput, CTargetFrame::kInputOutputPane},
-                                     {caption::kVariable, CTargetFrame::kVariablePane}}) {
-        QDockWidget* dock = OpenPane(window, node, pane);
-        ASSERT_TRUE(dock) << WindowTreeCaption(node).toStdString();
-        EXPECT_EQ(FaultsOf(dock), "") << WindowTreeCaption(node).toStdString();
-        // The console reads its channel once it shows.
-        if (node == caption::kInputOutput) {
-            ASSERT_TRUE(testsupport::WaitUntil([&] {
-                auto* channel = testsupport::Find<QComboBox>(dock, QStringLiteral("1893"));
-                return channel && channel->currentText() == u"ETH";
-            }));
-        }
-    }
-
-    // The window again, with its docks as they are now.
-    EXPECT_EQ(FaultsOf(window), "") << "the controller window with its panes open";
-
-    // The program directory: its columns fit the program's entries.
-    std::string directoryCut = "<not shown>";
-    journey.Boxes().Drive(QStringLiteral("programDirectoryDialog"), [&](QDialog& dialog) {
-        auto* list = testsupport::Find<QTreeView>(&dialog, QStringLiteral("programList"));
-        ASSERT_TRUE(list && list->model()->rowCount() == 1);
-        directoryCut = CutEntries(list);
-        testsupport::Click(testsupport::Find<QAbstractButton>(&dialog, QStringLiteral("close")));
-    });
-    ASSERT_TRUE(testsupport::OpenWindowTreeNode(window, {caption::kProgram, caption::kDirectory}));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
-    EXPECT_EQ(directoryCut, "") << "the program directory";
-
-    // The data transfer dialog of a backup, left with Cancel; the watcher
-    // checks its layout as it shows.
-    bool cancelled = false;
-    journey.Boxes().Drive(QStringLiteral("DataTransferDialog"), [&](QDialog& dialog) {
-        QAbstractButton* cancel = testsupport::FindButton(
-            &dialog,
-            QCoreApplication::translate("gui::common::dlg::transfer::CDataTransferDlg", "Cancel"));
-        ASSERT_TRUE(cancel);
-        testsupport::Click(cancel);
-        cancelled = !dialog.isVisible();
-    });
-    ASSERT_TRUE(Journey::ChooseMenu(window, window->Commands().Action(cmd::kControllerBackup)));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
-    EXPECT_TRUE(cancelled);
-
-    // A wizard's first page.
-    journey.Boxes().Expect(QStringLiteral("stdCoordWizard"));
-    ASSERT_TRUE(Journey::ChooseMenu(window, window->Commands().Action(cmd::kStdCoord)));
-    QWidget* wizard = testsupport::WaitForWindow(QStringLiteral("stdCoordWizard"));
-    ASSERT_TRUE(wizard);
-    EXPECT_EQ(FaultsOf(wizard), "") << "the standard coordinate wizard";
-    testsupport::CloseWindow(wizard);
-
-    // Only the dialogs driven above showed.
+    // Only the dialogs the family drives showed.
     QStringList shown;
     for (const testsupport::BoxWatcher::Shown& box : journey.Boxes().All())
         shown << box.objectName;
-    EXPECT_EQ(shown.join(u'\n').toStdString(),
-              "programDirectoryDialog\nDataTransferDialog\nstdCoordWizard");
+    EXPECT_EQ(shown.join(u'\n').toStdString(), family->boxes);
 }
 
 // The variable pane opened while the console still reads its channel: its
@@ -189,15 +262,30 @@ TEST(VariablePane, OpenedWhileTheConsoleReadsItLoadsOnceTheReadHasEnded) {
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
-std::string SmokeName(const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
-    const auto [language, largerFont] = info.param;
-    return testsupport::LanguageName({language, info.index}) + (largerFont > 0 ? "LargerFont" : "");
+std::string SmokeName(const ::testing::TestParamInfo<std::tuple<const Family*, int, int>>& info) {
+    const auto [family, language, largerFont] = info.param;
+    return std::string(family->name) + "_" + testsupport::LanguageName({language, info.index}) +
+           (largerFont > 0 ? "LargerFont" : "");
+}
+
+const std::vector<const Family*>& Families() {
+    static const std::vector<const Family*> families = [] {
+        std::vector<const Family*> all;
+        for (const Family& family : kFamilies)
+            all.push_back(&family);
+        return all;
+    }();
+    return families;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Smoke,
-                         ::testing::Combine(testsupport::AllLanguages(), ::testing::Values(0)),
+                         ::testing::Combine(::testing::ValuesIn(Families()),
+                                            testsupport::AllLanguages(), ::testing::Values(0)),
                          SmokeName);
-INSTANTIATE_TEST_SUITE_P(Fonts, Smoke, ::testing::Values(std::tuple{testsupport::kEnglish, 2}),
+INSTANTIATE_TEST_SUITE_P(Fonts, Smoke,
+                         ::testing::Combine(::testing::ValuesIn(Families()),
+                                            ::testing::Values(testsupport::kEnglish),
+                                            ::testing::Values(2)),
                          SmokeName);
 
 }  // namespace

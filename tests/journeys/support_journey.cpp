@@ -3,6 +3,7 @@
 // on the ones nobody expected.
 
 #include "tests/support/journey.h"
+#include "tests/support/tempdir.h"
 #include "tests/support/waituntil.h"
 
 #include <gtest/gtest-spi.h>
@@ -407,6 +408,18 @@ TEST(Journey, TheMenusMustShowTheJourneysLanguage) {
     window.menuBar()->addMenu(QString::fromUtf16(u"\u30d5\u30a1\u30a4\u30eb(&F)"));
     EXPECT_TRUE(testsupport::ShowsLanguage(&window, testsupport::kJapanese));
     EXPECT_FALSE(testsupport::ShowsLanguage(&window, testsupport::kChinese));
+}
+
+// A Japanese run whose language library does not load shows its menus in
+// English: its start fails, instead of the journey passing in English.
+TEST(Journey, AJapaneseRunWhoseLanguageLibraryDoesNotLoadFails) {
+    testsupport::TempDir noLibraries;
+    std::optional<testsupport::Journey> journey(std::in_place, testsupport::kJapanese);
+    journey->SetProgramFolder(noLibraries.path());
+    bool started = true;
+    EXPECT_NONFATAL_FAILURE(started = journey->Start(), "menus are not in language 1");
+    EXPECT_FALSE(started);
+    journey.reset();
 }
 
 // The fake controller of a journey is strict: a line no step scripted

@@ -4,12 +4,15 @@
 // shown as a failure instead of the last run's values.
 
 #include "gui/common/commandtable.h"
+#include "gui/common/dlg/wizardsheet.h"
 #include "gui/common/frame/framecommands.h"
 #include "gui/common/frame/windowtreecaptions.h"
+#include "gui/common/grid/gridtable.h"
 #include "gui/zan/frame/zantargetframe.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
 #include "tests/support/journeyspots.h"
+#include "tests/support/journeywindows.h"
 #include "tests/support/operationsteps.h"
 #include "tests/support/waituntil.h"
 
@@ -18,15 +21,21 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -273,7 +282,7 @@ TEST_P(WizardPagesLayout, EveryStandardCoordinatePageShowsItsTextsWhole) {
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, WizardPagesLayout, testsupport::BothLanguages(),
+INSTANTIATE_TEST_SUITE_P(Languages, WizardPagesLayout, testsupport::AllLanguages(),
                          testsupport::LanguageName);
 
 // The shift window's wizard button opens the shift wizard; method 1 taken
@@ -364,5 +373,1027 @@ TEST(ShiftWizard, MethodOneFromTheShiftWindowToFinishAndTheShiftsReadBack) {
     EXPECT_EQ(Unexpected(fake), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
+
+// ---------------------------------------------------------------------------
+// Every wizard driven to its end from a script of the user's acts: each act,
+// the lines it makes the controller receive (answered in order) and what the
+// wizard shows after it. The journeys differ only in their script.
+
+using gui::common::dlg::WizardSheet;
+namespace caption = gui::common::frame::caption;
+
+struct Line {
+    QByteArray sent;
+    QByteArray reply;
+};
+
+enum class Act {
+    kNext,    // the wizard's Next
+    kClick,   // a button or radio of the page, by its object name
+    kType,    // a click into a field, then the text typed over its content
+    kChoose,  // an entry of a list box (by its index) from its open list
+};
+
+// What a field shows: by the field's object name; "guidance" the page's
+// instruction (a text of the script's translation context); "label" a
+// text shown by a label of the page.
+using ShownTexts = std::vector<std::pair<const char*, QString>>;
+
+struct Step {
+    Act act;
+    const char* target = nullptr;
+    QString text;
+    std::vector<Line> lines;
+    ShownTexts shown;
+
+    // An act that sends something ends on another page or step.
+    bool Moves() const { return !lines.empty(); }
+};
+
+struct WizardScript {
+    std::string name;
+    const char* wizard;   // the wizard's object name
+    const char* context;  // the translation context of the guidance texts
+    int node = 0;         // the data window whose toolbar opens it; 0: the menu command
+    const char* tool = nullptr;
+    Line firstRead;            // that window's read as it opens
+    std::vector<Step> steps;   // up to the page that shows the result
+    std::vector<Line> finish;  // what Finish sends, and what the data window reads again
+    QByteArray axes;           // robot 1's axis list when not "1,2,3,4"
+    bool cancelTable = false;  // Back and Cancel tried at each of its pages
+    // The step from which the steps are run again after Back on the page
+    // that shows the result; the last step when none is named.
+    std::size_t backTo = 0;
+
+    std::size_t StepsAgainFrom() const { return backTo ? backTo : steps.size() - 1; }
+};
+
+Step Next(std::vector<Line> lines, ShownTexts shown = {}) {
+    return {Act::kNext, nullptr, {}, std::move(lines), std::move(shown)};
+}
+Step ClickOn(const char* target, std::vector<Line> lines = {}, ShownTexts shown = {}) {
+    return {Act::kClick, target, {}, std::move(lines), std::move(shown)};
+}
+Step TypeIn(const char* target, const char* text) {
+    return {Act::kType, target, QLatin1String(text), {}, {}};
+}
+Step ChooseIn(const char* target, int index) {
+    return {Act::kChoose, target, QString::number(index), {}, {}};
+}
+
+const QByteArray kOk = "OK\r";
+
+// A teaching step: the step's line, then the robot's position read.
+std::vector<Line> Teach(const QByteArray& step, const QByteArray& query,
+                        const QByteArray& position) {
+    return {{step, kOk}, {query, position + "\rOK\r"}};
+}
+
+const char kStdCoordContext[] = "CZanStdCoordWizMethod";
+const char kMoveToP1[] =
+    "Move the robot to P1. Click [Enter P1] to capture the robot pulse position, then click "
+    "[Next] to continue.";
+const char kMoveToP2[] =
+    "Move the robot to P2. Click [Enter P2] to capture the robot pulse position, then click "
+    "[Next] to continue.";
+const char kMoveToP3[] =
+    "Move the robot to P3. Click [Enter P3] to capture the robot pulse position, then click "
+    "[Next] to continue.";
+const char kMoveToP4[] =
+    "Move the robot to P4. Click [Enter P4] to capture the robot pulse position, then click "
+    "[Next] to continue.";
+
+WizardScript ThreePoint() {
+    const QByteArray c = "$crd_3pt[1] ";
+    return {
+        "ThreePoint",
+        "stdCoordWizard",
+        kStdCoordContext,
+        0,
+        nullptr,
+        {},
+        {ClickOn("method1"), Next({{c + "0", kOk}}, {{"guidance", kMoveToP1}}),
+         ClickOn("enterP1", Teach(c + "3", "$where[1]", "1200 -340 0 0"),
+                 {{"p1X", "1200"}, {"p1Y", "-340"}, {"guidance", kMoveToP2}}),
+         ClickOn("enterP2", Teach(c + "4", "$where[1]", "1500 -340 0 0"),
+                 {{"p2X", "1500"}, {"p2Y", "-340"}, {"guidance", kMoveToP3}}),
+         ClickOn(
+             "enterP3", Teach(c + "5", "$where[1]", "1200 60 0 0"),
+             {{"p3X", "1200"},
+              {"p3Y", "60"},
+              {"guidance", "Select the direction from P1 to P3 and click [Next] to continue."}}),
+         ClickOn("directionY-"),
+         Next({{c + "6,3", kOk}},
+              {{"guidance",
+                "Enter the distance in mm between P1 and P3 and click [Next] to continue."}}),
+         TypeIn("distance", "400.5"),
+         Next({{c + "7,400.500", kOk}}, {{"guidance", "Click [Next] to continue."}}),
+         Next({{c + "2", "400.4567,299.9991,-1500,2100\rOK\r"}}, {{"armLengthX", "400.456"},
+                                                                  {"armLengthY", "299.999"},
+                                                                  {"offsetX", "-1500"},
+                                                                  {"offsetY", "2100"}})},
+        {{c + "1", kOk}},
+        {},
+        true,
+        7,  // Back returns to the distance
+    };
+}
+
+WizardScript FourPoint() {
+    const QByteArray c = "$crd_4pt[1] ";
+    return {
+        "FourPoint",
+        "stdCoordWizard",
+        kStdCoordContext,
+        0,
+        nullptr,
+        {},
+        {Next({{c + "0", kOk}}, {{"guidance", kMoveToP1}}),
+         ClickOn("enterP1", Teach(c + "3", "$where[1]", "1000 -500 0 0"),
+                 {{"p1X", "1000"}, {"p1Y", "-500"}, {"guidance", kMoveToP2}}),
+         ClickOn("enterP2", Teach(c + "4", "$where[1]", "1400 -500 0 0"),
+                 {{"p2X", "1400"},
+                  {"guidance", "Enter the coordinate value of P2 and click [Next] to continue."}}),
+         TypeIn("point2X", "400"), TypeIn("point2Y", "0"),
+         Next({{c + "7,400.000,0.000", kOk}}, {{"guidance", kMoveToP3}}),
+         ClickOn("enterP3", Teach(c + "5", "$where[1]", "1400 -100 0 0"),
+                 {{"p3Y", "-100"},
+                  {"guidance", "Enter the coordinate value of P3 and click [Next] to continue."}}),
+         TypeIn("point3X", "400"), TypeIn("point3Y", "-300.25"),
+         Next({{c + "8,400.000,-300.250", kOk}}, {{"guidance", kMoveToP4}}),
+         ClickOn("enterP4", Teach(c + "6", "$where[1]", "1000 -100 0 0"),
+                 {{"p4X", "1000"},
+                  {"guidance", "Enter the coordinate value of P4 and click [Next] to continue."}}),
+         TypeIn("point4X", "0"), TypeIn("point4Y", "-300.25"),
+         Next({{c + "9,0.000,-300.250", kOk}}, {{"guidance", "Click [Next] to continue."}}),
+         Next({{c + "2", "399.9999,300.0005,1000,-500\rOK\r"}}, {{"armLengthX", "399.999"},
+                                                                 {"armLengthY", "300.000"},
+                                                                 {"offsetX", "1000"},
+                                                                 {"offsetY", "-500"}})},
+        {{c + "1", kOk}},
+        {},
+        true,
+        11,  // Back returns to the coordinates of P4
+    };
+}
+
+// The hand wizard by one method: hand H5, two taught positions, the
+// calculation's result on the finish page, Finish and the hand window's
+// read back.
+WizardScript HandMethod(int method, const char* name, const QByteArray& command,
+                        const QByteArray& result, const ShownTexts& shown, const QByteArray& stored,
+                        const char* firstGuidance) {
+    const QByteArray c = command + "[1] ";
+    const bool r = method == 3;
+    ShownTexts teach1{{"teach1X", "100.500"}, {"teach1Y", "200.250"}, {"teach1Z", "10.125"}};
+    ShownTexts teach2{{"teach2X", "101.500"}, {"teach2Y", "180.000"}, {"teach2Z", "-0.001"}};
+    if (r) {
+        teach1.emplace_back("teach1R", "45.000");
+        teach2.emplace_back("teach2R", "-90.000");
+    }
+    teach1.emplace_back("guidance", "Move the robot and press [Next] to continue.");
+    teach2.emplace_back("guidance", "Press [Next] to calculate.");
+    ShownTexts calculated{{"resultHand", "5"}};
+    calculated.insert(calculated.end(), shown.begin(), shown.end());
+    std::vector<Step> steps;
+    steps.push_back(ClickOn(method == 1 ? "method1" : method == 2 ? "method2" : "method3"));
+    steps.push_back(Next({{c + "0", kOk}}, {{"guidance", firstGuidance}}));
+    steps.push_back(ChooseIn("handNumber", 5));
+    steps.push_back(
+        Next({{c + "3,5", kOk}}, {{"guidance", "Move the robot and press [Next] to continue."}}));
+    steps.push_back(Next(Teach(c + "4", "$whrxy[1]", "100.5 200.25 10.125 45 0 0"), teach1));
+    steps.push_back(Next(Teach(c + "5", "$whrxy[1]", "101.5 180.0004 -0.0001 -90 0 0"), teach2));
+    steps.push_back(Next({{c + "2", result + "\rOK\r"}}, calculated));
+    const QByteArray hands = "BEGIN\rH1=1,1500,2.000,3.000\r";
+    return {
+        name,
+        "handWizard",
+        "CZanHandWizard",
+        caption::kHand,
+        "Hand Wizard",
+        {"@!READ HND", hands + "\rEND\r"},
+        steps,
+        {{c + "1", kOk}, {"@!READ HND", hands + stored + "\r\rEND\r"}},
+        {},
+        method == 1,
+    };
+}
+
+// The pallet wizard: pallet PL3, its counts, start point 100, the points
+// taught or typed (P[5] only in 3D), the calculation, Finish and the pallet
+// window's read back.
+WizardScript Pallet(bool twoD) {
+    const QByteArray c = "$plt_def[1] ";
+    const QByteArray zeros = "0.000,0.000,0.000,0.000,0.000";
+    std::vector<Step> steps{ChooseIn("palletNumber", 3)};
+    if (twoD)
+        steps.push_back(ChooseIn("dimension", 0));
+    steps.push_back(Next({{c + "0", kOk}, {c + "3,3", kOk}},
+                         {{"guidance",
+                           "Enter the NX(Number of points in the X-axis direction) and NY and NZ "
+                           "and press [Next] to continue."}}));
+    steps.push_back(TypeIn("nx", "3"));
+    steps.push_back(TypeIn("ny", "4"));
+    steps.push_back(Next(
+        {{c + "5,3,4,1", kOk}},
+        {{"nz", "1"},
+         {"guidance", "Enter the start point number to be used and press [Next] to continue."}}));
+    steps.push_back(TypeIn("startPoint", "100"));
+    steps.push_back(
+        Next({{c + "6,100", kOk}}, {{"label", "P[1] : (P100)"}, {"label", "P[5] : (P104)"}}));
+    steps.push_back(ClickOn("teach1", Teach(c + "7", "$whrxy[1]", "12.3459 -20 5 0 0 0"),
+                            {{"p1a1", "12.345"}, {"p1a2", "-20.000"}, {"p1a6", "0.000"}}));
+    steps.push_back(TypeIn("p2a1", "5.5"));
+    steps.push_back(Next({{c + "13,5.5," + zeros, kOk}}, {{"p2a1", "5.5"}, {"p2a6", "0.000"}}));
+    steps.push_back(ClickOn("teach3", Teach(c + "9", "$whrxy[1]", "30 40 5 0 0 0"),
+                            {{"p3a1", "30.000"}, {"p3a2", "40.000"}}));
+    if (twoD) {
+        steps.push_back(Next({{c + "15,0.000," + zeros, kOk}},
+                             {{"p4a1", "0.000"}, {"guidance", "Press [Next] to calculate."}}));
+    } else {
+        steps.push_back(Next({{c + "15,0.000," + zeros, kOk}}, {{"p4a1", "0.000"}}));
+        steps.push_back(ClickOn("teach5", Teach(c + "11", "$whrxy[1]", "15 25 80 0 0 0"),
+                                {{"p5a3", "80.000"}, {"guidance", "Press [Next] to calculate."}}));
+    }
+    steps.push_back(Next({{c + "2", "3,3,4,1,100,0\r12.345,-20,5,0,0,0\r\rEND\r"}},
+                         {{"guidance", "Press [Finish] to set."}}));
+    const QByteArray head = "BEGIN\rPL0\rPLN=XY\rNX=2\rNY=2\rNZ=1\rPLP=0\r";
+    return {
+        twoD ? "Pallet2D" : "Pallet3D",
+        "palletWizard",
+        "gui::zan::dlg::CZanPalletWizardPage1",
+        caption::kPallet,
+        "Pallet Wizard",
+        {"@!READ PLT", head + "\rEND\r"},
+        steps,
+        {{c + "1", kOk},
+         {"@!READ PLT",
+          head + "PL3\rPLN=XY\rNX=3\rNY=4\rNZ=" + (twoD ? "1" : "2") + "\rPLP=100\r\rEND\r"}},
+        {},
+        true,  // 2D: Back from the calculation returns to P[4]
+    };
+}
+
+// The shift wizard by method 2: shift S3, point 1 taught and given its
+// values (Z left empty), point 2 taught by Next and given its values, the
+// calculation, Finish and the shift window's read back. `axes`: robot 1's
+// axis list; `z`: what point 1's Z shows by it.
+WizardScript ShiftMethod2(const char* name, const QByteArray& axes, const char* z) {
+    const QByteArray c = "$sft_mtd2[1] ";
+    const QByteArray shifts = "BEGIN\rS1=1.000 2.000 3.000 4.000\r";
+    return {
+        name,
+        "shiftWizard",
+        "gui::zan::dlg::CZanShiftWizardMethod",
+        caption::kShift,
+        "Shift Wizard",
+        {"@!READ SFT", shifts + "\rEND\r"},
+        {ClickOn("method2"),
+         Next({{c + "0", kOk}},
+              {{"guidance", "Select the shift number and press [Next] to continue."}}),
+         ChooseIn("shiftNumber", 3),
+         Next({{c + "3,3", kOk}},
+              {{"guidance", "Move the robot to Point1 and press [Next] to continue."}}),
+         ClickOn("teach1", Teach(c + "4", "$whrxy[1]", "100.5 200.25 10.125 0 0 0"),
+                 {{"point1X", "100.500"},
+                  {"point1Y", "200.250"},
+                  {"point1Z", z},
+                  {"guidance", "Enter the value of Point1 and press [Next] to continue."}}),
+         TypeIn("value1X", "10"), TypeIn("value1Y", "20"),
+         Next({{c + "5,10,20,0.000", kOk}},
+              {{"value1Z", "0.000"},
+               {"guidance", "Move the robot to Point2 and press [Next] to continue."}}),
+         Next(Teach(c + "6", "$whrxy[1]", "300 200.25 10 0 0 0"),
+              {{"point2X", "300.000"},
+               {"point2Y", "200.250"},
+               {"guidance", "Enter the value of Point2 and press [Next] to continue."}}),
+         TypeIn("value2X", "210"), TypeIn("value2Y", "20"),
+         Next({{c + "7,210,20", kOk}}, {{"guidance", "Press [Next] to calculate."}}),
+         Next({{c + "2", "3,1.5,-2.25,0,0.125\rOK\r"}}, {{"resultShift", "3"},
+                                                         {"resultDX", "1.500"},
+                                                         {"resultDY", "-2.250"},
+                                                         {"resultDZ", "0.000"},
+                                                         {"resultDR", "0.125"}})},
+        {{c + "1", kOk}, {"@!READ SFT", shifts + "S3=1.500 -2.250 0.000 0.125\r\rEND\r"}},
+        axes,
+        axes.isEmpty(),
+    };
+}
+
+const std::vector<WizardScript>& Scripts() {
+    static const std::vector<WizardScript> scripts{
+        ThreePoint(),
+        FourPoint(),
+        HandMethod(1, "HandOnACartesianArm", "$hnd_arm2_xy", "5,1.5,-2.25,30.0001",
+                   {{"result1", "1.500"}, {"result2", "-2.250"}, {"result3", "30.000"}},
+                   "H5=0,1.500,-2.250,30.000",
+                   "Set hand definition data by teaching the same point to the robot manipulator "
+                   "tip and tool tip.\nSelect the hand number and press [Next] to continue."),
+        HandMethod(2, "HandOnAScaraArm", "$hnd_arm2_scr", "5,1500,2.5,3.25",
+                   {{"result1", "1500"}, {"result2", "2.500"}, {"result3", "3.250"}},
+                   "H5=1,1500,2.500,3.250",
+                   "Set hand definition data by teaching the same point to the tool tip in both "
+                   "right-hand system and left-hand system.\nSelect the hand number and press "
+                   "[Next] to continue."),
+        HandMethod(3, "HandOnTheRAxis", "$hnd_r_axis", "5,90.5,150.25,-10,R",
+                   {{"result1", "90.500"}, {"result2", "150.250"}, {"result3", "-10.000"}},
+                   "H5=1,90.500,150.250,-10.000,R",
+                   "Select the hand number and press [Next] to continue."),
+        Pallet(false),
+        Pallet(true),
+        ShiftMethod2("ShiftByMethod2", {}, "10.125"),
+        ShiftMethod2("ShiftByMethod2WithoutAZAxis", "1,2,4", "0.000"),
+    };
+    return scripts;
+}
+
+// Robot 1's axis list `axes` and the window's polling.
+Journey::Script Opening(const QByteArray& axes) {
+    return [axes](FakeController& fake) {
+        testsupport::operation::ExpectWindowPolling(fake);
+        if (!axes.isEmpty())
+            fake.Expect("@!READ /CORDAT/", "/CORDAT/\rR1A=" + axes + "\rEND\r");
+    };
+}
+
+QWidget* WizardButton(QWidget* wizard, const char* name) {
+    return testsupport::Find<QWidget>(wizard, QLatin1String(name));
+}
+
+// Clicks a button of the sheet once it is enabled.
+bool Press(QWidget* wizard, const char* name) {
+    QWidget* button = WizardButton(wizard, name);
+    if (!button || !testsupport::WaitUntil([&] { return button->isEnabled(); })) {
+        ADD_FAILURE() << "no enabled " << name;
+        return false;
+    }
+    return testsupport::Click(button);
+}
+
+// A wizard's script run: opens the wizard as the user does and takes it
+// through the script's steps.
+class ScriptRun {
+public:
+    ScriptRun(Journey& journey, FakeController& fake, const WizardScript& script)
+        : m_journey(journey), m_fake(fake), m_script(script) {}
+
+    // The controller window, the data window the wizard is opened from (if
+    // any) and the wizard itself; the wizard's first page passes the
+    // layout check.
+    bool Open() {
+        m_window = OpenLine1(m_journey);
+        if (!m_window)
+            return false;
+        if (m_script.node) {
+            m_fake.Expect(m_script.firstRead.sent, m_script.firstRead.reply);
+            gui::common::grid::GridTable* grid = testsupport::OpenGrid(m_window, m_script.node);
+            m_dataWindow = grid;
+            while (m_dataWindow && !qobject_cast<QMdiSubWindow*>(m_dataWindow))
+                m_dataWindow = m_dataWindow->parentWidget();
+            if (!m_dataWindow)
+                return false;
+        }
+        return OpenWizard();
+    }
+
+    // The wizard opened (again) by the data window's tool or the menu.
+    bool OpenWizard() {
+        testsupport::Activate(m_window);
+        m_opened = m_fake.lines().size();
+        if (m_dataWindow) {
+            QAction* tool = testsupport::operation::PaneTool(
+                m_dataWindow, QCoreApplication::translate("DataWindow", m_script.tool));
+            if (!tool || !testsupport::WaitUntil([&] { return tool->isEnabled(); }) ||
+                !testsupport::operation::ClickPaneTool(m_dataWindow, tool->text()))
+                return false;
+        } else if (!Journey::ChooseMenu(m_window, m_window->Commands().Action(cmd::kStdCoord))) {
+            return false;
+        }
+        m_wizard = testsupport::WaitForWindow(QLatin1String(m_script.wizard));
+        if (!m_wizard)
+            return false;
+        EXPECT_EQ(testsupport::LayoutFaults(m_wizard), QStringList{}) << "first page";
+        m_pages = {Guidance()};
+        return true;
+    }
+
+    // Runs the steps from `begin` to before `end`; after each the lines it
+    // sent and what the wizard shows are checked, and where it moved on, the
+    // layout.
+    bool Drive(std::size_t end) { return Drive(0, end); }
+    bool Drive(std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
+            const Step& step = m_script.steps[i];
+            const qsizetype before = m_fake.lines().size();
+            for (const Line& line : step.lines)
+                m_fake.Expect(line.sent, line.reply);
+            if (!Do(step))
+                return false;
+            QList<QByteArray> wanted;
+            for (const Line& line : step.lines)
+                wanted << line.sent;
+            if (!testsupport::WaitUntil([&] { return Sent(before).size() >= wanted.size(); })) {
+                ADD_FAILURE() << "step " << i << " sent " << Joined(Sent(before));
+                return false;
+            }
+            EXPECT_EQ(Joined(Sent(before)), Joined(wanted)) << "step " << i;
+            for (const auto& [name, text] : step.shown)
+                CheckShown(i, name, text);
+            if (step.Moves()) {
+                EXPECT_EQ(testsupport::LayoutFaults(m_wizard), QStringList{}) << "after step " << i;
+                m_pages.resize(MovesBefore(i + 1) + 1);
+                m_pages.back() = Guidance();
+            }
+        }
+        return true;
+    }
+
+    // Finish, answered as the script says: the wizard closes once the
+    // controller received the script's finish lines and nothing else.
+    bool Finish() {
+        const qsizetype before = m_fake.lines().size();
+        QList<QByteArray> finish;
+        for (const Line& line : m_script.finish) {
+            m_fake.Expect(line.sent, line.reply);
+            finish << line.sent;
+        }
+        if (!Press(m_wizard, WizardSheet::kFinishName) ||
+            !testsupport::WaitUntil([&] { return Closed(); }) ||
+            !testsupport::WaitUntil([&] { return Sent(before).size() >= finish.size(); })) {
+            ADD_FAILURE() << "Finish sent " << Joined(Sent(before));
+            return false;
+        }
+        EXPECT_EQ(Joined(Sent(before)), Joined(finish)) << "Finish";
+        return true;
+    }
+
+    // All the script's lines: its steps' and Finish's.
+    std::string AllLines() const {
+        QList<QByteArray> finish;
+        for (const Line& line : m_script.finish)
+            finish << line.sent;
+        return LinesBefore(m_script.steps.size()) + "|" + Joined(finish);
+    }
+
+    // The lines of the steps before `end`.
+    std::string LinesBefore(std::size_t end) const {
+        QList<QByteArray> lines;
+        for (std::size_t i = 0; i < end; ++i) {
+            for (const Line& line : m_script.steps[i].lines)
+                lines << line.sent;
+        }
+        return Joined(lines);
+    }
+
+    QList<QByteArray> Sent(qsizetype from) const {
+        return testsupport::operation::CommandsSince(m_fake, from, {"@?"});
+    }
+    static std::string Joined(const QList<QByteArray>& lines) {
+        return testsupport::operation::Joined(lines);
+    }
+
+    QWidget* Wizard() const { return m_wizard; }
+    // The instruction the page shows now ("" where it has none).
+    QString Guidance() const {
+        auto* box = testsupport::Find<QPlainTextEdit>(m_wizard, QStringLiteral("guidance"));
+        return box ? box->toPlainText() : QString();
+    }
+    // How many of the steps before `end` moved on.
+    std::size_t MovesBefore(std::size_t end) const {
+        return static_cast<std::size_t>(
+            std::count_if(m_script.steps.begin(), m_script.steps.begin() + end,
+                          [](const Step& step) { return step.Moves(); }));
+    }
+    // What the page after `moves` steps that moved on showed, as Drive saw it.
+    QString PageShown(std::size_t moves) const { return m_pages.value(moves, QStringLiteral("?")); }
+    // Takes over the windows another run of the same wizard opened.
+    void Adopt(const ScriptRun& other) {
+        m_window = other.m_window;
+        m_dataWindow = other.m_dataWindow;
+        m_wizard = other.m_wizard;
+        m_opened = other.m_opened;
+    }
+    bool Closed() const { return !m_wizard || !m_wizard->isVisible(); }
+    qsizetype Opened() const { return m_opened; }
+
+    void CheckShown(std::size_t step, const char* name, const QString& text) {
+        const QLatin1String what(name);
+        QString now;
+        auto shows = [&] {
+            if (what == QLatin1String("guidance")) {
+                auto* box = testsupport::Find<QPlainTextEdit>(m_wizard, what);
+                now = box ? box->toPlainText() : QStringLiteral("<none>");
+                return now == QCoreApplication::translate(m_script.context, text.toUtf8());
+            }
+            if (what == QLatin1String("label")) {
+                for (QLabel* label : m_wizard->findChildren<QLabel*>()) {
+                    if (label->isVisible() && label->text() == text)
+                        return true;
+                }
+                now = QStringLiteral("no such label");
+                return false;
+            }
+            now = FieldText(m_wizard, name);
+            return now == text;
+        };
+        EXPECT_TRUE(testsupport::WaitUntil(shows))
+            << "step " << step << ": " << name << " shows \"" << now.toStdString() << "\", not \""
+            << text.toStdString() << '"';
+    }
+
+    // One act outside the script.
+    bool Do(const Step& step) {
+        switch (step.act) {
+            case Act::kNext:
+                return Press(m_wizard, WizardSheet::kNextName);
+            case Act::kClick: {
+                auto* button =
+                    testsupport::Find<QAbstractButton>(m_wizard, QLatin1String(step.target));
+                if (!button || !testsupport::WaitUntil([&] { return button->isEnabled(); })) {
+                    ADD_FAILURE() << "no enabled " << step.target;
+                    return false;
+                }
+                if (qobject_cast<QRadioButton*>(button))
+                    testsupport::ClickBox(button);
+                else
+                    testsupport::Click(button);
+                return true;
+            }
+            case Act::kType: {
+                auto* field = testsupport::Find<QLineEdit>(m_wizard, QLatin1String(step.target));
+                if (!field || !testsupport::WaitUntil([&] { return field->isEnabled(); })) {
+                    ADD_FAILURE() << "no enabled " << step.target;
+                    return false;
+                }
+                testsupport::Click(field);
+                testsupport::Key(Qt::Key_A, Qt::ControlModifier, field);
+                return testsupport::Type(step.text, field);
+            }
+            case Act::kChoose: {
+                auto* box = testsupport::Find<QComboBox>(m_wizard, QLatin1String(step.target));
+                if (!box || !testsupport::WaitUntil([&] { return box->isEnabled(); })) {
+                    ADD_FAILURE() << "no enabled " << step.target;
+                    return false;
+                }
+                const int index = step.text.toInt();
+                testsupport::operation::Choose(box, index);
+                return testsupport::WaitUntil([&] { return box->currentIndex() == index; });
+            }
+        }
+        return false;
+    }
+
+private:
+    Journey& m_journey;
+    FakeController& m_fake;
+    const WizardScript& m_script;
+    gui::zan::frame::CZanTargetFrame* m_window = nullptr;
+    QWidget* m_dataWindow = nullptr;
+    QPointer<QWidget> m_wizard;
+    qsizetype m_opened = 0;
+    QList<QString> m_pages;  // the instruction after 0, 1, .. steps that moved on
+};
+
+// Each wizard taken to its end in each language: every step's lines, what
+// each page shows and its layout; Finish sends the set and the data window
+// the wizard was opened from reads its data again.
+struct LanguageCase {
+    std::size_t script;
+    int language;
+};
+
+class WizardToItsEnd : public ::testing::TestWithParam<LanguageCase> {};
+
+TEST_P(WizardToItsEnd, EveryStepSendsItsLineAndFinishSetsTheResult) {
+    const WizardScript& script = Scripts()[GetParam().script];
+    Journey journey(GetParam().language);
+    FakeController& fake =
+        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
+    ASSERT_TRUE(journey.Start());
+    ScriptRun run(journey, fake, script);
+    ASSERT_TRUE(run.Open());
+    ASSERT_TRUE(run.Drive(script.steps.size()));
+
+    ASSERT_TRUE(run.Finish());
+    EXPECT_EQ(ScriptRun::Joined(run.Sent(run.Opened())), run.AllLines());
+    EXPECT_EQ(Unexpected(fake), "");
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
+std::vector<LanguageCase> LanguageCases() {
+    std::vector<LanguageCase> cases;
+    for (std::size_t script = 0; script < Scripts().size(); ++script) {
+        for (int language : {testsupport::kEnglish, testsupport::kJapanese, testsupport::kChinese})
+            cases.push_back({script, language});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, WizardToItsEnd, ::testing::ValuesIn(LanguageCases()),
+                         [](const ::testing::TestParamInfo<LanguageCase>& info) {
+                             return Scripts()[info.param.script].name + "_" +
+                                    testsupport::LanguageName(
+                                        ::testing::TestParamInfo<int>(info.param.language, 0));
+                         });
+
+// Back and then Cancel at each page of each wizard (each step of a page that
+// steps within itself): neither sends a line, Cancel closes the wizard, and
+// the controller received only the steps before.
+struct PageCase {
+    std::size_t script;
+    std::size_t steps;  // the steps run before Back and Cancel
+};
+
+class WizardBackAndCancel : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(WizardBackAndCancel, SendNothingMore) {
+    const WizardScript& script = Scripts()[GetParam().script];
+    Journey journey;
+    FakeController& fake =
+        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
+    ASSERT_TRUE(journey.Start());
+    ScriptRun run(journey, fake, script);
+    ASSERT_TRUE(run.Open());
+    ASSERT_TRUE(run.Drive(GetParam().steps));
+
+    qsizetype before = fake.lines().size();
+    QWidget* back = WizardButton(run.Wizard(), WizardSheet::kBackName);
+    ASSERT_TRUE(back);
+    if (GetParam().steps > 0) {
+        ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kBackName));
+        EXPECT_FALSE(run.Closed());
+        EXPECT_EQ(ScriptRun::Joined(run.Sent(before)), "") << "Back";
+        // The page before, or from the result page, the step the script
+        // names.
+        const std::size_t moves = run.MovesBefore(GetParam().steps);
+        const bool fromResult = GetParam().steps == script.steps.size();
+        const std::size_t back =
+            fromResult && script.backTo ? run.MovesBefore(script.backTo) : moves - 1;
+        EXPECT_TRUE(testsupport::WaitUntil([&] { return run.Guidance() == run.PageShown(back); }))
+            << run.Guidance().toStdString() << " / " << run.PageShown(back).toStdString();
+    } else {
+        EXPECT_FALSE(back->isEnabled()) << "Back on the first page";
+    }
+    before = fake.lines().size();
+    ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kCancelName));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return run.Closed(); }));
+    EXPECT_EQ(ScriptRun::Joined(run.Sent(before)), "") << "Cancel";
+    EXPECT_EQ(ScriptRun::Joined(run.Sent(run.Opened())), run.LinesBefore(GetParam().steps));
+    EXPECT_EQ(Unexpected(fake), "");
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
+// At the first page and after each step that moved on.
+std::vector<PageCase> PageCases() {
+    std::vector<PageCase> cases;
+    for (std::size_t script = 0; script < Scripts().size(); ++script) {
+        if (!Scripts()[script].cancelTable)
+            continue;
+        cases.push_back({script, 0});
+        const auto& steps = Scripts()[script].steps;
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            if (steps[i].Moves())
+                cases.push_back({script, i + 1});
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, WizardBackAndCancel, ::testing::ValuesIn(PageCases()),
+                         [](const ::testing::TestParamInfo<PageCase>& info) {
+                             return Scripts()[info.param.script].name + "_AfterStep" +
+                                    std::to_string(info.param.steps);
+                         });
+
+const WizardScript& ScriptNamed(const std::string& name) {
+    for (const WizardScript& script : Scripts()) {
+        if (script.name == name)
+            return script;
+    }
+    ADD_FAILURE() << "no script " << name;
+    return Scripts().front();
+}
+
+std::string ScriptName(const ::testing::TestParamInfo<std::string>& info) {
+    return info.param;
+}
+
+// A set the controller refuses: its message shows, the wizard stays open
+// with the result; Back sends nothing, Next from there sends the steps
+// again up to a new calculation, and Finish then sets it.
+class WizardRefusedSet : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(WizardRefusedSet, KeepsTheResultAndBackThenNextCalculatesAgain) {
+    const WizardScript& script = ScriptNamed(GetParam());
+    Journey journey;
+    FakeController& fake =
+        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
+    ASSERT_TRUE(journey.Start());
+    ScriptRun run(journey, fake, script);
+    ASSERT_TRUE(run.Open());
+    ASSERT_TRUE(run.Drive(script.steps.size()));
+
+    qsizetype before = fake.lines().size();
+    fake.Expect(script.finish.front().sent, "NG=3.11\r");
+    journey.Boxes().Answer(QStringLiteral("3.11"), QMessageBox::Ok);
+    ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kFinishName));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{"3.11:Undefined Error"});
+    EXPECT_EQ(ScriptRun::Joined(run.Sent(before)), script.finish.front().sent.toStdString());
+    ASSERT_FALSE(run.Closed());
+    for (const auto& [name, text] : script.steps.back().shown)
+        run.CheckShown(script.steps.size(), name, text);
+
+    before = fake.lines().size();
+    ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kBackName));
+    EXPECT_EQ(ScriptRun::Joined(run.Sent(before)), "") << "Back";
+    ASSERT_TRUE(run.Drive(script.StepsAgainFrom(), script.steps.size()));
+    ASSERT_TRUE(run.Finish());
+    EXPECT_EQ(Unexpected(fake), "");
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{"3.11:Undefined Error"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Wizards, WizardRefusedSet,
+                         ::testing::Values("ThreePoint", "FourPoint", "HandOnACartesianArm",
+                                           "Pallet3D", "ShiftByMethod2"),
+                         ScriptName);
+
+// A second run whose calculation the controller answers without a result:
+// the page of the result shows none, never the first run's values as this
+// run's.
+class WizardWithoutAResult : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(WizardWithoutAResult, ShowsNoneOfTheLastRunsValues) {
+    const WizardScript& script = ScriptNamed(GetParam());
+    Journey journey;
+    FakeController& fake =
+        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
+    ASSERT_TRUE(journey.Start());
+    ScriptRun run(journey, fake, script);
+    ASSERT_TRUE(run.Open());
+    ASSERT_TRUE(run.Drive(script.steps.size()));
+    ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kCancelName));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return run.Closed(); }));
+
+    WizardScript again = script;
+    Step& calculate = again.steps.back();
+    calculate.lines.front().reply = kOk;
+    for (auto& [name, text] : calculate.shown)
+        text.clear();
+    ScriptRun second(journey, fake, again);
+    ASSERT_TRUE(run.OpenWizard());
+    second.Adopt(run);
+    ASSERT_TRUE(second.Drive(again.steps.size()));
+    ASSERT_TRUE(Press(second.Wizard(), WizardSheet::kCancelName));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return second.Closed(); }));
+    EXPECT_EQ(Unexpected(fake), "");
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Wizards, WizardWithoutAResult,
+                         ::testing::Values("ThreePoint", "FourPoint", "HandOnACartesianArm",
+                                           "HandOnAScaraArm", "HandOnTheRAxis", "ShiftByMethod2"),
+                         ScriptName);
+
+// A position read the controller refuses is not taken for the point: the
+// point shows "N/A" and the page stays at it, not the point taught before;
+// the menu command then brings the open wizard to the front as it is.
+TEST(StandardCoordinateWizard, ARefusedPositionReadIsNotTakenForThePoint) {
+    const WizardScript& script = ScriptNamed("ThreePoint");
+    Journey journey;
+    FakeController& fake =
+        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
+    ASSERT_TRUE(journey.Start());
+    ScriptRun run(journey, fake, script);
+    ASSERT_TRUE(run.Open());
+    ASSERT_TRUE(run.Drive(3));  // P1 taught
+
+    const qsizetype before = fake.lines().size();
+    fake.Expect("$crd_3pt[1] 4", kOk);
+    fake.Expect("$where[1]", "NG=3.11\r");
+    auto* enter = testsupport::Find<QPushButton>(run.Wizard(), QStringLiteral("enterP2"));
+    ASSERT_TRUE(enter);
+    testsupport::Click(enter);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return run.Sent(before).size() >= 2; }));
+    run.CheckShown(3, "p2X", QStringLiteral("N/A"));
+    run.CheckShown(3, "p2Y", QStringLiteral("N/A"));
+    run.CheckShown(3, "p1X", QStringLiteral("1200"));
+    run.CheckShown(3, "guidance", QLatin1String(kMoveToP2));
+
+    QPointer<QWidget> wizard = run.Wizard();
+    ASSERT_TRUE(run.OpenWizard());
+    EXPECT_EQ(run.Wizard(), wizard) << "one wizard";
+    run.CheckShown(3, "p2X", QStringLiteral("N/A"));
+    run.CheckShown(3, "guidance", QLatin1String(kMoveToP2));
+    EXPECT_EQ(ScriptRun::Joined(run.Sent(before)), "$crd_3pt[1] 4|$where[1]");
+    EXPECT_EQ(Unexpected(fake), "");
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
+// While the standard-coordinate wizard is open, the controller window's
+// Robot box taking the focus says that the robot cannot change, once for
+// each time the user puts the focus there.
+TEST(StandardCoordinateWizard, TheRobotBoxTakingTheFocusSaysTheRobotCannotChange) {
+    Journey journey;
+    FakeController& fake = journey.AddEthernetController(
+        QStringLiteral("Line1"), {}, testsupport::operation::ExpectWindowPolling);
+    ASSERT_TRUE(journey.Start());
+    auto* window = OpenLine1(journey);
+    ASSERT_TRUE(window);
+    ScriptRun run(journey, fake, ScriptNamed("ThreePoint"));
+    ASSERT_TRUE(run.Open());
+    const qsizetype opened = fake.lines().size();
+
+    auto* robot = testsupport::Find<QComboBox>(window, QStringLiteral("Selector32775"));
+    ASSERT_TRUE(robot);
+    testsupport::Activate(window);
+    journey.Boxes().Answer(QStringLiteral("you can't change the robot"), QMessageBox::Ok);
+    testsupport::Click(robot);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    EXPECT_FALSE(testsupport::WaitUntil([&] { return journey.Boxes().All().size() > 1; }, 1000))
+        << journey.Boxes().Texts().join('|').toStdString();
+    EXPECT_EQ(journey.Boxes().Texts(),
+              QStringList{"Displaying Standard Coordinate wizard, you can't change the robot."});
+    EXPECT_EQ(ScriptRun::Joined(run.Sent(opened)), "");
+    EXPECT_EQ(Unexpected(fake), "");
+}
+
+// A step the controller refuses: its message shows, nothing after the
+// refused line is sent and the page stays at the step; Next then sends the
+// step again and the wizard goes on.
+struct RefusedStep {
+    const char* script;
+    std::size_t step;
+};
+
+class WizardRefusedStep : public ::testing::TestWithParam<RefusedStep> {};
+
+TEST_P(WizardRefusedStep, StaysAtTheStepUntilItIsSentAgain) {
+    const WizardScript& script = ScriptNamed(GetParam().script);
+    const std::size_t index = GetParam().step;
+    const Step& step = script.steps[index];
+    ASSERT_EQ(step.act, Act::kNext);
+    Journey journey;
+    FakeController& fake =
+        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
+    ASSERT_TRUE(journey.Start());
+    ScriptRun run(journey, fake, script);
+    ASSERT_TRUE(run.Open());
+    ASSERT_TRUE(run.Drive(index));
+
+    auto* guidance = testsupport::Find<QPlainTextEdit>(run.Wizard(), QStringLiteral("guidance"));
+    ASSERT_TRUE(guidance);
+    const QString before = guidance->toPlainText();
+    const qsizetype from = fake.lines().size();
+    fake.Expect(step.lines.front().sent, "NG=3.11\r");
+    journey.Boxes().Answer(QStringLiteral("3.11"), QMessageBox::Ok);
+    ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kNextName));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{"3.11:Undefined Error"});
+    EXPECT_EQ(ScriptRun::Joined(run.Sent(from)), step.lines.front().sent.toStdString());
+    EXPECT_EQ(testsupport::Find<QPlainTextEdit>(run.Wizard(), QStringLiteral("guidance"))
+                  ->toPlainText()
+                  .toStdString(),
+              before.toStdString());
+
+    ASSERT_TRUE(run.Drive(index, index + 1));
+    ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kCancelName));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return run.Closed(); }));
+    QList<QByteArray> again{step.lines.front().sent};
+    for (const Line& line : step.lines)
+        again << line.sent;
+    EXPECT_EQ(ScriptRun::Joined(run.Sent(run.Opened())),
+              (run.LinesBefore(index).empty() ? "" : run.LinesBefore(index) + "|") +
+                  ScriptRun::Joined(again));
+    EXPECT_EQ(Unexpected(fake), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wizards, WizardRefusedStep,
+    ::testing::Values(RefusedStep{"ThreePoint", 1}, RefusedStep{"ThreePoint", 6},
+                      RefusedStep{"FourPoint", 5}, RefusedStep{"HandOnACartesianArm", 3},
+                      RefusedStep{"HandOnACartesianArm", 4}, RefusedStep{"Pallet3D", 1},
+                      RefusedStep{"Pallet3D", 4}, RefusedStep{"Pallet3D", 9},
+                      RefusedStep{"ShiftByMethod2", 7}, RefusedStep{"ShiftByMethod2", 12}),
+    [](const ::testing::TestParamInfo<RefusedStep>& info) {
+        return std::string(info.param.script) + "_Step" + std::to_string(info.param.step);
+    });
+
+// The robot chosen in the controller window while the hand wizard is at its
+// teaching steps: the later steps, their position reads and the set go to
+// that robot.
+TEST(HandWizard, TheStepsAfterARobotChangeGoToTheRobotChosen) {
+    WizardScript script = ScriptNamed("HandOnACartesianArm");
+    const std::size_t changeAt = 4;  // after the hand number
+    auto toRobot2 = [](QByteArray& line) { line.replace("[1]", "[2]"); };
+    for (std::size_t i = changeAt; i < script.steps.size(); ++i) {
+        for (Line& line : script.steps[i].lines)
+            toRobot2(line.sent);
+    }
+    for (Line& line : script.finish)
+        toRobot2(line.sent);
+    Journey journey;
+    FakeController& fake =
+        journey.AddEthernetController(QStringLiteral("Line1"), {}, [](FakeController& f) {
+            testsupport::operation::ExpectWindowPolling(f);
+            f.Expect("$getrbttyp[2]", "1\rOK\r");
+            f.Expect("@!READ /CORDAT/", "/CORDAT/\rR1A=1,2,3,4\rR2A=1,2,3,4\rEND\r");
+        });
+    for (const char* query : {"@?SHIFT[2]", "@?HAND[2]"})
+        fake.Expect({.expect = query, .reply = "0\rOK\r", .repeat = true});
+    fake.Expect({.expect = "@?ASPEED[2]", .reply = "50\rOK\r", .repeat = true});
+    ASSERT_TRUE(journey.Start());
+    ScriptRun run(journey, fake, script);
+    ASSERT_TRUE(run.Open());
+    ASSERT_TRUE(run.Drive(changeAt));
+
+    auto* window = OpenLine1(journey);
+    ASSERT_TRUE(window);
+    auto* robot = testsupport::Find<QComboBox>(window, QStringLiteral("Selector32775"));
+    ASSERT_TRUE(robot);
+    const qsizetype before = fake.lines().size();
+    testsupport::Activate(window);
+    testsupport::operation::Choose(robot, 1);
+    ASSERT_TRUE(
+        testsupport::WaitUntil([&] { return fake.lines().mid(before).contains("@?ASPEED[2]"); }));
+    EXPECT_EQ(ScriptRun::Joined(run.Sent(before)), "");
+    EXPECT_EQ(robot->currentIndex(), 1);
+
+    testsupport::Activate(run.Wizard());
+    ASSERT_TRUE(run.Drive(changeAt, script.steps.size()));
+    ASSERT_TRUE(run.Finish());
+    EXPECT_EQ(ScriptRun::Joined(run.Sent(run.Opened())), run.AllLines());
+    EXPECT_EQ(Unexpected(fake), "");
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
+// Next at a teaching step before the point is captured asks for the value
+// and sends nothing; the page stays at the point.
+TEST(StandardCoordinateWizard, NextBeforeThePointIsCapturedAsksForTheValue) {
+    const WizardScript& script = ScriptNamed("FourPoint");
+    Journey journey;
+    FakeController& fake =
+        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
+    ASSERT_TRUE(journey.Start());
+    ScriptRun run(journey, fake, script);
+    ASSERT_TRUE(run.Open());
+    ASSERT_TRUE(run.Drive(1));  // at P1
+
+    const qsizetype before = fake.lines().size();
+    journey.Boxes().Answer(QString(), QMessageBox::Ok);
+    ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kNextName));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{"Please enter the value."});
+    EXPECT_EQ(ScriptRun::Joined(run.Sent(before)), "");
+    run.CheckShown(1, "guidance", QLatin1String(kMoveToP1));
+    ASSERT_TRUE(run.Drive(1, 2));  // P1 captured then
+    EXPECT_EQ(Unexpected(fake), "");
+}
+
+// What a user types into a number field beyond a number (a comma, a space,
+// letters, a second point) stays out of the field, and so out of the line
+// the controller receives: the script's line goes out as it is.
+struct TypedCase {
+    const char* script;
+    std::size_t step;  // a step of the script that types into a field
+    const char* typed;
+};
+
+class WizardTypedText : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(WizardTypedText, OnlyTheNumberReachesTheController) {
+    const WizardScript& script = ScriptNamed(GetParam().script);
+    const std::size_t index = GetParam().step;
+    const Step& step = script.steps[index];
+    ASSERT_EQ(step.act, Act::kType);
+    Journey journey;
+    FakeController& fake =
+        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
+    ASSERT_TRUE(journey.Start());
+    ScriptRun run(journey, fake, script);
+    ASSERT_TRUE(run.Open());
+    ASSERT_TRUE(run.Drive(index));
+    ASSERT_TRUE(run.Do(TypeIn(step.target, GetParam().typed)));
+    run.CheckShown(index, step.target, step.text);
+    std::size_t next = index + 1;
+    while (next < script.steps.size() && !script.steps[next].Moves())
+        ++next;
+    ASSERT_TRUE(run.Drive(index + 1, next + 1));
+    ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kCancelName));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return run.Closed(); }));
+    EXPECT_EQ(ScriptRun::Joined(run.Sent(run.Opened())), run.LinesBefore(next + 1));
+    EXPECT_EQ(Unexpected(fake), "");
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, WizardTypedText,
+    ::testing::Values(TypedCase{"ThreePoint", 7, "400.5 mm"}, TypedCase{"FourPoint", 8, "-300.2.5"},
+                      TypedCase{"Pallet3D", 2, "3 x"}, TypedCase{"Pallet3D", 5, "1,00"},
+                      TypedCase{"Pallet3D", 8, "5.5 mm"}, TypedCase{"ShiftByMethod2", 5, "1,0"},
+                      TypedCase{"ShiftByMethod2", 9, "2 1 0"}),
+    [](const ::testing::TestParamInfo<TypedCase>& info) {
+        return std::string(info.param.script) + "_Step" + std::to_string(info.param.step);
+    });
 
 }  // namespace

@@ -78,6 +78,8 @@ struct FakeController::State {
     std::vector<Step> steps;
     std::vector<bool> used;
     QByteArray fallback;
+    // While set, what arrives stays unread (Rescript).
+    bool held = false;
 
     QByteArray received;
     QByteArray negotiation;
@@ -287,6 +289,20 @@ void FakeController::ForgetSteps() {
     m_state->used.clear();
 }
 
+void FakeController::Rescript(const std::function<void(FakeController&)>& script) {
+    {
+        std::scoped_lock lock(m_state->mutex);
+        m_state->held = true;
+    }
+    script(*this);
+    {
+        std::scoped_lock lock(m_state->mutex);
+        m_state->held = false;
+    }
+    const std::uint64_t one = 1;
+    [[maybe_unused]] auto written = ::write(m_state->wake, &one, sizeof one);
+}
+
 void FakeController::Send(const QByteArray& bytes) {
     RunInThread([this, bytes] { m_state->Schedule(0, bytes); });
 }
@@ -410,10 +426,11 @@ void FakeController::Run() {
                 s.outgoing.begin()->first - Clock::now());
             timeout = static_cast<int>(std::max<std::int64_t>(wait.count(), 0) + 1);
         }
+        // Held input waits in the line until the script is whole again.
         pollfd fds[4] = {{s.wake, POLLIN, 0},
                          {s.listen, POLLIN, 0},
-                         {s.client, POLLIN, 0},
-                         {s.pty ? s.pty->masterFd() : -1, POLLIN, 0}};
+                         {s.held ? -1 : s.client, POLLIN, 0},
+                         {s.pty && !s.held ? s.pty->masterFd() : -1, POLLIN, 0}};
         lock.unlock();
         ::poll(fds, 4, timeout);
         lock.lock();
@@ -438,14 +455,14 @@ void FakeController::Run() {
             }
         }
         if ((fds[2].revents & (POLLIN | POLLHUP | POLLERR)) && s.client == fds[2].fd &&
-            s.client >= 0) {
+            s.client >= 0 && !s.held) {
             const ssize_t n = ::recv(s.client, buffer, sizeof buffer, 0);
             if (n > 0)
                 s.Process(QByteArray(buffer, n), true);
             else if (n == 0 || (errno != EAGAIN && errno != EINTR))
                 CloseFd(s.client);
         }
-        if ((fds[3].revents & POLLIN) && s.pty && s.pty->masterFd() == fds[3].fd) {
+        if ((fds[3].revents & POLLIN) && s.pty && s.pty->masterFd() == fds[3].fd && !s.held) {
             const ssize_t n = ::read(fds[3].fd, buffer, sizeof buffer);
             if (n > 0)
                 s.Process(QByteArray(buffer, n), false);

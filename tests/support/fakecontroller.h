@@ -80,6 +80,10 @@ public:
     void DropUnused(const QByteArray& line);
     // The script starts afresh: every step, repeating ones too, is dropped.
     void ForgetSteps();
+    // Runs `script` (such as ForgetSteps() and the steps that follow) while
+    // the lines arriving meanwhile wait, so that none meets a script half
+    // made. `script` may change the script only (no Send or Disconnect).
+    void Rescript(const std::function<void(FakeController&)>& script);
 
     // Sends bytes now, unasked.
     void Send(const QByteArray& bytes);

@@ -10,6 +10,7 @@
 #include "tests/support/waituntil.h"
 #include "util/appinifile.h"
 #include "util/paths.h"
+#include "util/settingstable.h"
 
 #include <gtest/gtest.h>
 
@@ -124,12 +125,13 @@ FakeController& Journey::AddController(const QString& name, bool serial, const Q
     // A controller refuses every empty line.
     fake->Expect({.expect = "", .reply = "NG=0.1\r", .repeat = true});
     // The monitor's queries of an idle controller: no task, message, input
-    // or position to tell; no alarm, no emergency stop, servo off, origin
-    // not set, outputs off, shift and hand 0, mode 0.
+    // or position to tell; no alarm (its number 0.0), no emergency stop,
+    // servo off, origin not set, outputs off, shift and hand 0, mode 0.
     for (const char* query : {"@?TASKS", "@?MSG", "@?INPUT", "@?WHERE[1]"})
         fake->Expect({.expect = query, .reply = "OK\r", .repeat = true});
-    for (const char* query : {"@?ALM", "@?EMG", "@?MOTOR", "@?ORIGIN", "@?SHIFT[1]", "@?HAND[1]",
-                              "$xyvalid[1]", "@?MODE"})
+    fake->Expect({.expect = "@?ALM", .reply = "0.0\rOK\r", .repeat = true});
+    for (const char* query :
+         {"@?EMG", "@?MOTOR", "@?ORIGIN", "@?SHIFT[1]", "@?HAND[1]", "$xyvalid[1]", "@?MODE"})
         fake->Expect({.expect = query, .reply = "0\rOK\r", .repeat = true});
     // Output ports by their octal numbers.
     for (int port = 0; port < 32; ++port) {
@@ -155,6 +157,11 @@ FakeController& Journey::AddController(const QString& name, bool serial, const Q
 bool Journey::WriteProjectAndSettings() {
     EmptyFolder(util::CommonFolder());
     EmptyFolder(util::PerUserFolder());
+    // A new process reads its settings table from the emptied folder: no
+    // window layout of an earlier journey comes back.
+    auto& table = util::SettingsTable::Process();
+    table.entries().clear();
+    table.setChanged(false);
 
     gui::common::file::CProjectIniFile project;
     for (const Controller& controller : m_controllers) {
@@ -216,7 +223,8 @@ bool Journey::Launch() {
         QApplication::setFont(larger);
     }
     gui::app::CArmdeckApp::Options options;
-    options.programFolder = QStringLiteral(ARMDECK_PROGRAM_DIR);
+    options.programFolder =
+        m_programFolder.isNull() ? QStringLiteral(ARMDECK_PROGRAM_DIR) : m_programFolder;
     // The splash closes by itself after a while; a click closes it at once.
     m_boxes->Drive(QStringLiteral("SplashScreen"), [](QDialog& splash) { Click(&splash); });
     auto app = std::make_unique<gui::app::CArmdeckApp>(options);

@@ -103,6 +103,10 @@ public:
     // Before Start(): the application font `points` larger, as a user who
     // reads larger text sets it; the journey's end restores it.
     void SetLargerFont(int points) { m_largerFont = points; }
+    // Before Start(): the folder the program starts from, whose libraries
+    // (the language libraries among them) it loads; the build's program
+    // folder unless set.
+    void SetProgramFolder(const QString& folder) { m_programFolder = folder; }
 
     gui::app::CArmdeckApp* App() const { return m_app.get(); }
     QMainWindow* ProjectWindow() const;
@@ -144,6 +148,7 @@ private:
     std::unique_ptr<gui::app::CArmdeckApp> m_app;
     int m_exitCode = -1;
     int m_largerFont = 0;
+    QString m_programFolder;
     std::optional<QFont> m_font;
     QList<QByteArray> m_closeLines;
     std::vector<std::pair<QString, QMessageBox::StandardButton>> m_closeAnswers;

@@ -110,10 +110,19 @@ bool Stroke(const QPointer<QWindow>& window, QPoint at, QEvent::Type type, Qt::M
     return true;
 }
 
+// The layouts the toolkit has been asked to redo are redone: the user aims
+// at the window as it is drawn, and it is drawn only once they are (a button
+// shown again in place of another moves to its place then).
+void SettleLayouts() {
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
 // The place in `widget`'s top-level window of its point `at`, once the
 // widget under that point is checked to be `widget` (or a part of it, such
 // as a spin box's edit); a point of a covered widget fails the journey.
 std::optional<QPoint> PointerAt(const QWidget* widget, QPoint at) {
+    SettleLayouts();
     if (!widget || !widget->isVisible()) {
         ADD_FAILURE() << "a click on " << Describe(widget).toStdString() << ", which is not shown";
         return std::nullopt;
@@ -134,6 +143,16 @@ std::optional<QPoint> PointerAt(const QWidget* widget, QPoint at) {
         return std::nullopt;
     }
     return place;
+}
+
+// What the pointer's arrival ran has left the widget's point `at` at
+// `place` (a widget that moved away from under the pointer fails the
+// journey).
+bool StillUnder(const QWidget* widget, QPoint at, QPoint place) {
+    const std::optional<QPoint> now = PointerAt(widget, at);
+    if (now && *now != place)
+        ADD_FAILURE() << Describe(widget).toStdString() << " moved away from under the pointer";
+    return now == place;
 }
 
 // A press and its release. A press may run a loop of its own (a context
@@ -169,6 +188,8 @@ bool ClickAt(QWidget* widget, QPoint at, Qt::MouseButton button,
     const QPointer<QWindow> window = widget->window()->windowHandle();
     QTest::lastMouseTimestamp += 1;
     Stroke(window, *place, QEvent::MouseMove, Qt::NoButton);
+    if (!StillUnder(widget, at, *place))
+        return false;
     PressAndRelease(window, *place, button, modifiers);
     // The next click is a click of its own, not the second of a double-click.
     QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
@@ -184,6 +205,8 @@ bool DoubleClickAt(QWidget* widget, QPoint at) {
     const QPointer<QWindow> window = widget->window()->windowHandle();
     QTest::lastMouseTimestamp += 1;
     Stroke(window, *place, QEvent::MouseMove, Qt::NoButton);
+    if (!StillUnder(widget, at, *place))
+        return false;
     PressAndRelease(window, *place, Qt::LeftButton, {}) &&
         PressAndRelease(window, *place, Qt::LeftButton, {});
     QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;

@@ -103,10 +103,15 @@ QDockWidget* OpenPane(gui::common::frame::CTargetFrame* window, int node,
 
 namespace {
 
+// As a controller at rest answers them: no alarm, no emergency stop, motor
+// power on, origin complete, every SO1 bit off, the mode AUTO, robot 1's
+// shift and hand 0 and its automatic speed 50.
 const std::pair<const char*, const char*> kPolling[] = {
-    {"@?ALM", "0\rOK\r"},      {"@?EMG", "0\rOK\r"},     {"@?MOTOR", "1\rOK\r"},
-    {"@?ORIGIN", "1\rOK\r"},   {"@?SO1()", "0\rOK\r"},   {"@?MODE", "AUTO\rOK\r"},
-    {"@?SHIFT[1]", "0\rOK\r"}, {"@?HAND[1]", "0\rOK\r"}, {"@?ASPEED[1]", "50\rOK\r"}};
+    {"@?ALM", "0.0\rOK\r"},          {"@?EMG", "0\rOK\r"},
+    {"@?MOTOR", "1\rOK\r"},          {"@?ORIGIN", "1\rOK\r"},
+    {"@?SO1()", "&B00000000\rOK\r"}, {"@?MODE", "AUTO\rOK\r"},
+    {"@?SHIFT[1]", "0\rOK\r"},       {"@?HAND[1]", "0\rOK\r"},
+    {"@?ASPEED[1]", "50\rOK\r"}};
 
 }  // namespace
 

@@ -52,7 +52,10 @@ QDockWidget* OpenPane(gui::common::frame::CTargetFrame* window, int node,
 
 // Repeating answers to what an open controller window polls while it is
 // connected: the alarm, emergency stop, motor, origin and SO1 states, the
-// mode and robot 1's shift, hand and automatic speed.
+// mode and robot 1's shift, hand and automatic speed, as a controller at
+// rest answers them (no alarm, no emergency stop, motor power on, origin
+// complete, the mode AUTO, the automatic speed 50). The one script of the
+// polling; the operation steps name it too.
 void ExpectWindowPolling(FakeController& fake);
 // The lines of that polling.
 QList<QByteArray> WindowPollingLines();

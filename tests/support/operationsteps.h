@@ -10,6 +10,7 @@
 #include "gui/zan/frame/zantargetframe.h"
 #include "tests/support/fakecontroller.h"
 #include "tests/support/journey.h"
+#include "tests/support/journeywindows.h"
 #include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,16 @@ inline bool ChooseAddedCommand(CZanTargetFrame* window, int command, int neighbo
             Activate(window);
             return ChooseMenu(window, {top->text(), action->text()});
         }
+    }
+    return false;
+}
+
+// A pane shown or hidden by its item in the window's list of panes: the
+// menu that the right button opens on a tool bar (or a pane's title).
+inline bool ChoosePaneInList(QMainWindow* window, QDockWidget* pane) {
+    for (QToolBar* bar : window->findChildren<QToolBar*>()) {
+        if (bar->isVisible() && bar->parentWidget() == window && !bar->isFloating())
+            return ContextMenu(bar, bar->rect().center(), pane->windowTitle());
     }
     return false;
 }
@@ -225,28 +236,14 @@ inline std::string Joined(const QList<QByteArray>& lines) {
     return lines.join('|').toStdString();
 }
 
-// The queries a newer controller's window polls while it is open, as a
-// controller at rest answers them: no alarm, no emergency stop, motor power
-// on, origin complete, the mode AUTO, robot 1's shift, hand and speed as at
-// the opening.
+// The queries a newer controller's window polls while it is open, and
+// their answers from a controller at rest (see journeywindows.h).
 inline const QList<QByteArray>& WindowPolling() {
-    static const QList<QByteArray> lines{"@?ALM",      "@?EMG",     "@?MOTOR",
-                                         "@?ORIGIN",   "@?SO1()",   "@?MODE",
-                                         "@?SHIFT[1]", "@?HAND[1]", "@?ASPEED[1]"};
+    static const QList<QByteArray> lines = WindowPollingLines();
     return lines;
 }
 inline void ExpectWindowPolling(FakeController& fake) {
-    const QList<std::pair<QByteArray, QByteArray>> replies{{"@?ALM", "0\rOK\r"},
-                                                           {"@?EMG", "0\rOK\r"},
-                                                           {"@?MOTOR", "1\rOK\r"},
-                                                           {"@?ORIGIN", "1\rOK\r"},
-                                                           {"@?SO1()", "&B00000000\rOK\r"},
-                                                           {"@?MODE", "AUTO\rOK\r"},
-                                                           {"@?SHIFT[1]", "0\rOK\r"},
-                                                           {"@?HAND[1]", "0\rOK\r"},
-                                                           {"@?ASPEED[1]", "50\rOK\r"}};
-    for (const auto& [line, reply] : replies)
-        fake.Expect({.expect = line, .reply = reply, .repeat = true});
+    testsupport::ExpectWindowPolling(fake);
 }
 
 // Robot 1 with four axes of its own, as a four-axis controller answers

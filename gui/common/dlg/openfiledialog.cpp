@@ -20,7 +20,11 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace gui::common::dlg {
 
@@ -44,6 +48,9 @@ constexpr DataFileType kDataFileTypes[] = {
     {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Hand File"), core::kDataFileHnd},
     {QT_TRANSLATE_NOOP("gui::common::dlg::COpenFileDialog", "Pallet File"), core::kDataFilePlt},
 };
+
+// The room a line edit keeps around its text, inside its frame.
+constexpr int kEditTextMargins = 2 * 2;
 
 }  // namespace
 
@@ -80,6 +87,15 @@ COpenFileDialog::~COpenFileDialog() = default;
 
 void COpenFileDialog::SetInitialPath(const QString& path) {
     m_location->setText(path);
+    // The whole path shows, as far as the screen leaves room.
+    const int frame =
+        2 * m_location->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_location);
+    const QMargins margins = m_location->textMargins();
+    int width = m_location->fontMetrics().horizontalAdvance(path) + frame + margins.left() +
+                margins.right() + kEditTextMargins + 1;
+    if (const QScreen* screen = m_location->screen())
+        width = std::min(width, screen->availableGeometry().width() * 2 / 3);
+    m_location->setMinimumWidth(std::max(m_location->minimumWidth(), width));
 }
 
 QString COpenFileDialog::DataFileFilter() {

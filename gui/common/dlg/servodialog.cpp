@@ -63,7 +63,7 @@ CServoDialog::CServoDialog(Controller controller, QWidget* parent)
 }
 
 CServoDialog::~CServoDialog() {
-    StopTimer();
+    Retire(m_controller.document);
     m_ready = false;
 }
 

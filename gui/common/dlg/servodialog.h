@@ -57,8 +57,8 @@ public:
 
     // Without a document or a window the dialog stays inert.
     CServoDialog(Controller controller, QWidget* parent);
-    // Stops the status ticks first: the members go before the dialog's
-    // timer, and the last hold on the document may pump messages as it ends.
+    // Retires first: the members go before the dialog's timer, and the last
+    // hold on the document may pump messages as it ends.
     ~CServoDialog() override;
 
     // The command kinds of ExecuteServoCommand.

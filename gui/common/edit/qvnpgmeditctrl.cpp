@@ -16,14 +16,14 @@ namespace {
 
 using Sci = QsciScintillaBase;
 
-const QColor kExecutionColor(255, 255, 0);
-const QColor kExecutionErrorColor(255, 0, 0);
-
 constexpr int kMarkerMarginWidth = 20;
 constexpr int kLineNumberMarginWidth = 45;
 constexpr int kDefaultFontSize = 12;
 
 }  // namespace
+
+const QColor CQvnPgmEditCtrl::kExecutionColor(255, 255, 0);
+const QColor CQvnPgmEditCtrl::kExecutionErrorColor(255, 0, 0);
 
 CQvnPgmEditCtrl::CQvnPgmEditCtrl(const IFPgmEditHost* host, QWidget* parent)
     : QsciScintilla(parent),
@@ -38,6 +38,11 @@ CQvnPgmEditCtrl::CQvnPgmEditCtrl(const IFPgmEditHost* host, QWidget* parent)
     setAutoCompletionSource(AcsNone);
     setBraceMatching(NoBraceMatch);
     setWrapMode(WrapCharacter);
+    // A line end takes the width of one blank (see UpdateRowWidth); it is
+    // painted over with the line's background.
+    SendScintilla(SCI_SETVIEWEOL, 1UL);
+    SendScintilla(SCI_SETCONTROLCHARSYMBOL, static_cast<unsigned long>(' '));
+    setSelectionBackgroundColor(palette().color(QPalette::Highlight));
     setIndentationsUseTabs(true);
     SetTabSize(4);
     setLexer(m_lexer);
@@ -110,6 +115,9 @@ void CQvnPgmEditCtrl::SetEditorFont(int pointSize) {
     m_lexer->SetEditorFont(font);
     setMarginsFont(font);
     recolor();
+    // A line end is as wide as a blank of the text.
+    SendScintilla(SCI_STYLESETFONT, STYLE_CONTROLCHAR, font.family().toUtf8().constData());
+    SendScintilla(SCI_STYLESETSIZE, STYLE_CONTROLCHAR, long(font.pointSize()));
     UpdateRowWidth();
 }
 

@@ -53,6 +53,10 @@ public:
         kMarkerExecution = 3,
         kMarkerExecutionError = 4,
     };
+    // The backgrounds of the line a task stands on, and of one stopped by
+    // an error.
+    static const QColor kExecutionColor;
+    static const QColor kExecutionErrorColor;
     // Scintilla margins.
     static constexpr int kMarkerMargin = 0;
     static constexpr int kLineNumberMargin = 1;
@@ -211,6 +215,8 @@ private:
     void UpdateHorizontalRange();
     void FollowCaretSideways();
     void PaintColumnGuide(QPainter& painter, int x);
+    // The line ends on screen, in the background of their lines.
+    void PaintLineEnds(QPainter& painter);
     void ShowLimitMessage();
 
     const IFPgmEditHost* m_host;

@@ -172,7 +172,11 @@ bool CQvnPgmEditCtrl::Print(PgmPrinter& printer) {
     const int anchor = int(SendScintilla(SCI_GETANCHOR));
     const int caret = int(SendScintilla(SCI_GETCURRENTPOS));
     SendScintilla(SCI_SETEMPTYSELECTION, caret);
+    // Nor the line ends, which are shown only to give a screen row its
+    // width.
+    SendScintilla(SCI_SETVIEWEOL, 0UL);
     const bool printed = printer.printRange(this) > 0;
+    SendScintilla(SCI_SETVIEWEOL, 1UL);
     SendScintilla(SCI_SETSEL, anchor, caret);
     return printed;
 }

@@ -3,6 +3,8 @@
 // Display rows and drawing: a line longer than the row continues on the
 // next row, the columns beyond the limit are shaded behind a dotted guide.
 
+#include "gui/common/edit/pgmeditlexer.h"
+
 #include <QPainter>
 #include <QScrollBar>
 
@@ -76,6 +78,10 @@ int CQvnPgmEditCtrl::LineHeightPixels() const {
 
 void CQvnPgmEditCtrl::paintEvent(QPaintEvent* event) {
     QsciScintilla::paintEvent(event);
+    {
+        QPainter ends(viewport());
+        PaintLineEnds(ends);
+    }
     // The columns beyond the limit are shaded; multiplying keeps the text.
     const int charWidth = int(SendScintilla(SCI_TEXTWIDTH, STYLE_DEFAULT, "X"));
     const int left = TextAreaLeft();
@@ -92,6 +98,36 @@ void CQvnPgmEditCtrl::paintEvent(QPaintEvent* event) {
     // The guide stands only where it marks the limit, and with line numbers.
     if (limitX > left && marginWidth(kLineNumberMargin) > 0) {
         PaintColumnGuide(painter, limitX);
+    }
+}
+
+void CQvnPgmEditCtrl::PaintLineEnds(QPainter& painter) {
+    const int height = LineHeightPixels();
+    const int width = int(SendScintilla(SCI_TEXTWIDTH, STYLE_CONTROLCHAR, " "));
+    // The caret stands on the end's first pixel.
+    const int caret = std::max(1, int(SendScintilla(SCI_GETCARETWIDTH)));
+    const int first = int(SendScintilla(SCI_DOCLINEFROMVISIBLE, firstVisibleLine()));
+    const int last =
+        std::min(lines() - 2,
+                 int(SendScintilla(SCI_DOCLINEFROMVISIBLE,
+                                   firstVisibleLine() + int(SendScintilla(SCI_LINESONSCREEN)))));
+    const long selectionStart = SendScintilla(SCI_GETSELECTIONSTART);
+    const long selectionEnd = SendScintilla(SCI_GETSELECTIONEND);
+    const QColor paper = m_lexer->defaultPaper();
+    for (int line = first; line <= last; ++line) {
+        const long end = SendScintilla(SCI_GETLINEENDPOSITION, line);
+        const int x = int(SendScintilla(SCI_POINTXFROMPOSITION, 0UL, end));
+        const int y = int(SendScintilla(SCI_POINTYFROMPOSITION, 0UL, end));
+        QColor background = paper;
+        const unsigned markers = markersAtLine(line);
+        if (end >= selectionStart && end < selectionEnd) {
+            background = palette().color(QPalette::Highlight);
+        } else if (markers & (1u << kMarkerExecutionError)) {
+            background = kExecutionErrorColor;
+        } else if (markers & (1u << kMarkerExecution)) {
+            background = kExecutionColor;
+        }
+        painter.fillRect(QRect(x + caret, y, width - caret, height), background);
     }
 }
 
@@ -116,8 +152,10 @@ void CQvnPgmEditCtrl::UpdateRowWidth() {
     // The component's character wrap ends a row one character before the
     // first character that no longer fits: a text area of kRowColumns + 1
     // and a half characters holds rows of kRowColumns. It wraps only a line
-    // wider than the area, so a line of exactly kRowColumns + 1 characters
-    // keeps to one row.
+    // wider than the area; the line end, shown one blank wide (and painted
+    // over), makes a line of kRowColumns + 1 characters that wide, while a
+    // line of kRowColumns with its end still fits. A last line has no end:
+    // one of kRowColumns + 1 characters keeps to one row.
     const QByteArray row(kRowColumns + 1, 'X');
     const int wide = int(SendScintilla(SCI_TEXTWIDTH, 0UL, row.constData()));
     const int oneShorter =

@@ -112,6 +112,9 @@ bool CTargetFrame::LoadFrame() {
     CreateSOPane();
     CreateSIWPane();
     CreateSOWPane();
+    // The DI/DO name panel starts hidden: the window's list of panes (the
+    // menu of its tool bars and pane titles) shows it.
+    CreateDIOPane();
     CreateVariablePane();
     // The find and function selector panes join the jog pane.
     if (!required(CreateJogPane(), true) || !required(CreateTaskPane(), true) ||

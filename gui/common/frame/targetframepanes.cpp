@@ -16,6 +16,7 @@
 #include "gui/common/view/findformview.h"
 #include "util/logmng.h"
 
+#include <QAction>
 #include <QDockWidget>
 
 namespace gui::common::frame {
@@ -70,6 +71,13 @@ void CTargetFrame::AddPane(Pane slot, QDockWidget* dock, int id, Qt::DockWidgetA
     dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                       QDockWidget::DockWidgetFloatable);
     dock->setAllowedAreas(Qt::AllDockWidgetAreas);
+    // A pane shown from the window's list of panes (the menu of its tool
+    // bars and pane titles) comes to the front of its tab group, as one
+    // shown from the window tree does.
+    connect(dock->toggleViewAction(), &QAction::triggered, dock, [dock](bool shown) {
+        if (shown)
+            dock->raise();
+    });
     addDockWidget(area, dock);
     // The dock area opens at the pane's initial size.
     const QSize size = dock->widget() ? dock->widget()->sizeHint() : QSize();
@@ -97,6 +105,7 @@ bool CTargetFrame::CreateCurrentPositionPane() {
 bool CTargetFrame::CreateDIOPane() {
     AddPane(kDIOPane, MakePane<panel::CDIOPane>(tr("DIO"), this), pane::kDIO,
             Qt::BottomDockWidgetArea);
+    m_panes[kDIOPane]->hide();
     return true;
 }
 

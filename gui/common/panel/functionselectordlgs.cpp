@@ -10,6 +10,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace gui::common::panel {
 
 namespace {
@@ -235,6 +237,7 @@ void CFunctionDataInputDlg::ClearFields() {
     qDeleteAll(m_edits);
     m_labels.clear();
     m_edits.clear();
+    m_scroll->setMinimumHeight(0);
 }
 
 void CFunctionDataInputDlg::SetTemplate(const QString& form) {
@@ -254,6 +257,16 @@ void CFunctionDataInputDlg::SetTemplate(const QString& form) {
         m_edits << edit;
     }
     grid->setRowStretch(int(names.size()), 1);
+    // Every field of the form shows without scrolling while the pane has
+    // the room; a pane made smaller than that scrolls them.
+    // (The new rows show only once the event loop runs: their heights are
+    // taken from the rows themselves.)
+    const QMargins margins = grid->contentsMargins();
+    int height = margins.top() + margins.bottom();
+    for (int row = 0; row < m_edits.size(); ++row)
+        height += std::max(m_labels[row]->sizeHint().height(), m_edits[row]->sizeHint().height()) +
+                  (row > 0 ? grid->verticalSpacing() : 0);
+    m_scroll->setMinimumHeight(height);
 }
 
 QString CFunctionDataInputDlg::BuildInsertText(const QString& form) const {

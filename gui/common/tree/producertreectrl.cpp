@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -210,16 +211,16 @@ void CProducerTreeCtrl::FillFromProject() {
 }
 
 bool CProducerTreeCtrl::RemoveAllTargets() {
+    // A step of the project operation under way (opening a project, a
+    // dropped or handed-over one too, whose guard is held): busy for its
+    // time, never refused for it.
+    ProjectBusyGuard busy;
+    if (!CheckNotBusy(nullptr))
+        return false;
     bool removed = true;
-    const bool ran = RunGuarded([&] {
-        if (!CheckNotBusy(nullptr)) {
-            removed = false;
-            return;
-        }
-        for (const auto& document : m_model.TargetDocuments())
-            removed = RemoveTarget(m_model.FindTargetItem(document.get())) && removed;
-    });
-    return ran && removed;
+    for (const auto& document : m_model.TargetDocuments())
+        removed = RemoveTarget(m_model.FindTargetItem(document.get())) && removed;
+    return removed;
 }
 
 bool CProducerTreeCtrl::CheckNotBusy(TreeItem* item, bool onlineOnly) {
@@ -375,12 +376,54 @@ QString CProducerTreeCtrl::ProjectFolder() const {
     return slash < 0 ? QString() : path.left(slash);
 }
 
+bool CProducerTreeCtrl::MayCloseAllWindows() {
+    return !m_model.IsAnyWindowOpen() ||
+           Message(this,
+                   tr("Disconnect the controller, all the windows are closed. Do you want to "
+                      "continue? "),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning) == QMessageBox::Yes;
+}
+
+bool CProducerTreeCtrl::LeaveCurrentProject() {
+    if (!CloseAllWindows())
+        return false;
+    // A project that could not be written is dropped only when the user says so.
+    return SaveCurrentProject() ||
+           Message(this, tr("Open the other project without saving this one?"),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
+                   QMessageBox::No) == QMessageBox::Yes;
+}
+
+void CProducerTreeCtrl::NewProject() {
+    if (!MayCloseAllWindows())
+        return;
+    QString path = Ui().GetSaveFileName(nullptr, tr("New Project"), ProjectFolder(),
+                                        tr("Project File") + QStringLiteral("(*.prj)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QLatin1String(".prj"), Qt::CaseInsensitive))
+        path += QStringLiteral(".prj");
+    // The new project's file is there from the start; one that cannot be
+    // written leaves the project that is open as it is, its windows too.
+    file::CProjectIniFile empty;
+    if (!empty.SaveProjectAs(path)) {
+        Message(this, empty.SaveError(), QMessageBox::Ok, QMessageBox::Warning);
+        return;
+    }
+    if (!LeaveCurrentProject())
+        return;
+    m_project->SetPath(path);
+    file::ReportProjectLoad(this, m_project->LoadProject());
+    FillFromProject();
+}
+
+void CProducerTreeCtrl::OpenRecentProject(const QString& path) {
+    if (MayCloseAllWindows())
+        OpenProjectFile(path);
+}
+
 void CProducerTreeCtrl::OpenProject() {
-    if (m_model.IsAnyWindowOpen() &&
-        Message(this,
-                tr("Disconnect the controller, all the windows are closed. Do you want to "
-                   "continue? "),
-                QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning) != QMessageBox::Yes)
+    if (!MayCloseAllWindows())
         return;
     const QString path = Ui().GetOpenFileName(nullptr, QString(), ProjectFolder(),
                                               tr("Project File") + QStringLiteral("(*.prj)"));
@@ -396,13 +439,15 @@ void CProducerTreeCtrl::OpenProjectFile(const QString& path) {
         Message(this, check.Text(), QMessageBox::Ok, QMessageBox::Warning);
         return;
     }
-    if (!CloseAllWindows())
+    // A project that is gone (a recent one moved or deleted, a medium not
+    // there) is said, not replaced by an empty project of another name.
+    if (check.status == file::CProjectIniFile::LoadReport::kNoFile) {
+        Message(this,
+                tr("The project file \"%1\" does not exist.").arg(QDir::toNativeSeparators(path)),
+                QMessageBox::Ok, QMessageBox::Warning);
         return;
-    // A project that could not be written is dropped only when the user says so.
-    if (!SaveCurrentProject() &&
-        Message(this, tr("Open the other project without saving this one?"),
-                QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
-                QMessageBox::No) != QMessageBox::Yes)
+    }
+    if (!LeaveCurrentProject())
         return;
     m_project->SetPath(path);
     file::ReportProjectLoad(this, m_project->LoadProject());

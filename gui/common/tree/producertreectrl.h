@@ -91,6 +91,11 @@ public:
     void FillFromProject();
     bool RemoveAllTargets();
     void OpenProject();
+    // A new, empty project in a file the user names; the file is written at
+    // once.
+    void NewProject();
+    // The project of the recent list's `path`, as Open Project opens it.
+    void OpenRecentProject(const QString& path);
     void OpenProjectFile(const QString& path);
     // False, after telling the user why, when the project file could not be
     // written.
@@ -185,6 +190,11 @@ protected:
 
 private:
     void OnLabelEdited(TreeItem* item, const QString& text);
+    // With a window open, asks whether all may close; true to go on.
+    bool MayCloseAllWindows();
+    // Closes every window and saves the project before another one takes
+    // its place; false when a window stays or the user keeps the project.
+    bool LeaveCurrentProject();
     // Inserts and lists the document; false, with nothing added, on failure.
     bool AddToProject(TreeItem* group, bool openWindow,
                       const std::shared_ptr<core::IFTargetDoc>& document);

@@ -15,6 +15,7 @@
 #include "gui/common/frame/targetframe.h"
 #include "gui/common/messageids.h"
 #include "gui/common/projectbusyguard.h"
+#include "gui/common/screenplacement.h"
 #include "gui/common/tree/producertreectrl.h"
 #include "gui/common/uiservices.h"
 #include "gui/common/viewsettingkeys.h"
@@ -70,23 +71,17 @@ QRect StoredRectangle(const core::IFConnectionInfo& info) {
     return QRect(left, top, value(viewkey::kWndRight) - left, value(viewkey::kWndBottom) - top);
 }
 
-// Where a loaded window opens: at its stored rectangle; without one (an
-// empty rectangle), at the size its contents ask for, within the screen
-// with the window system's frame around it (taken as the frame of a window
-// already shown, `beside`).
+// Where a loaded window opens: at its stored rectangle, on the screens
+// there are now; without one (an empty rectangle), at the size its contents
+// ask for, within the screen. The window system's frame around it is taken
+// as the frame of a window already shown, `beside`.
 QRect OpeningPlacement(const QRect& stored, const QWidget& window, const QWidget* beside) {
+    const QMargins frame = WindowFrame(beside);
     if (!stored.isEmpty())
-        return stored;
+        return PlaceOnScreens(stored, frame);
     QSize size = window.sizeHint().expandedTo(window.minimumSizeHint());
     QPoint at = stored.topLeft();
     if (const QScreen* screen = window.screen()) {
-        QMargins frame;
-        if (beside && beside->isVisible()) {
-            const QRect outer = beside->frameGeometry();
-            const QRect inner = beside->geometry();
-            frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                             outer.right() - inner.right(), outer.bottom() - inner.bottom());
-        }
         const QRect room = screen->availableGeometry().marginsRemoved(frame);
         size = size.boundedTo(room.size());
         at.setX(std::clamp(at.x(), room.left(),
@@ -156,7 +151,7 @@ frame::CTargetFrame* CProducerTreeCtrl::OpenTargetWindow(
     QPointer<frame::CTargetFrame> frame(created);
     const QRect stored = StoredRectangle(*info);
     if (!stored.isEmpty())
-        frame->setGeometry(stored);
+        frame->setGeometry(PlaceOnScreens(stored, WindowFrame(project)));
 
     starting.SetConnectionKind(info->Kind());
     if (info->Kind() != core::kConnectionFile)

@@ -164,7 +164,10 @@ void CNumberEdit2::keyPressEvent(QKeyEvent* event) {
     }
     const QString allowed =
         m_integer ? QStringLiteral("0123456789-") : QStringLiteral("0123456789.-");
-    const QString current = text();
+    // The key replaces the selection: the checks are of the text that stays.
+    QString current = text();
+    if (hasSelectedText())
+        current.remove(selectionStart(), selectedText().size());
     if (!allowed.contains(c))
         return;
     if ((c == u'.' || c == u'-') && current.contains(c))

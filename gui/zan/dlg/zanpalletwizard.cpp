@@ -29,9 +29,11 @@ constexpr int kCodeStartPoint = 6;
 constexpr int kCodeFirstTeach = 7;    // 7 to 11 teach P[1] to P[5]
 constexpr int kCodeFirstValues = 12;  // 12 to 16 the values of P[1] to P[5]
 
-QLineEdit* Edit(QWidget* parent, const QString& name) {
+// A field of a number: a count or point number (`real` false) or a value.
+QLineEdit* Edit(QWidget* parent, const QString& name, bool real = false) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
+    AcceptOnlyNumber(edit, real);
     return edit;
 }
 
@@ -113,7 +115,7 @@ CZanPalletWizardPage1::CZanPalletWizardPage1(const WizardContext& context)
         points->addWidget(row.label, r + 1, 0);
         points->addWidget(row.teach, r + 1, 1);
         for (int axis = 0; axis < 6; ++axis) {
-            QLineEdit* edit = Edit(this, QStringLiteral("p%1a%2").arg(r + 1).arg(axis + 1));
+            QLineEdit* edit = Edit(this, QStringLiteral("p%1a%2").arg(r + 1).arg(axis + 1), true);
             edit->setMinimumWidth(70);
             row.values[static_cast<std::size_t>(axis)] = edit;
             points->addWidget(edit, r + 1, 2 + axis);

@@ -137,7 +137,12 @@ void CZanIOPane::Tick() {
     PaneBusy busy(this);
     QPointer<CZanIOPane> self(this);
     const bool visible = isVisible();
-    if (!m_namesLoaded && visible && document->IsConnected()) {
+    // A connection counts once the window has taken it: a reconnect reads
+    // the configuration again first (it may find another controller), and
+    // the pane's reads wait until it has ended.
+    const auto* frame = dynamic_cast<const frame::CZanTargetFrame*>(FindTargetFrame(this));
+    const bool connected = document->IsConnected() && !(frame && frame->IsDisconnected());
+    if (!m_namesLoaded && visible && connected) {
         m_namesLoaded = true;
         view->LoadNames();
         if (!self)
@@ -147,7 +152,7 @@ void CZanIOPane::Tick() {
     // The option boards are read once for each connection, and again each
     // time the pane shows anew: a new connection seen in the same tick as
     // the pane showing reads them once.
-    if (document->IsConnected()) {
+    if (connected) {
         if (!m_connected) {
             m_connected = true;
             m_optionsStale = true;

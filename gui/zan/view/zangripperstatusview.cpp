@@ -50,6 +50,7 @@ CZanGripperStatusView::CZanGripperStatusView(QWidget* parent) : QScrollArea(pare
         group->setGeometry(5 + 35 * (g - 1), 5, 30, 185);
         for (int row = 0; row < kRows; ++row) {
             auto* lamp = new QLabel(group);
+            lamp->setObjectName(QStringLiteral("gripper%1Lamp%2").arg(g).arg(row));
             lamp->setAlignment(Qt::AlignCenter);
             lamp->setGeometry(5, 15 + 20 * row, 20, 20);
             lamp->setPixmap(LampPixmap(false));

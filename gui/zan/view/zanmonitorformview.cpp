@@ -33,6 +33,9 @@ constexpr int kMargin = 7;
 // A lamp's image, square.
 constexpr int kLampSize = 16;
 
+// The lamps' object names, in the order of Lamp.
+const char* const kLampNames[] = {"connectionLamp", "modeLamp",   "emergencyLamp",
+                                  "servoLamp",      "originLamp", "sequenceLamp"};
 const char* const kLampIcons[] = {"lamp-green-off", "lamp-green-on", "lamp-red-off", "lamp-red-on",
                                   "lamp-orange"};
 
@@ -99,6 +102,7 @@ CZanMonitorFormView::CZanMonitorFormView(QWidget* parent)
     lamps->setColumnStretch(3, 1);
     for (int lamp = 0; lamp < kLampCount; ++lamp) {
         m_lamps[lamp] = new QLabel(m_group);
+        m_lamps[lamp]->setObjectName(QLatin1String(kLampNames[lamp]));
         m_lamps[lamp]->setAlignment(Qt::AlignCenter);
         m_lamps[lamp]->setMinimumSize(kLampSize, kLampSize);
         lamps->addWidget(m_lamps[lamp], lamp, 0);

@@ -15,6 +15,7 @@
 #include <QHelpEvent>
 #include <QProcess>
 #include <QScrollBar>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolTip>
@@ -221,6 +222,63 @@ TEST_F(EditCtrl, LongLinesContinueOnTheNextRowAt256) {
     edit->SetCaretOffset(second);
     EXPECT_EQ(edit->SendScintilla(Sci::SCI_GETXOFFSET), 0);
     EXPECT_EQ(edit->OffsetOfDisplayRow(edit->DisplayRowOfOffset(second + 10)), second);
+}
+
+// A display row holds 256 characters whatever the line's length and the
+// window's width: a line of 257 takes two rows like one of 258; the rows a
+// line takes, and where each begins, agree with OffsetOfDisplayRow.
+TEST_F(EditCtrl, ARowHolds256CharactersForEveryLineLength) {
+    for (const int length : {1, 255, 256, 257, 258, 511, 512, 513, 514, 769}) {
+        const int rows = (length + 255) / 256;
+        edit->SetProgramText(QString(length, u'X') + QStringLiteral("\nEND\n") +
+                             QString(length, u'X'));
+        for (const int width : {700, 3200}) {
+            edit->resize(width, 400);
+            QCoreApplication::processEvents();
+            SCOPED_TRACE(testing::Message() << length << " characters, " << width << " wide");
+            EXPECT_EQ(edit->SendScintilla(Sci::SCI_WRAPCOUNT, 0), rows);
+            for (int row = 1; row <= rows; ++row) {
+                const int expected = row < rows ? 256 * row : length + 1;
+                EXPECT_EQ(edit->OffsetOfDisplayRow(row), expected) << row;
+                EXPECT_EQ(edit->DisplayRowOfOffset(expected), row) << row;
+            }
+            // The last line, which ends without a line break: the same but
+            // where its last row would hold 257 (the component wraps no line
+            // narrower than its text area).
+            if (length % 256 != 1 || length == 1) {
+                const int last = length + 5;
+                EXPECT_EQ(edit->OffsetOfDisplayRow(2 * rows), last + 256 * (rows - 1));
+                EXPECT_EQ(edit->OffsetOfDisplayRow(2 * rows + 1), -1);
+            }
+        }
+    }
+}
+
+// The line ends, which give a row its width, show as nothing: in the
+// paper, the execution line's colour or the selection's.
+TEST_F(EditCtrl, LineEndsShowInTheBackgroundOfTheirLine) {
+    edit->SetProgramText("A=1\nB=2\nC=3\nD=4");
+    edit->SetExecutionLine(1);
+    edit->SendScintilla(Sci::SCI_SETSEL, 10L, 13L);  // "3\nD"
+    edit->SendScintilla(Sci::SCI_SETCARETWIDTH, 0L);
+    QCoreApplication::processEvents();
+    const QImage shown = edit->viewport()->grab().toImage();
+    const int charWidth = int(edit->SendScintilla(Sci::SCI_TEXTWIDTH, 32, "X"));
+    const int height = int(edit->SendScintilla(Sci::SCI_TEXTHEIGHT, 0));
+    const auto colours = [&](int line) {
+        const long end = edit->SendScintilla(Sci::SCI_GETLINEENDPOSITION, line);
+        const int x = int(edit->SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, end));
+        const int y = int(edit->SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, end));
+        QSet<QRgb> seen;
+        for (int dy = 0; dy < height; ++dy) {
+            for (int dx = 1; dx < charWidth; ++dx)
+                seen.insert(shown.pixel(x + dx, y + dy));
+        }
+        return seen;
+    };
+    EXPECT_EQ(colours(0), QSet<QRgb>{QColor(Qt::white).rgb()});
+    EXPECT_EQ(colours(1), QSet<QRgb>{CQvnPgmEditCtrl::kExecutionColor.rgb()});
+    EXPECT_EQ(colours(2), QSet<QRgb>{edit->palette().color(QPalette::Highlight).rgb()});
 }
 
 TEST_F(EditCtrl, EnterIndentsAndClosesTheBlock) {
@@ -530,6 +588,8 @@ TEST_F(EditCtrl, PrintsHeaderFooterAndContinuesLongLines) {
     EXPECT_TRUE(out.contains(QDate::currentDate().toString("yyyy/MM/dd")));
     EXPECT_TRUE(out.contains("- 1 -"));
     EXPECT_FALSE(out.contains("- 2 -"));
+    // Line ends print as nothing.
+    EXPECT_FALSE(out.contains("LF")) << out.toStdString();
     // The long line continues on the next printed row, without a number.
     EXPECT_TRUE(out.contains("LONGTAIL")) << out.toStdString();
     const QStringList printed = out.split(u'\n');

@@ -56,6 +56,18 @@ TEST(NumberEdit2, FiltersTypedAndPastedText) {
     edit.setCursorPosition(9);
     QTest::keyClicks(&edit, QStringLiteral("0"));
     EXPECT_EQ(edit.text(), QStringLiteral("123456789"));  // nine digits at most
+
+    // Typed over a selection, the sign and point of the selected text do
+    // not count.
+    edit.SetIntegerMode(false);
+    edit.setText(QStringLiteral("-300.250"));
+    edit.selectAll();
+    QTest::keyClicks(&edit, QStringLiteral("-300.25"));
+    EXPECT_EQ(edit.text(), QStringLiteral("-300.25"));
+    edit.setText(QStringLiteral("12.500"));
+    edit.setSelection(2, 4);
+    QTest::keyClicks(&edit, QStringLiteral(".75"));
+    EXPECT_EQ(edit.text(), QStringLiteral("12.75"));
 }
 
 TEST(NumberEdit, SignTogglesAndSelectionIsReplaced) {

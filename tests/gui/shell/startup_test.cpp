@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -114,6 +115,46 @@ TEST(Startup, CancelInTheStartDialogEndsBeforeTheProjectWindowExists) {
     EXPECT_FALSE(app.InitInstance({QStringLiteral("Armdeck")}));
     EXPECT_EQ(shown, (QStringList{"SplashScreen", "StartDialog"}));
     EXPECT_EQ(app.ProjectWindow(), nullptr);
+    options.useStartWnd = saved;
+}
+
+// A second start while the first still shows its start dialog: the dialog
+// is raised, the second ends, and its project opens once the window is
+// there.
+TEST(Startup, AFileHandedOverDuringTheStartDialogOpensOnceTheWindowIsThere) {
+    testgui::ScopedUiServices ui;
+    auto& options = util::CAppIniFile::GetInstance().GetOptions();
+    const int saved = options.useStartWnd;
+    options.useStartWnd = 1;
+    const QString handed = util::CommonFolder() + QStringLiteral("/handed.prj");
+    {
+        QFile file(handed);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[PROJECT]\r\nTARGET_NUM=0\r\n");
+    }
+    CArmdeckApp::Options startOptions;
+    startOptions.instanceName = QStringLiteral("armdeck-test-startdlg-handed");
+    startOptions.showSplash = false;
+    CArmdeckApp app(startOptions);
+    bool handedOver = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* start = qobject_cast<gui::common::dlg::CStartDlg*>(QApplication::activeModalWidget());
+        if (!start || handedOver)
+            return;
+        gui::app::SingleInstance second(startOptions.instanceName);
+        handedOver = !second.Acquire(handed);
+        // A new project.
+        QMetaObject::invokeMethod(
+            start, [start] { start->OnOK(); }, Qt::QueuedConnection);
+    });
+    watch.start(10);
+    ASSERT_TRUE(app.InitInstance({QStringLiteral("Armdeck")}));
+    watch.stop();
+    EXPECT_TRUE(handedOver);
+    EXPECT_TRUE(testsupport::WaitUntil(
+        [&] { return gui::common::file::CProjectIniFile::GetInstance().Path() == handed; }));
+    app.ProjectWindow()->close();
     options.useStartWnd = saved;
 }
 

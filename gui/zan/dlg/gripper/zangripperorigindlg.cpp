@@ -77,6 +77,7 @@ CZanGripperOriginDlg::CZanGripperOriginDlg(OperationWindow context, QWidget* par
 }
 
 CZanGripperOriginDlg::~CZanGripperOriginDlg() {
+    Retire(m_context.document);
     StopMonitoring();
 }
 

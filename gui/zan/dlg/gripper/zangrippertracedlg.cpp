@@ -203,6 +203,10 @@ CZanGripperTraceDlg::CZanGripperTraceDlg(OperationWindow context, QWidget* paren
         QMessageBox::Ok, QMessageBox::Ok);
 }
 
+CZanGripperTraceDlg::~CZanGripperTraceDlg() {
+    Retire(m_context.document);
+}
+
 void CZanGripperTraceDlg::UpdateTitle() {
     setWindowTitle(tr("Gripper Point Trace (Robot %1)").arg(m_context.SelectedRobot()));
 }

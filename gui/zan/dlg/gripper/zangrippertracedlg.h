@@ -36,6 +36,8 @@ public:
     // It takes the window's connection notices too (common::frame::msg).
 
     CZanGripperTraceDlg(OperationWindow context, QWidget* parent);
+    // Retires first (see COperationDialog).
+    ~CZanGripperTraceDlg() override;
 
     bool Failed() const { return m_failed; }
     bool IsIdle() const { return m_idle; }

@@ -87,6 +87,18 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("CZanHandWizard", text);
 }
 
+// Removes the result stored for `hand` by the method's earlier runs.
+void ForgetResult(core::IFDataManager& store, int method, int hand) {
+    if (method == 1)
+        store.ModifySecretHndArm2Xys(
+            [&](core::CSecretHndArm2Xys& results) { results.erase(hand); });
+    else if (method == 2)
+        store.ModifySecretHndArm2Scrs(
+            [&](core::CSecretHndArm2Scrs& results) { results.erase(hand); });
+    else
+        store.ModifySecretHndRAxes([&](core::CSecretHndRAxes& results) { results.erase(hand); });
+}
+
 QLineEdit* ReadOnlyEdit(QWidget* parent, const QString& name) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
@@ -237,6 +249,9 @@ void CZanHandWizardMethod::OnWizardNext() {
             ShowTaughtPosition(m_context, m_teach2);
             break;
         case 3:
+            // The last run's result for the hand goes first: a reply without
+            // one shows nothing rather than the old values as this run's.
+            ForgetResult(*m_context.document->DataManager(), m_method, m_hand->currentIndex());
             if (!SendStep(2))
                 return;
             break;
@@ -280,6 +295,9 @@ CZanHandWizardFinish::CZanHandWizardFinish(const WizardContext& context, int met
 
 void CZanHandWizardFinish::ShowResult() {
     m_guidance->setPlainText(tr("Press [Finish] to set."));
+    // Without a result of this run the fields stay empty.
+    for (QLineEdit* field : m_fields)
+        field->clear();
     const auto& store = *m_context.document->DataManager();
     QStringList texts;
     if (m_method == 1) {

@@ -45,6 +45,10 @@ CZanOriginAllDlg::CZanOriginAllDlg(Controller controller, QWidget* parent)
     SetupGripperColumn();
 }
 
+CZanOriginAllDlg::~CZanOriginAllDlg() {
+    Retire(m_controller.document);
+}
+
 void CZanOriginAllDlg::Build() {
     m_perform = NewOriginButton(OriginButton::kPerform, QStringLiteral("perform"), this);
     m_stop = NewOriginButton(OriginButton::kStop, QStringLiteral("stop"), this);

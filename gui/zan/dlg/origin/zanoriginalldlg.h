@@ -53,6 +53,8 @@ public:
     };
 
     CZanOriginAllDlg(Controller controller, QWidget* parent);
+    // Retires first (see COperationDialog).
+    ~CZanOriginAllDlg() override;
 
     void SetupRobotColumns();
     void SetupGripperColumn();

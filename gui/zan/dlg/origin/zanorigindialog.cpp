@@ -62,6 +62,10 @@ CZanOriginDialog::CZanOriginDialog(Controller controller, QWidget* parent)
     m_closeLock.Lock();
 }
 
+CZanOriginDialog::~CZanOriginDialog() {
+    Retire(m_controller.document);
+}
+
 void CZanOriginDialog::Build() {
     auto* allGroup = new QGroupBox(tr("All axes"), this);
     AxisRow& all = Row(0);

@@ -55,6 +55,8 @@ public:
     };
 
     CZanOriginDialog(Controller controller, QWidget* parent);
+    // Retires first (see COperationDialog).
+    ~CZanOriginDialog() override;
 
     // One timer tick: the first reads everything, every tick refreshes.
     void OnTimer();

@@ -92,7 +92,7 @@ CPointTraceDlg::CPointTraceDlg(OperationWindow context, QWidget* parent)
 }
 
 CPointTraceDlg::~CPointTraceDlg() {
-    StopTimer();
+    Retire(m_context.document);
     if (!m_saved)
         SaveSettings();
 }

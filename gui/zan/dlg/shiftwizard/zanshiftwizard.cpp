@@ -28,6 +28,8 @@ QLineEdit* Edit(QWidget* parent, const QString& name, bool readOnly) {
     edit->setObjectName(name);
     if (readOnly)
         common::dlg::ShowReadOnly(edit);
+    else
+        AcceptOnlyNumber(edit, true);
     return edit;
 }
 
@@ -253,6 +255,18 @@ void CZanShiftWizardMethod::OnWizardNext() {
         case Action::kValues2:
             values = NumberedValues(ValueTexts(m_values2));
             break;
+        case Action::kCalculate: {
+            // The last run's result for the shift goes first: a reply
+            // without one shows nothing rather than the old values as this
+            // run's.
+            const int shift = m_shift->currentIndex();
+            auto& store = *m_context.document->DataManager();
+            if (m_method == 1)
+                store.ModifySecretSftMtd1s([&](core::CSecretSftMtd1s& r) { r.erase(shift); });
+            else
+                store.ModifySecretSftMtd2s([&](core::CSecretSftMtd2s& r) { r.erase(shift); });
+            break;
+        }
         default:
             break;
     }
@@ -309,6 +323,9 @@ void CZanShiftWizardFinish::ShowResult(int method, int shift) {
     m_method = method;
     m_shiftNumber = shift;
     m_guidance->setPlainText(tr("Press [Finish] to set."));
+    // Without a result of this run the fields stay empty.
+    for (QLineEdit* field : m_fields)
+        field->clear();
     const auto show = [this, shift](const auto& results) {
         const core::CShiftDelta* result = results.Find(shift);
         if (!result)

@@ -7,6 +7,8 @@
 #include "gui/zan/frame/zantargetframe.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 
 #include <cmath>
 
@@ -80,6 +82,12 @@ void ShowTaughtPosition(const WizardContext& context, const QList<QLineEdit*>& f
                 ? FormatTruncated3(position->axis[static_cast<std::size_t>(place - 1)])
                 : QStringLiteral("0.000"));
     }
+}
+
+void AcceptOnlyNumber(QLineEdit* edit, bool real) {
+    static const QRegularExpression kReal(QStringLiteral("-?[0-9]*\\.?[0-9]*"));
+    static const QRegularExpression kNatural(QStringLiteral("[0-9]*"));
+    edit->setValidator(new QRegularExpressionValidator(real ? kReal : kNatural, edit));
 }
 
 QString FormatTruncated3(double value) {

@@ -87,6 +87,12 @@ std::optional<core::CWhrxy> ReadCartesianPosition(const WizardContext& context, 
 // "0.000" for an axis the robot lacks. A failed read leaves the fields.
 void ShowTaughtPosition(const WizardContext& context, const QList<QLineEdit*>& fields);
 
+// Lets `edit` take only the text of a number: digits, and for a real value
+// one leading minus sign and one decimal point. What else is typed or
+// pasted (a comma, a space, letters) never reaches the field, nor so the
+// controller's line.
+void AcceptOnlyNumber(QLineEdit* edit, bool real);
+
 // The value cut down to a multiple of 0.001 (towards minus infinity) with
 // three decimals: 1.2349 "1.234", -1.2341 "-1.235".
 QString FormatTruncated3(double value);

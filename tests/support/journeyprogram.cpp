@@ -1,0 +1,112 @@
+#include "tests/support/journeyprogram.h"
+
+#include "gui/common/edit/qvnpgmeditctrl.h"
+#include "gui/common/frame/targetchildframe.h"
+#include "gui/common/frame/targetframe.h"
+#include "gui/common/view/pgmeditview.h"
+#include "tests/support/journeylayout.h"
+#include "tests/support/operationsteps.h"
+#include "tests/support/waituntil.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QToolBar>
+
+namespace testsupport::program {
+
+void ExpectProgramWindowPolling(FakeController& fake) {
+    operation::ExpectWindowPolling(fake);
+    fake.Expect({.expect = "@?TASKS", .reply = "OK\r", .repeat = true});
+}
+
+ProgramWindow ProgramWindowOf(gui::common::frame::CTargetFrame* window, QMdiSubWindow* sub) {
+    ProgramWindow program;
+    program.window = window;
+    program.frame = qobject_cast<gui::common::frame::CTargetPgmEditFrame*>(sub);
+    auto* view = program.frame
+                     ? dynamic_cast<gui::common::view::CPgmEditView*>(program.frame->ActiveView())
+                     : nullptr;
+    program.edit = view ? view->GetEditCtrl() : nullptr;
+    return program;
+}
+
+ProgramWindow OpenProgram(Journey& journey, FakeController& fake, const QString& name,
+                          const QByteArray& lines) {
+    auto* window = qobject_cast<gui::common::frame::CTargetFrame*>(
+        journey.ControllerWindow(QStringLiteral("Line1")));
+    auto* tree = window ? Find<QAbstractItemView>(window, "WindowTreeCtrl") : nullptr;
+    auto* area = window ? Find<QMdiArea>(window, "DataWindows") : nullptr;
+    if (!tree || !area)
+        return {};
+    const QList<QMdiSubWindow*> open = area->subWindowList();
+    fake.Expect("@!READ <" + name.toLatin1() + ">",
+                "NAME=" + name.toLatin1() + "\r" + lines + "\rEND\r");
+    Activate(window);
+    DoubleClick(tree, FindItem(tree, name));
+    QMdiSubWindow* sub = nullptr;
+    if (!WaitUntil([&] {
+            for (QMdiSubWindow* each : area->subWindowList()) {
+                if (!open.contains(each))
+                    sub = each;
+            }
+            return sub != nullptr;
+        }))
+        return {};
+    const ProgramWindow program = ProgramWindowOf(window, sub);
+    WaitUntil([&] { return LayoutFaults(program.frame).isEmpty(); });
+    EXPECT_EQ(LayoutFaults(program.frame).join(u'\n').toStdString(), "");
+    return program;
+}
+
+ProgramWindow OpenControllerAndProgram(Journey& journey, FakeController& fake, const QString& name,
+                                       const QByteArray& lines) {
+    if (!journey.OpenController(QStringLiteral("Line1")))
+        return {};
+    return OpenProgram(journey, fake, name, lines);
+}
+
+bool ClickProgramButton(const ProgramWindow& program, int id) {
+    for (QToolBar* bar : program.frame->findChildren<QToolBar*>()) {
+        for (QAction* action : bar->actions()) {
+            if (action->data().toInt() != id)
+                continue;
+            QWidget* button = bar->widgetForAction(action);
+            if (!button || !WaitUntil([&] { return button->isEnabled(); }))
+                return false;
+            return Click(button);
+        }
+    }
+    ADD_FAILURE() << "no button " << id;
+    return false;
+}
+
+std::string SentSince(const FakeController& fake, qsizetype from) {
+    return operation::Joined(operation::CommandsSince(fake, from, {"@?"}));
+}
+
+void ExpectProgramWrite(FakeController& fake, const QByteArray& name, int number,
+                        const QList<QByteArray>& written, const QByteArray& directory) {
+    fake.Expect("@WRITE PGM", "READY\r");
+    fake.Expect("NAME=" + name, "");
+    fake.Expect("PGN=" + QByteArray::number(number), "");
+    for (const QByteArray& line : written)
+        fake.Expect(line, "");
+    fake.Expect({.expect = "", .reply = "OK\r"});
+    fake.Expect("@!READ DIR", directory + "\rEND\r");
+    fake.Expect("@BREAK <" + name + ">(0),0", "OK\r");
+}
+
+QList<QByteArray> ProgramWritten(const FakeController& fake, qsizetype from) {
+    const QList<QByteArray> lines = fake.lines();
+    const qsizetype start = lines.indexOf("@WRITE PGM", from);
+    if (start < 0)
+        return {};
+    const qsizetype end = lines.indexOf("", start);
+    return lines.mid(start, end < 0 ? -1 : end - start + 1);
+}
+
+}  // namespace testsupport::program
