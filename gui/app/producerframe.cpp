@@ -281,8 +281,16 @@ void CProducerFrame::CreateCommands() {
             });
     }
     t.Add(cmd::kSaveProjectAs, tr("&Save Project As Name..."), [tree] { tree->SaveProjectAs(); });
-    t.Add(cmd::kCascadeWindows, tr("&Cascade Windows"), [tree] { tree->CascadeTargetWindows(); });
-    t.Add(cmd::kTileWindows, tr("&Tile Windows"), [this] { m_view->TileTargetWindows(); });
+    // Greyed while no controller window is open: there is nothing to arrange.
+    const auto anyControllerWindow = [tree](QAction& a) {
+        a.setEnabled(!tree->Model().CollectTargetWindows().empty());
+    };
+    t.Add(
+        cmd::kCascadeWindows, tr("&Cascade Windows"), [tree] { tree->CascadeTargetWindows(); },
+        anyControllerWindow);
+    t.Add(
+        cmd::kTileWindows, tr("&Tile Windows"), [this] { m_view->TileTargetWindows(); },
+        anyControllerWindow);
 
     const struct {
         int id;

@@ -466,11 +466,18 @@ void CTargetFrame::CreateCommands() {
           [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
     t.Add(cmd::kDockAllPane, Text("&Dock All Pane"), [this] { DockAllPanes(); });
     t.Add(cmd::kCustomize, Text("Customize..."), [this] { OpenToolBarCustomize(nullptr); });
-    t.Add(cmd::kCascade, Text("&Cascade"), [this] { m_mdiArea->cascadeSubWindows(); });
-    t.Add(cmd::kTileHorizontally, Text("Tile &Horizontally"),
-          [this] { TileSubWindows(*m_mdiArea, true); });
-    t.Add(cmd::kTileVertically, Text("Tile &Vertically"),
-          [this] { TileSubWindows(*m_mdiArea, false); });
+    // Greyed while no data window is open: there is nothing to arrange.
+    const auto anyDataWindow = [this](QAction& a) {
+        a.setEnabled(!m_mdiArea->subWindowList().isEmpty());
+    };
+    t.Add(
+        cmd::kCascade, Text("&Cascade"), [this] { m_mdiArea->cascadeSubWindows(); }, anyDataWindow);
+    t.Add(
+        cmd::kTileHorizontally, Text("Tile &Horizontally"),
+        [this] { TileSubWindows(*m_mdiArea, true); }, anyDataWindow);
+    t.Add(
+        cmd::kTileVertically, Text("Tile &Vertically"),
+        [this] { TileSubWindows(*m_mdiArea, false); }, anyDataWindow);
 }
 
 void CTargetFrame::RunTargetTransfer(bool backup) {
