@@ -1,7 +1,9 @@
 // A new user's first look at the program's own commands: what a menu
 // offers is what can be done now. The window-arrangement commands of the
 // project window and of a controller window are greyed while there is no
-// window to arrange, and arrange the windows once there are.
+// window to arrange, and arrange the windows once there are; Connect All and
+// Disconnect All are greyed while every controller is already connected or
+// none is.
 
 #include "gui/app/producerframe.h"
 #include "gui/common/commandtable.h"
@@ -19,6 +21,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 
 #include <map>
@@ -106,6 +109,35 @@ TEST(WindowMenus, ArrangeCommandsAreGreyedUntilThereIsAWindowToArrange) {
         return program->geometry() == area->viewport()->rect();
     })) << program->geometry().width()
         << "x" << program->geometry().height();
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
+TEST(FileMenu, ConnectAllAndDisconnectAllAreGreyedWhenThereIsNothingToDo) {
+    Journey journey;
+    testsupport::FakeController& fake = journey.AddEthernetController(QStringLiteral("Line1"));
+    ASSERT_TRUE(journey.Start());
+    auto* project = qobject_cast<gui::app::CProducerFrame*>(journey.ProjectWindow());
+    ASSERT_TRUE(project);
+    const gui::common::CommandTable& commands = project->Commands();
+    const QAction* connectAll = commands.Action(appcmd::kConnectAll);
+    const QAction* disconnectAll = commands.Action(appcmd::kDisconnectAll);
+    using Shown = std::map<int, bool>;
+    const auto shown = [&] {
+        return ShownEnabled(project, commands, connectAll,
+                            {appcmd::kConnectAll, appcmd::kDisconnectAll});
+    };
+    // Nothing connected: nothing to disconnect.
+    EXPECT_EQ(shown(), (Shown{{appcmd::kConnectAll, true}, {appcmd::kDisconnectAll, false}}));
+
+    QPointer<QMainWindow> window = journey.OpenController(QStringLiteral("Line1"));
+    ASSERT_TRUE(window);
+    testsupport::ExpectWindowPolling(fake);
+    // Every controller connected: nothing to connect.
+    EXPECT_EQ(shown(), (Shown{{appcmd::kConnectAll, false}, {appcmd::kDisconnectAll, true}}));
+
+    ASSERT_TRUE(Journey::ChooseMenu(project, disconnectAll));
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return !window || !window->isVisible(); }));
+    EXPECT_EQ(shown(), (Shown{{appcmd::kConnectAll, true}, {appcmd::kDisconnectAll, false}}));
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
