@@ -47,7 +47,7 @@ rc::Result ReadTransferData(IFTargetDoc& document, bool skip) {
     TransferSet& set = document.Transfer();
     if (IsControllerConnection(document.ConnectionKind()))
         return ReadFromController(set.sections, set.programs, TerminatorOf(document), skip,
-                                  RunnerOf(document), set.text, &set.replyMemory);
+                                  RunnerOf(document), set.text);
     set.text = ReadFromStore(set.sections, set.programs, *document.DataManager(),
                              TerminatorOf(document), skip);
     return rc::kOk;

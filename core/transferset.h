@@ -12,9 +12,6 @@ namespace core {
 // source composed for the destination.
 struct TransferSet {
     QString text;
-    // Memory of the last READ's reply, which the next transfer read gathers
-    // its first reply in: no content.
-    QString replyMemory;
     // Section name without brackets ("PGM", "PNT", ...) to 1 when chosen.
     std::map<QString, int> sections;
     // Programs of the "PGM" section in the order they were chosen: index to
@@ -23,7 +20,6 @@ struct TransferSet {
 
     void Clear() {
         text.clear();
-        replyMemory.clear();
         sections.clear();
         programs.clear();
     }

@@ -25,6 +25,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -117,8 +118,17 @@ void CloseDuringFirstRead(const QByteArray& read,
 
     slow.Expect(read, "BEGIN\r");
     const qsizetype before = slow.lines().size();
-    journey.Boxes().WhenShown(QStringLiteral("Please wait..."),
-                              [&](QWidget&) { testsupport::CloseWindow(window); });
+    // The window is closed once the controller has the read: while the
+    // wait shows, the read may still wait for the monitor's query to end.
+    QTimer closer;
+    closer.setInterval(1);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (!slow.lines().mid(before).contains(read))
+            return;
+        closer.stop();
+        testsupport::CloseWindow(window);
+    });
+    journey.Boxes().WhenShown(QStringLiteral("Please wait..."), [&](QWidget&) { closer.start(); });
     openWindow(window);
     ASSERT_TRUE(testsupport::WaitUntil([&] { return window.isNull(); }));
     QList<QByteArray> reads;
