@@ -1,7 +1,8 @@
 // A new user's first look at the program's own commands: what a menu
 // offers is what can be done now. The window-arrangement commands of the
 // project window and of a controller window are greyed while there is no
-// window to arrange, and arrange the windows once there are; Connect All and
+// window to arrange (Dock All Pane while no pane floats), and arrange the
+// windows once there are; Connect All and
 // Disconnect All are greyed while every controller is already connected or
 // none is.
 
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDockWidget>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -74,14 +76,14 @@ TEST(WindowMenus, ArrangeCommandsAreGreyedUntilThereIsAWindowToArrange) {
     testsupport::ExpectWindowPolling(fake);
     const gui::common::CommandTable& commands = window->Commands();
     const QAction* cascade = commands.Action(cmd::kCascade);
-    // No data window yet.
+    // No data window yet, no pane floats.
     EXPECT_EQ(ShownEnabled(
                   window, commands, cascade,
                   {cmd::kCascade, cmd::kTileHorizontally, cmd::kTileVertically, cmd::kDockAllPane}),
               (Shown{{cmd::kCascade, false},
                      {cmd::kTileHorizontally, false},
                      {cmd::kTileVertically, false},
-                     {cmd::kDockAllPane, true}}));
+                     {cmd::kDockAllPane, false}}));
 
     // The controller window is open: the project window arranges it.
     EXPECT_EQ(ShownEnabled(project, projectCommands, tile,
@@ -109,6 +111,35 @@ TEST(WindowMenus, ArrangeCommandsAreGreyedUntilThereIsAWindowToArrange) {
         return program->geometry() == area->viewport()->rect();
     })) << program->geometry().width()
         << "x" << program->geometry().height();
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
+// Dock All Pane waits for a pane that floats: the jog pane floated by a
+// double-click on its title bar, docked again by the command.
+TEST(WindowMenus, DockAllPaneIsGreyedUntilAPaneFloats) {
+    Journey journey;
+    testsupport::FakeController& fake = journey.AddEthernetController(QStringLiteral("Line1"));
+    ASSERT_TRUE(journey.Start());
+    auto* window = qobject_cast<CTargetFrame*>(journey.OpenController(QStringLiteral("Line1")));
+    ASSERT_TRUE(window);
+    testsupport::ExpectWindowPolling(fake);
+    const gui::common::CommandTable& commands = window->Commands();
+    const QAction* dockAll = commands.Action(cmd::kDockAllPane);
+    using Shown = std::map<int, bool>;
+    EXPECT_EQ(ShownEnabled(window, commands, dockAll, {cmd::kDockAllPane}),
+              (Shown{{cmd::kDockAllPane, false}}));
+
+    QDockWidget* jog = window->PaneOf(CTargetFrame::kJogPane);
+    ASSERT_TRUE(jog && jog->isVisible());
+    ASSERT_TRUE(testsupport::DoubleClick(jog, QPoint(jog->width() / 2, 4)));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return jog->isFloating() && jog->isVisible(); }));
+    EXPECT_EQ(ShownEnabled(window, commands, dockAll, {cmd::kDockAllPane}),
+              (Shown{{cmd::kDockAllPane, true}}));
+
+    ASSERT_TRUE(Journey::ChooseMenu(window, dockAll));
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return !jog->isFloating() && jog->isVisible(); }));
+    EXPECT_EQ(ShownEnabled(window, commands, dockAll, {cmd::kDockAllPane}),
+              (Shown{{cmd::kDockAllPane, false}}));
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
