@@ -1,10 +1,9 @@
 // A new user's first look at the program's own commands: what a menu
 // offers is what can be done now. The window-arrangement commands of the
 // project window and of a controller window are greyed while there is no
-// window to arrange (Dock All Pane while no pane floats), and arrange the
-// windows once there are; Connect All and
-// Disconnect All are greyed while every controller is already connected or
-// none is.
+// window to arrange, Dock All Pane while no pane floats, Connect All and
+// Disconnect All while every controller is connected or none is; each does
+// its work once there is some.
 
 #include "gui/app/producerframe.h"
 #include "gui/common/commandtable.h"
