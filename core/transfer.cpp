@@ -425,17 +425,18 @@ rc::Result ReadFromController(const Sections& sections, const Programs& programs
 }
 
 rc::Result WriteToController(QString& text, const QString& t, IFDataManager& store,
-                             const CommandRunner& run) {
+                             const CommandRunner& run, QStringList* written) {
     text = TrimBlanks(text).toString();
     text.replace(u"\r\n"_s, u"\r"_s);
     text.replace(u"\r"_s, t);
 
     std::optional<std::uint32_t> currentId;
+    const DataFileSection* current = nullptr;
     QString gathered;
     bool programs = false;
     // Sends the lines gathered for a section; lines gathered before the first
     // header wait for it.
-    auto send = [&](std::optional<std::uint32_t> id) -> rc::Result {
+    auto send = [&](std::optional<std::uint32_t> id, const DataFileSection* section) -> rc::Result {
         if (gathered.isEmpty() || !id)
             return rc::kOk;
         auto command = CreateCommand(*id);
@@ -445,6 +446,8 @@ rc::Result WriteToController(QString& text, const QString& t, IFDataManager& sto
         if (const rc::Result r = run(command); r != rc::kOk)
             return r;
         gathered.clear();
+        if (written && section && !written->contains(QLatin1String(section->name)))
+            written->append(QLatin1String(section->name));
         return rc::kOk;
     };
     for (const QString& line : SplitLines(text, t)) {
@@ -453,15 +456,17 @@ rc::Result WriteToController(QString& text, const QString& t, IFDataManager& sto
             continue;
         }
         const std::optional<std::uint32_t> previousId = currentId;
+        const DataFileSection* previous = current;
         if (const DataFileSection* row = FindHeader(line)) {
             currentId = row->writeId;
+            current = row;
             programs = programs || row->storeKind == kPgmKind;
         } else if (!IsEndLine(line)) {
             // A bracketed line of no section is data of the current one.
             gathered += line + t;
             continue;
         }
-        if (const rc::Result r = send(previousId); r != rc::kOk)
+        if (const rc::Result r = send(previousId, previous); r != rc::kOk)
             return r;
     }
     // Lines after the last header or "[END]" are not written: the composed

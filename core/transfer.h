@@ -81,8 +81,10 @@ rc::Result ReadFromController(const Sections& sections, const Programs& programs
 // when programs were among them, confirms the stored program numbers with
 // the controller. Returns the result of the first WRITE that fails (nothing
 // later is sent), else 0. `text` is left normalised to `terminator`.
+// `written`, when given, gets the name of each section the controller took
+// ("PGM", "PNT", ...), in order, once each: what a failure leaves written.
 rc::Result WriteToController(QString& text, const QString& terminator, IFDataManager& store,
-                             const CommandRunner& run);
+                             const CommandRunner& run, QStringList* written = nullptr);
 
 // The content a data file of `fileKind` (DataFileKind) gets from a transfer
 // text: the whole text for ALL; the point, point comment and point name

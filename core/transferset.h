@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <utility>
@@ -17,8 +18,12 @@ struct TransferSet {
     // Programs of the "PGM" section in the order they were chosen: index to
     // {program name, selected flag}.
     std::map<int, std::pair<QString, int>> programs;
+    // The sections a write to a controller has had taken so far ("PGM",
+    // "PNT", ...): what a failed write leaves written.
+    QStringList written;
 
     void Clear() {
+        written.clear();
         text.clear();
         sections.clear();
         programs.clear();
