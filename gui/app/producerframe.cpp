@@ -481,7 +481,9 @@ void CProducerFrame::ChooseLanguage(int languageId) {
 }
 
 void CProducerFrame::ShowOptions() {
-    common::dlg::CProducerOptionDlg::Open(this);
+    // The open program editors take the new options at once.
+    if (common::dlg::CProducerOptionDlg::Open(this) == QDialog::Accepted && m_view)
+        m_view->ProjectTreeCtrl()->ApplyEditorOptionsToAll();
 }
 
 void CProducerFrame::RaiseFromElsewhere() {

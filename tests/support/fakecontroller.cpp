@@ -263,6 +263,14 @@ void FakeController::EndRepeat(const QByteArray& line) {
     }
 }
 
+void FakeController::DropUnused(const QByteArray& line) {
+    std::scoped_lock lock(m_state->mutex);
+    for (std::size_t i = 0; i < m_state->steps.size(); ++i) {
+        if (m_state->steps[i].expect == line)
+            m_state->used[i] = true;
+    }
+}
+
 void FakeController::Expect(const QByteArray& line, const QByteArray& reply) {
     Step step;
     step.expect = line;

@@ -76,6 +76,8 @@ public:
     // The repeating steps of `line` answer no more: the steps added after
     // them take over (a polled state that changes).
     void EndRepeat(const QByteArray& line);
+    // The steps of `line` not used yet, once or repeating, answer no more.
+    void DropUnused(const QByteArray& line);
     // The script starts afresh: every step, repeating ones too, is dropped.
     void ForgetSteps();
     // Runs `script` (such as ForgetSteps() and the steps that follow) while

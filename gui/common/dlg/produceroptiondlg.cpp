@@ -135,6 +135,7 @@ CProducerOptionDlg::CProducerOptionDlg(QWidget* parent)
       m_program(new CProducerOptionPgm) {
     if (!g_optionSheet)
         g_optionSheet = this;
+    setObjectName(QStringLiteral("optionDialog"));
     setWindowTitle(tr("Option"));
     m_pages->addTab(m_system, tr("System"));
     m_pages->addTab(m_program, tr("Program"));
@@ -177,8 +178,7 @@ int CProducerOptionDlg::exec() {
 }
 
 void CProducerOptionDlg::accept() {
-    // Only the pages that were shown take their values; the program editors
-    // read the options when they open.
+    // Only the pages that were shown take their values.
     if (m_system->WasShown())
         m_system->OnOK();
     if (m_program->WasShown())

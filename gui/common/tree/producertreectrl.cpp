@@ -9,6 +9,7 @@
 #include "gui/common/dlg/openfiledialog.h"
 #include "gui/common/dlg/targetpropertydlg.h"
 #include "gui/common/file/projectinifile.h"
+#include "gui/common/frame/targetframe.h"
 #include "gui/common/panel/producerpropertiespanel.h"
 #include "gui/common/projectbusyguard.h"
 #include "gui/common/uiservices.h"
@@ -491,6 +492,13 @@ void CProducerTreeCtrl::CascadeTargetWindows() {
         position += QPoint(kCascadeStep, kCascadeStep);
     }
     windows.back()->activateWindow();
+}
+
+void CProducerTreeCtrl::ApplyEditorOptionsToAll() {
+    for (QWidget* window : m_model.CollectTargetWindows()) {
+        if (auto* target = dynamic_cast<frame::CTargetFrame*>(window))
+            target->ApplyEditorOptions();
+    }
 }
 
 void CProducerTreeCtrl::ActivateSelected() {

@@ -118,6 +118,9 @@ public:
     bool RenameDataFile(const QString& name);
     void CopyDataFile();
     void CascadeTargetWindows();
+    // Every open controller window's program editors take the editor options
+    // as they are now.
+    void ApplyEditorOptionsToAll();
     void OpenDataTransfer();
 
     // Connecting, opening and closing controller windows. The operations on

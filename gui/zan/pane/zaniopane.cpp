@@ -1,6 +1,7 @@
 #include "gui/zan/pane/zaniopane.h"
 
 #include "core/conn/ifconnectioninfo.h"
+#include "core/firstread.h"
 #include "core/iftargetdoc.h"
 #include "gui/common/commandtable.h"
 #include "gui/common/frame/framemessages.h"
@@ -298,8 +299,12 @@ void CZanIOPane::UpdateToolCommand(int command, QAction& action) {
 
 bool CZanIOPane::OnWindowMessage(platform::WindowMessage& message) {
     if (message.message() == common::frame::msg::kDataChanged) {
-        if (view::CZanIOFormView* view = FormView())
+        // Every I/O pane is told at once; each waits for the one reading
+        // before it instead of being refused as busy.
+        if (view::CZanIOFormView* view = FormView()) {
+            const core::FirstReadScope wait;
             view->LoadNames();
+        }
         message.setResult(0);
         return true;
     }

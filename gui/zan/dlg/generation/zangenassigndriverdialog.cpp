@@ -36,6 +36,7 @@ int FindDriver(const QComboBox& list, const QString& name) {
 CZanGenAssignDriverDialog::CZanGenAssignDriverDialog(QWidget* parent,
                                                      std::shared_ptr<core::IFTargetDoc> document)
     : QDialog(parent), m_document(std::move(document)) {
+    setObjectName(QStringLiteral("assignDriverDialog"));
     setWindowTitle(tr("Assign Driver"));
     auto* grid = new QGridLayout;
     for (int axis = 0; axis < kAxes; ++axis)

@@ -25,6 +25,7 @@ constexpr int kColumnWidth = 160;
 CZanGenConfigDialog::CZanGenConfigDialog(QWidget* parent,
                                          std::shared_ptr<core::IFTargetDoc> document)
     : QDialog(parent), m_document(std::move(document)) {
+    setObjectName(QStringLiteral("buildConfigDialog"));
     setWindowTitle(tr("Build Controller Configuration"));
     m_ui.list = new QTreeWidget(this);
     m_ui.list->setRootIsDecorated(false);

@@ -13,6 +13,7 @@ namespace gui::zan::dlg::generation {
 CZanGenerationDialog::CZanGenerationDialog(QWidget* parent,
                                            std::shared_ptr<core::IFTargetDoc> document)
     : QDialog(parent), m_document(std::move(document)) {
+    setObjectName(QStringLiteral("generationDialog"));
     setWindowTitle(tr("Generation"));
     m_ui.buildConfig = new QPushButton(tr("Build Controller Configuration"), this);
     m_ui.assignDriver = new QPushButton(tr("Assign Driver"), this);

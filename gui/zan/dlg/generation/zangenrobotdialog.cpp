@@ -37,6 +37,7 @@ const QString kNoRobot = QStringLiteral("0:no robot");
 
 CZanGenRobotDialog::CZanGenRobotDialog(QWidget* parent, std::shared_ptr<core::IFTargetDoc> document)
     : QDialog(parent), m_document(std::move(document)) {
+    setObjectName(QStringLiteral("robotGenerationDialog"));
     setWindowTitle(tr("Generation Robot, Axis"));
     m_ui.tabs = new QTabWidget(this);
     for (int robot = 1; robot <= kRobots; ++robot) {
