@@ -354,6 +354,29 @@ const RobotCase kRobotCases[] = {
      {{"$setdual R1A1,1", "NG=5.36\r"}},
      "5.36",
      "5:XY-X|C1M1|3:AX-3|aux|dual|X|0|no driver|0:no axis|-|-|-|-"},
+    {"ACoordAtChosenWritesTheRobotsWholeValue",
+     [](const auto& ui) { op::Choose(ui.pages[0]->Widgets().axes[0].coordAt, 2); },
+     {{"@WRITE PRM", "READY\r"},
+      {"'PRM(3)", ""},
+      {"/CORDAT/", ""},
+      {"R1A=2,0,0,0,0,0", ""},
+      {"", "OK\r"}},
+     nullptr,
+     "5:XY-X|C1M1|3:AX-3|aux|-|Y|0|no driver|0:no axis|-|-|-|-"},
+    {"ARefusedCoordAtIsShownAndStaysChosen",
+     [](const auto& ui) { op::Choose(ui.pages[0]->Widgets().axes[0].coordAt, 2); },
+     {{"@WRITE PRM", "NG=5.36\r"}},
+     "5.36",
+     "5:XY-X|C1M1|3:AX-3|aux|-|Y|0|no driver|0:no axis|-|-|-|-"},
+    {"AStackChosenWritesTheRobotsWholeValue",
+     [](const auto& ui) { op::Choose(ui.pages[0]->Widgets().axes[0].stack, 2); },
+     {{"@WRITE PRM", "READY\r"},
+      {"'PRM(3)", ""},
+      {"/STACK/", ""},
+      {"R1A=2,,,,,", ""},
+      {"", "OK\r"}},
+     nullptr,
+     "5:XY-X|C1M1|3:AX-3|aux|-|X|2|no driver|0:no axis|-|-|-|-"},
     {"ResetGenerationIsSentAndEverythingReadBack",
      [](const auto& ui) { testsupport::Click(ui.resetGeneration); },
      Then({{"$gen 0", "OK\r"}}, kRereads), nullptr,
@@ -453,6 +476,8 @@ struct GripperCase {
     // The box after Apply.
     const char* told;
     const char* shown;
+    // Apply is pressed after the change.
+    bool apply = true;
 };
 
 const GripperCase kGripperCases[] = {
@@ -472,6 +497,24 @@ const GripperCase kGripperCases[] = {
     {"ARefusedBoardStopsTheWritesAndShowsTheControllersState", GiveGripper2BoardC1O3AndAModel,
      Then({{"$grpasgn 2,C1O3", "NG=5.36\r"}}, kGripperReads), "5.36",
      "C1O2|3:RCG-3|Robot 1||0:NONE|"},
+    {"ClearAssignIsSentAtOnceAndReadBack",
+     [](const QDialog& dialog) {
+         testsupport::Click(testsupport::Find<QPushButton>(&dialog, QStringLiteral("clearAssign")));
+     },
+     Then({{"$grpasgn 0", "OK\r"}}, {{"@!READ GBD", "C1O2\rC1O3\r\rEND\r"},
+                                     {"$grplst", "0:NONE\r3:RCG-3\r\rEND\r"},
+                                     {"@!READ PRM(7)",
+                                      "'PRM(7)\r/GRPASGN/\rG=0,0,0,0\r/GRPNUM/\rG=3,0,0,0\r/GRPRBT/"
+                                      "\rG=1,0,0,0\r\rEND\r"}}),
+     nullptr, "|3:RCG-3|Robot 1||0:NONE|", false},
+    {"ARefusedClearModelIsShownAndNothingRead",
+     [](const QDialog& dialog) {
+         testsupport::Click(testsupport::Find<QPushButton>(&dialog, QStringLiteral("clearModel")));
+     },
+     {{"$gengrp 0", "NG=5.36\r"}},
+     "5.36",
+     "C1O2|3:RCG-3|Robot 1||0:NONE|",
+     false},
     {"TwoGrippersOnOneBoardAreRefusedBeforeAnythingIsSent",
      [](const QDialog& dialog) {
          op::Choose(dialog.findChild<QComboBox*>(QStringLiteral("assign2")), 1);
@@ -504,7 +547,8 @@ TEST_P(GripperGeneration, ApplySendsWhatChanged) {
         asRead = GripperShown(dialog);
         faults = testsupport::LayoutFaults(&dialog);
         c.change(dialog);
-        testsupport::Click(testsupport::Find<QPushButton>(&dialog, QStringLiteral("apply")));
+        if (c.apply)
+            testsupport::Click(testsupport::Find<QPushButton>(&dialog, QStringLiteral("apply")));
         after = GripperShown(dialog);
         testsupport::Click(testsupport::Find<QPushButton>(&dialog, QStringLiteral("close")));
     });

@@ -10,12 +10,14 @@
 #include "gui/common/edit/qvnpgmeditctrl.h"
 #include "gui/common/frame/framecommands.h"
 #include "gui/common/frame/targetchildframe.h"
+#include "gui/common/frame/windowtreecaptions.h"
 #include "gui/common/view/pgmeditview.h"
 #include "gui/common/widget/ipaddressedit.h"
 #include "gui/zan/dlg/zancontrollercommsettingdlg.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
 #include "tests/support/journeyspots.h"
+#include "tests/support/journeywindows.h"
 #include "tests/support/operationsteps.h"
 #include "tests/support/waituntil.h"
 
@@ -293,6 +295,38 @@ TEST_P(Initialize, EachKindAsksThenSendsItsOneLine) {
     op::ExpectAllScripted(fake);
 }
 
+TEST(Initialize, PointsInitializedAreReadAgainByTheOpenPointWindow) {
+    Journey journey;
+    FakeController& fake = AddLine1(journey);
+    ASSERT_TRUE(journey.Start());
+    auto* window = op::OpenLine1(journey);
+    ASSERT_TRUE(window);
+    Script(fake, {{"@!READ PNM", "BEGIN\rPN9=PICK\r\rEND\r"},
+                  {"@!READ PNT", "BEGIN\rP9=1.000 2.000 3.000 0.000 0.000 0.000 0 0 0\r\rEND\r"},
+                  {"@!READ PCM", "BEGIN\r\rEND\r"}});
+    ASSERT_TRUE(testsupport::OpenGrid(window, gui::common::frame::caption::kPoint));
+    const qsizetype before = fake.lines().size();
+    // The controller's points are gone.
+    Script(fake, {{"@INIT PNT", "END\r"},
+                  {"@!READ PNM", "BEGIN\r\rEND\r"},
+                  {"@!READ PNT", "BEGIN\r\rEND\r"},
+                  {"@!READ PCM", "BEGIN\r\rEND\r"}});
+    journey.Boxes().Answer(QStringLiteral("Initialized data cannot be recovered."),
+                           QMessageBox::Yes);
+    journey.Boxes().Answer(QStringLiteral("Memory initialization completed successfully."),
+                           QMessageBox::Ok);
+    journey.Boxes().Drive(QStringLiteral("initializeDialog"), [&](QDialog& dialog) {
+        testsupport::Click(testsupport::Find<QPushButton>(&dialog, QStringLiteral("initPNT")));
+        testsupport::Click(testsupport::Find<QPushButton>(&dialog, QStringLiteral("close")));
+    });
+    ASSERT_TRUE(op::ChooseCommand(window, cmd::kInitialize));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.pendingSteps() == 0; }))
+        << Sent(fake, before);
+    EXPECT_EQ(Sent(fake, before), "@INIT PNT|@!READ PNM|@!READ PNT|@!READ PCM");
+    op::ExpectAllScripted(fake);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, Initialize, ::testing::ValuesIn(kInitializeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -480,6 +514,8 @@ TEST_P(AccessLevel, SetAccessLevelSendsTheLevelAndReadsItBack) {
         testsupport::Click(
             testsupport::Find<QPushButton>(&dialog, QStringLiteral("setAccessLevel")));
         testsupport::WaitUntil([&] { return fake.lines().mid(before).count("@?ACCESS") == 2; });
+        // The password stays typed for another try.
+        EXPECT_EQ(password->text(), QString::fromLatin1(c.password));
         for (const char* name : {"level0", "level1"})
             shown += dialog.findChild<QRadioButton*>(QLatin1String(name))->isChecked() ? 'x' : '-';
         shown += dialog.findChild<QPushButton*>(QStringLiteral("changePassword"))->isVisible()
