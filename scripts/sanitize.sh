@@ -91,7 +91,7 @@ test_gui_wizards WizardEndToEnd.*
 test_gui_ioviews IOViewsEndToEnd.*
 test_gui_find FindEndToEnd.*
 EOF
-  # Every journey, whole.
+  # Every journey.
   build_targets_matching '^journey_[A-Za-z0-9_]*$' | grep -v '_autogen' | sed 's/$/ */'
 }
 build_targets_matching() {  # regex
@@ -113,14 +113,32 @@ thread_run() {  # program filter
     touch "$logs/$program.failed"
     return
   fi
-  if QT_QPA_PLATFORM=offscreen \
-     TSAN_OPTIONS="$tsan_options:second_deadlock_stack=1:halt_on_error=0:exitcode=66:log_path=$logs/$program" \
-     nice -n 19 "$binary" --gtest_brief=1 --gtest_filter="$filter" >"$logs/$program.out" 2>&1; then
+  # A journey runs in a process of its own, as ctest runs it: the program's
+  # windows and settings of one journey are not the next one's start.
+  local tests=("$filter")
+  case "$program" in
+    journey_*) mapfile -t tests < <(test_names "$binary" "$filter") ;;
+  esac
+  local failed=0 test
+  for test in "${tests[@]}"; do
+    QT_QPA_PLATFORM=offscreen \
+    TSAN_OPTIONS="$tsan_options:second_deadlock_stack=1:halt_on_error=0:exitcode=66:log_path=$logs/$program" \
+      nice -n 19 "$binary" --gtest_brief=1 --gtest_filter="$test" >>"$logs/$program.out" 2>&1 \
+      || { failed=$?; echo "$test: exit $failed" >>"$logs/$program.out"; }
+  done
+  if [ "$failed" -eq 0 ]; then
     echo "$program: clean"
   else
-    echo "$program: FAILED (exit $?)"
+    echo "$program: FAILED (exit $failed)"
     touch "$logs/$program.failed"
   fi
+}
+
+# The full names of a test program's tests that a filter selects.
+test_names() {  # binary filter
+  "$1" --gtest_list_tests --gtest_filter="$2" | awk '
+    /^[^ ]/ { suite = $1; next }
+    /^  /   { print suite $1 }'
 }
 
 if [ "$what" = thread ] || [ "$what" = all ]; then
