@@ -90,6 +90,13 @@ public:
     rc::Result result = rc::kOk;
     QString commandText;  // the line to send, without line end
     QString replyText;
+    // When set, the reply is gathered at the end of this text of the
+    // caller's instead (a transfer composing its text), which must outlive
+    // the command's run: the reply is then written into memory once.
+    // `replyStart` says where in it the reply starts; after a failure the
+    // text is as it was.
+    QString* replyTarget = nullptr;
+    qsizetype replyStart = 0;
     // The lines the reply came in, once it is complete: how many elements a
     // parse of it may make room for at once.
     qsizetype replyLines = 0;

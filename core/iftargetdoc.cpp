@@ -38,9 +38,12 @@ std::shared_ptr<IFConnectionInfo> IFTargetDoc::GetConnectionInfo() const {
 }
 
 void IFTargetDoc::CancelCommand() {
-    ExecuteCommand(CreateCommand(spcode::kCancel));
+    // The running reply is marked cancelled before the code goes out: the
+    // controller's answer to it may end that reply at once, and the end of
+    // a cancelled read must never pass for the whole data.
     if (m_connection)
         m_connection->CancelReply();
+    ExecuteCommand(CreateCommand(spcode::kCancel));
 }
 
 int IFTargetDoc::LastConnectError() const {

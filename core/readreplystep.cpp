@@ -22,6 +22,16 @@ using build::Has;
 
 constexpr int kLastProgramKind = 12;
 
+// The reply as the connection left it: in the command, or, for a command
+// with a reply target, at the end of that text, read there in place.
+QString ReplyOf(const IFCommand& command) {
+    const QString* target = command.replyTarget;
+    if (!target || !command.replyText.isEmpty() || target->size() < command.replyStart)
+        return command.replyText;
+    return QString::fromRawData(target->constData() + command.replyStart,
+                                target->size() - command.replyStart);
+}
+
 // Runs `prepare(work, stored)` and `parse(convert)` on a scratch store that
 // holds only the kind's collection `work` (empty until prepare fills it),
 // and stores `work` when the parse succeeded. The store lock is held
@@ -94,7 +104,7 @@ rc::Result Range(Convert& convert, const IFCommand& command, Parse parse) {
 // category; a read of all replaces every category.
 template <class Convert>
 rc::Result Parameters(Convert& convert, const IFCommand& command) {
-    const QString& reply = command.replyText;
+    const QString reply = ReplyOf(command);
     int mode = Convert::kPrmAll;
     int category = 0;
     if (Has(command, "name")) {
@@ -138,7 +148,7 @@ template <class Convert>
 rc::Result ReadReplyStep(Convert& convert, const IFCommand& command) {
     if (command.id > 0x402E || CommandFamily(command.id) != family::kRead)
         return rc::kCommandTypeError;
-    const QString& reply = command.replyText;
+    const QString reply = ReplyOf(command);
     using C = Convert;
     switch (command.id) {
         case 0x4000:

@@ -47,7 +47,7 @@ rc::Result ReadTransferData(IFTargetDoc& document, bool skip) {
     TransferSet& set = document.Transfer();
     if (IsControllerConnection(document.ConnectionKind()))
         return ReadFromController(set.sections, set.programs, TerminatorOf(document), skip,
-                                  RunnerOf(document), set.text, &set.replyMemory);
+                                  RunnerOf(document), set.text);
     set.text = ReadFromStore(set.sections, set.programs, *document.DataManager(),
                              TerminatorOf(document), skip);
     return rc::kOk;
@@ -55,9 +55,12 @@ rc::Result ReadTransferData(IFTargetDoc& document, bool skip) {
 
 rc::Result WriteTransferData(IFTargetDoc& document, QString& text) {
     const auto self = document.SharedFromThis();
-    if (IsControllerConnection(document.ConnectionKind()))
+    if (IsControllerConnection(document.ConnectionKind())) {
+        QStringList& written = document.Transfer().written;
+        written.clear();
         return WriteToController(text, TerminatorOf(document), *document.DataManager(),
-                                 RunnerOf(document));
+                                 RunnerOf(document), &written);
+    }
     const auto& settings = document.ConnectionInfo();
     if (!settings || !document.Connection())
         return rc::kDatafilePathEmpty;

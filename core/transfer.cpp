@@ -7,7 +7,6 @@
 #include "core/ifcommand.h"
 #include "core/ruz2/ruz2dataconvert.h"
 #include "core/storeaccess.h"
-#include "core/utility/reusablebuffer.h"
 #include "core/zan/zandataconvert.h"
 #include "util/numbers.h"
 
@@ -24,10 +23,6 @@
 
 namespace core::transfer {
 namespace {
-
-// The most of a reply's memory kept for the next READ, in characters
-// (64 MiB), as the connection keeps for its own reply buffer.
-constexpr qsizetype kKeptReplyChars = 32 * 1024 * 1024;
 
 using namespace Qt::StringLiterals;
 
@@ -365,36 +360,34 @@ QString ReadFromStore(const Sections& sections, const Programs& programs, IFData
 }
 
 rc::Result ReadFromController(const Sections& sections, const Programs& programs, const QString& t,
-                              bool skip, const CommandRunner& run, QString& text,
-                              QString* replyMemory) {
+                              bool skip, const CommandRunner& run, QString& text) {
     // Emptied, not released: a transfer read again grows into the buffer of
     // the last one instead of copying megabytes while it grows.
     text.resize(0);
-    // The memory of a reply already appended, offered to the next READ to
-    // gather its reply in.
-    QString spare = replyMemory ? std::exchange(*replyMemory, QString()) : QString();
-    const auto finish = [&](rc::Result result) {
-        if (replyMemory)
-            *replyMemory = std::move(spare);
-        return result;
-    };
-    // The reply of a READ, or nothing when the READ failed.
-    auto read = [&run, &spare](std::uint32_t id, const QString* name) -> std::optional<QString> {
+    // Runs a READ whose reply is gathered at the end of `text` itself, so
+    // that a reply is written into memory once, where the transfer keeps
+    // it. Gives where the reply starts in `text`, or nothing when the READ
+    // failed (`text` is then as it was).
+    auto read = [&run, &text](std::uint32_t id, const QString* name) -> std::optional<qsizetype> {
         auto command = CreateCommand(id);
         if (!command)
             return std::nullopt;
         if (name)
             command->Param(u"name"_s) = *name;
-        command->replyText = std::exchange(spare, QString());
-        if (run(command) != rc::kOk)
+        const qsizetype start = text.size();
+        command->replyTarget = &text;
+        command->replyStart = start;
+        if (run(command) != rc::kOk) {
+            text.truncate(start);
             return std::nullopt;
-        // The command goes with this call: its reply moves out, not copied.
-        return std::move(command->replyText);
+        }
+        // A runner that left the reply in the command.
+        if (!command->replyText.isEmpty() && text.size() == start)
+            text += command->replyText;
+        return start;
     };
-    const auto recycle = [&spare](QString& reply) {
-        utility::EmptyForReuse(reply, kKeptReplyChars);
-        if (reply.capacity() > spare.capacity())
-            spare = std::move(reply);
+    const auto blank = [&text](qsizetype start) {
+        return TrimBlanks(QStringView(text).sliced(start)).isEmpty();
     };
     for (const DataFileSection& row : kDataFileSections) {
         if (!Chosen(sections, row))
@@ -402,43 +395,48 @@ rc::Result ReadFromController(const Sections& sections, const Programs& programs
         text.append(QStringView(row.header)).append(t);
         if (row.storeKind == kPgmKind) {
             for (const auto& [index, entry] : programs) {
-                auto reply = read(row.readId, &entry.first);
-                if (!reply)
-                    return finish(rc::kCommandError);
-                if (!TrimBlanks(*reply).isEmpty())
-                    text.append(*reply).append(t);
-                recycle(*reply);
+                const auto start = read(row.readId, &entry.first);
+                if (!start)
+                    return rc::kCommandError;
+                if (blank(*start))
+                    text.truncate(*start);
+                else
+                    text.append(t);
             }
             text += t;
             continue;
         }
-        auto reply = read(row.readId, nullptr);
-        if (!reply)
-            return finish(rc::kCommandError);
-        if (TrimBlanks(*reply).isEmpty())
+        const auto start = read(row.readId, nullptr);
+        if (!start)
+            return rc::kCommandError;
+        if (blank(*start)) {
+            text.truncate(*start);
             text += t;
-        else if (skip && row.storeKind == kPrmKind)
-            text += SkipMarked(*reply, t);
-        else
-            text.append(*reply).append(t).append(t);
-        recycle(*reply);
+        } else if (skip && row.storeKind == kPrmKind) {
+            const QString reply = text.sliced(*start);
+            text.truncate(*start);
+            text += SkipMarked(reply, t);
+        } else {
+            text.append(t).append(t);
+        }
     }
     text.append(QStringView(kEndHeader)).append(t);
-    return finish(rc::kOk);
+    return rc::kOk;
 }
 
 rc::Result WriteToController(QString& text, const QString& t, IFDataManager& store,
-                             const CommandRunner& run) {
+                             const CommandRunner& run, QStringList* written) {
     text = TrimBlanks(text).toString();
     text.replace(u"\r\n"_s, u"\r"_s);
     text.replace(u"\r"_s, t);
 
     std::optional<std::uint32_t> currentId;
+    const DataFileSection* current = nullptr;
     QString gathered;
     bool programs = false;
     // Sends the lines gathered for a section; lines gathered before the first
     // header wait for it.
-    auto send = [&](std::optional<std::uint32_t> id) -> rc::Result {
+    auto send = [&](std::optional<std::uint32_t> id, const DataFileSection* section) -> rc::Result {
         if (gathered.isEmpty() || !id)
             return rc::kOk;
         auto command = CreateCommand(*id);
@@ -448,6 +446,8 @@ rc::Result WriteToController(QString& text, const QString& t, IFDataManager& sto
         if (const rc::Result r = run(command); r != rc::kOk)
             return r;
         gathered.clear();
+        if (written && section && !written->contains(QLatin1String(section->name)))
+            written->append(QLatin1String(section->name));
         return rc::kOk;
     };
     for (const QString& line : SplitLines(text, t)) {
@@ -456,15 +456,17 @@ rc::Result WriteToController(QString& text, const QString& t, IFDataManager& sto
             continue;
         }
         const std::optional<std::uint32_t> previousId = currentId;
+        const DataFileSection* previous = current;
         if (const DataFileSection* row = FindHeader(line)) {
             currentId = row->writeId;
+            current = row;
             programs = programs || row->storeKind == kPgmKind;
         } else if (!IsEndLine(line)) {
             // A bracketed line of no section is data of the current one.
             gathered += line + t;
             continue;
         }
-        if (const rc::Result r = send(previousId); r != rc::kOk)
+        if (const rc::Result r = send(previousId, previous); r != rc::kOk)
             return r;
     }
     // Lines after the last header or "[END]" are not written: the composed

@@ -71,19 +71,20 @@ QString ReadFromStore(const Sections& sections, const Programs& programs, IFData
 // The text of a controller source: one READ per chosen section and one per
 // chosen program, run with `run`. `text` is replaced. rc::kCommandError when a
 // READ fails; `text` then ends with the header of the failing section. Each
-// READ gathers its reply in the memory of the reply before; `replyMemory`,
-// when given, is memory for the first READ and keeps the last reply's memory
-// for the next transfer read.
+// READ has `text` as its reply target: its reply is gathered where the text
+// keeps it (a runner may also leave it in the command).
 rc::Result ReadFromController(const Sections& sections, const Programs& programs,
                               const QString& terminator, bool skip, const CommandRunner& run,
-                              QString& text, QString* replyMemory = nullptr);
+                              QString& text);
 
 // Writes each section of `text` to a controller as one WRITE command and,
 // when programs were among them, confirms the stored program numbers with
 // the controller. Returns the result of the first WRITE that fails (nothing
 // later is sent), else 0. `text` is left normalised to `terminator`.
+// `written`, when given, gets the name of each section the controller took
+// ("PGM", "PNT", ...), in order, once each: what a failure leaves written.
 rc::Result WriteToController(QString& text, const QString& terminator, IFDataManager& store,
-                             const CommandRunner& run);
+                             const CommandRunner& run, QStringList* written = nullptr);
 
 // The content a data file of `fileKind` (DataFileKind) gets from a transfer
 // text: the whole text for ALL; the point, point comment and point name

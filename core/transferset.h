@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <utility>
@@ -12,18 +13,18 @@ namespace core {
 // source composed for the destination.
 struct TransferSet {
     QString text;
-    // Memory of the last READ's reply, which the next transfer read gathers
-    // its first reply in: no content.
-    QString replyMemory;
     // Section name without brackets ("PGM", "PNT", ...) to 1 when chosen.
     std::map<QString, int> sections;
     // Programs of the "PGM" section in the order they were chosen: index to
     // {program name, selected flag}.
     std::map<int, std::pair<QString, int>> programs;
+    // The sections a write to a controller has had taken so far ("PGM",
+    // "PNT", ...): what a failed write leaves written.
+    QStringList written;
 
     void Clear() {
+        written.clear();
         text.clear();
-        replyMemory.clear();
         sections.clear();
         programs.clear();
     }

@@ -9,8 +9,4 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/nu
 cmake --build "$build" --parallel "$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen
-# A test that fails is run once more before the run counts it failed, and
-# its first failure is still printed: a few journeys still fail now and then
-# on a loaded machine.
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 300 \
-  --repeat until-pass:2
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 300

@@ -200,9 +200,17 @@ std::optional<std::uint32_t> MatchMotionEnd(QStringView line) {
 void ReplyRecognizer::Begin(std::shared_ptr<IFCommand> command, Millis now) {
     m_command = std::move(command);
     ResetReply();
-    // An empty reply text with room in it is memory the caller offers for
-    // the reply: a bulk read then fills memory already touched.
-    if (m_command->replyText.isEmpty() && m_command->replyText.capacity() > m_reply.capacity()) {
+    if (m_command->replyTarget) {
+        // The reply goes at the end of the caller's text, not into a buffer
+        // of its own that the caller would copy again.
+        m_target = m_command->replyTarget;
+        m_reply = std::exchange(*m_target, QString());
+        m_replyStart = m_reply.size();
+        m_command->replyStart = m_replyStart;
+    } else if (m_command->replyText.isEmpty() &&
+               m_command->replyText.capacity() > m_reply.capacity()) {
+        // An empty reply text with room in it is memory the caller offers
+        // for the reply: a bulk read then fills memory already touched.
         m_reply = std::exchange(m_command->replyText, QString());
         m_reply.resize(0);
     }
@@ -220,7 +228,10 @@ void ReplyRecognizer::BeginResync(std::shared_ptr<IFCommand> probe, Millis now) 
 }
 
 void ReplyRecognizer::ResetReply() {
-    utility::EmptyForReuse(m_reply, m_keptReplyChars);
+    if (m_target)
+        m_reply.truncate(m_replyStart);  // the caller's text stays
+    else
+        utility::EmptyForReuse(m_reply, m_keptReplyChars);
     m_rawLines = 0;
     m_lastEmpty = false;
     m_lastBracket = false;
@@ -228,8 +239,17 @@ void ReplyRecognizer::ResetReply() {
     m_replyStarted = false;
 }
 
+void ReplyRecognizer::ReturnTarget() {
+    if (!m_target)
+        return;
+    *m_target = std::exchange(m_reply, QString());
+    m_target = nullptr;
+    m_replyStart = 0;
+}
+
 std::shared_ptr<IFCommand> ReplyRecognizer::Clear() {
     ResetReply();
+    ReturnTarget();
     m_sendText.clear();
     m_payload.clear();
     m_mask = 0;
@@ -359,7 +379,8 @@ void ReplyRecognizer::AppendToReply(QStringView line) {
             body = body.sliced(kBegin.size());
     }
     // Empty lines before the data go where the reply is trimmed.
-    if (m_reply.isEmpty() && body.isEmpty() && (m_mask & (endmarker::kEnd | endmarker::kBlankEnd)))
+    if (GatheredSize() == 0 && body.isEmpty() &&
+        (m_mask & (endmarker::kEnd | endmarker::kBlankEnd)))
         return;
     // One resize of the kept buffer, then a plain copy.
     const qsizetype at = m_reply.size();
@@ -390,17 +411,23 @@ void ReplyRecognizer::CompleteGathered(std::uint32_t bit, QStringView line, rc::
             default:
                 break;  // the closing "END" line goes
         }
+        const auto endsWithLineEnd = [this] {
+            return GatheredSize() >= 2 && m_reply.endsWith(u"\r\n");
+        };
         if (bit == endmarker::kBracketEnd) {
-            if (m_reply.endsWith(u"\r\n"))
+            if (endsWithLineEnd())
                 m_reply.chop(2);  // the "]" closes the reply
         } else if (bit & (endmarker::kEnd | endmarker::kBlankEnd)) {
-            while (m_reply.endsWith(u"\r\n"))
+            while (endsWithLineEnd())
                 m_reply.chop(2);
         }
+        m_command->replyLines = m_rawLines + 1;
         // The gathered text itself goes to the caller, not a copy of it: a
         // bulk reply is written into memory once.
-        m_command->replyText = std::exchange(m_reply, QString());
-        m_command->replyLines = m_rawLines + 1;
+        if (m_target)
+            ReturnTarget();
+        else
+            m_command->replyText = std::exchange(m_reply, QString());
     }
     Clear();
 }

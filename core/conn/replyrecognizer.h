@@ -77,6 +77,9 @@ public:
     // sender, and its time-out starts now. An empty reply text with room in
     // it (a buffer the caller is done with) becomes the buffer the reply is
     // gathered in; the complete reply is handed over in it, not copied.
+    // A command with a reply target has its reply gathered at the end of
+    // that text, which is held here meanwhile and handed back when the
+    // command ends (without the reply when it failed).
     void Begin(std::shared_ptr<IFCommand> command, Millis now);
     // Stores the empty line that resynchronises the exchange after a
     // time-out: every line is dropped until one refuses, which ends it with
@@ -134,12 +137,19 @@ private:
     // `line`, which completed it with `bit`.
     void CompleteGathered(std::uint32_t bit, QStringView line, rc::Result result);
     void ResetReply();
+    // Hands the caller's text back to its command's reply target.
+    void ReturnTarget();
+    qsizetype GatheredSize() const { return m_reply.size() - m_replyStart; }
 
     std::shared_ptr<IFCommand> m_command;
     // The reply so far, as the caller gets it; handed over whole when the
     // reply is complete.
     QString m_reply;
     qsizetype m_keptReplyChars;
+    // The reply target whose text m_reply holds, and where the reply starts
+    // in it (0 without a target).
+    QString* m_target = nullptr;
+    qsizetype m_replyStart = 0;
     // The raw lines of the reply so far (none after "READY" started a
     // payload), and what the end markers need of the line before.
     qsizetype m_rawLines = 0;

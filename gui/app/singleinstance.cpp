@@ -137,7 +137,11 @@ bool SingleInstance::Acquire(const QString& file) {
     // run. A lock left by a program that died is taken over.
     QLockFile turn(m_socketPath + QStringLiteral(".lock"));
     turn.tryLock(kTurnTimeoutMs);
-    const QByteArray request = EncodeInstanceRequest(file);
+    QByteArray request = EncodeInstanceRequest(file);
+    // A path longer than any the system opens is not sent: the running
+    // instance would drop the request and seem to be ending.
+    if (!DecodeInstanceRequest(request))
+        request = EncodeInstanceRequest(QString());
     for (int attempt = 0; attempt < 2; ++attempt) {
         switch (AskRunningInstance(request)) {
             case Answer::kRaised:

@@ -2730,6 +2730,14 @@ In the case of a vertical type robot, the robot may slide down.</source>
         <source>Data transfer error</source>
         <translation>データ転送エラー</translation>
     </message>
+    <message>
+        <source>Written to the controller before the transfer stopped: %1</source>
+        <translation>転送が止まる前にコントローラへ書き込まれたデータ: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
 </context>
 <context>
     <name>gui::common::dlg::transfer::CDataTransferMenuDlg</name>

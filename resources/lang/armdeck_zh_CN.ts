@@ -2730,6 +2730,14 @@ In the case of a vertical type robot, the robot may slide down.</source>
         <source>Data transfer error</source>
         <translation>数据传输错误</translation>
     </message>
+    <message>
+        <source>Written to the controller before the transfer stopped: %1</source>
+        <translation>传输停止前已写入控制器的数据：%1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
 </context>
 <context>
     <name>gui::common::dlg::transfer::CDataTransferMenuDlg</name>

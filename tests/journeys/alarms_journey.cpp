@@ -171,7 +171,7 @@ TEST_P(StatusLayout, TheStatusViewAndTheAlarmHistoryShowTheirTextsWhole) {
     op::ExpectAllScripted(fake);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, StatusLayout, testsupport::BothLanguages(),
+INSTANTIATE_TEST_SUITE_P(Languages, StatusLayout, testsupport::AllLanguages(),
                          testsupport::LanguageName);
 
 }  // namespace

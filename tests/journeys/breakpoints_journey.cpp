@@ -206,7 +206,7 @@ TEST_P(BreakpointPaneLayout, TheBreakpointPaneShowsItsTextsWhole) {
     op::ExpectAllScripted(fake);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, BreakpointPaneLayout, testsupport::BothLanguages(),
+INSTANTIATE_TEST_SUITE_P(Languages, BreakpointPaneLayout, testsupport::AllLanguages(),
                          testsupport::LanguageName);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "gui/zan/frame/zantargetframe.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
+#include "tests/support/journeywindows.h"
 #include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
@@ -47,34 +48,9 @@ gui::zan::frame::CZanTargetFrame* OpenLine1(Journey& journey) {
         journey.OpenController(QStringLiteral("Line1")));
 }
 
-// A file dialog answered as the user does: the path pasted into its name
-// field (typed key by key, each folder on the way would be picked as it
-// completes), then a click on Save or Open.
+// A file dialog answered as the user does (the support's hands).
 std::function<void(QDialog&)> PastePath(const QString& path) {
-    return [path](QDialog& dialog) {
-        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        auto* buttons = dialog.findChild<QDialogButtonBox*>();
-        ASSERT_TRUE(name && buttons);
-        testsupport::Click(name);
-        testsupport::Key(Qt::Key_A, Qt::ControlModifier, name);
-        QGuiApplication::clipboard()->setText(path);
-        testsupport::Key(Qt::Key_V, Qt::ControlModifier, name);
-        ASSERT_EQ(name->text(), path);
-        QAbstractButton* accept = nullptr;
-        for (QAbstractButton* button : buttons->buttons()) {
-            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
-                accept = button;
-        }
-        ASSERT_TRUE(accept);
-        // The name's completion list opens as the folder is read; where it
-        // is open it takes the first click, and the user clicks again.
-        for (int attempt = 0; attempt < 2 && dialog.isVisible(); ++attempt) {
-            if (QApplication::activePopupWidget())
-                testsupport::Key(Qt::Key_Escape);
-            testsupport::Click(accept);
-        }
-        EXPECT_FALSE(dialog.isVisible());
-    };
+    return testsupport::PasteFilePath(path);
 }
 
 // A new file beside the journey's project. Its name shares no beginning

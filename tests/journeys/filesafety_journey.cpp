@@ -25,6 +25,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -41,13 +42,11 @@ namespace cmd = gui::common::frame::cmd;
 const QByteArray kPoints = "BEGIN\rP9=375.000 100.000 50.000 0.000 0.000 0.000 0 0 0\r\rEND\r";
 
 QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    return testsupport::FileBytes(path);
 }
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return testsupport::WriteFileBytes(path, bytes);
 }
 
 // A command of the controller window's menus, chosen by its access keys.
@@ -56,33 +55,7 @@ bool Choose(QMainWindow* window, int command) {
     return frame && Journey::ChooseMenu(frame, frame->Commands().Action(command));
 }
 
-// Open File in the project tree: the path typed into the dialog's location,
-// OK clicked; the data file's window once it shows.
-QMainWindow* OpenDataFile(Journey& journey, const QString& path) {
-    journey.Boxes().Drive(QStringLiteral("Open File"), [&](QDialog& dialog) {
-        auto* location = dialog.findChild<QLineEdit*>();
-        testsupport::Click(location);
-        testsupport::Type(path, location);
-        testsupport::Click(testsupport::FindButton(&dialog, QStringLiteral("OK")));
-    });
-    QAbstractItemView* tree = journey.ProjectTree();
-    testsupport::DoubleClick(tree, testsupport::FindItem(tree, QStringLiteral("Open File")));
-    QMainWindow* window = nullptr;
-    testsupport::WaitUntil([&] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->isVisible() && widget->objectName() == QLatin1String("TargetFrame"))
-                window = qobject_cast<QMainWindow*>(widget);
-        }
-        return window != nullptr;
-    });
-    if (!window || !QTest::qWaitForWindowExposed(window)) {
-        ADD_FAILURE() << "the data file's window did not show";
-        return nullptr;
-    }
-    // The dialog was the journey's own; the program's boxes start now.
-    journey.Boxes().ClearShown();
-    return window;
-}
+using testsupport::OpenDataFile;
 
 // A point typed over in the window of Line2: the edit that must survive.
 GridTable* EditPointOfLine2(Journey& journey, FakeController& fake) {
@@ -117,8 +90,17 @@ void CloseDuringFirstRead(const QByteArray& read,
 
     slow.Expect(read, "BEGIN\r");
     const qsizetype before = slow.lines().size();
-    journey.Boxes().WhenShown(QStringLiteral("Please wait..."),
-                              [&](QWidget&) { testsupport::CloseWindow(window); });
+    // The window is closed once the controller has the read: while the
+    // wait shows, the read may still wait for the monitor's query to end.
+    QTimer closer;
+    closer.setInterval(1);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (!slow.lines().mid(before).contains(read))
+            return;
+        closer.stop();
+        testsupport::CloseWindow(window);
+    });
+    journey.Boxes().WhenShown(QStringLiteral("Please wait..."), [&](QWidget&) { closer.start(); });
     openWindow(window);
     ASSERT_TRUE(testsupport::WaitUntil([&] { return window.isNull(); }));
     QList<QByteArray> reads;

@@ -91,9 +91,6 @@ std::string Row(const GridTable* table, int row, int columns) {
 }
 
 TEST(PointGrid, AClampedValueIsUndoneAndRedoneAndACopiedRowIsSavedWithIt) {
-    GTEST_SKIP()
-        << "Set aside: the row copied by its header is not pasted over row 11 since clicks and "
-           "keys reach the grid as the window system delivers them; to be driven again.";
     Journey journey;
     FakeController& fake = journey.AddEthernetController(
         QStringLiteral("Line1"), {}, testsupport::operation::ExpectWindowPolling);
@@ -117,9 +114,13 @@ TEST(PointGrid, AClampedValueIsUndoneAndRedoneAndACopiedRowIsSavedWithIt) {
     EXPECT_EQ(model->index(9, 1).data().toString(), "99999.999");
 
     ClickRowHeader(table, 9);
-    testsupport::Key(Qt::Key_C, Qt::ControlModifier);
+    ASSERT_TRUE(testsupport::Key(Qt::Key_C, Qt::ControlModifier));
+    // The keys stay with the grid after the copy's wait.
+    const int column = table->currentIndex().column();
+    ASSERT_TRUE(testsupport::Key(Qt::Key_Down, Qt::NoModifier, table));
+    EXPECT_EQ(table->currentIndex(), model->index(10, column));
     ClickRowHeader(table, 11);
-    testsupport::Key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(testsupport::Key(Qt::Key_V, Qt::ControlModifier, table));
     EXPECT_EQ(Row(table, 11, 6), Row(table, 9, 6));
     EXPECT_EQ(testsupport::LayoutFaults(DataWindow(table)), QStringList{});
 

@@ -274,7 +274,7 @@ TEST_P(GripperLayout, TheGripperDialogsAndPanesShowTheirTextsWhole) {
     op::ExpectAllScripted(fake);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, GripperLayout, testsupport::BothLanguages(),
+INSTANTIATE_TEST_SUITE_P(Languages, GripperLayout, testsupport::AllLanguages(),
                          testsupport::LanguageName);
 
 }  // namespace

@@ -153,7 +153,7 @@ TEST(Console, AProgramsPrintAndItsInputPromptShowAndTheAnswerIsSent) {
     ASSERT_TRUE(testsupport::WaitUntil([&] {
         return view->Output()->toPlainText().contains("ALARM AT STATION 3");
     })) << view->Output()->toPlainText().toStdString();
-    auto* prompt = testsupport::Find<QLabel>(view, QStringLiteral("1824"));
+    QLabel* prompt = view->Prompt();
     ASSERT_TRUE(prompt);
     ASSERT_TRUE(testsupport::WaitUntil([&] { return prompt->text() == "COUNT?"; }))
         << prompt->text().toStdString();
@@ -164,9 +164,9 @@ TEST(Console, AProgramsPrintAndItsInputPromptShowAndTheAnswerIsSent) {
 
     const qsizetype before = fake.lines().size();
     fake.Expect("@INPUT SET 42", "OK\r");
-    testsupport::Click(testsupport::Find<QLineEdit>(view, QStringLiteral("1825")));
+    testsupport::Click(view->Answer());
     testsupport::Type(QStringLiteral("42"));
-    testsupport::Click(testsupport::Find<QPushButton>(view, QStringLiteral("1826")));
+    testsupport::Click(testsupport::FindButton(view, QStringLiteral("Set")));
     ASSERT_TRUE(op::WaitForLine(fake, "@INPUT SET 42", before));
     ASSERT_TRUE(testsupport::WaitUntil([&] {
         return view->Output()->toPlainText().contains("COUNT?>42");
@@ -202,7 +202,7 @@ TEST_P(LivePaneLayout, TheCurrentPositionAndSerialWordPanesShowTheirTextsWhole) 
     op::ExpectAllScripted(fake);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LivePaneLayout, testsupport::BothLanguages(),
+INSTANTIATE_TEST_SUITE_P(Languages, LivePaneLayout, testsupport::AllLanguages(),
                          testsupport::LanguageName);
 
 }  // namespace

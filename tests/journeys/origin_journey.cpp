@@ -157,7 +157,7 @@ TEST_P(OriginLayout, BothOriginDialogsShowTheirTextsWhole) {
     op::ExpectAllScripted(fake);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, OriginLayout, testsupport::BothLanguages(),
+INSTANTIATE_TEST_SUITE_P(Languages, OriginLayout, testsupport::AllLanguages(),
                          testsupport::LanguageName);
 
 }  // namespace

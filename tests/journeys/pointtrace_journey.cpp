@@ -186,7 +186,7 @@ TEST_P(PointTraceLayout, ThePointTraceDialogShowsItsTextsWhole) {
     op::ExpectAllScripted(fake);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, PointTraceLayout, testsupport::BothLanguages(),
+INSTANTIATE_TEST_SUITE_P(Languages, PointTraceLayout, testsupport::AllLanguages(),
                          testsupport::LanguageName);
 
 }  // namespace

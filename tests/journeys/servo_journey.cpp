@@ -167,7 +167,7 @@ TEST_P(ServoLayout, TheServoDialogShowsItsTextsWhole) {
     op::ExpectAllScripted(fake);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ServoLayout, testsupport::BothLanguages(),
+INSTANTIATE_TEST_SUITE_P(Languages, ServoLayout, testsupport::AllLanguages(),
                          testsupport::LanguageName);
 
 }  // namespace

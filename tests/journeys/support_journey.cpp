@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -317,6 +318,34 @@ TEST(Hands, AClickLandsOnWhatIsUnderThePointer) {
     EXPECT_EQ(clicks, 10);
 }
 
+// A button shown again in place of another is aimed at where the window
+// draws it once its layout is done, not where it stood before.
+TEST(Hands, AButtonShownAgainIsClickedWhereItIsDrawn) {
+    QWidget window;
+    auto* row = new QHBoxLayout(&window);
+    row->addStretch();
+    auto* trace = new QPushButton(QStringLiteral("Trace to the point chosen above"), &window);
+    auto* stop = new QPushButton(QStringLiteral("Stop"), &window);
+    row->addWidget(trace);
+    row->addWidget(stop);
+    stop->hide();
+    window.resize(500, 60);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // Stop takes the place of Trace, and Trace comes back, narrower, in
+    // its place: the layout is still to be redone.
+    trace->hide();
+    stop->show();
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return stop->geometry().right() > 400; }));
+    trace->setText(QStringLiteral("Trace"));
+    trace->show();
+    stop->hide();
+    int clicks = 0;
+    QObject::connect(trace, &QPushButton::clicked, [&] { ++clicks; });
+    EXPECT_TRUE(testsupport::Click(trace));
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(Hands, AWindowAModalDialogBlocksTakesNoClickAndDoesNotClose) {
     QWidget window;
     auto* button = new QPushButton(QStringLiteral("Set"), &window);
@@ -408,6 +437,26 @@ TEST(Journey, TheMenusMustShowTheJourneysLanguage) {
     window.menuBar()->addMenu(QString::fromUtf16(u"\u30d5\u30a1\u30a4\u30eb(&F)"));
     EXPECT_TRUE(testsupport::ShowsLanguage(&window, testsupport::kJapanese));
     EXPECT_FALSE(testsupport::ShowsLanguage(&window, testsupport::kChinese));
+}
+
+// A tool dialog left open beside the program's window fails the journey
+// unless the journey looked for it (or announced it).
+TEST(Journey, AToolDialogTheJourneyNeverLookedForFailsIt) {
+    for (const bool lookedFor : {false, true}) {
+        SCOPED_TRACE(lookedFor ? "looked for" : "never looked for");
+        std::optional<testsupport::Journey> journey(std::in_place);
+        ASSERT_TRUE(journey->Start());
+        auto* tool = new QDialog(journey->ProjectWindow());
+        tool->setObjectName(QStringLiteral("toolDialog"));
+        tool->setAttribute(Qt::WA_DeleteOnClose);
+        tool->show();
+        if (lookedFor) {
+            EXPECT_EQ(testsupport::WaitForWindow(QStringLiteral("toolDialog")), tool);
+            journey.reset();
+        } else {
+            EXPECT_NONFATAL_FAILURE(journey.reset(), "neither announced nor looked for");
+        }
+    }
 }
 
 // A Japanese run whose language library does not load shows its menus in

@@ -189,7 +189,7 @@ TEST_P(TaskPaneLayout, TheTaskPaneShowsItsTextsWhole) {
     op::ExpectAllScripted(fake);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TaskPaneLayout, testsupport::BothLanguages(),
+INSTANTIATE_TEST_SUITE_P(Languages, TaskPaneLayout, testsupport::AllLanguages(),
                          testsupport::LanguageName);
 
 }  // namespace

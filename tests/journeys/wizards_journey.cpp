@@ -1,7 +1,10 @@
 // The guided-procedure wizards driven to their end as the user does: every
 // step's line the controller receives, the result each page shows, Back and
-// Cancel sending nothing more, and a result reply the program cannot read
-// shown as a failure instead of the last run's values.
+// Cancel sending nothing more, Finish and the data window's read back, and
+// a result reply the program cannot read shown as a failure instead of the
+// last run's values. Most journeys run a wizard from a script of the user's
+// acts (ThreePoint, FourPoint, the hand methods, the pallet in 3D and 2D,
+// the shift by method 2); they differ only in their script.
 
 #include "gui/common/commandtable.h"
 #include "gui/common/dlg/wizardsheet.h"
@@ -425,6 +428,10 @@ struct WizardScript {
     // that shows the result; the last step when none is named.
     std::size_t backTo = 0;
 
+    // A row the data window shows once it has read its data again, its
+    // cells "|" between.
+    QString readBack;
+
     std::size_t StepsAgainFrom() const { return backTo ? backTo : steps.size() - 1; }
 };
 
@@ -496,6 +503,7 @@ WizardScript ThreePoint() {
         {},
         true,
         7,  // Back returns to the distance
+        {},
     };
 }
 
@@ -534,6 +542,7 @@ WizardScript FourPoint() {
         {},
         true,
         11,  // Back returns to the coordinates of P4
+        {},
     };
 }
 
@@ -576,6 +585,10 @@ WizardScript HandMethod(int method, const char* name, const QByteArray& command,
         {{c + "1", kOk}, {"@!READ HND", hands + stored + "\r\rEND\r"}},
         {},
         method == 1,
+        0,
+        QStringLiteral("Robot 1|%1|%2|%3|%4")
+            .arg(shown[0].second, shown[1].second, shown[2].second,
+                 method == 3 ? QStringLiteral("R") : QString()),
     };
 }
 
@@ -631,6 +644,8 @@ WizardScript Pallet(bool twoD) {
           head + "PL3\rPLN=XY\rNX=3\rNY=4\rNZ=" + (twoD ? "1" : "2") + "\rPLP=100\r\rEND\r"}},
         {},
         true,  // 2D: Back from the calculation returns to P[4]
+        0,
+        QStringLiteral("XY|3|4|%1|100").arg(twoD ? 1 : 2),
     };
 }
 
@@ -677,6 +692,8 @@ WizardScript ShiftMethod2(const char* name, const QByteArray& axes, const char* 
         {{c + "1", kOk}, {"@!READ SFT", shifts + "S3=1.500 -2.250 0.000 0.125\r\rEND\r"}},
         axes,
         axes.isEmpty(),
+        0,
+        QStringLiteral("1.500|-2.250|0.000|0.125"),
     };
 }
 
@@ -824,7 +841,31 @@ public:
             return false;
         }
         EXPECT_EQ(Joined(Sent(before)), Joined(finish)) << "Finish";
+        if (!m_script.readBack.isEmpty()) {
+            EXPECT_TRUE(testsupport::WaitUntil([&] { return GridShowsRow(m_script.readBack); }))
+                << "the data window shows no row " << m_script.readBack.toStdString();
+        }
         return true;
+    }
+
+    // A row of the data window's grid whose cells, "|" between, are `row`.
+    bool GridShowsRow(const QString& row) const {
+        auto* grid = m_dataWindow ? m_dataWindow->findChild<QAbstractItemView*>() : nullptr;
+        if (!grid)
+            return false;
+        // The robot's name as the grid shows it in the journey's language.
+        QString wanted = row;
+        wanted.replace(QStringLiteral("Robot 1"),
+                       QCoreApplication::translate("GridTexts", "Robot %1").arg(1));
+        const QAbstractItemModel* model = grid->model();
+        for (int r = 0; r < model->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < model->columnCount(); ++c)
+                cells << model->index(r, c).data().toString();
+            if (cells.join(u'|') == wanted)
+                return true;
+        }
+        return false;
     }
 
     // All the script's lines: its steps' and Finish's.
@@ -1395,5 +1436,83 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TypedCase>& info) {
         return std::string(info.param.script) + "_Step" + std::to_string(info.param.step);
     });
+
+// A point taught again whose position read the controller refuses: the
+// point's fields empty rather than show the position taught before as this
+// one's. The taught step itself went through, so the wizard goes on.
+struct RetaughtCase {
+    const char* script;
+    std::size_t step;  // a teaching step: the step's line, then the position read
+};
+
+class WizardRetaughtPoint : public ::testing::TestWithParam<RetaughtCase> {};
+
+TEST_P(WizardRetaughtPoint, ShowsNoOldPositionWhenItsReadIsRefused) {
+    const WizardScript& script = ScriptNamed(GetParam().script);
+    const std::size_t index = GetParam().step;
+    const Step& step = script.steps[index];
+    ASSERT_EQ(step.lines.size(), 2u);
+    Journey journey;
+    FakeController& fake =
+        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
+    ASSERT_TRUE(journey.Start());
+    ScriptRun run(journey, fake, script);
+    ASSERT_TRUE(run.Open());
+    ASSERT_TRUE(run.Drive(index + 1));
+    ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kBackName));
+
+    const qsizetype before = fake.lines().size();
+    Step again = step;
+    again.lines[1].reply = "NG=3.11\r";
+    for (auto& [name, text] : again.shown) {
+        if (QLatin1String(name) != QLatin1String("guidance"))
+            text.clear();
+    }
+    for (const Line& line : again.lines)
+        fake.Expect(line.sent, line.reply);
+    ASSERT_TRUE(run.Do(again));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return run.Sent(before).size() >= 2; }));
+    for (const auto& [name, text] : again.shown)
+        run.CheckShown(index, name, text);
+    EXPECT_EQ(ScriptRun::Joined(run.Sent(before)),
+              (step.lines[0].sent + "|" + step.lines[1].sent).toStdString());
+    EXPECT_EQ(Unexpected(fake), "");
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wizards, WizardRetaughtPoint,
+    ::testing::Values(RetaughtCase{"HandOnACartesianArm", 4}, RetaughtCase{"HandOnTheRAxis", 5},
+                      RetaughtCase{"Pallet3D", 7}, RetaughtCase{"ShiftByMethod2", 4},
+                      RetaughtCase{"ShiftByMethod2", 8}),
+    [](const ::testing::TestParamInfo<RetaughtCase>& info) {
+        return std::string(info.param.script) + "_Step" + std::to_string(info.param.step);
+    });
+
+// The title bar's close box on the page of the result closes the wizard as
+// Cancel does: no set, no line at all.
+class WizardCloseBox : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(WizardCloseBox, ClosesTheWizardAndSendsNothing) {
+    const WizardScript& script = ScriptNamed(GetParam());
+    Journey journey;
+    FakeController& fake =
+        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
+    ASSERT_TRUE(journey.Start());
+    ScriptRun run(journey, fake, script);
+    ASSERT_TRUE(run.Open());
+    ASSERT_TRUE(run.Drive(script.steps.size()));
+    const qsizetype before = fake.lines().size();
+    ASSERT_TRUE(testsupport::CloseWindow(run.Wizard()));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return run.Closed(); }));
+    EXPECT_EQ(ScriptRun::Joined(run.Sent(before)), "");
+    EXPECT_EQ(Unexpected(fake), "");
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Wizards, WizardCloseBox,
+                         ::testing::Values("ThreePoint", "FourPoint", "HandOnACartesianArm",
+                                           "Pallet3D", "ShiftByMethod2"),
+                         ScriptName);
 
 }  // namespace

@@ -101,7 +101,9 @@ QList<QTranslator*> Translators() {
 
 }  // namespace
 
-Journey::Journey(int language) : m_language(language), m_boxes(std::make_unique<BoxWatcher>()) {}
+Journey::Journey(int language) : m_language(language), m_boxes(std::make_unique<BoxWatcher>()) {
+    ForgetFoundWindows();
+}
 
 Journey::~Journey() {
     Shutdown();
@@ -328,6 +330,16 @@ void Journey::Shutdown() {
     // would only repeat its failure.
     const bool failed = ::testing::Test::HasFatalFailure();
     m_boxes->ExpectAllUsed();
+    // A dialog the program left open beside its window (a tool dialog, a
+    // wizard) is the journey's to work with: one it neither announced nor
+    // looked for showed unasked, as a modeless box would.
+    for (const BoxWatcher::Shown& window : m_boxes->Windows()) {
+        if (!failed && !WasFound(window.objectName, window.className))
+            ADD_FAILURE() << "a window showed that the journey neither announced nor looked for: ["
+                          << window.className.toStdString() << "] "
+                          << window.objectName.toStdString() << " \"" << window.title.toStdString()
+                          << "\"";
+    }
     if (m_app) {
         // The program closes as the user closes it. A box that asks then,
         // or a line sent to a controller then, fails the journey unless

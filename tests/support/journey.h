@@ -21,8 +21,11 @@
 //   }
 //
 // Every box the journey did not announce with Boxes().Answer() or Drive()
-// fails it, and so does every line a controller receives that no step of
-// the journey scripted (the fakes are strict: no fallback answer). At its
+// fails it, and so does a dialog left open beside its window (a tool
+// dialog, a wizard) that the journey neither announced (Boxes().Expect())
+// nor looked for by name (WaitForWindow()), and every line a controller
+// receives that no step of the journey scripted (the fakes are strict: no
+// fallback answer). At its
 // end the journey closes the program as the user would: a box asked then or
 // a line sent then fails it too, unless announced (ExpectAtClose()).
 // Japanese and Chinese runs check that the menus show their language.

@@ -67,8 +67,9 @@ public:
     // Every box shown so far, in order.
     const std::vector<Shown>& All() const { return m_shown; }
     // The modeless dialogs that showed unannounced (wizards, tool
-    // dialogs): the journey works with them; they are neither answered
-    // nor failed.
+    // dialogs): the journey works with them; they are not answered, and
+    // the journey fails at its end for each one it never looked for by name
+    // (FindWindow, WaitForWindow).
     const std::vector<Shown>& Windows() const { return m_windows; }
     // Their texts, but for the dialogs left to the journey.
     QStringList Texts() const;

@@ -213,9 +213,49 @@ bool DoubleClickAt(QWidget* widget, QPoint at) {
     return true;
 }
 
+// The window that was active last, followed from the first input on.
+QPointer<QWindow>& LastActive() {
+    static QPointer<QWindow> last;
+    return last;
+}
+
+void FollowActivation() {
+    static QPointer<QCoreApplication> followed;
+    if (followed == QCoreApplication::instance())
+        return;
+    followed = QCoreApplication::instance();
+    LastActive() = QGuiApplication::focusWindow();
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* window) {
+        if (window)
+            LastActive() = window;
+    });
+}
+
+// A window system gives the activation back when it is left with no active
+// window: to the window that had it, or, when that one went away, the
+// window it was opened from. The offscreen platform leaves none active, as
+// after an activation that came for a short-lived dialog already gone.
+void RestoreActivation() {
+    FollowActivation();
+    if (QApplication::activeWindow() || QApplication::activePopupWidget())
+        return;
+    QWindow* back = LastActive();
+    while (back && !back->isVisible())
+        back = back->transientParent();
+    if (!back)
+        return;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->windowHandle() == back && widget->isVisible() && !BlockedByModal(widget)) {
+            Activate(widget);
+            return;
+        }
+    }
+}
+
 // The widget that takes key strokes now: the open popup's focus (or the
 // popup), else the focus widget, else the active window.
 QWidget* KeyTarget() {
+    RestoreActivation();
     if (QWidget* popup = QApplication::activePopupWidget())
         return popup->focusWidget() ? popup->focusWidget() : popup;
     if (QWidget* focus = QApplication::focusWidget())
@@ -246,6 +286,7 @@ QWidget* KeysFor(QWidget* widget) {
 // A click on an inactive window activates it first (click to focus), unless
 // a modal dialog blocks that window.
 void ActivateOnClick(QWidget* widget) {
+    RestoreActivation();
     QWidget* window = widget ? widget->window() : nullptr;
     if (!window || window == QApplication::activeWindow() || QApplication::activePopupWidget())
         return;
@@ -340,12 +381,34 @@ std::optional<QPoint> PlaceOf(QAbstractItemView* view, const QModelIndex& index)
 
 }  // namespace
 
+namespace {
+
+// The names of the windows found by name.
+QStringList& FoundWindows() {
+    static QStringList found;
+    return found;
+}
+
+}  // namespace
+
 QWidget* FindWindow(const QString& name) {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && Named(widget, name))
+        if (widget->isVisible() && Named(widget, name)) {
+            if (!FoundWindows().contains(name))
+                FoundWindows() << name;
             return widget;
+        }
     }
     return nullptr;
+}
+
+bool WasFound(const QString& objectName, const QString& className) {
+    return (!objectName.isEmpty() && FoundWindows().contains(objectName)) ||
+           FoundWindows().contains(className);
+}
+
+void ForgetFoundWindows() {
+    FoundWindows().clear();
 }
 
 QWidget* WaitForWindow(const QString& name, int timeoutMs) {
@@ -403,10 +466,14 @@ bool Click(QWidget* widget, QPoint at, Qt::MouseButton button, Qt::KeyboardModif
 }
 
 bool DoubleClick(QWidget* widget) {
-    if (!PointerAt(widget, widget->rect().center()))
+    return widget && DoubleClick(widget, widget->rect().center());
+}
+
+bool DoubleClick(QWidget* widget, QPoint at) {
+    if (!PointerAt(widget, at))
         return false;
     ActivateOnClick(widget);
-    return DoubleClickAt(widget, widget->rect().center());
+    return DoubleClickAt(widget, at);
 }
 
 bool Press(QWidget* widget, Qt::MouseButton button) {

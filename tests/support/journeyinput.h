@@ -22,6 +22,10 @@ namespace testsupport {
 QWidget* FindWindow(const QString& name);
 // The same, waited for (bounded); null when none came.
 QWidget* WaitForWindow(const QString& name, int timeoutMs = 10000);
+// A window of this object name or class name was found by one of the two
+// above since ForgetFoundWindows(): the journey works with it.
+bool WasFound(const QString& objectName, const QString& className);
+void ForgetFoundWindows();
 // A visible widget below `root` whose object name or class name is `name`.
 QWidget* FindWidget(const QWidget* root, const QString& name);
 template <typename T>
@@ -46,6 +50,7 @@ bool Click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton);
 bool Click(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton,
            Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 bool DoubleClick(QWidget* widget);
+bool DoubleClick(QWidget* widget, QPoint at);
 // The button held down on the widget, and let go.
 bool Press(QWidget* widget, Qt::MouseButton button = Qt::LeftButton);
 bool Release(QWidget* widget, Qt::MouseButton button = Qt::LeftButton);

@@ -3,17 +3,27 @@
 #include "gui/common/frame/windowtreecaptions.h"
 #include "gui/common/grid/gridtable.h"
 #include "tests/support/fakecontroller.h"
+#include "tests/support/journey.h"
 #include "tests/support/journeyinput.h"
 #include "tests/support/journeylayout.h"
 #include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QFile>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
 
 namespace testsupport {
 
@@ -89,6 +99,87 @@ gui::common::grid::GridTable* OpenGrid(QMainWindow* window, int node) {
     // active again, as the window system makes it.
     Activate(window);
     return table;
+}
+
+QMainWindow* OpenDataFile(Journey& journey, const QString& path) {
+    journey.Boxes().Drive(
+        QCoreApplication::translate("gui::common::dlg::COpenFileDialog", "Open File"),
+        [&](QDialog& dialog) {
+            auto* location = dialog.findChild<QLineEdit*>();
+            Click(location);
+            Type(path, location);
+            Click(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+        });
+    QList<QWidget*> before;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->objectName() == QLatin1String("TargetFrame"))
+            before << widget;
+    }
+    QAbstractItemView* tree = journey.ProjectTree();
+    DoubleClick(tree, FindItem(tree, QCoreApplication::translate(
+                                         "gui::common::tree::ProjectTreeModel", "Open File")));
+    QMainWindow* window = nullptr;
+    WaitUntil([&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && widget->objectName() == QLatin1String("TargetFrame") &&
+                !before.contains(widget))
+                window = qobject_cast<QMainWindow*>(widget);
+        }
+        return window != nullptr;
+    });
+    if (!window || !QTest::qWaitForWindowExposed(window)) {
+        ADD_FAILURE() << "the data file's window did not show";
+        return nullptr;
+    }
+    // The dialog was the journey's own; the program's boxes start now.
+    journey.Boxes().ClearShown();
+    return window;
+}
+
+QStringList MessageTexts(Journey& journey) {
+    QStringList texts;
+    for (const BoxWatcher::Shown& shown : journey.Boxes().All()) {
+        if (shown.className == QLatin1String("QMessageBox"))
+            texts << shown.text;
+    }
+    return texts;
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+bool WriteFileBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+std::function<void(QDialog&)> PasteFilePath(const QString& path) {
+    return [path](QDialog& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        ASSERT_TRUE(name && buttons);
+        Click(name);
+        Key(Qt::Key_A, Qt::ControlModifier, name);
+        QGuiApplication::clipboard()->setText(path);
+        Key(Qt::Key_V, Qt::ControlModifier, name);
+        ASSERT_EQ(name->text(), path);
+        QAbstractButton* accept = nullptr;
+        for (QAbstractButton* button : buttons->buttons()) {
+            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                accept = button;
+        }
+        ASSERT_TRUE(accept);
+        // The name's completion list opens as the folder is read; where it
+        // is open it takes the first click, and the user clicks again.
+        for (int attempt = 0; attempt < 2 && dialog.isVisible(); ++attempt) {
+            if (QApplication::activePopupWidget())
+                Key(Qt::Key_Escape);
+            Click(accept);
+        }
+        EXPECT_FALSE(dialog.isVisible());
+    };
 }
 
 QDockWidget* OpenPane(gui::common::frame::CTargetFrame* window, int node,

@@ -15,10 +15,12 @@
 #include <QModelIndex>
 #include <QStringList>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 
 class QAbstractItemView;
+class QDialog;
 class QDockWidget;
 class QMainWindow;
 class QMdiSubWindow;
@@ -31,6 +33,7 @@ class GridTable;
 namespace testsupport {
 
 class FakeController;
+class Journey;
 
 // The window tree's node of `captions` (caption ids), each below the one
 // before; invalid when there is none.
@@ -46,6 +49,20 @@ QMdiSubWindow* OpenDataWindow(QMainWindow* window, std::initializer_list<int> ca
 // (found at any depth), opened by a double-click; null, with a failure, when
 // there is none.
 gui::common::grid::GridTable* OpenGrid(QMainWindow* window, int node);
+// Open File in the project tree as the user opens a data file: the path
+// typed into the dialog's location, OK clicked. The data file's window once
+// it shows (the boxes shown so far forgotten); null, with a failure, when
+// none did.
+QMainWindow* OpenDataFile(Journey& journey, const QString& path);
+// The texts of the message boxes the journey has seen so far, in order.
+QStringList MessageTexts(Journey& journey);
+// A file's bytes ("<missing>" when it cannot be read), and a file written.
+QByteArray FileBytes(const QString& path);
+bool WriteFileBytes(const QString& path, const QByteArray& bytes);
+// A file dialog answered as the user does: the path pasted into its name
+// field, then a click on its Save or Open button.
+std::function<void(QDialog&)> PasteFilePath(const QString& path);
+
 // The pane a node shows, once it shows; null when it did not.
 QDockWidget* OpenPane(gui::common::frame::CTargetFrame* window, int node,
                       gui::common::frame::CTargetFrame::Pane pane);

@@ -44,6 +44,7 @@ int CommandWaitDlg::OpenCount() {
 bool CommandWaitDlg::Open(int* holder, const QString& message, const QString& title,
                           bool notifyOwner) {
     if (m_owner && m_owner->isEnabled()) {
+        m_ownerFocus = m_owner->window()->focusWidget();
         m_owner->setEnabled(false);
         m_ownerDisabled = true;
         // The dialog is the owner's child and must stay usable.
@@ -77,9 +78,16 @@ void CommandWaitDlg::OnCancel() {
 }
 
 void CommandWaitDlg::CloseWait() {
-    if (m_owner && m_ownerDisabled)
+    if (m_owner && m_ownerDisabled) {
         m_owner->setEnabled(true);
+        // A disabled window drops its focus; the keys the user strikes next
+        // belong where they went before the wait.
+        if (m_ownerFocus && !m_owner->window()->focusWidget() && m_ownerFocus->isVisible() &&
+            m_ownerFocus->isEnabled())
+            m_ownerFocus->setFocus(Qt::OtherFocusReason);
+    }
     m_ownerDisabled = false;
+    m_ownerFocus = nullptr;
     hide();
 }
 

@@ -42,7 +42,9 @@ public:
     void SetTargetDoc(std::shared_ptr<core::IFTargetDoc> document) {
         m_document = std::move(document);
     }
-    // Enables the owner again when Open disabled it and hides the dialog.
+    // Enables the owner again when Open disabled it, gives the keyboard
+    // focus back to the control that had it (disabling the owner took it
+    // away) and hides the dialog.
     void CloseWait();
 
     QString Message() const;
@@ -54,6 +56,7 @@ public slots:
 
 private:
     QPointer<QWidget> m_owner;
+    QPointer<QWidget> m_ownerFocus;  // the owner window's focus when Open disabled it
     std::shared_ptr<core::IFTargetDoc> m_document;
     int* m_holder = nullptr;
     bool m_ownerDisabled = false;

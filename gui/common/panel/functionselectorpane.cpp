@@ -1,6 +1,7 @@
 #include "gui/common/panel/functionselectorpane.h"
 
 #include "gui/common/appicons.h"
+#include "gui/common/commandtable.h"
 
 #include <QAction>
 
@@ -29,6 +30,8 @@ void CFunctionSelectorPane::SetForm(CFunctionSelectorPaneForm* form) {
     QWidget* current = m_form;
     m_form = form;
     HostForm(form, current);
+    // Its tool bar's commands follow at once, not at the next idle update.
+    Commands().UpdateAll();
 }
 
 void CFunctionSelectorPane::AdjustLayout() {

@@ -42,6 +42,8 @@ void PushHistory(QComboBox& box, const QString& text) {
 
 CFindFormView::CFindFormView(QWidget* parent) : CFindPaneForm(parent) {
     CreateControls();
+    // The keyboard goes to the find text when the form is given it.
+    setFocusProxy(m_ui.findBox);
     RetranslateUi();
     ShowReplaceControls(false);
     SetMode(0, nullptr);

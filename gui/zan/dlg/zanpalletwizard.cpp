@@ -253,9 +253,13 @@ void CZanPalletWizardPage1::OnTeach(int row) {
 
 void CZanPalletWizardPage1::ShowTaughtPosition(int row) {
     const auto position = ReadCartesianPosition(m_context, m_context.SelectedRobot());
-    if (!position)
-        return;
     auto& values = m_rows[static_cast<std::size_t>(row - 1)].values;
+    if (!position) {
+        // The point was taught: what the fields held is not its position.
+        for (QLineEdit* edit : values)
+            edit->clear();
+        return;
+    }
     for (std::size_t axis = 0; axis < values.size(); ++axis)
         values[axis]->setText(FormatTruncated3(position->axis[axis]));
 }

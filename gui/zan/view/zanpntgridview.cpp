@@ -489,6 +489,9 @@ void CZanPntGridView::OnFind() {
         return;
     pane->show();
     pane->raise();
+    // A floating pane is a window of its own: the keyboard goes there.
+    if (pane->isFloating())
+        pane->activateWindow();
     if (QWidget* form = pane->widget()) {
         // The find box is the form's first focusable control.
         form->setFocus(Qt::ShortcutFocusReason);

@@ -155,6 +155,46 @@ TEST(ReplyRecognizer, GathersTheReplyInTheMemoryItIsOffered) {
     EXPECT_EQ(command->replyText, u"P7=7"_s);
 }
 
+// A command with a reply target has its reply gathered at the end of that
+// text, framed and trimmed as any reply is, and the text kept whole when the
+// command fails; the reply text stays empty.
+TEST(ReplyRecognizer, GathersTheReplyAtTheEndOfItsTarget) {
+    ReplyRecognizer recognizer;
+    QString text = u"[PNT]\r\n"_s;
+    const auto read = [&](int type, const QStringList& lines, Millis expireAt = 0) {
+        auto command = MakeCommand(type);
+        command->replyTarget = &text;
+        recognizer.Begin(command, 0);
+        for (const QString& line : lines)
+            recognizer.AddLine(line + u'\r', 1);
+        if (expireAt)
+            recognizer.Expire(expireAt);
+        EXPECT_FALSE(recognizer.IsPending());
+        EXPECT_EQ(command->replyText, lines.contains(u"!NG=3.1"_s) ? u"\r\n!NG=3.1"_s : QString());
+        return command;
+    };
+
+    auto command =
+        read(reply::kRead, {u"BEGIN"_s, u""_s, u"P1=1 2 3"_s, u"P2=4"_s, u""_s, u"END"_s});
+    EXPECT_EQ(command->result, rc::kOk);
+    EXPECT_EQ(command->replyStart, 7);
+    EXPECT_EQ(text, u"[PNT]\r\nP1=1 2 3\r\nP2=4"_s);
+    EXPECT_EQ(command->replyLines, 6);
+
+    text += u"\r\n\r\n[PCM]\r\n"_s;
+    const QString before = text;
+    command = read(reply::kRead, {u"BEGIN"_s, u"PC1=a"_s, u"!NG=3.1"_s});
+    EXPECT_EQ(command->result, 0xF0030001);
+    EXPECT_EQ(text, before);
+    // Silent after its first line: timed out, the text as it was.
+    command = read(reply::kRead, {u"BEGIN"_s, u"PC1=a"_s}, 1 + IFCommand::kDefaultTimeoutMs + 1);
+    EXPECT_EQ(command->result, rc::kTimeout);
+    EXPECT_EQ(text, before);
+    // An empty reply adds nothing, not even a line end.
+    read(reply::kRead, {u"BEGIN"_s, u""_s, u"END"_s});
+    EXPECT_EQ(text, before);
+}
+
 // Replies that must not end: the wrong marker, or the right one in the wrong
 // place.
 TEST(ReplyRecognizer, KeepsWaitingForTheRightEnd) {

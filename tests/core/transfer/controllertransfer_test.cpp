@@ -162,6 +162,7 @@ TEST_P(ControllerTransfer, FromControllerToControllerSectionBySection) {
     other.Expect("@?PGN(\"SUB\")", "1\rOK\r");
 
     ASSERT_EQ(destination->WriteTransferData(source->text), rc::kOk);
+    EXPECT_EQ(destination->doc->Transfer().written, (QStringList{u"PGM"_s, u"PNT"_s, u"PRM"_s}));
     EXPECT_EQ(
         AfterProbe(other),
         (QList<QByteArray>{"@WRITE PGM", "NAME=MAIN", "HALT", "NAME=SUB", "RETURN", "",
@@ -212,8 +213,11 @@ TEST_P(ControllerTransfer, RefusedSectionEndsTheTransfer) {
     QString text =
         Crlf({"[PNT]", "P1=1", "[PCM]", "PC1=a", "[PGM]", "NAME=B", "HALT", "[PNM]", "[END]"});
 
+    destination->doc->Transfer().written = QStringList{u"stale"_s};
     EXPECT_EQ(destination->WriteTransferData(text), rc::MakeRefusal(5, 2));
     EXPECT_EQ(AfterProbe(fake), (QList<QByteArray>{"@WRITE PNT", "P1=1", "@WRITE PCM"}));
+    // What the controller kept is told: the points, not the refused comments.
+    EXPECT_EQ(destination->doc->Transfer().written, QStringList{u"PNT"_s});
     CPgms pgms;
     destination->store->GetPgms(pgms);
     EXPECT_EQ(pgms.size(), 1u) << "no confirmation after a refusal";

@@ -315,6 +315,7 @@ void CDataTransferDlg::RebuildTree() {
 
 void CDataTransferDlg::OnOK() {
     const WaitCursor cursor;
+    m_transferred = false;
     if (!m_source) {
         Message(this, tr("Transfer source is not selected."), QMessageBox::Ok,
                 QMessageBox::Warning);
@@ -362,6 +363,7 @@ void CDataTransferDlg::OnOK() {
     wait.Close();
     if (!self)
         return;
+    m_transferred = result == rc::kOk;
     ReportResult(result);
     if (m_sourceConnected) {
         source->Disconnect();
@@ -421,11 +423,17 @@ void CDataTransferDlg::ReportResult(rc::Result result) {
         Message(this, text, QMessageBox::Ok, QMessageBox::Information);
         return;
     }
-    if (IsControllerRefusal(result)) {
-        Message(this, TransferErrorText(result), QMessageBox::Ok, QMessageBox::Warning);
-        return;
+    QString text =
+        IsControllerRefusal(result) ? TransferErrorText(result) : tr("Data transfer error");
+    // A controller keeps what it took before the failure: the user is told.
+    if (IsController(*m_destination)) {
+        QStringList labels;
+        for (const QString& section : m_destination->Transfer().written)
+            labels << CDataTransferTree::SectionLabel(section);
+        if (!labels.isEmpty())
+            text += u'\n' + tr("Written to the controller before the transfer stopped: %1")
+                                .arg(labels.join(tr(", ")));
     }
-    QString text = tr("Data transfer error");
     // A data file that cannot be written: the system's reason and the path.
     if (IsDataFile(*m_destination)) {
         const QString reason =

@@ -113,6 +113,8 @@ protected:
     void AssignDestination(std::shared_ptr<core::IFTargetDoc> document);
 
     const TransferProject& Project() const { return m_project; }
+    // The last OK moved every piece of data.
+    bool Transferred() const { return m_transferred; }
 
 private:
     void BuildControls();
@@ -130,6 +132,7 @@ private:
     std::shared_ptr<core::IFTargetDoc> m_destination;
     bool m_initialised = false;
     bool m_updatePosted = false;
+    bool m_transferred = false;
 };
 
 }  // namespace gui::common::dlg::transfer

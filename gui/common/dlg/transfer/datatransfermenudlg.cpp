@@ -7,13 +7,16 @@
 #include "gui/common/uiservices.h"
 #include "util/paths.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -246,7 +249,9 @@ bool CDataTransferMenuDlg::eventFilter(QObject* watched, QEvent* event) {
             case Qt::BacktabFocusReason:
             case Qt::MouseFocusReason:
             case Qt::ShortcutFocusReason:
-                OnLeavePath(source);
+                // Cancel closes the dialog: what was typed is no question.
+                if (QApplication::focusWidget() != ui.cancel)
+                    OnLeavePath(source);
                 break;
             default:
                 break;
@@ -274,18 +279,22 @@ void CDataTransferMenuDlg::OnTypedPath(bool source) {
         if (auto document = MakeFileDocument(path)) {
             m_sourceFileDoc = std::move(document);
             UpdateSource();
+        } else {
+            m_declinedPath[0] = path;
         }
         return;
     }
     const QString path = ui.destinationPath->text();
     if (m_destinationKind != kFile || path.isEmpty())
         return;
+    m_declinedPath[1] = path;
     if (QFileInfo::exists(path) &&
         Message(this, tr("Do overwrite?"), QMessageBox::Yes | QMessageBox::No,
                 QMessageBox::Question) != QMessageBox::Yes)
         return;
     if (auto document = MakeFileDocument(path)) {
         m_destinationFileDoc = std::move(document);
+        m_declinedPath[1].clear();
         UpdateDestination();
     }
 }
@@ -302,6 +311,8 @@ void CDataTransferMenuDlg::OnLeavePath(bool source) {
     if (m_takingPath || !HasTypedPath(source))
         return;
     const QLineEdit* edit = source ? Widgets().sourcePath : Widgets().destinationPath;
+    if (edit->text() == m_declinedPath[source ? 0 : 1])
+        return;
     if (edit->text().isEmpty()) {
         RestorePath(source);
         return;
@@ -331,12 +342,18 @@ void CDataTransferMenuDlg::OnOK() {
     }
     UpdateSource();
     UpdateDestination();
+    QString made;
     if (Destination() && Destination() == m_destinationFileDoc) {
         const QString path = FilePathOf(m_destinationFileDoc);
-        if (!util::IsExistingFile(path))
-            util::EnsureFileExists(path);
+        if (!util::IsExistingFile(path) && util::EnsureFileExists(path) == 1)
+            made = path;
     }
+    const QPointer<CDataTransferMenuDlg> self(this);
     CDataTransferDlg::OnOK();
+    // A file made for a transfer that did not end is no backup: it goes
+    // again while nothing was written into it.
+    if (!made.isEmpty() && !(self && Transferred()) && QFileInfo(made).size() == 0)
+        QFile::remove(made);
 }
 
 }  // namespace gui::common::dlg::transfer

@@ -82,6 +82,9 @@ private:
     std::shared_ptr<core::IFTargetDoc> m_sourceFileDoc;
     std::shared_ptr<core::IFTargetDoc> m_destinationFileDoc;
     bool m_takingPath = false;
+    // The typed path last declined on each side (source, destination): the
+    // user has had the word on it, so leaving the field does not ask again.
+    QString m_declinedPath[2];
 };
 
 }  // namespace gui::common::dlg::transfer

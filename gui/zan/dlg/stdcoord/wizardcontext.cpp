@@ -73,8 +73,12 @@ std::optional<core::CWhrxy> ReadCartesianPosition(const WizardContext& context, 
 
 void ShowTaughtPosition(const WizardContext& context, const QList<QLineEdit*>& fields) {
     const auto position = ReadCartesianPosition(context, context.SelectedRobot());
-    if (!position)
+    if (!position) {
+        // The point was taught again: what the fields held is not its position.
+        for (QLineEdit* field : fields)
+            field->clear();
         return;
+    }
     for (int i = 0; i < fields.size(); ++i) {
         const int place = context.AxisPosition(QString::number(i + 1));
         fields[i]->setText(

@@ -84,7 +84,8 @@ std::optional<core::CWhrxy> ReadCartesianPosition(const WizardContext& context, 
 
 // Reads the selected robot's position and writes its X, Y, Z (and R) into
 // `fields`: each axis's value from its place in the robot's axis list,
-// "0.000" for an axis the robot lacks. A failed read leaves the fields.
+// "0.000" for an axis the robot lacks. A failed read empties the fields:
+// the point is taught, but its position is not known.
 void ShowTaughtPosition(const WizardContext& context, const QList<QLineEdit*>& fields);
 
 // Lets `edit` take only the text of a number: digits, and for a real value

@@ -1,0 +1,739 @@
+// The grids' tools as the user reaches them: a value typed into the hand
+// window's Param1, File > Save after a paste, point find, a block copied and
+// pasted, a parameter edited and written in each parameter window, the
+// option-board and calibration grids; the exact lines the controller
+// received, what the user sees, and each window whole in every language.
+
+#include "gui/common/commandtable.h"
+#include "gui/common/frame/framecommands.h"
+#include "gui/common/frame/targetchildframe.h"
+#include "gui/common/frame/windowtreecaptions.h"
+#include "gui/common/grid/gridtable.h"
+#include "gui/common/tree/projecttreemodel.h"
+#include "gui/zan/frame/zantargetframe.h"
+#include "gui/zan/view/zanpntgridview.h"
+#include "tests/support/journey.h"
+#include "tests/support/journeylanguages.h"
+#include "tests/support/journeyspots.h"
+#include "tests/support/journeywindows.h"
+#include "tests/support/operationsteps.h"
+#include "tests/support/tempdir.h"
+#include "tests/support/waituntil.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDockWidget>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+using gui::common::grid::GridTable;
+using gui::zan::frame::CZanTargetFrame;
+using testsupport::FakeController;
+using testsupport::Journey;
+using testsupport::OpenGrid;
+namespace caption = gui::common::frame::caption;
+namespace cmd = gui::common::frame::cmd;
+
+QWidget* DataWindow(QWidget* table) {
+    QWidget* widget = table;
+    while (widget && !qobject_cast<QMdiSubWindow*>(widget))
+        widget = widget->parentWidget();
+    return widget;
+}
+
+CZanTargetFrame* Frame(const QWidget* table) {
+    return qobject_cast<CZanTargetFrame*>(table->window());
+}
+
+// A command of the controller window's menus, by its access keys struck
+// wherever the keyboard is.
+bool Menu(const QWidget* table, int command) {
+    CZanTargetFrame* frame = Frame(table);
+    return frame && Journey::ChooseMenu(frame, frame->Commands().Action(command));
+}
+
+// The lines sent since `from` but for the polling, "|" between.
+std::string SentSince(const FakeController& fake, qsizetype from) {
+    return testsupport::operation::Joined(
+        testsupport::operation::CommandsSince(fake, from, {"@?"}));
+}
+
+// A value typed over a cell, ended with Enter.
+void TypeInto(GridTable* table, int row, int column, const QString& text) {
+    testsupport::Click(table, table->model()->index(row, column));
+    testsupport::Type(text);
+    testsupport::Key(Qt::Key_Return);
+}
+
+QString Cell(const GridTable* table, int row, int column) {
+    return table->model()->index(row, column).data().toString();
+}
+
+const QByteArray kPoints = "BEGIN\rP9=375.000 100.000 50.000 0.000 0.000 0.000 0 0 0\r\rEND\r";
+
+void ExpectPointReads(FakeController& fake, const QByteArray& points = kPoints) {
+    fake.Expect("@!READ PNM", "BEGIN\rPN9=PICK\r\rEND\r");
+    fake.Expect("@!READ PNT", points);
+    fake.Expect("@!READ PCM", "BEGIN\r\rEND\r");
+}
+
+// A click on a row's header, which selects the row.
+void ClickRowHeader(GridTable* table, int row) {
+    QHeaderView* header = table->verticalHeader();
+    testsupport::Click(header->viewport(),
+                       QPoint(header->width() / 2,
+                              header->sectionViewportPosition(row) + header->sectionSize(row) / 2));
+}
+
+// The controller window of Line1 opened, with the polling it does.
+struct Line1 {
+    Journey journey;
+    FakeController* fake = nullptr;
+    CZanTargetFrame* window = nullptr;
+
+    // With `gripper` the controller has a gripper on a board of unit 1.
+    explicit Line1(int language = testsupport::kEnglish, bool gripper = false) : journey(language) {
+        fake = &journey.AddEthernetController(
+            QStringLiteral("Line1"), {}, [gripper](FakeController& controller) {
+                testsupport::operation::ExpectWindowPolling(controller);
+                if (gripper) {
+                    controller.Expect("@!READ GBD", "C1O2\r\rEND\r");
+                    controller.Expect("@!READ GRP", "G1=1\r\rEND\r");
+                    // What the window polls of a gripper.
+                    for (const auto& [line, reply] :
+                         {std::pair<QByteArray, QByteArray>{"@?GMSPEED", "50\rOK\r"},
+                          {"@?GIDIST", "100\rOK\r"},
+                          {"@?GWHERE", "0\rOK\r"},
+                          {"@?GWHRXY", "0.000\rOK\r"}})
+                        controller.Expect({.expect = line, .reply = reply, .repeat = true});
+                }
+            });
+    }
+    bool Open() {
+        if (!journey.Start())
+            return false;
+        window = testsupport::operation::OpenLine1(journey);
+        return window != nullptr;
+    }
+};
+
+// The window opens with the keyboard in its grid: arrow keys choose
+// Param1, what is typed is taken, and after File > Save the keys still
+// reach the grid.
+TEST(HandWindow, AValueTypedIntoParam1IsShownAndWritten) {
+    Line1 line;
+    ASSERT_TRUE(line.Open());
+    FakeController& fake = *line.fake;
+    fake.Expect("@!READ HND", "BEGIN\rH1=1,1500,2.000,3.000\r\rEND\r");
+    GridTable* table = OpenGrid(line.window, caption::kHand);
+    ASSERT_TRUE(table);
+    ASSERT_EQ(Cell(table, 1, 1), "1500");
+    EXPECT_EQ(testsupport::LayoutFaults(DataWindow(table)), QStringList{});
+
+    ASSERT_TRUE(testsupport::Key(Qt::Key_Down, Qt::NoModifier, table));
+    ASSERT_TRUE(testsupport::Key(Qt::Key_Right, Qt::NoModifier, table));
+    ASSERT_TRUE(testsupport::Type(QStringLiteral("2000"), table));
+    testsupport::Key(Qt::Key_Return);
+    EXPECT_EQ(Cell(table, 1, 1), "2000");
+
+    const qsizetype before = fake.lines().size();
+    fake.Expect("@WRITE HND", "READY\r");
+    fake.Expect("H1   =1,    2000,   2.000,   3.000", "");
+    fake.Expect("", "OK\r");
+    fake.Expect("@!READ HND", "BEGIN\rH1=1,2000,2.000,3.000\r\rEND\r");
+    ASSERT_TRUE(Menu(table, cmd::kSave));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.lines().size() - before >= 4; }));
+    EXPECT_EQ(SentSince(fake, before), "@WRITE HND|H1   =1,    2000,   2.000,   3.000||@!READ HND");
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return Cell(table, 1, 1) == "2000"; }));
+
+    // Enter went down to H2; Up comes back.
+    ASSERT_TRUE(testsupport::Key(Qt::Key_Up, Qt::NoModifier, table));
+    ASSERT_TRUE(testsupport::Type(QStringLiteral("2500.5"), table));
+    testsupport::Key(Qt::Key_Return);
+    EXPECT_EQ(Cell(table, 1, 1), "2500.500");
+    line.journey.ExpectAtClose(QStringLiteral("Data has been changed"), QMessageBox::No);
+    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
+    EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
+}
+
+// A point row copied by its header, pasted over another row by the keys,
+// and File > Save from the menu: both rows and the copied name written.
+TEST(PointWindow, FileSaveAfterAPasteWritesThePastedRow) {
+    Line1 line;
+    ASSERT_TRUE(line.Open());
+    FakeController& fake = *line.fake;
+    ExpectPointReads(fake);
+    GridTable* table = OpenGrid(line.window, caption::kPoint);
+    ASSERT_TRUE(table);
+    ASSERT_EQ(Cell(table, 9, 1), "375.000");
+
+    testsupport::Click(table, table->model()->index(9, 1));
+    ClickRowHeader(table, 9);
+    ASSERT_TRUE(testsupport::Key(Qt::Key_C, Qt::ControlModifier, table));
+    testsupport::Click(table, table->model()->index(11, 1));
+    ClickRowHeader(table, 11);
+    ASSERT_TRUE(Menu(table, cmd::kPaste));
+    EXPECT_EQ(Cell(table, 11, 1), "375.000");
+    EXPECT_EQ(Cell(table, 11, 0), "PICK");
+
+    const qsizetype before = fake.lines().size();
+    const QByteArray written = "375.000  100.000   50.000    0.000    0.000    0.000 0 0 0";
+    fake.Expect("@WRITE PNT", "READY\r");
+    fake.Expect("P11  =" + written, "");
+    fake.Expect("", "OK\r");
+    fake.Expect("@WRITE PNM", "READY\r");
+    fake.Expect("PN11  =PICK", "");
+    fake.Expect("", "OK\r");
+    ExpectPointReads(fake);
+    line.journey.Boxes().Answer(QStringLiteral("Name check is not executed."), QMessageBox::Yes);
+    ASSERT_TRUE(Menu(table, cmd::kSave));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.lines().size() - before >= 9; }));
+    EXPECT_EQ(SentSince(fake, before), "@WRITE PNT|P11  =" + written.toStdString() +
+                                           "||@WRITE PNM|PN11  =PICK||@!READ PNM|@!READ PNT|"
+                                           "@!READ PCM");
+    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
+    EXPECT_EQ(line.journey.Boxes().All().size(), 1u);
+}
+
+// The find pane opened by the point tool bar's Find, once it shows.
+QDockWidget* OpenFind(GridTable* table) {
+    auto* child = qobject_cast<gui::common::frame::CTargetChildFrame*>(DataWindow(table));
+    QAction* find =
+        child ? child->ToolBarAction(gui::zan::view::CZanPntGridView::kFindCommand) : nullptr;
+    if (!find || !testsupport::ClickToolButton(Frame(table), find))
+        return nullptr;
+    QDockWidget* pane = Frame(table)->PaneOf(gui::common::frame::CTargetFrame::kFindPane);
+    return testsupport::WaitUntil([&] { return pane && pane->isVisible(); }) ? pane : nullptr;
+}
+
+// A check box of the find pane ticked or cleared by a click on its box.
+void Tick(QDockWidget* pane, const char* name, bool on) {
+    auto* box = testsupport::Find<QCheckBox>(pane, QLatin1String(name));
+    ASSERT_TRUE(box) << name;
+    if (box->isChecked() != on)
+        testsupport::ClickBox(box);
+    EXPECT_EQ(box->isChecked(), on) << name;
+}
+
+// Find in the point window: the text typed into the pane's find box, the
+// targets and the whole-cell option ticked, Find clicked; the cell found is
+// the current one, or "Not Found" is told.
+struct FindCase {
+    const char* name;
+    const char* text;
+    bool names;
+    bool data;
+    bool wholeCell;
+    int row;  // -1: not found
+    int column;
+};
+
+class PointFind : public ::testing::TestWithParam<FindCase> {};
+
+TEST_P(PointFind, FindsTheCellOrThePointOrSaysNotFound) {
+    const FindCase& c = GetParam();
+    Line1 line;
+    ASSERT_TRUE(line.Open());
+    ExpectPointReads(*line.fake);
+    GridTable* table = OpenGrid(line.window, caption::kPoint);
+    ASSERT_TRUE(table);
+    testsupport::Click(table, table->model()->index(2, 1));
+    QDockWidget* pane = OpenFind(table);
+    ASSERT_TRUE(pane);
+    auto* box = testsupport::Find<QComboBox>(pane, QStringLiteral("findBox"));
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(box->lineEdit()->hasFocus()) << "Find puts the keyboard into the find box";
+    testsupport::Type(QString::fromLatin1(c.text), box);
+    Tick(pane, "pointName", c.names);
+    Tick(pane, "pointData", c.data);
+    Tick(pane, "pointComment", false);
+    Tick(pane, "matchCase", false);
+    Tick(pane, "wholeWord", c.wholeCell);
+
+    const QString notFound = QStringLiteral("Not Found: %1").arg(QLatin1String(c.text));
+    if (c.row < 0)
+        line.journey.Boxes().Answer(notFound, QMessageBox::Ok);
+    ASSERT_TRUE(testsupport::Click(testsupport::Find<QPushButton>(pane, QStringLiteral("find"))));
+    if (c.row < 0) {
+        ASSERT_TRUE(testsupport::WaitUntil([&] { return line.journey.Boxes().All().size() == 1; }));
+        line.journey.Boxes().ExpectAllUsed();
+        EXPECT_EQ(table->currentIndex(), table->model()->index(2, 1));
+    } else {
+        EXPECT_EQ(table->currentIndex(), table->model()->index(c.row, c.column));
+        EXPECT_TRUE(table->selectionModel()->isSelected(table->currentIndex()));
+        EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
+    }
+    EXPECT_EQ(box->itemText(0).toStdString(), c.text) << "the text kept in the history";
+    EXPECT_EQ(testsupport::operation::Joined(line.fake->unexpected()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PointFind,
+    ::testing::Values(
+        // Without match case the text is found in any case.
+        FindCase{"AName", "pick", true, false, false, 9, 0},
+        FindCase{"AValue", "100.0", false, true, false, 9, 2},
+        // Only names are searched: the value is not, and no point has that
+        // number.
+        FindCase{"AValueAmongNamesOnly", "100.0", true, false, false, -1, 0},
+        // A whole cell: 100 is no cell's whole text, so it names point 100.
+        FindCase{"APointNumberWhenNoWholeCellMatches", "100", false, true, true, 100, 0},
+        FindCase{"APointNamedWithP", "P20", true, true, false, 20, 0},
+        FindCase{"NothingAndNoPoint", "zzz", true, true, false, -1, 0}),
+    [](const ::testing::TestParamInfo<FindCase>& info) { return info.param.name; });
+
+// The find pane floated by a double-click on its title bar is a window of
+// its own: Find from the point tool bar brings the keyboard there.
+TEST(PointFind, AFloatingFindPaneTakesTheKeysOfFind) {
+    Line1 line;
+    ASSERT_TRUE(line.Open());
+    ExpectPointReads(*line.fake);
+    GridTable* table = OpenGrid(line.window, caption::kPoint);
+    ASSERT_TRUE(table);
+    QDockWidget* pane = OpenFind(table);
+    ASSERT_TRUE(pane);
+    ASSERT_TRUE(testsupport::DoubleClick(pane, QPoint(pane->width() / 2, 4)));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return pane->isFloating() && pane->isVisible(); }));
+
+    testsupport::Click(table, table->model()->index(2, 1));
+    ASSERT_TRUE(OpenFind(table));
+    auto* box = testsupport::Find<QComboBox>(pane, QStringLiteral("findBox"));
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return box->lineEdit()->hasFocus(); }));
+    ASSERT_TRUE(testsupport::Type(QStringLiteral("pick"), box));
+    Tick(pane, "pointName", true);
+    ASSERT_TRUE(testsupport::Click(testsupport::Find<QPushButton>(pane, QStringLiteral("find"))));
+    EXPECT_EQ(table->currentIndex(), table->model()->index(9, 0));
+    EXPECT_EQ(testsupport::LayoutFaults(pane), QStringList{});
+    EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
+}
+
+// A block of two rows and two columns chosen by the keys, copied with
+// Ctrl+C and pasted with Ctrl+V at another point: one undo step, the
+// clipboard holding only the cells, and Save writing the pasted points
+// completed with zeros.
+TEST(PointWindow, ABlockCopiedAndPastedIsOneUndoStepAndIsWritten) {
+    Line1 line;
+    ASSERT_TRUE(line.Open());
+    FakeController& fake = *line.fake;
+    ExpectPointReads(fake,
+                     "BEGIN\rP9=375.000 100.000 50.000 0.000 0.000 0.000 0 0 0\r"
+                     "P10=-20.500 7.000 1.000 0.000 0.000 0.000 0 0 0\r\rEND\r");
+    GridTable* table = OpenGrid(line.window, caption::kPoint);
+    ASSERT_TRUE(table);
+
+    testsupport::Click(table, table->model()->index(9, 1));
+    ASSERT_TRUE(testsupport::Key(Qt::Key_Right, Qt::ShiftModifier, table));
+    ASSERT_TRUE(testsupport::Key(Qt::Key_Down, Qt::ShiftModifier, table));
+    ASSERT_TRUE(testsupport::Key(Qt::Key_C, Qt::ControlModifier, table));
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "375.000\t100.000\n-20.500\t7.000");
+
+    testsupport::Click(table, table->model()->index(14, 1));
+    ASSERT_TRUE(testsupport::Key(Qt::Key_V, Qt::ControlModifier, table));
+    EXPECT_EQ(Cell(table, 14, 1), "375.000");
+    EXPECT_EQ(Cell(table, 14, 2), "100.000");
+    EXPECT_EQ(Cell(table, 15, 1), "-20.500");
+    EXPECT_EQ(Cell(table, 15, 2), "7.000");
+    EXPECT_EQ(Cell(table, 14, 0), "") << "names are not part of the block";
+
+    ASSERT_TRUE(Menu(table, cmd::kUndo));
+    EXPECT_EQ(Cell(table, 14, 1), "");
+    EXPECT_EQ(Cell(table, 15, 2), "");
+    ASSERT_TRUE(Menu(table, cmd::kRedo));
+    EXPECT_EQ(Cell(table, 15, 2), "7.000");
+    // Leaving the pasted rows completes them.
+    testsupport::Click(table, table->model()->index(3, 1));
+
+    const qsizetype before = fake.lines().size();
+    fake.Expect("@WRITE PNT", "READY\r");
+    fake.Expect("P14  =375.000  100.000    0.000    0.000    0.000    0.000 0 0 0", "");
+    fake.Expect("P15  =-20.500    7.000    0.000    0.000    0.000    0.000 0 0 0", "");
+    fake.Expect("", "OK\r");
+    ExpectPointReads(fake);
+    ASSERT_TRUE(Menu(table, cmd::kSave));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.lines().size() - before >= 7; }));
+    EXPECT_EQ(SentSince(fake, before),
+              "@WRITE PNT|P14  =375.000  100.000    0.000    0.000    0.000    0.000 0 0 0|"
+              "P15  =-20.500    7.000    0.000    0.000    0.000    0.000 0 0 0||"
+              "@!READ PNM|@!READ PNT|@!READ PCM");
+    EXPECT_EQ(testsupport::operation::Joined(fake.unexpected()), "");
+    EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
+}
+
+// The grid of the data window a window tree path opens; null when none.
+GridTable* OpenGridAt(QMainWindow* window, std::initializer_list<int> captions) {
+    QMdiSubWindow* opened = testsupport::OpenDataWindow(window, captions);
+    return opened ? opened->findChild<GridTable*>() : nullptr;
+}
+
+// A parameter window opened from the window tree, one value typed over, and
+// File > Save: the controller receives the changed value alone and is read
+// again. Only the data differ from window to window.
+struct ParameterCase {
+    const char* name;
+    std::vector<int> path;
+    QByteArray read;
+    QByteArray reply;
+    QList<std::pair<QByteArray, QByteArray>> alsoRead;  // what the window reads after
+    int row;
+    int column;
+    const char* shown;
+    const char* typed;
+    const char* taken;  // what the cell shows after Enter
+    QList<QByteArray> payload;
+};
+
+class ParameterWindow : public ::testing::TestWithParam<ParameterCase> {};
+
+TEST_P(ParameterWindow, AValueTypedIsWrittenAloneAndReadAgain) {
+    const ParameterCase& c = GetParam();
+    Line1 line(testsupport::kEnglish,
+               std::find(c.path.begin(), c.path.end(), caption::kGripper) != c.path.end());
+    ASSERT_TRUE(line.Open());
+    FakeController& fake = *line.fake;
+    const auto expectReads = [&] {
+        fake.Expect(c.read, c.reply);
+        for (const auto& [read, reply] : c.alsoRead)
+            fake.Expect(read, reply);
+    };
+    expectReads();
+    GridTable* table = c.path.size() == 2
+                           ? OpenGridAt(line.window, {c.path[0], c.path[1]})
+                           : OpenGridAt(line.window, {c.path[0], c.path[1], c.path[2]});
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return Cell(table, c.row, c.column) == c.shown; }))
+        << Cell(table, c.row, c.column).toStdString();
+
+    TypeInto(table, c.row, c.column, QString::fromLatin1(c.typed));
+    EXPECT_EQ(Cell(table, c.row, c.column).toStdString(), c.taken);
+
+    const qsizetype before = fake.lines().size();
+    fake.Expect("@WRITE PRM", "READY\r");
+    for (const QByteArray& payload : c.payload)
+        fake.Expect(payload, "");
+    fake.Expect("", "OK\r");
+    expectReads();
+    QList<QByteArray> expected{"@WRITE PRM"};
+    expected << c.payload << QByteArray() << c.read;
+    for (const auto& [read, reply] : c.alsoRead)
+        expected << read;
+    ASSERT_TRUE(Menu(table, cmd::kSave));
+    ASSERT_TRUE(
+        testsupport::WaitUntil([&] { return fake.lines().size() - before >= expected.size(); }));
+    EXPECT_EQ(SentSince(fake, before), testsupport::operation::Joined(expected));
+    // The controller's values are shown again, nothing marked changed.
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return Cell(table, c.row, c.column) == c.shown; }));
+    EXPECT_EQ(testsupport::operation::Joined(fake.unexpected()), "");
+    EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
+}
+
+const QByteArray kUnitReads[][2] = {
+    {"@!READ /ENCPLS/", "/ENCPLS/\rR1=16384,16384,16384,16384\rEND\r"},
+    {"@!READ /GEAR/", "/GEAR/\rR1=1000,1000,1000,1000\rEND\r"},
+    {"@!READ /LEAD/", "/LEAD/\rR1=20000,20000,20000,20000\rEND\r"},
+};
+
+const ParameterCase kParameterCases[] = {
+    ParameterCase{"Controller",
+                  {caption::kParameter, caption::kController},
+                  "@!READ PRM(1)",
+                  "'PRM(1)\r/PRMSKP/\rRC=1\r/SAFEMODE/\rRC=5\r\rEND\r",
+                  {},
+                  1,
+                  0,
+                  "5",
+                  "-12",
+                  "-12",
+                  {"'PRM(1)", "/SAFEMODE/", "RC=-12"}},
+    ParameterCase{"Robot",
+                  {caption::kParameter, caption::kRobot},
+                  "@!READ PRM(2)",
+                  "'PRM(2)\r/WEIGHT/\rR1=10\r/ACCEL/\rR1=100\r\rEND\r",
+                  {},
+                  0,
+                  0,
+                  "10",
+                  "12",
+                  "12",
+                  {"'PRM(2)", "/WEIGHT/", "R1=12"}},
+    // Only the axis typed over is written, the others left empty.
+    ParameterCase{"Axis",
+                  {caption::kParameter, caption::kAxis},
+                  "@!READ PRM(3)",
+                  "'PRM(3)\r/SPDLMT/\rR1=100,200,300,400\r\rEND\r",
+                  {{kUnitReads[0][0], kUnitReads[0][1]},
+                   {kUnitReads[1][0], kUnitReads[1][1]},
+                   {kUnitReads[2][0], kUnitReads[2][1]}},
+                  0,
+                  2,
+                  "300",
+                  "350",
+                  "350",
+                  {"'PRM(3)", "/SPDLMT/", "R1=,,350,"}},
+    ParameterCase{"Driver",
+                  {caption::kParameter, caption::kDriver},
+                  "@!READ PRM(4)",
+                  "'PRM(4)\r/CURLMT/\rR1=50,60,70,80\r\rEND\r",
+                  {},
+                  0,
+                  0,
+                  "50",
+                  "55",
+                  "55",
+                  {"'PRM(4)", "/CURLMT/", "R1=55,,,"}},
+    // Clamped to its definition's range.
+    ParameterCase{"IO",
+                  {caption::kParameter, caption::kIO},
+                  "@!READ PRM(5)",
+                  "'PRM(5)\r/ERPORT/\rRC=12\r\rEND\r",
+                  {},
+                  0,
+                  0,
+                  "12",
+                  "300",
+                  "277",
+                  {"'PRM(5)", "/ERPORT/", "RC=277"}},
+    ParameterCase{"BoardParameter",
+                  {caption::kParameter, caption::kOption, caption::kBoardParameter},
+                  "@!READ PRM(6)",
+                  "'PRM(6)\r/OPTENBL/\rC1O=1,0,0,0\r/CCLSTN/\rC1O=3\r\rEND\r",
+                  {},
+                  0,
+                  0,
+                  "3",
+                  "4",
+                  "4",
+                  {"'PRM(6)", "/CCLSTN/", "C1O=4"}},
+    // One value of each gripper: the second written alone.
+    ParameterCase{"Gripper",
+                  {caption::kParameter, caption::kGripper},
+                  "@!READ PRM(8)",
+                  "'PRM(8)\r/GSPEED/\rG=10,20\r\rEND\r",
+                  {},
+                  0,
+                  1,
+                  "20",
+                  "25",
+                  "25",
+                  {"'PRM(8)", "/GSPEED/", "G=,25"}}};
+
+INSTANTIATE_TEST_SUITE_P(Windows, ParameterWindow, ::testing::ValuesIn(kParameterCases),
+                         [](const ::testing::TestParamInfo<ParameterCase>& info) {
+                             return info.param.name;
+                         });
+
+// A choice of a drop-down cell: the cell double-clicked, its list's entry
+// clicked, Enter.
+bool Choose(GridTable* table, int row, int column, const QString& choice) {
+    if (!testsupport::DoubleClick(table, table->model()->index(row, column)))
+        return false;
+    QWidget* popup = nullptr;
+    if (!testsupport::WaitUntil([&] { return (popup = QApplication::activePopupWidget()); }))
+        return false;
+    auto* list = popup->findChild<QAbstractItemView*>();
+    if (!list || !testsupport::Click(list, testsupport::FindItem(list, choice)))
+        return false;
+    return testsupport::Key(Qt::Key_Return);
+}
+
+const QByteArray kUnits = "/CNTTYP/\rC1=1\rC2=1\rEND\r";
+const QByteArray kBoards = "BEGIN\rC1O1:DIO,V1.00\rC2O3:CCL,V2.10\r\rEND\r";
+
+void ExpectBoardReads(FakeController& fake, const QByteArray& enables) {
+    fake.Expect("@!READ /CNTTYP/", kUnits);
+    fake.Expect("@!READ OPT", kBoards);
+    fake.Expect("@!READ /OPTENBL/", enables);
+}
+
+// The option boards of two units: each slot's board and version as the
+// controller lists them, the enable chosen from the list, and Save writing
+// the four enables of that unit alone.
+TEST(OptionBoardWindow, AnEnableChosenWritesItsUnitsFourValues) {
+    Line1 line;
+    ASSERT_TRUE(line.Open());
+    FakeController& fake = *line.fake;
+    ExpectBoardReads(fake, "/OPTENBL/\rC1O=1,0,0,0\rC2O=0,0,1,0\rEND\r");
+    GridTable* table =
+        OpenGridAt(line.window, {caption::kParameter, caption::kOption, caption::kBoardEnable});
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->model()->rowCount(), 8);
+    EXPECT_EQ(table->model()->headerData(6, Qt::Vertical).toString(), "C2O3");
+    EXPECT_EQ(Cell(table, 0, 0), "DIO");
+    EXPECT_EQ(Cell(table, 0, 1), "V1.00");
+    EXPECT_EQ(Cell(table, 0, 2), "VALID");
+    EXPECT_EQ(Cell(table, 6, 0), "CCL");
+    EXPECT_EQ(Cell(table, 6, 2), "VALID");
+    EXPECT_EQ(Cell(table, 5, 2), "INVALID");
+
+    ASSERT_TRUE(Choose(table, 6, 2, QStringLiteral("INVALID")));
+    EXPECT_EQ(Cell(table, 6, 2), "INVALID");
+
+    const qsizetype before = fake.lines().size();
+    fake.Expect("@WRITE PRM", "READY\r");
+    fake.Expect("'PRM(6)", "");
+    fake.Expect("/OPTENBL/", "");
+    fake.Expect("C2O=0,0,0,0", "");
+    fake.Expect("", "OK\r");
+    ExpectBoardReads(fake, "/OPTENBL/\rC1O=1,0,0,0\rC2O=0,0,0,0\rEND\r");
+    ASSERT_TRUE(Menu(table, cmd::kSave));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.lines().size() - before >= 8; }));
+    EXPECT_EQ(SentSince(fake, before),
+              "@WRITE PRM|'PRM(6)|/OPTENBL/|C2O=0,0,0,0||@!READ /CNTTYP/|@!READ OPT|"
+              "@!READ /OPTENBL/");
+    EXPECT_EQ(Cell(table, 6, 2), "INVALID");
+    EXPECT_EQ(testsupport::operation::Joined(fake.unexpected()), "");
+    EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
+}
+
+// Open File in the project tree: the path typed into the dialog's location,
+// OK clicked; the data file's window once it shows.
+QMainWindow* OpenDataFile(Journey& journey, const QString& path) {
+    journey.Boxes().Drive(
+        QCoreApplication::translate("gui::common::dlg::COpenFileDialog", "Open File"),
+        [&](QDialog& dialog) {
+            auto* location = dialog.findChild<QLineEdit*>();
+            testsupport::Click(location);
+            testsupport::Type(path, location);
+            auto* buttons = dialog.findChild<QDialogButtonBox*>();
+            testsupport::Click(buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr);
+        });
+    const QWidgetList before = QApplication::topLevelWidgets();
+    QAbstractItemView* tree = journey.ProjectTree();
+    testsupport::DoubleClick(
+        tree, testsupport::FindItem(tree, gui::common::tree::ProjectTreeModel::OpenFileText()));
+    QMainWindow* window = nullptr;
+    testsupport::WaitUntil([&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && widget->objectName() == QLatin1String("TargetFrame") &&
+                !before.contains(widget))
+                window = qobject_cast<QMainWindow*>(widget);
+        }
+        return window != nullptr;
+    });
+    journey.Boxes().ClearShown();
+    return window;
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The camera calibration of a calibration file (the controller's
+// calibration window shows only with a vision board): values typed and
+// clamped, the camera axis chosen, File > Save writing the file.
+const QByteArray kCalibration = "CL1   =2,0,1,1.5000,90.000,3.000,4.000,640,480\r\n\r\n";
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+TEST(CalibrationFile, TypedValuesAreClampedAndSaved) {
+    testsupport::TempDir dir;
+    const QString path = dir.file(QStringLiteral("camera.clb"));
+    ASSERT_TRUE(WriteFile(path, kCalibration));
+    Journey journey;
+    ASSERT_TRUE(journey.Start());
+    QMainWindow* window = OpenDataFile(journey, path);
+    ASSERT_TRUE(window);
+    GridTable* table = OpenGrid(window, caption::kCalibration);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(Cell(table, 1, 0), "Robot 2");
+    EXPECT_EQ(Cell(table, 1, 1), "Fix");
+    EXPECT_EQ(Cell(table, 1, 2), "Up");
+    EXPECT_EQ(Cell(table, 1, 3), "1.5000");
+    EXPECT_EQ(Cell(table, 1, 5), "3.000");
+    EXPECT_EQ(testsupport::LayoutFaults(DataWindow(table)), QStringList{});
+
+    TypeInto(table, 1, 3, QStringLiteral("12345"));
+    EXPECT_EQ(Cell(table, 1, 3), "10000.0000");
+    TypeInto(table, 1, 4, QStringLiteral("-400"));
+    EXPECT_EQ(Cell(table, 1, 4), "-359.999");
+    TypeInto(table, 1, 5, QStringLiteral("12.7"));
+    EXPECT_EQ(Cell(table, 1, 5), "12.700");
+    // On the second arm Parameter1 is a whole number.
+    ASSERT_TRUE(Choose(table, 1, 1, QStringLiteral("2nd Arm")));
+    EXPECT_EQ(Cell(table, 1, 1), "2nd Arm");
+    EXPECT_EQ(Cell(table, 1, 5), "12");
+
+    ASSERT_TRUE(Menu(table, cmd::kSave));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return Contents(path).contains("10000"); }));
+    EXPECT_EQ(Contents(path).toStdString(),
+              "CL1   =2,1,1,10000.0000,-359.999,12,4.000,640,480\r\n\r\n");
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
+// Every window of these journeys whole in each language, at the size it
+// opens at: the point window with its find pane, the hand window, each
+// parameter window (a gripper's too), the option boards and a calibration
+// file's window.
+class GridToolsLayout : public ::testing::TestWithParam<int> {};
+
+TEST_P(GridToolsLayout, EveryWindowShowsItsTextsWhole) {
+    Line1 line(GetParam(), true);
+    ASSERT_TRUE(line.Open());
+    FakeController& fake = *line.fake;
+    ExpectPointReads(fake);
+    GridTable* points = OpenGrid(line.window, caption::kPoint);
+    ASSERT_TRUE(points);
+    EXPECT_EQ(testsupport::LayoutFaults(DataWindow(points)), QStringList{}) << "point window";
+    QDockWidget* find = OpenFind(points);
+    ASSERT_TRUE(find);
+    EXPECT_EQ(testsupport::LayoutFaults(find), QStringList{}) << "find pane";
+
+    fake.Expect("@!READ HND", "BEGIN\rH1=1,1500,2.000,3.000,R\r\rEND\r");
+    GridTable* hands = OpenGrid(line.window, caption::kHand);
+    ASSERT_TRUE(hands);
+    EXPECT_EQ(testsupport::LayoutFaults(DataWindow(hands)), QStringList{}) << "hand window";
+
+    for (const ParameterCase& c : kParameterCases) {
+        fake.Expect(c.read, c.reply);
+        for (const auto& [read, reply] : c.alsoRead)
+            fake.Expect(read, reply);
+        GridTable* table = c.path.size() == 2
+                               ? OpenGridAt(line.window, {c.path[0], c.path[1]})
+                               : OpenGridAt(line.window, {c.path[0], c.path[1], c.path[2]});
+        ASSERT_TRUE(table) << c.name;
+        EXPECT_EQ(testsupport::LayoutFaults(DataWindow(table)), QStringList{}) << c.name;
+    }
+
+    ExpectBoardReads(fake, "/OPTENBL/\rC1O=1,0,0,0\rC2O=0,0,1,0\rEND\r");
+    GridTable* boards =
+        OpenGridAt(line.window, {caption::kParameter, caption::kOption, caption::kBoardEnable});
+    ASSERT_TRUE(boards);
+    EXPECT_EQ(testsupport::LayoutFaults(DataWindow(boards)), QStringList{}) << "option boards";
+
+    testsupport::TempDir dir;
+    const QString path = dir.file(QStringLiteral("camera.clb"));
+    ASSERT_TRUE(WriteFile(path, kCalibration));
+    QMainWindow* file = OpenDataFile(line.journey, path);
+    ASSERT_TRUE(file);
+    GridTable* calibration = OpenGrid(file, caption::kCalibration);
+    ASSERT_TRUE(calibration);
+    EXPECT_EQ(testsupport::LayoutFaults(DataWindow(calibration)), QStringList{}) << "calibration";
+    EXPECT_EQ(testsupport::operation::Joined(fake.unexpected()), "");
+    EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GridToolsLayout, testsupport::AllLanguages(),
+                         testsupport::LanguageName);
+
+}  // namespace

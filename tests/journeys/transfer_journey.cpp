@@ -1,0 +1,526 @@
+// Data moved between controllers and files as a user moves it: a controller
+// backed up to a file from its window, a file restored into it (all of it,
+// or its points only), one controller copied to another from the project
+// window's Data Transfer; a transfer cancelled midway and a write the
+// controller refuses, each told to the user with nothing left looking
+// complete. The dialogs pass the layout check in each language.
+
+#include "gui/app/producerframe.h"
+#include "gui/common/commandtable.h"
+#include "gui/common/dlg/commandwaitdlg.h"
+#include "gui/common/dlg/transfer/datatransferdlg.h"
+#include "gui/common/dlg/transfer/datatransfertree.h"
+#include "gui/common/frame/framecommands.h"
+#include "gui/zan/frame/zantargetframe.h"
+#include "tests/support/journey.h"
+#include "tests/support/journeylanguages.h"
+#include "tests/support/journeywindows.h"
+#include "tests/support/waituntil.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <functional>
+
+namespace {
+
+using gui::common::dlg::transfer::CDataTransferDlg;
+using gui::common::dlg::transfer::CDataTransferTree;
+using testsupport::FakeController;
+using testsupport::FileBytes;
+using testsupport::Journey;
+using testsupport::MessageTexts;
+using testsupport::WriteFileBytes;
+namespace cmd = gui::common::frame::cmd;
+
+constexpr const char* kDialog = "gui::common::dlg::transfer::CDataTransferDlg";
+const QString kLine1 = QStringLiteral("Line1");
+const QString kLine2 = QStringLiteral("Line2");
+const QByteArray kMainProgram = "1,,,100,10,m,,MAIN\r";
+
+QString Tr(const char* context, const char* text) {
+    return QCoreApplication::translate(context, text);
+}
+
+bool Choose(QMainWindow* window, int command) {
+    auto* frame = qobject_cast<gui::zan::frame::CZanTargetFrame*>(window);
+    return frame && Journey::ChooseMenu(frame, frame->Commands().Action(command));
+}
+
+bool ChooseInProjectWindow(Journey& journey, int command) {
+    auto* project = qobject_cast<gui::app::CProducerFrame*>(journey.ProjectWindow());
+    return project && Journey::ChooseMenu(project, project->Commands().Action(command));
+}
+
+QString FileBeside(const Journey& journey, const QString& name) {
+    return QFileInfo(journey.ProjectPath()).path() + u'/' + name;
+}
+
+// What a controller was sent from `from` on, but for the monitor's polls.
+QList<QByteArray> SentSince(const FakeController& fake, qsizetype from) {
+    QList<QByteArray> sent;
+    for (const QByteArray& line : fake.lines().mid(from)) {
+        const bool poll =
+            (line.startsWith("@?") && !line.startsWith("@?PGN")) || line.startsWith("$xyvalid");
+        if (!poll)
+            sent << line;
+    }
+    return sent;
+}
+
+// A click on the check box of the tree's row named `text`.
+bool ClickCheckBox(QTreeWidget* tree, const QString& text) {
+    const QList<QTreeWidgetItem*> found =
+        tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    if (found.isEmpty()) {
+        ADD_FAILURE() << "no row " << text.toStdString() << " in the transfer tree";
+        return false;
+    }
+    QStyleOptionViewItem option;
+    option.initFrom(tree->viewport());
+    option.rect = tree->visualItemRect(found.first());
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = text;
+    const QRect box =
+        tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree);
+    return testsupport::Click(tree->viewport(), box.center());
+}
+
+// The checked rows of the transfer tree, by their texts.
+QStringList CheckedRows(QTreeWidget* tree) {
+    QStringList rows;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if ((*it)->checkState(0) == Qt::Checked)
+            rows << (*it)->text(0);
+    }
+    return rows;
+}
+
+// A path typed into one of the dialog's path fields and taken with Enter.
+void TypePath(QLineEdit* field, const QString& path) {
+    testsupport::Click(field);
+    testsupport::Key(Qt::Key_A, Qt::ControlModifier, field);
+    testsupport::Type(path, field);
+    testsupport::Key(Qt::Key_Return, Qt::NoModifier, field);
+}
+
+// The transfer dialog, when it shows, handed to `drive` as the user's
+// hands; should it still be open afterwards (a step failed), Cancel ends it.
+void DriveTransfer(Journey& journey, std::function<void(CDataTransferDlg&)> drive) {
+    journey.Boxes().Drive(QStringLiteral("DataTransferDialog"), [drive](QDialog& box) {
+        auto& dialog = dynamic_cast<CDataTransferDlg&>(box);
+        const QPointer<CDataTransferDlg> guarded(&dialog);
+        drive(dialog);
+        if (guarded && guarded->isVisible()) {
+            ADD_FAILURE() << "the transfer dialog is still open";
+            testsupport::Click(guarded->Widgets().cancel);
+        }
+    });
+}
+
+bool ClickOk(CDataTransferDlg& dialog) {
+    QPushButton* ok = dialog.Widgets().ok;
+    if (!testsupport::WaitUntil([&] { return ok->isEnabled(); })) {
+        ADD_FAILURE() << "OK stays disabled";
+        return false;
+    }
+    return testsupport::Click(ok);
+}
+
+// Line1, holding the program MAIN, with its window open: where backups and
+// restores start.
+struct Line1Window {
+    explicit Line1Window(int language = testsupport::kEnglish) : journey(language) {}
+    bool Open() { return journey.Start() && (window = journey.OpenController(kLine1)) != nullptr; }
+
+    Journey journey;
+    FakeController& fake = journey.AddEthernetController(kLine1, kMainProgram);
+    QMainWindow* window = nullptr;
+};
+
+// The controller's side of a backup of MAIN and the points.
+const QByteArray kTags = "BEGIN\r[PGM]\rNAME=MAIN\r[PNT]\r\rEND\r";
+void ExpectBackupReads(FakeController& fake) {
+    fake.Expect("@!READ TAG", kTags);
+    fake.Expect("@!READ <MAIN>", "BEGIN\rNAME=MAIN\rHALT\r\rEND\r");
+    fake.Expect("@!READ PNT", "BEGIN\rP1=1.000 2.000 3.000 0.000 0.000 0.000 0 0 0\r\rEND\r");
+}
+
+const QByteArray kBackupFile =
+    "[PGM]\r\nNAME=MAIN\r\nHALT\r\n\r\n"
+    "[PNT]\r\nP1=1.000 2.000 3.000 0.000 0.000 0.000 0 0 0\r\n\r\n[END]\r\n";
+
+TEST(Backup, AControllerBackedUpFromItsWindowIsInTheFileNamed) {
+    Line1Window line1;
+    ASSERT_TRUE(line1.Open());
+    Journey& journey = line1.journey;
+    FakeController& fake = line1.fake;
+    QMainWindow* window = line1.window;
+    const QString path = FileBeside(journey, QStringLiteral("line1.all"));
+
+    const qsizetype before = fake.lines().size();
+    ExpectBackupReads(fake);
+    QString title;
+    QStringList rows;
+    DriveTransfer(journey, [&](CDataTransferDlg& dialog) {
+        title = dialog.windowTitle();
+        rows = CheckedRows(dialog.Widgets().tree);
+        TypePath(dialog.Widgets().destinationPath, path);
+        ClickOk(dialog);
+    });
+    journey.Boxes().Answer(Tr(kDialog, "Completed."), QMessageBox::Ok);
+    ASSERT_TRUE(Choose(window, cmd::kControllerBackup));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+
+    EXPECT_EQ(title, "Controller Backup");
+    EXPECT_EQ(rows, (QStringList{"Program", "MAIN", "Point"}));
+    EXPECT_EQ(SentSince(fake, before),
+              (QList<QByteArray>{"@!READ TAG", "@!READ <MAIN>", "@!READ PNT"}));
+    EXPECT_EQ(FileBytes(path).toStdString(), kBackupFile.toStdString());
+    QStringList boxes;
+    for (const auto& shown : journey.Boxes().All())
+        boxes << shown.text;
+    EXPECT_EQ(boxes.last(), "Completed.");
+}
+
+// A backup into a file that names no data kind: refused with the
+// program's word, OK stays disabled, and the file keeps every byte.
+TEST(Backup, IntoAFileOfNoDataKindIsRefusedAndTheFileKeepsItsBytes) {
+    Line1Window line1;
+    ASSERT_TRUE(line1.Open());
+    Journey& journey = line1.journey;
+    FakeController& fake = line1.fake;
+    QMainWindow* window = line1.window;
+    const QString path = FileBeside(journey, QStringLiteral("notes.txt"));
+    const QByteArray bytes = "kept as it is\n";
+    ASSERT_TRUE(WriteFileBytes(path, bytes));
+
+    const qsizetype before = fake.lines().size();
+    fake.Expect("@!READ TAG", kTags);
+    bool okEnabled = true;
+    DriveTransfer(journey, [&](CDataTransferDlg& dialog) {
+        TypePath(dialog.Widgets().destinationPath, path);
+        QCoreApplication::processEvents();
+        okEnabled = dialog.Widgets().ok->isEnabled();
+        testsupport::Click(dialog.Widgets().cancel);
+    });
+    journey.Boxes().Answer(Tr("gui::common::dlg::transfer::CDataTransferMenuDlg", "Do overwrite?"),
+                           QMessageBox::Yes);
+    journey.Boxes().Answer(
+        Tr("gui::common::dlg::transfer::CDataTransferMenuDlg", "This file is not supported."),
+        QMessageBox::Ok);
+    ASSERT_TRUE(Choose(window, cmd::kControllerBackup));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+
+    EXPECT_FALSE(okEnabled);
+    EXPECT_EQ(MessageTexts(journey), (QStringList{"Do overwrite?", "This file is not supported."}));
+    EXPECT_EQ(SentSince(fake, before), QList<QByteArray>{"@!READ TAG"});
+    EXPECT_EQ(FileBytes(path), bytes);
+}
+
+// A restore into the controller whose window is open: what is checked goes,
+// and the window reads its program list again.
+struct RestoreCase {
+    const char* name;
+    // Rows clicked after All Uncheck; none: everything stays checked.
+    QStringList checked;
+    QList<QByteArray> writes;
+};
+
+class Restore : public ::testing::TestWithParam<RestoreCase> {};
+
+// A WRITE the controller takes: READY, its data lines, OK at the empty
+// line that ends them.
+void ExpectWrite(FakeController& fake, const QByteArray& command, const QList<QByteArray>& data) {
+    fake.Expect(command, "READY\r");
+    for (const QByteArray& line : data)
+        fake.Expect(line, {});
+    fake.Expect("", "OK\r");
+}
+
+// A point as the controller sends it (and a copy passes it on), and as a
+// data file gives it.
+const QByteArray kReadPoint = "P1=1.000 2.000 3.000 0.000 0.000 0.000 0 0 0";
+const QByteArray kWrittenPoint = "P1   =1.000    2.000    3.000    0.000    0.000    0.000 0 0 0";
+
+TEST_P(Restore, WhatIsCheckedGoesToTheControllerAndItsWindowReadsItsProgramsAgain) {
+    const RestoreCase& data = GetParam();
+    Line1Window line1;
+    ASSERT_TRUE(line1.Open());
+    Journey& journey = line1.journey;
+    FakeController& fake = line1.fake;
+    QMainWindow* window = line1.window;
+    const QString path = FileBeside(journey, QStringLiteral("backup.all"));
+    ASSERT_TRUE(WriteFileBytes(path, kBackupFile));
+
+    const qsizetype before = fake.lines().size();
+    for (qsizetype i = 0; i < data.writes.size(); ++i) {
+        if (!data.writes[i].startsWith("@WRITE"))
+            continue;
+        const qsizetype end = data.writes.indexOf("", i);
+        ExpectWrite(fake, data.writes[i], data.writes.mid(i + 1, end - i - 1));
+    }
+    if (data.writes.contains("@?PGN(\"MAIN\")"))
+        fake.Expect("@?PGN(\"MAIN\")", "1\rOK\r");
+    fake.Expect("@!READ DIR", kMainProgram + "\rEND\r");
+    QStringList rows;
+    DriveTransfer(journey, [&](CDataTransferDlg& dialog) {
+        TypePath(dialog.Widgets().sourcePath, path);
+        ASSERT_TRUE(
+            testsupport::WaitUntil([&] { return dialog.Widgets().tree->topLevelItemCount() > 0; }));
+        if (!data.checked.isEmpty()) {
+            testsupport::Click(dialog.Widgets().allUncheck);
+            for (const QString& row : data.checked)
+                ClickCheckBox(dialog.Widgets().tree, row);
+        }
+        rows = CheckedRows(dialog.Widgets().tree);
+        ClickOk(dialog);
+    });
+    journey.Boxes().Answer(Tr(kDialog, "Do overwrite?"), QMessageBox::Yes);
+    journey.Boxes().Answer(Tr(kDialog, "Completed."), QMessageBox::Ok);
+    ASSERT_TRUE(Choose(window, cmd::kControllerRestore));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.lines().contains("@!READ DIR"); }));
+
+    const QStringList everything{"Program", "MAIN", "Point"};
+    EXPECT_EQ(rows, data.checked.isEmpty() ? everything : data.checked);
+    QList<QByteArray> expected = data.writes;
+    expected << "@!READ DIR";
+    EXPECT_EQ(SentSince(fake, before), expected);
+    EXPECT_EQ(FileBytes(path), kBackupFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Selections, Restore,
+    ::testing::Values(RestoreCase{"All",
+                                  {},
+                                  {"@WRITE PGM", "NAME=MAIN", "HALT", "", "@WRITE PNT",
+                                   kWrittenPoint, "", "@?PGN(\"MAIN\")"}},
+                      RestoreCase{"PointsOnly", {"Point"}, {"@WRITE PNT", kWrittenPoint, ""}}),
+    [](const ::testing::TestParamInfo<RestoreCase>& info) { return std::string(info.param.name); });
+
+// A transfer that stops midway, by the user's Cancel or by the controller's
+// refusal: what the controller got, what the user is told, and the file.
+struct StopCase {
+    const char* name;
+    bool backup;  // else a restore of everything from a file
+    // The controller's side.
+    std::function<void(FakeController&)> script;
+    // The user clicks Cancel once the lines before the last sent have gone
+    // out (else the controller refuses by itself).
+    bool cancel;
+    QList<QByteArray> sent;
+    QString told;
+};
+
+class Stopped : public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(Stopped, TheUserIsToldWhatWasDoneAndNothingLooksComplete) {
+    const StopCase& data = GetParam();
+    Line1Window line1;
+    ASSERT_TRUE(line1.Open());
+    Journey& journey = line1.journey;
+    FakeController& fake = line1.fake;
+    QMainWindow* window = line1.window;
+    const QString path = FileBeside(journey, QStringLiteral("line1.all"));
+    if (!data.backup) {
+        ASSERT_TRUE(WriteFileBytes(path, kBackupFile));
+    }
+
+    const qsizetype before = fake.lines().size();
+    data.script(fake);
+    if (!data.backup)
+        fake.Expect("@!READ DIR", kMainProgram + "\rEND\r");
+    // Once every line before the cancel has gone out, the user clicks
+    // Cancel in the wait.
+    QTimer user;
+    if (data.cancel) {
+        const QList<QByteArray> first = data.sent.mid(0, data.sent.size() - 1);
+        QObject::connect(&user, &QTimer::timeout, [&, first] {
+            auto* wait = qobject_cast<gui::common::dlg::CommandWaitDlg*>(
+                testsupport::FindWindow(QStringLiteral("gui::common::dlg::CommandWaitDlg")));
+            if (SentSince(fake, before) != first || !wait)
+                return;
+            user.stop();
+            testsupport::Click(wait->CancelButton());
+        });
+        user.start(5);
+    }
+    DriveTransfer(journey, [&](CDataTransferDlg& dialog) {
+        if (data.backup) {
+            TypePath(dialog.Widgets().destinationPath, path);
+        } else {
+            TypePath(dialog.Widgets().sourcePath, path);
+            ASSERT_TRUE(testsupport::WaitUntil(
+                [&] { return dialog.Widgets().tree->topLevelItemCount() > 0; }));
+        }
+        ClickOk(dialog);
+    });
+    if (!data.backup)
+        journey.Boxes().Answer(Tr(kDialog, "Do overwrite?"), QMessageBox::Yes);
+    journey.Boxes().Answer(data.told, QMessageBox::Ok);
+    ASSERT_TRUE(Choose(window, data.backup ? cmd::kControllerBackup : cmd::kControllerRestore));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+
+    QList<QByteArray> sent = data.sent;
+    if (!data.backup) {
+        ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.lines().contains("@!READ DIR"); }));
+        sent << "@!READ DIR";
+    }
+    EXPECT_EQ(SentSince(fake, before), sent);
+    EXPECT_EQ(MessageTexts(journey).last().toStdString(), data.told.toStdString());
+    if (data.backup) {
+        EXPECT_FALSE(QFile::exists(path)) << FileBytes(path).toStdString();
+    } else {
+        EXPECT_EQ(FileBytes(path), kBackupFile);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Midway, Stopped,
+    ::testing::Values(StopCase{"ABackupCancelledDuringItsReads",
+                               true,
+                               [](FakeController& fake) {
+                                   fake.Expect("@!READ TAG", kTags);
+                                   fake.Expect("@!READ <MAIN>", "BEGIN\rNAME=MAIN\rHALT\r\rEND\r");
+                                   fake.Expect("@!READ PNT", "BEGIN\r" + kReadPoint + "\r");
+                                   fake.Expect("\x18", "\rEND\r");
+                               },
+                               true,
+                               {"@!READ TAG", "@!READ <MAIN>", "@!READ PNT", "\x18"},
+                               "Data transfer error"},
+                      StopCase{"ARestoreCancelledDuringItsWrites",
+                               false,
+                               [](FakeController& fake) {
+                                   ExpectWrite(fake, "@WRITE PGM", {"NAME=MAIN", "HALT"});
+                                   fake.Expect("@WRITE PNT", "READY\r");
+                                   fake.Expect(kWrittenPoint, {});
+                                   fake.Expect({.expect = "", .reply = "OK\r", .delayMs = 60000});
+                                   // The controller ends the cancelled reply.
+                                   fake.Expect("\x18", "OK\r");
+                               },
+                               true,
+                               {"@WRITE PGM", "NAME=MAIN", "HALT", "", "@WRITE PNT", kWrittenPoint,
+                                "", "\x18"},
+                               "Data transfer error\n"
+                               "Written to the controller before the transfer stopped: Program"},
+                      StopCase{"ARestoreRefusedByTheController",
+                               false,
+                               [](FakeController& fake) {
+                                   ExpectWrite(fake, "@WRITE PGM", {"NAME=MAIN", "HALT"});
+                                   fake.Expect("@WRITE PNT", "NG=4.2\r");
+                               },
+                               false,
+                               {"@WRITE PGM", "NAME=MAIN", "HALT", "", "@WRITE PNT"},
+                               "4.2:Undefined Error\n"
+                               "Written to the controller before the transfer stopped: Program"}),
+    [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+
+TEST(Copy, OneControllerCopiedToAnotherFromTheProjectWindow) {
+    Journey journey;
+    FakeController& source = journey.AddEthernetController(kLine1, kMainProgram);
+    FakeController& destination = journey.AddEthernetController(kLine2);
+    ASSERT_TRUE(journey.Start());
+
+    ExpectBackupReads(source);
+    source.Expect("@!READ ALL", "BEGIN\r[PGM]\rNAME=MAIN\rHALT\r[PNT]\r[END]\rEND\r");
+    // The connect's probe comes before the writes' empty lines.
+    destination.Expect("", "NG=0.1\r");
+    ExpectWrite(destination, "@WRITE PGM", {"NAME=MAIN", "HALT"});
+    ExpectWrite(destination, "@WRITE PNT", {kReadPoint});
+    destination.Expect("@?PGN(\"MAIN\")", "1\rOK\r");
+    QString from;
+    QString to;
+    DriveTransfer(journey, [&](CDataTransferDlg& dialog) {
+        from = dialog.Widgets().sourceCombo->currentText();
+        to = dialog.Widgets().destinationCombo->currentText();
+        // The source is listed once it is connected.
+        testsupport::Click(dialog.Widgets().connect);
+        ASSERT_TRUE(testsupport::WaitUntil(
+            [&] { return dialog.Widgets().tree->topLevelItemCount() == 2; }));
+        ClickOk(dialog);
+    });
+    journey.Boxes().Answer(Tr(kDialog, "Do overwrite?"), QMessageBox::Yes);
+    journey.Boxes().Answer(Tr(kDialog, "Completed."), QMessageBox::Ok);
+    ASSERT_TRUE(ChooseInProjectWindow(journey, gui::app::cmd::kDataTransfer));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+
+    EXPECT_EQ(from, kLine1);
+    EXPECT_EQ(to, kLine2);
+    EXPECT_EQ(SentSince(source, 0),
+              (QList<QByteArray>{"", "@!READ TAG", "@!READ ALL", "@!READ <MAIN>", "@!READ PNT"}));
+    EXPECT_EQ(SentSince(destination, 0),
+              (QList<QByteArray>{"", "@WRITE PGM", "NAME=MAIN", "HALT", "", "@WRITE PNT",
+                                 kReadPoint, "", "@?PGN(\"MAIN\")"}));
+    // Both are let go again once the copy has ended.
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return !source.hasClient(); }));
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return !destination.hasClient(); }));
+}
+
+// The transfer dialogs and their reports whole in each language: a backup
+// that completes, a restore the controller refuses midway, and Data
+// Transfer from the project window.
+class TransferLayout : public ::testing::TestWithParam<int> {};
+
+TEST_P(TransferLayout, TheDialogsAndTheirReportsShowTheirTextsWhole) {
+    Line1Window line1{GetParam()};
+    ASSERT_TRUE(line1.Open());
+    Journey& journey = line1.journey;
+    FakeController& fake = line1.fake;
+    QMainWindow* window = line1.window;
+    const QString backup = FileBeside(journey, QStringLiteral("line1.all"));
+    std::string faults;
+
+    ExpectBackupReads(fake);
+    DriveTransfer(journey, [&](CDataTransferDlg& dialog) {
+        TypePath(dialog.Widgets().destinationPath, backup);
+        faults += testsupport::FaultsOf(&dialog);
+        ClickOk(dialog);
+    });
+    journey.Boxes().Answer(Tr(kDialog, "Completed."), QMessageBox::Ok);
+    ASSERT_TRUE(Choose(window, cmd::kControllerBackup));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(QFile::exists(backup));
+
+    ExpectWrite(fake, "@WRITE PGM", {"NAME=MAIN", "HALT"});
+    fake.Expect("@WRITE PNT", "NG=4.2\r");
+    fake.Expect("@!READ DIR", kMainProgram + "\rEND\r");
+    DriveTransfer(journey, [&](CDataTransferDlg& dialog) {
+        TypePath(dialog.Widgets().sourcePath, backup);
+        ASSERT_TRUE(
+            testsupport::WaitUntil([&] { return dialog.Widgets().tree->topLevelItemCount() > 0; }));
+        faults += testsupport::FaultsOf(&dialog);
+        ClickOk(dialog);
+    });
+    journey.Boxes().Answer(Tr(kDialog, "Do overwrite?"), QMessageBox::Yes);
+    journey.Boxes().Answer(QStringLiteral("4.2:"), QMessageBox::Ok);
+    ASSERT_TRUE(Choose(window, cmd::kControllerRestore));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.lines().contains("@!READ DIR"); }));
+
+    DriveTransfer(journey, [&](CDataTransferDlg& dialog) {
+        faults += testsupport::FaultsOf(&dialog);
+        testsupport::Click(dialog.Widgets().cancel);
+    });
+    ASSERT_TRUE(ChooseInProjectWindow(journey, gui::app::cmd::kDataTransfer));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    EXPECT_EQ(faults, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TransferLayout, testsupport::AllLanguages(),
+                         testsupport::LanguageName);
+
+}  // namespace
