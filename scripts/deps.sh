@@ -9,7 +9,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils inetutils-telnetd
   desktop-file-utils appstream dpkg-dev file lintian
-  fonts-ipafont-gothic  # the journeys measure Japanese texts in a real font
+  # the journeys measure Japanese and Chinese texts in real fonts: without a
+  # Chinese one, the simplified characters would be measured as empty boxes
+  fonts-ipafont-gothic fonts-wqy-microhei
 )
 
 missing=()

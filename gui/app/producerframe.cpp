@@ -57,6 +57,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <functional>
 
 namespace gui::app {
 namespace {
@@ -237,10 +238,33 @@ void CProducerFrame::CreateCommands() {
             a.setText(file ? tr("&Close") : tr("&Disconnect"));
             a.setEnabled(common::tree::ProjectTreeModel::IsItemConnected(item));
         });
-    t.Add(cmd::kConnectAll, tr("Connect &All"),
-          [tree] { common::RunGuarded([tree] { tree->ConnectAll(); }); });
-    t.Add(cmd::kDisconnectAll, tr("Disconnect A&ll"),
-          [tree] { common::RunGuarded([tree] { tree->DisconnectAll(); }); });
+    // Connect All waits for a controller to connect, Disconnect All for one
+    // to disconnect or a window of one to close.
+    using common::tree::ProjectTreeModel;
+    const auto anyController = [tree](const std::function<bool(common::tree::TreeItem*)>& is) {
+        for (common::tree::TreeItem* item : tree->Model().TargetItems()) {
+            if (ProjectTreeModel::IsOnlineItem(item) && is(item))
+                return true;
+        }
+        return false;
+    };
+    t.Add(
+        cmd::kConnectAll, tr("Connect &All"),
+        [tree] { common::RunGuarded([tree] { tree->ConnectAll(); }); },
+        [anyController](QAction& a) {
+            a.setEnabled(anyController([](common::tree::TreeItem* item) {
+                return !ProjectTreeModel::IsItemConnected(item);
+            }));
+        });
+    t.Add(
+        cmd::kDisconnectAll, tr("Disconnect A&ll"),
+        [tree] { common::RunGuarded([tree] { tree->DisconnectAll(); }); },
+        [anyController](QAction& a) {
+            a.setEnabled(anyController([](common::tree::TreeItem* item) {
+                return ProjectTreeModel::IsItemConnected(item) ||
+                       ProjectTreeModel::GetItemWindow(item) != nullptr;
+            }));
+        });
     // Guarded: dropped while another project operation runs. The item's
     // operation takes the guard itself.
     t.Add(cmd::kActivate, QString(), [tree] {
@@ -281,8 +305,16 @@ void CProducerFrame::CreateCommands() {
             });
     }
     t.Add(cmd::kSaveProjectAs, tr("&Save Project As Name..."), [tree] { tree->SaveProjectAs(); });
-    t.Add(cmd::kCascadeWindows, tr("&Cascade Windows"), [tree] { tree->CascadeTargetWindows(); });
-    t.Add(cmd::kTileWindows, tr("&Tile Windows"), [this] { m_view->TileTargetWindows(); });
+    // Greyed while no controller window is open: there is nothing to arrange.
+    const auto anyControllerWindow = [tree](QAction& a) {
+        a.setEnabled(!tree->Model().CollectTargetWindows().empty());
+    };
+    t.Add(
+        cmd::kCascadeWindows, tr("&Cascade Windows"), [tree] { tree->CascadeTargetWindows(); },
+        anyControllerWindow);
+    t.Add(
+        cmd::kTileWindows, tr("&Tile Windows"), [this] { m_view->TileTargetWindows(); },
+        anyControllerWindow);
 
     const struct {
         int id;

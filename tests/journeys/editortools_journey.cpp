@@ -10,6 +10,7 @@
 #include "gui/common/panel/syntaxcheckpane.h"
 #include "gui/common/view/pgmeditview.h"
 #include "tests/support/journey.h"
+#include "tests/support/journeyprogram.h"
 #include "tests/support/operationsteps.h"
 #include "tests/support/waituntil.h"
 
@@ -30,63 +31,18 @@ using gui::common::edit::CQvnPgmEditCtrl;
 using gui::common::frame::CTargetPgmEditFrame;
 using testsupport::FakeController;
 using testsupport::Journey;
+using testsupport::program::ClickProgramButton;
+using testsupport::program::ExpectProgramWindowPolling;
+using testsupport::program::ProgramWindow;
+using testsupport::program::SentSince;
 namespace pgmcmd = gui::common::view::pgmcmd;
 
 const QByteArray kMain = "1,,,100,10,m,,MAIN\r";
 
-struct ProgramWindow {
-    gui::common::frame::CTargetFrame* window = nullptr;
-    CTargetPgmEditFrame* frame = nullptr;
-    CQvnPgmEditCtrl* edit = nullptr;
-};
-
-// Double-clicks MAIN in the window tree; the controller answers the read
-// with `lines` (CR ended). The program window passes the layout check.
+// MAIN opened from the window tree of the controller window, which opens
+// first; the controller answers the read with `lines` (CR ended).
 ProgramWindow OpenMain(Journey& journey, FakeController& fake, const QByteArray& lines) {
-    QMainWindow* window = journey.OpenController("Line1");
-    auto* tree = testsupport::Find<QAbstractItemView>(window, "WindowTreeCtrl");
-    auto* area = testsupport::Find<QMdiArea>(window, "DataWindows");
-    if (!tree || !area)
-        return {};
-    fake.Expect("@!READ <MAIN>", "NAME=MAIN\r" + lines + "\rEND\r");
-    testsupport::DoubleClick(tree, testsupport::FindItem(tree, "MAIN"));
-    if (!testsupport::WaitUntil([&] { return area->subWindowList().size() == 1; }))
-        return {};
-    ProgramWindow program;
-    program.window = qobject_cast<gui::common::frame::CTargetFrame*>(window);
-    program.frame = qobject_cast<CTargetPgmEditFrame*>(area->subWindowList()[0]);
-    auto* view = program.frame
-                     ? dynamic_cast<gui::common::view::CPgmEditView*>(program.frame->ActiveView())
-                     : nullptr;
-    program.edit = view ? view->GetEditCtrl() : nullptr;
-    testsupport::WaitUntil([&] { return testsupport::LayoutFaults(program.frame).isEmpty(); });
-    EXPECT_EQ(testsupport::LayoutFaults(program.frame).join(u'\n').toStdString(), "");
-    return program;
-}
-
-// What the controller window polls, and the tasks (none running) a program
-// window asks for.
-void ExpectProgramWindowPolling(FakeController& fake) {
-    testsupport::operation::ExpectWindowPolling(fake);
-    fake.Expect({.expect = "@?TASKS", .reply = "OK\r", .repeat = true});
-}
-
-// A click on the program window's own tool bar button of command `id`, once
-// it is enabled.
-bool ClickProgramButton(const ProgramWindow& program, int id) {
-    for (QToolBar* bar : program.frame->findChildren<QToolBar*>()) {
-        for (QAction* action : bar->actions()) {
-            if (action->data().toInt() != id)
-                continue;
-            QWidget* button = bar->widgetForAction(action);
-            if (!button || !testsupport::WaitUntil([&] { return button->isEnabled(); }))
-                return false;
-            testsupport::Click(button);
-            return true;
-        }
-    }
-    ADD_FAILURE() << "no button " << id;
-    return false;
+    return testsupport::program::OpenControllerAndProgram(journey, fake, "MAIN", lines);
 }
 
 gui::common::panel::CSyntaxCheckPane* SyntaxPane(const ProgramWindow& program) {
@@ -101,12 +57,6 @@ void ExpectSyntaxCheckReads(FakeController& fake) {
     fake.Expect("@!READ PNM", "BEGIN\r\rEND\r");
     for (const char* kind : {"DINM", "DONM", "SINM", "SONM"})
         fake.Expect(QByteArray("@!READ ") + kind + "()", "\r\rEND\r");
-}
-
-// The lines sent since `from` but for the polling, "|" between.
-std::string SentSince(const FakeController& fake, qsizetype from) {
-    return testsupport::operation::Joined(
-        testsupport::operation::CommandsSince(fake, from, {"@?"}));
 }
 
 const char kSyntaxCheckReads[] =

@@ -40,6 +40,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 
 namespace {
 
@@ -217,7 +218,9 @@ QDockWidget* OpenFind(GridTable* table) {
     auto* child = qobject_cast<gui::common::frame::CTargetChildFrame*>(DataWindow(table));
     QAction* find =
         child ? child->ToolBarAction(gui::zan::view::CZanPntGridView::kFindCommand) : nullptr;
-    if (!find || !testsupport::ClickToolButton(Frame(table), find))
+    // The window enables its tool bar once its read has ended.
+    if (!find || !testsupport::WaitUntil([&] { return find->isEnabled(); }) ||
+        !testsupport::ClickToolButton(Frame(table), find))
         return nullptr;
     QDockWidget* pane = Frame(table)->PaneOf(gui::common::frame::CTargetFrame::kFindPane);
     return testsupport::WaitUntil([&] { return pane && pane->isVisible(); }) ? pane : nullptr;
@@ -539,6 +542,73 @@ INSTANTIATE_TEST_SUITE_P(Windows, ParameterWindow, ::testing::ValuesIn(kParamete
                              return info.param.name;
                          });
 
+// The axis parameters of two robots, one tab each: a switch of tabs is
+// refused while a value is changed, and once it is saved robot 2's tab
+// shows its axes and writes its own key.
+TEST(ParameterWindow, RobotTabsWaitForTheSaveAndWriteTheirOwnRobot) {
+    Line1 line;
+    ASSERT_TRUE(line.Open());
+    FakeController& fake = *line.fake;
+    const QByteArray reply = "'PRM(3)\r/SPDLMT/\rR1=100,200,300,400\rR2=500,600,700,800\r\rEND\r";
+    const auto expectReads = [&] {
+        fake.Expect("@!READ PRM(3)", reply);
+        for (const auto& [read, answer] : kUnitReads)
+            fake.Expect(read, answer);
+    };
+    expectReads();
+    GridTable* table = OpenGridAt(line.window, {caption::kParameter, caption::kAxis});
+    ASSERT_TRUE(table);
+    auto* tabs = testsupport::Find<QTabBar>(DataWindow(table), QStringLiteral("robotTabs"));
+    ASSERT_TRUE(tabs);
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(1), "Robot2");
+    ASSERT_EQ(Cell(table, 0, 0), "100");
+
+    TypeInto(table, 0, 0, QStringLiteral("150"));
+    line.journey.Boxes().Answer(QStringLiteral("Please switch the tab after save."),
+                                QMessageBox::Ok);
+    ASSERT_TRUE(testsupport::Click(tabs, tabs->tabRect(1).center()));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return line.journey.Boxes().All().size() == 1; }));
+    line.journey.Boxes().ExpectAllUsed();
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(Cell(table, 0, 0), "150");
+
+    qsizetype before = fake.lines().size();
+    fake.Expect("@WRITE PRM", "READY\r");
+    fake.Expect("'PRM(3)", "");
+    fake.Expect("/SPDLMT/", "");
+    fake.Expect("R1=150,,,", "");
+    fake.Expect("", "OK\r");
+    expectReads();
+    ASSERT_TRUE(Menu(table, cmd::kSave));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.lines().size() - before >= 9; }));
+    EXPECT_EQ(SentSince(fake, before),
+              "@WRITE PRM|'PRM(3)|/SPDLMT/|R1=150,,,||@!READ PRM(3)|@!READ /ENCPLS/|"
+              "@!READ /GEAR/|@!READ /LEAD/");
+
+    ASSERT_TRUE(testsupport::Click(tabs, tabs->tabRect(1).center()));
+    ASSERT_EQ(tabs->currentIndex(), 1);
+    const QModelIndex axis2 = table->model()->index(0, 5);
+    ASSERT_FALSE(table->isColumnHidden(axis2.column()));
+    EXPECT_EQ(axis2.data().toString(), "600");
+    TypeInto(table, 0, 5, QStringLiteral("650"));
+    before = fake.lines().size();
+    fake.Expect("@WRITE PRM", "READY\r");
+    fake.Expect("'PRM(3)", "");
+    fake.Expect("/SPDLMT/", "");
+    fake.Expect("R2=,650,,", "");
+    fake.Expect("", "OK\r");
+    expectReads();
+    ASSERT_TRUE(Menu(table, cmd::kSave));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.lines().size() - before >= 9; }));
+    EXPECT_EQ(SentSince(fake, before),
+              "@WRITE PRM|'PRM(3)|/SPDLMT/|R2=,650,,||@!READ PRM(3)|@!READ /ENCPLS/|"
+              "@!READ /GEAR/|@!READ /LEAD/");
+    EXPECT_EQ(tabs->currentIndex(), 1) << "the tab chosen stays after the read";
+    EXPECT_EQ(testsupport::operation::Joined(fake.unexpected()), "");
+    EXPECT_EQ(line.journey.Boxes().All().size(), 1u);
+}
+
 // A choice of a drop-down cell: the cell double-clicked, its list's entry
 // clicked, Enter.
 bool Choose(GridTable* table, int row, int column, const QString& choice) {
@@ -600,35 +670,6 @@ TEST(OptionBoardWindow, AnEnableChosenWritesItsUnitsFourValues) {
     EXPECT_EQ(Cell(table, 6, 2), "INVALID");
     EXPECT_EQ(testsupport::operation::Joined(fake.unexpected()), "");
     EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
-}
-
-// Open File in the project tree: the path typed into the dialog's location,
-// OK clicked; the data file's window once it shows.
-QMainWindow* OpenDataFile(Journey& journey, const QString& path) {
-    journey.Boxes().Drive(
-        QCoreApplication::translate("gui::common::dlg::COpenFileDialog", "Open File"),
-        [&](QDialog& dialog) {
-            auto* location = dialog.findChild<QLineEdit*>();
-            testsupport::Click(location);
-            testsupport::Type(path, location);
-            auto* buttons = dialog.findChild<QDialogButtonBox*>();
-            testsupport::Click(buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr);
-        });
-    const QWidgetList before = QApplication::topLevelWidgets();
-    QAbstractItemView* tree = journey.ProjectTree();
-    testsupport::DoubleClick(
-        tree, testsupport::FindItem(tree, gui::common::tree::ProjectTreeModel::OpenFileText()));
-    QMainWindow* window = nullptr;
-    testsupport::WaitUntil([&] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->isVisible() && widget->objectName() == QLatin1String("TargetFrame") &&
-                !before.contains(widget))
-                window = qobject_cast<QMainWindow*>(widget);
-        }
-        return window != nullptr;
-    });
-    journey.Boxes().ClearShown();
-    return window;
 }
 
 QByteArray Contents(const QString& path) {

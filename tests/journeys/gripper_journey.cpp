@@ -224,6 +224,8 @@ TEST(GripperJog, ASpeedTypedAndSetIsSentAndAButtonInchesTheGripper) {
     ASSERT_TRUE(testsupport::WaitUntil([&] { return view->AppliedSpeed() == 30; }))
         << op::Joined(op::CommandsSince(fake, before, {"@?"}));
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@GMSPEED 30");
+    EXPECT_EQ(speed->currentText(), "30");
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 
     // G1+ pressed and released: one inching step.
     before = fake.lines().size();

@@ -28,6 +28,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -377,6 +378,48 @@ TEST(ProgramTyping, CompletionListsAndSyntaxTipsFollowWhatIsTyped) {
                                  "HALT", ""}));
     EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
+// Where the pointer rests in the program: a variable's value, asked of the
+// controller; a statement's syntax; in a comment, nothing (and nothing
+// asked).
+TEST(ProgramTyping, ThePointerRestingOnAWordShowsItsSyntaxOrItsValue) {
+    Journey journey;
+    FakeController& fake =
+        journey.AddEthernetController("Line1", kMain, ExpectProgramWindowPolling);
+    ASSERT_TRUE(journey.Start());
+    const ProgramWindow program =
+        OpenControllerAndProgram(journey, fake, "MAIN", "B=A(3)+1 ' MOVE\rMOVE P,P1\rHALT\r");
+    ASSERT_TRUE(program.edit);
+    CQvnPgmEditCtrl* edit = program.edit;
+    testsupport::Click(edit->viewport());
+    const QString text = edit->text();
+    const auto pointOf = [&](qsizetype offset) {
+        const long position =
+            edit->SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVE, 0UL, long(offset));
+        const int x =
+            int(edit->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, position));
+        const int y =
+            int(edit->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, position));
+        return QPoint(x + 2, y + int(edit->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT)) / 2);
+    };
+    const auto restOn = [&](qsizetype offset) {
+        testsupport::Hover(edit->viewport(), pointOf(offset));
+    };
+
+    fake.Expect("@?A(3)", "12\rOK\r");
+    restOn(text.indexOf("A(3)") + 1);
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return edit->HoverTipText() == "A(3)=12"; }))
+        << edit->HoverTipText().toStdString();
+
+    restOn(text.indexOf("\nMOVE") + 2);
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return edit->HoverTipText() == kMoveP; }))
+        << edit->HoverTipText().toStdString();
+    restOn(text.indexOf("' MOVE") + 3);
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return edit->HoverTipText().isEmpty(); }))
+        << edit->HoverTipText().toStdString();
+    EXPECT_EQ(fake.lines().count("@?A(3)"), 1);
+    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
 }
 
 // Enter at the end of a line: the new line's indentation and the closing
@@ -857,6 +900,20 @@ TEST_P(ProgramToolWindows, ShowWholeInTheLanguage) {
     EXPECT_EQ(Faults(selector.pane), "");
     EXPECT_EQ(Faults(program.window), "");
 
+    // Go to line from the editor's context menu; cancelled.
+    QStringList goToFaults{"<not driven>"};
+    journey.Boxes().Drive(QCoreApplication::translate("gui::common::dlg::CGotoLineDlg", "Go To"),
+                          [&](QDialog& dialog) {
+                              goToFaults = testsupport::LayoutFaults(&dialog);
+                              testsupport::Click(dialog.findChild<QDialogButtonBox*>()->button(
+                                  QDialogButtonBox::Cancel));
+                          });
+    ASSERT_TRUE(testsupport::ContextMenu(
+        edit->viewport(), QPoint(40, 5),
+        QCoreApplication::translate("gui::common::view::CPgmEditView", "Go to line...")));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    EXPECT_EQ(goToFaults, QStringList{});
+
     // The print preview of the program, closed with Escape.
     int pages = 0;
     QStringList previewFaults{"<not driven>"};
@@ -879,7 +936,15 @@ TEST_P(ProgramToolWindows, ShowWholeInTheLanguage) {
         QCoreApplication::translate("gui::common::dlg::CSavePgmDlg", "Save Program"),
         [&](QDialog& dialog) {
             saveFaults = testsupport::LayoutFaults(&dialog);
-            testsupport::Key(Qt::Key_Escape, Qt::NoModifier, &dialog);
+            // OK without a name: its message (whose layout the watcher checks).
+            journey.Boxes().Answer(QCoreApplication::translate("gui::common::dlg::CSavePgmDlg",
+                                                               "Enter valid program name."),
+                                   QMessageBox::Ok);
+            if (QAbstractButton* ok =
+                    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok))
+                testsupport::Click(ok);
+            testsupport::Click(
+                dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel));
         });
     auto* area = testsupport::Find<QMdiArea>(program.window, "DataWindows");
     ASSERT_TRUE(area);

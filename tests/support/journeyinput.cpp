@@ -488,6 +488,14 @@ bool Press(QWidget* widget, Qt::MouseButton button) {
     return Stroke(window, *place, QEvent::MouseButtonPress, button);
 }
 
+bool Hover(QWidget* widget, QPoint at) {
+    const std::optional<QPoint> place = widget ? PointerAt(widget, at) : std::nullopt;
+    if (!place)
+        return false;
+    QTest::lastMouseTimestamp += 1;
+    return Stroke(widget->window()->windowHandle(), *place, QEvent::MouseMove, Qt::NoButton);
+}
+
 bool Release(QWidget* widget, Qt::MouseButton button) {
     // The release goes where the pointer is, whatever is there now: the
     // widget that took the press has the mouse until it.

@@ -54,6 +54,9 @@ bool DoubleClick(QWidget* widget, QPoint at);
 // The button held down on the widget, and let go.
 bool Press(QWidget* widget, Qt::MouseButton button = Qt::LeftButton);
 bool Release(QWidget* widget, Qt::MouseButton button = Qt::LeftButton);
+// The pointer moved onto `at` of the widget, no button held: where it rests,
+// the window system asks for its tool tip.
+bool Hover(QWidget* widget, QPoint at);
 // On the item's place in the view's viewport (scrolled into sight first).
 // An item under a collapsed branch is not shown: the journey fails.
 bool Click(QAbstractItemView* view, const QModelIndex& index,

@@ -5,31 +5,58 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QTimerEvent>
+
+#include <utility>
+#include <vector>
 
 namespace gui::common::dlg {
 
 namespace {
 
-// How often a hold waiting for the main loop looks again.
+// How often the holds waiting for the main loop look again.
 constexpr int kRetryMs = 20;
 
 // The end of a document stops its threads and connection, pumping messages
 // meanwhile: never from inside a destruction, nor from a loop pumped inside
-// one, where posted events would reach widgets half gone. The hold goes once
-// dispatch is back in the main loop with nothing nested.
-void ReleaseInMainLoop(std::shared_ptr<core::IFTargetDoc> document) {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app)
-        return;
-    QTimer::singleShot(kRetryMs, app, [hold = std::move(document)]() mutable {
-        if (platform::MessageNesting() > platform::MainLoopNesting())
-            ReleaseInMainLoop(std::move(hold));
-        else
-            hold.reset();
-    });
-}
+// one, where posted events would reach widgets half gone. The holds given
+// here go once dispatch is back in the main loop with nothing nested, or
+// with the application object at the program's end.
+class HoldReaper : public QObject {
+public:
+    static HoldReaper* Instance() {
+        static QPointer<HoldReaper> reaper;
+        if (!reaper && QCoreApplication::instance())
+            reaper = new HoldReaper(QCoreApplication::instance());
+        return reaper;
+    }
+
+    void Add(std::shared_ptr<core::IFTargetDoc> document) {
+        m_holds.push_back(std::move(document));
+        if (!m_timer.isActive())
+            m_timer.start(kRetryMs);
+    }
+
+private:
+    explicit HoldReaper(QObject* parent) : QObject(parent) {
+        m_timer.setSingleShot(true);
+        connect(&m_timer, &QTimer::timeout, this, &HoldReaper::Reap);
+    }
+
+    void Reap() {
+        if (platform::MessageNesting() > platform::MainLoopNesting()) {
+            m_timer.start(kRetryMs);
+            return;
+        }
+        // A document's end may give holds back here: taken out first.
+        std::exchange(m_holds, {}).clear();
+    }
+
+    std::vector<std::shared_ptr<core::IFTargetDoc>> m_holds;
+    QTimer m_timer;
+};
 
 }  // namespace
 
@@ -56,8 +83,8 @@ void COperationDialog::Retire(std::shared_ptr<core::IFTargetDoc> document) {
     StopTimer();
     m_retired = true;
     QCoreApplication::removePostedEvents(this, platform::WindowMessage::Type());
-    if (document)
-        ReleaseInMainLoop(std::move(document));
+    if (HoldReaper* reaper = HoldReaper::Instance(); reaper && document)
+        reaper->Add(std::move(document));
 }
 
 bool COperationDialog::event(QEvent* event) {

@@ -7,6 +7,7 @@
 #include "gui/common/commandtable.h"
 #include "gui/common/frame/dataviewops.h"
 #include "gui/common/frame/dialogfactories.h"
+#include "gui/common/frame/dockall.h"
 #include "gui/common/frame/framecommands.h"
 #include "gui/common/frame/framemessages.h"
 #include "gui/common/frame/targetframe.h"
@@ -22,6 +23,8 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace gui::common::frame {
 
@@ -464,13 +467,23 @@ void CTargetFrame::CreateCommands() {
     t.Add(cmd::kFileExport, Text("&File Export..."), [this] { OnFileExport(); });
     t.Add(cmd::kExit, Text("E&xit"),
           [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
-    t.Add(cmd::kDockAllPane, Text("&Dock All Pane"), [this] { DockAllPanes(); });
+    // Greyed while no bar or pane floats in sight: nothing to dock.
+    t.Add(
+        cmd::kDockAllPane, Text("&Dock All Pane"), [this] { DockAllPanes(); },
+        [this](QAction& a) { a.setEnabled(AnyFloatingInSight(*this)); });
     t.Add(cmd::kCustomize, Text("Customize..."), [this] { OpenToolBarCustomize(nullptr); });
-    t.Add(cmd::kCascade, Text("&Cascade"), [this] { m_mdiArea->cascadeSubWindows(); });
-    t.Add(cmd::kTileHorizontally, Text("Tile &Horizontally"),
-          [this] { TileSubWindows(*m_mdiArea, true); });
-    t.Add(cmd::kTileVertically, Text("Tile &Vertically"),
-          [this] { TileSubWindows(*m_mdiArea, false); });
+    // Greyed while no data window is open: there is nothing to arrange.
+    const auto anyDataWindow = [this](QAction& a) {
+        a.setEnabled(!m_mdiArea->subWindowList().isEmpty());
+    };
+    t.Add(
+        cmd::kCascade, Text("&Cascade"), [this] { m_mdiArea->cascadeSubWindows(); }, anyDataWindow);
+    t.Add(
+        cmd::kTileHorizontally, Text("Tile &Horizontally"),
+        [this] { TileSubWindows(*m_mdiArea, true); }, anyDataWindow);
+    t.Add(
+        cmd::kTileVertically, Text("Tile &Vertically"),
+        [this] { TileSubWindows(*m_mdiArea, false); }, anyDataWindow);
 }
 
 void CTargetFrame::RunTargetTransfer(bool backup) {
@@ -522,31 +535,50 @@ QMenu* CTargetFrame::MenuOf(const QString& objectName) const {
     return menuBar()->findChild<QMenu*>(objectName);
 }
 
+std::vector<QWidget*> FloatingBarsAndPanes(const CTargetFrame& window) {
+    using Bar = CTargetFrame::Bar;
+    using Pane = CTargetFrame::Pane;
+    std::vector<QWidget*> floating;
+    const auto bars = [&](std::initializer_list<Bar> ids) {
+        for (Bar bar : ids) {
+            if (auto* toolBar = qobject_cast<QToolBar*>(window.BarOf(bar));
+                toolBar && toolBar->isFloating())
+                floating.push_back(toolBar);
+        }
+    };
+    bars({CTargetFrame::kMenuBar, CTargetFrame::kControllerBar, CTargetFrame::kOperationBar,
+          CTargetFrame::kProgramBar, CTargetFrame::kCoordinateBar, CTargetFrame::kParameterBar,
+          CTargetFrame::kSystemBar, CTargetFrame::kMonitorBar, CTargetFrame::kEditBar});
+    for (Pane pane : {CTargetFrame::kWindowTreePane, CTargetFrame::kCurrentPositionPane,
+                      CTargetFrame::kDIPane,         CTargetFrame::kDOPane,
+                      CTargetFrame::kMOPane,         CTargetFrame::kLOPane,
+                      CTargetFrame::kTOPane,         CTargetFrame::kSIPane,
+                      CTargetFrame::kSOPane,         CTargetFrame::kSIWPane,
+                      CTargetFrame::kSOWPane,        CTargetFrame::kVariablePane,
+                      CTargetFrame::kJogPane,        CTargetFrame::kSyntaxCheckPane,
+                      CTargetFrame::kTaskPane,       CTargetFrame::kFindPane,
+                      CTargetFrame::kBreakpointPane, CTargetFrame::kInputOutputPane,
+                      CTargetFrame::kFindResultPane, CTargetFrame::kFunctionSelectorPane,
+                      CTargetFrame::kMonitorPane}) {
+        if (QDockWidget* dock = window.PaneOf(pane); dock && dock->isFloating())
+            floating.push_back(dock);
+    }
+    bars({CTargetFrame::kDataTransferBar, CTargetFrame::kConnectionBar});
+    return floating;
+}
+
+bool AnyFloatingInSight(const CTargetFrame& window) {
+    const std::vector<QWidget*> floating = FloatingBarsAndPanes(window);
+    return std::any_of(floating.begin(), floating.end(),
+                       [](const QWidget* widget) { return widget->isVisible(); });
+}
+
 void CTargetFrame::DockAllPanes() {
-    for (Bar bar : {kMenuBar, kControllerBar, kOperationBar, kProgramBar, kCoordinateBar,
-                    kParameterBar, kSystemBar, kMonitorBar, kEditBar}) {
-        if (auto* toolBar = qobject_cast<QToolBar*>(m_bars[bar].data());
-            toolBar && toolBar->isFloating())
+    for (QWidget* widget : FloatingBarsAndPanes(*this)) {
+        if (auto* toolBar = qobject_cast<QToolBar*>(widget))
             addToolBar(Qt::TopToolBarArea, toolBar);
-    }
-    for (Pane pane : {kWindowTreePane, kCurrentPositionPane,
-                      kDIPane,         kDOPane,
-                      kMOPane,         kLOPane,
-                      kTOPane,         kSIPane,
-                      kSOPane,         kSIWPane,
-                      kSOWPane,        kVariablePane,
-                      kJogPane,        kSyntaxCheckPane,
-                      kTaskPane,       kFindPane,
-                      kBreakpointPane, kInputOutputPane,
-                      kFindResultPane, kFunctionSelectorPane,
-                      kMonitorPane}) {
-        if (m_panes[pane] && m_panes[pane]->isFloating())
-            m_panes[pane]->setFloating(false);
-    }
-    for (Bar bar : {kDataTransferBar, kConnectionBar}) {
-        if (auto* toolBar = qobject_cast<QToolBar*>(m_bars[bar].data());
-            toolBar && toolBar->isFloating())
-            addToolBar(Qt::TopToolBarArea, toolBar);
+        else if (auto* pane = qobject_cast<QDockWidget*>(widget))
+            pane->setFloating(false);
     }
 }
 

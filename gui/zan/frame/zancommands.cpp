@@ -10,6 +10,7 @@
 #include "core/iftargetdoc.h"
 #include "core/zan/zandatamanager.h"
 #include "gui/common/commandtable.h"
+#include "gui/common/frame/dockall.h"
 #include "gui/common/frame/framecommands.h"
 #include "gui/common/frame/framemessages.h"
 #include "gui/common/frame/toolbarfuncbase.h"
@@ -234,7 +235,14 @@ void CZanTargetFrame::CreateZanCommands() {
         [this] { RunModal(common::frame::DialogFactories().visionCommSetting); },
         [this](QAction& a) { a.setEnabled(GetTargetDoc()->IsConnected() && m_visionOption); });
     delete t.Action(cmd::kDockAllPane);
-    t.Add(cmd::kDockAllPane, MenuText("&Dock All Pane"), [this] { DockAllWithGrippers(); });
+    t.Add(
+        cmd::kDockAllPane, MenuText("&Dock All Pane"), [this] { DockAllWithGrippers(); },
+        [this](QAction& a) {
+            bool floating = common::frame::AnyFloatingInSight(*this);
+            for (QDockWidget* pane : {m_gripperJogPane.data(), m_gripperStatusPane.data()})
+                floating = floating || (pane && pane->isFloating() && pane->isVisible());
+            a.setEnabled(floating);
+        });
 }
 
 void CZanTargetFrame::OnStop() {

@@ -202,6 +202,9 @@ TEST_P(ControllerTransfer, ReadAgainHoldsOnlyTheNewReplies) {
               Crlf({"[PNT]", "P1=1 2", "P2=3 4", "P3=5 6", "", "[PNM]", "PN1=A", "", "[END]"}));
     ASSERT_EQ(source->ReadTransferData(false), rc::kOk);
     EXPECT_EQ(source->text, Crlf({"[PNT]", "P9=9", "", "[PNM]", "", "[END]"}));
+    // The store holds what the last read parsed, where the text keeps it.
+    const QString points = Written(*source->store, kDataFilePnt);
+    EXPECT_TRUE(points.startsWith(u"P9"_s) && !points.contains(u"P1"_s)) << points.toStdString();
 }
 
 TEST_P(ControllerTransfer, RefusedSectionEndsTheTransfer) {
