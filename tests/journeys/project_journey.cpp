@@ -63,39 +63,6 @@ bool Choose(Journey& journey, int id) {
     return frame && Journey::ChooseMenu(frame, frame->Commands().Action(id));
 }
 
-// The file dialog answered with `path`, pasted into its name field, and
-// its accept button clicked.
-std::function<void(QDialog&)> PastePath(const QString& path) {
-    return [path](QDialog& dialog) {
-        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        auto* buttons = dialog.findChild<QDialogButtonBox*>();
-        ASSERT_TRUE(name && buttons);
-        testsupport::Click(name);
-        testsupport::Key(Qt::Key_A, Qt::ControlModifier, name);
-        QGuiApplication::clipboard()->setText(path);
-        testsupport::Key(Qt::Key_V, Qt::ControlModifier, name);
-        ASSERT_EQ(name->text(), path);
-        QAbstractButton* accept = nullptr;
-        for (QAbstractButton* button : buttons->buttons()) {
-            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
-                accept = button;
-        }
-        ASSERT_TRUE(accept);
-        // The name's completion list may take the first click.
-        for (int attempt = 0; attempt < 2 && dialog.isVisible(); ++attempt) {
-            if (QApplication::activePopupWidget())
-                testsupport::Key(Qt::Key_Escape);
-            testsupport::Click(accept);
-        }
-        EXPECT_FALSE(dialog.isVisible());
-    };
-}
-
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The texts of the File > Recent Projects entries shown.
 QStringList RecentEntries(Journey& journey) {
     QStringList texts;
@@ -242,7 +209,8 @@ TEST(Project, ANewProjectFromTheMenuIsWrittenAndTheRecentListOpensTheOneBefore) 
         QFile file(plain);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    journey.Boxes().Drive(QStringLiteral("QFileDialog"), PastePath(plain + "/cell c.prj"));
+    journey.Boxes().Drive(QStringLiteral("QFileDialog"),
+                          testsupport::PasteFilePath(plain + "/cell c.prj"));
     journey.Boxes().Answer(plain + "/cell c.prj", QMessageBox::Ok);
     ASSERT_TRUE(Choose(journey, cmd::kNewProject));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
@@ -254,13 +222,13 @@ TEST(Project, ANewProjectFromTheMenuIsWrittenAndTheRecentListOpensTheOneBefore) 
     EXPECT_EQ(gui::common::file::CProjectIniFile::GetInstance().Path(), first);
     journey.Boxes().ClearShown();
 
-    journey.Boxes().Drive(QStringLiteral("QFileDialog"), PastePath(second));
+    journey.Boxes().Drive(QStringLiteral("QFileDialog"), testsupport::PasteFilePath(second));
     ASSERT_TRUE(Choose(journey, cmd::kNewProject));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
-    EXPECT_EQ(Contents(second), "[PROJECT]\r\nTARGET_NUM=0\r\n");
+    EXPECT_EQ(testsupport::FileBytes(second), "[PROJECT]\r\nTARGET_NUM=0\r\n");
     EXPECT_FALSE(testsupport::FindItem(tree, QStringLiteral("Line1")).isValid());
     EXPECT_EQ(gui::common::file::CProjectIniFile::GetInstance().Path(), second);
-    EXPECT_TRUE(Contents(first).contains("CONN_INFO_COMMON_NAME=Line1"));
+    EXPECT_TRUE(testsupport::FileBytes(first).contains("CONN_INFO_COMMON_NAME=Line1"));
 
     const QString title = QCoreApplication::translate("gui::common::dlg::CTargetPropertyDlg",
                                                       "Connect New Controller");
@@ -273,8 +241,9 @@ TEST(Project, ANewProjectFromTheMenuIsWrittenAndTheRecentListOpensTheOneBefore) 
     ASSERT_TRUE(testsupport::FindItem(tree, QStringLiteral("Cell B")).isValid());
 
     ASSERT_TRUE(journey.Exit());
-    EXPECT_TRUE(Contents(second).contains("CONN_INFO_COMMON_NAME=Cell B"));
-    const QByteArray settings = Contents(util::CommonFolder() + QStringLiteral("/Armdeck.ini"));
+    EXPECT_TRUE(testsupport::FileBytes(second).contains("CONN_INFO_COMMON_NAME=Cell B"));
+    const QByteArray settings =
+        testsupport::FileBytes(util::CommonFolder() + QStringLiteral("/Armdeck.ini"));
     EXPECT_TRUE(
         settings.contains("Recent1=" + second.toUtf8() + "\r\nRecent2=" + first.toUtf8() + "\r\n"))
         << settings.toStdString();
@@ -325,12 +294,13 @@ TEST(Project, TheWindowsOpenWhereTheyWereLeftAfterARestart) {
     ASSERT_TRUE(testsupport::WaitUntil([&] { return line2->isMaximized(); }));
 
     ASSERT_TRUE(journey.Exit());
-    const QByteArray settings = Contents(util::CommonFolder() + QStringLiteral("/Armdeck.ini"));
+    const QByteArray settings =
+        testsupport::FileBytes(util::CommonFolder() + QStringLiteral("/Armdeck.ini"));
     EXPECT_TRUE(
         settings.contains("WndLeft=40\r\nWndTop=60\r\nWndRight=560\r\nWndBottom=760\r\n"
                           "WndShowCmd=1\r\n"))
         << settings.toStdString();
-    const QByteArray saved = Contents(journey.ProjectPath());
+    const QByteArray saved = testsupport::FileBytes(journey.ProjectPath());
     for (const char* line :
          {"KEY_WND_LEFT=600\r\n", "KEY_WND_TOP=120\r\n", "KEY_WND_RIGHT=1600\r\n",
           "KEY_WND_BOTTOM=820\r\n", "KEY_WND_SHOWCMD=1\r\n", "KEY_WND_SHOWCMD=3\r\n"})

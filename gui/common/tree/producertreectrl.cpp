@@ -394,6 +394,14 @@ bool CProducerTreeCtrl::LeaveCurrentProject() {
                    QMessageBox::No) == QMessageBox::Yes;
 }
 
+void CProducerTreeCtrl::SwitchToProject(const QString& path) {
+    if (!LeaveCurrentProject())
+        return;
+    m_project->SetPath(path);
+    file::ReportProjectLoad(this, m_project->LoadProject());
+    FillFromProject();
+}
+
 void CProducerTreeCtrl::NewProject() {
     if (!MayCloseAllWindows())
         return;
@@ -410,11 +418,7 @@ void CProducerTreeCtrl::NewProject() {
         Message(this, empty.SaveError(), QMessageBox::Ok, QMessageBox::Warning);
         return;
     }
-    if (!LeaveCurrentProject())
-        return;
-    m_project->SetPath(path);
-    file::ReportProjectLoad(this, m_project->LoadProject());
-    FillFromProject();
+    SwitchToProject(path);
 }
 
 void CProducerTreeCtrl::OpenRecentProject(const QString& path) {
@@ -447,11 +451,7 @@ void CProducerTreeCtrl::OpenProjectFile(const QString& path) {
                 QMessageBox::Ok, QMessageBox::Warning);
         return;
     }
-    if (!LeaveCurrentProject())
-        return;
-    m_project->SetPath(path);
-    file::ReportProjectLoad(this, m_project->LoadProject());
-    FillFromProject();
+    SwitchToProject(path);
 }
 
 bool CProducerTreeCtrl::SaveCurrentProject() {

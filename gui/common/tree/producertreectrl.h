@@ -195,6 +195,8 @@ private:
     // Closes every window and saves the project before another one takes
     // its place; false when a window stays or the user keeps the project.
     bool LeaveCurrentProject();
+    // Leaves the project that is open and loads the one at `path` into the tree.
+    void SwitchToProject(const QString& path);
     // Inserts and lists the document; false, with nothing added, on failure.
     bool AddToProject(TreeItem* group, bool openWindow,
                       const std::shared_ptr<core::IFTargetDoc>& document);
