@@ -241,7 +241,8 @@ TEST_F(ZanTableViews, ValuesTheChoicesDoNotNameAreShownAndWrittenAsRead) {
     EXPECT_EQ(palletView->Grid().GetCellText(1, 0), "TRAY");
     Type(*palletView, 1, 1, "4");
     ASSERT_TRUE(palletView->WriteData(false));
-    const core::CPlt* pallet = Stored<core::zan::CPlts>().Find(1);
+    const auto written = Stored<core::zan::CPlts>();
+    const core::CPlt* pallet = written.Find(1);
     ASSERT_TRUE(pallet);
     EXPECT_EQ(pallet->pln, "TRAY");
     EXPECT_EQ(pallet->nx, 4);
@@ -258,7 +259,8 @@ TEST_F(ZanTableViews, ValuesTheChoicesDoNotNameAreShownAndWrittenAsRead) {
     EXPECT_EQ(clbView->Grid().GetCellText(2, 2), "7");
     Type(*clbView, 2, 7, "800");
     ASSERT_TRUE(clbView->WriteData(false));
-    const core::CClb* calibration = Stored<core::zan::CClbs>().Find(2);
+    const auto writtenCalibrations = Stored<core::zan::CClbs>();
+    const core::CClb* calibration = writtenCalibrations.Find(2);
     ASSERT_TRUE(calibration);
     EXPECT_EQ(calibration->cameraSettingAxis, 5);
     EXPECT_EQ(calibration->cameraDirection, 7);
