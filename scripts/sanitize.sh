@@ -20,7 +20,9 @@
 #   scripts/sanitize.sh [address|thread|all]    (default: all)
 #
 # ARMDECK_SANITIZE_JOBS sets the build and test parallelism (default 3),
-# ARMDECK_SANITIZE_LOAD a load above which the build starts no further jobs.
+# ARMDECK_SANITIZE_LOAD a load above which the build starts no further jobs,
+# ARMDECK_SANITIZE_PROGRAMS a pattern that keeps the thread run to the
+# programs whose names it matches whole.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 what="${1:-all}"
@@ -102,7 +104,9 @@ build_targets_matching() {  # regex
 # Accesses that intercepted functions (malloc, free, memcpy, ...) make for a
 # library built without the checker (Qt, glib, the C++ library) are not
 # checked; every access of our code, and every lock, still is.
-tsan_options="suppressions=$root/scripts/tsan.supp:ignore_noninstrumented_modules=1"
+# A journey that starts the program as a second process forks from a process
+# with threads; the child only runs exec, and is let do so.
+tsan_options="suppressions=$root/scripts/tsan.supp:ignore_noninstrumented_modules=1:die_after_fork=0"
 
 # Runs one program under the checker; its findings go to $logs/<program>.*.
 thread_run() {  # program filter
@@ -113,15 +117,19 @@ thread_run() {  # program filter
     touch "$logs/$program.failed"
     return
   fi
-  # A journey runs in a process of its own, as ctest runs it: the program's
-  # windows and settings of one journey are not the next one's start.
-  local tests=("$filter")
+  # A journey runs in a process of its own, as ctest runs it (the program's
+  # windows and settings of one journey are not the next one's start), and
+  # on the screen the test runner gives it.
+  local tests=("$filter") platform=offscreen
   case "$program" in
-    journey_*) mapfile -t tests < <(test_names "$binary" "$filter") ;;
+    journey_*)
+      mapfile -t tests < <(test_names "$binary" "$filter")
+      platform="offscreen:configfile=$root/tests/journeys/screen.json"
+      ;;
   esac
   local failed=0 test
   for test in "${tests[@]}"; do
-    QT_QPA_PLATFORM=offscreen \
+    QT_QPA_PLATFORM="$platform" \
     TSAN_OPTIONS="$tsan_options:second_deadlock_stack=1:halt_on_error=0:exitcode=66:log_path=$logs/$program" \
       nice -n 19 "$binary" --gtest_brief=1 --gtest_filter="$test" >>"$logs/$program.out" 2>&1 \
       || { failed=$?; echo "$test: exit $failed" >>"$logs/$program.out"; }
@@ -147,7 +155,7 @@ if [ "$what" = thread ] || [ "$what" = all ]; then
   logs="$folder/tsan-logs"
   rm -rf "$logs"
   mkdir -p "$logs"
-  mapfile -t programs < <(thread_programs)
+  mapfile -t programs < <(thread_programs | grep -E "^(${ARMDECK_SANITIZE_PROGRAMS:-.*}) ")
   build "$folder" plantedrace $(printf '%s\n' "${programs[@]}" | cut -d' ' -f1)
 
   echo "== ThreadSanitizer: the suppressions leave a race of ours reported"
