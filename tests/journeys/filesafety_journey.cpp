@@ -41,14 +41,6 @@ namespace cmd = gui::common::frame::cmd;
 
 const QByteArray kPoints = "BEGIN\rP9=375.000 100.000 50.000 0.000 0.000 0.000 0 0 0\r\rEND\r";
 
-QByteArray Contents(const QString& path) {
-    return testsupport::FileBytes(path);
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    return testsupport::WriteFileBytes(path, bytes);
-}
-
 // A command of the controller window's menus, chosen by its access keys.
 bool Choose(QMainWindow* window, int command) {
     auto* frame = qobject_cast<gui::zan::frame::CZanTargetFrame*>(window);
@@ -155,7 +147,7 @@ TEST(DataFileOnAFullDisk, SaveShowsFailedKeepsTheFileAndTheChangeMarks) {
     for (int point = 0; point < 100; ++point)
         points += "P" + QByteArray::number(point) +
                   "=  100.000  200.000  300.000    0.000    0.000    0.000 0 0 0\r\n";
-    ASSERT_TRUE(WriteFile(path, points));
+    ASSERT_TRUE(testsupport::WriteFileBytes(path, points));
     Journey journey;
     ASSERT_TRUE(journey.Start());
     QMainWindow* window = OpenDataFile(journey, path);
@@ -179,12 +171,13 @@ TEST(DataFileOnAFullDisk, SaveShowsFailedKeepsTheFileAndTheChangeMarks) {
     journey.Boxes().ExpectAllUsed();
     EXPECT_EQ(journey.Boxes().All()[0].text.toStdString(),
               "Failed.\n" + QDir::toNativeSeparators(path).toStdString() + ": File too large");
-    EXPECT_EQ(Contents(path), points);
+    EXPECT_EQ(testsupport::FileBytes(path), points);
     EXPECT_EQ(table->model()->index(150, 1).data().toString(), "12.500");
 
     // Still changed: saved again once there is room.
     ASSERT_TRUE(Choose(window, cmd::kSave));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return Contents(path).contains("P150"); }));
+    ASSERT_TRUE(
+        testsupport::WaitUntil([&] { return testsupport::FileBytes(path).contains("P150"); }));
     EXPECT_EQ(journey.Boxes().All().size(), 2u);
 }
 
@@ -199,7 +192,7 @@ TEST(PalletFile, ChangingNxKeepsTheFivePointsOfThePallet) {
         "P[5]= 100.000  200.000  350.000    0.000    0.000   90.000 1 0 0\r\n";
     const QByteArray head = "PL1 \r\nPLN=XY\r\n";
     const QByteArray tail = "NY=2  \r\nNZ=1  \r\nPLP=      10\r\n" + points + "\r\n";
-    ASSERT_TRUE(WriteFile(path, head + "NX=3  \r\n" + tail));
+    ASSERT_TRUE(testsupport::WriteFileBytes(path, head + "NX=3  \r\n" + tail));
     Journey journey;
     ASSERT_TRUE(journey.Start());
     QMainWindow* window = OpenDataFile(journey, path);
@@ -211,8 +204,10 @@ TEST(PalletFile, ChangingNxKeepsTheFivePointsOfThePallet) {
     testsupport::Type(QStringLiteral("4"));
     testsupport::Key(Qt::Key_Return);
     ASSERT_TRUE(Choose(window, cmd::kSave));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return Contents(path).contains("NX=4"); }));
-    EXPECT_EQ(Contents(path).toStdString(), (head + "NX=4  \r\n" + tail).toStdString());
+    ASSERT_TRUE(
+        testsupport::WaitUntil([&] { return testsupport::FileBytes(path).contains("NX=4"); }));
+    EXPECT_EQ(testsupport::FileBytes(path).toStdString(),
+              (head + "NX=4  \r\n" + tail).toStdString());
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 

@@ -672,25 +672,15 @@ TEST(OptionBoardWindow, AnEnableChosenWritesItsUnitsFourValues) {
     EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
 }
 
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The camera calibration of a calibration file (the controller's
 // calibration window shows only with a vision board): values typed and
 // clamped, the camera axis chosen, File > Save writing the file.
 const QByteArray kCalibration = "CL1   =2,0,1,1.5000,90.000,3.000,4.000,640,480\r\n\r\n";
 
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 TEST(CalibrationFile, TypedValuesAreClampedAndSaved) {
     testsupport::TempDir dir;
     const QString path = dir.file(QStringLiteral("camera.clb"));
-    ASSERT_TRUE(WriteFile(path, kCalibration));
+    ASSERT_TRUE(testsupport::WriteFileBytes(path, kCalibration));
     Journey journey;
     ASSERT_TRUE(journey.Start());
     QMainWindow* window = OpenDataFile(journey, path);
@@ -716,8 +706,9 @@ TEST(CalibrationFile, TypedValuesAreClampedAndSaved) {
     EXPECT_EQ(Cell(table, 1, 5), "12");
 
     ASSERT_TRUE(Menu(table, cmd::kSave));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return Contents(path).contains("10000"); }));
-    EXPECT_EQ(Contents(path).toStdString(),
+    ASSERT_TRUE(
+        testsupport::WaitUntil([&] { return testsupport::FileBytes(path).contains("10000"); }));
+    EXPECT_EQ(testsupport::FileBytes(path).toStdString(),
               "CL1   =2,1,1,10000.0000,-359.999,12,4.000,640,480\r\n\r\n");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
@@ -764,7 +755,7 @@ TEST_P(GridToolsLayout, EveryWindowShowsItsTextsWhole) {
 
     testsupport::TempDir dir;
     const QString path = dir.file(QStringLiteral("camera.clb"));
-    ASSERT_TRUE(WriteFile(path, kCalibration));
+    ASSERT_TRUE(testsupport::WriteFileBytes(path, kCalibration));
     QMainWindow* file = OpenDataFile(line.journey, path);
     ASSERT_TRUE(file);
     GridTable* calibration = OpenGrid(file, caption::kCalibration);
