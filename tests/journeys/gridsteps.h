@@ -7,6 +7,7 @@
 // Each acts only through real input (see journeyinput.h).
 
 #include "gui/common/commandtable.h"
+#include "gui/common/dlg/commandwaitdlg.h"
 #include "gui/common/frame/framecommands.h"
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/frame/windowtreecaptions.h"
@@ -22,8 +23,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDockWidget>
+#include <QEvent>
 #include <QHeaderView>
 #include <QMdiSubWindow>
 
@@ -149,5 +152,26 @@ inline GridTable* OpenGridAt(QMainWindow* window, std::initializer_list<int> cap
     QMdiSubWindow* opened = testsupport::OpenDataWindow(window, captions);
     return opened ? opened->findChild<GridTable*>() : nullptr;
 }
+
+// The titles of the wait dialogs that show while it lives, in order, as
+// each shows.
+class WaitDialogTitles : public QObject {
+public:
+    WaitDialogTitles() { qApp->installEventFilter(this); }
+    ~WaitDialogTitles() override { qApp->removeEventFilter(this); }
+    WaitDialogTitles(const WaitDialogTitles&) = delete;
+    WaitDialogTitles& operator=(const WaitDialogTitles&) = delete;
+
+    QStringList titles;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            if (auto* wait = qobject_cast<gui::common::dlg::CommandWaitDlg*>(watched))
+                titles << wait->windowTitle();
+        }
+        return false;
+    }
+};
 
 }  // namespace gridsteps

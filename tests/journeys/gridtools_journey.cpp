@@ -308,6 +308,7 @@ TEST_P(ParameterWindow, AValueTypedIsWrittenAloneAndReadAgain) {
             fake.Expect(read, reply);
     };
     expectReads();
+    WaitDialogTitles waits;
     GridTable* table = c.path.size() == 2
                            ? OpenGridAt(line.window, {c.path[0], c.path[1]})
                            : OpenGridAt(line.window, {c.path[0], c.path[1], c.path[2]});
@@ -334,6 +335,10 @@ TEST_P(ParameterWindow, AValueTypedIsWrittenAloneAndReadAgain) {
     EXPECT_EQ(SentSince(fake, before), testsupport::operation::Joined(expected));
     // The controller's values are shown again, nothing marked changed.
     EXPECT_TRUE(testsupport::WaitUntil([&] { return Cell(table, c.row, c.column) == c.shown; }));
+    // Each wait, for the reads and the write, is titled as the window.
+    const QString title = DataWindow(table)->windowTitle();
+    EXPECT_FALSE(title.isEmpty());
+    EXPECT_EQ(waits.titles, QStringList(3, title));
     EXPECT_EQ(testsupport::operation::Joined(fake.unexpected()), "");
     EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
 }
@@ -531,6 +536,7 @@ TEST(OptionBoardWindow, AnEnableChosenWritesItsUnitsFourValues) {
     ASSERT_TRUE(line.Open());
     FakeController& fake = *line.fake;
     ExpectBoardReads(fake, "/OPTENBL/\rC1O=1,0,0,0\rC2O=0,0,1,0\rEND\r");
+    WaitDialogTitles waits;
     GridTable* table =
         OpenGridAt(line.window, {caption::kParameter, caption::kOption, caption::kBoardEnable});
     ASSERT_TRUE(table);
@@ -559,6 +565,7 @@ TEST(OptionBoardWindow, AnEnableChosenWritesItsUnitsFourValues) {
               "@WRITE PRM|'PRM(6)|/OPTENBL/|C2O=0,0,0,0||@!READ /CNTTYP/|@!READ OPT|"
               "@!READ /OPTENBL/");
     EXPECT_EQ(Cell(table, 6, 2), "INVALID");
+    EXPECT_EQ(waits.titles, QStringList(3, DataWindow(table)->windowTitle()));
     EXPECT_EQ(testsupport::operation::Joined(fake.unexpected()), "");
     EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
 }

@@ -176,12 +176,16 @@ QString CCustomGridView::Subject() const {
         if (const auto info = document->GetConnectionInfo())
             name = info->Get(core::conninfo::kName);
     }
+    return QStringLiteral("%1 - %2").arg(name, DataWindowTitle());
+}
+
+QString CCustomGridView::DataWindowTitle() const {
     QString caption = windowTitle();
     for (QObject* object = parent(); object && caption.isEmpty(); object = object->parent()) {
         if (auto* child = qobject_cast<QMdiSubWindow*>(object))
             caption = child->windowTitle();
     }
-    return QStringLiteral("%1 - %2").arg(name, caption);
+    return caption;
 }
 
 void CCustomGridView::OnInitialUpdate() {

@@ -62,6 +62,9 @@ public:
     // "<controller> - <window>": what the view's questions and prints are
     // about.
     QString Subject() const;
+    // The title of the data window around the view (the view's own title
+    // when it has one).
+    QString DataWindowTitle() const;
     void SetDocument(std::shared_ptr<core::IFTargetDoc> document);
     // The owner of the view's boxes and wait dialog.
     QWidget* OwnerWindow();

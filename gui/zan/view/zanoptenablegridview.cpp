@@ -138,7 +138,7 @@ rc::Result CZanOptEnableGridView::ReadEnables() {
 
 bool CZanOptEnableGridView::ReadTable(bool force) {
     const QPointer<QWidget> self(this);
-    const bool read = RunTableRead(force, QString(), [&](core::IFTargetDoc&) {
+    const bool read = RunTableRead(force, DataWindowTitle(), [&](core::IFTargetDoc&) {
         const std::vector<int> units = ReadUnits();
         if (!self)
             return rc::kError;
@@ -188,7 +188,7 @@ bool CZanOptEnableGridView::WriteData(bool saveAs) {
         core::zan::CPrmsCate& category = parameters[kBoardCategory];
         category.category = kBoardCategory;
         category.items.append(item);
-        common::CommandWaitScope wait(owner, document, tr("Please wait..."), QString());
+        common::CommandWaitScope wait(owner, document, tr("Please wait..."), DataWindowTitle());
         QString reply;
         result = document->WriteData(parameters, &reply, saveAs);
     }

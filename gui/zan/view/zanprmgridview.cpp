@@ -165,7 +165,8 @@ bool CZanPrmGridView::ReadTable(bool force) {
         return false;
     command->Param(QStringLiteral("category")) = QString::number(m_category);
     core::zan::CPrms parameters;
-    const bool read = RunTableRead(force, QString(), [&](core::IFTargetDoc& document) {
+    // The wait dialog is titled as the window: "Parameter - Robot".
+    const bool read = RunTableRead(force, DataWindowTitle(), [&](core::IFTargetDoc& document) {
         PrmGrid().ClearUndoHistory();
         const rc::Result result = document.ExecuteCommand(command);
         if (result == rc::kOk)
@@ -407,7 +408,7 @@ CZanPrmGridView::Written CZanPrmGridView::WriteChanges(bool saveAs, bool& cordat
     }
     rc::Result result = rc::kOk;
     {
-        common::CommandWaitScope wait(owner, document, tr("Please wait..."), QString());
+        common::CommandWaitScope wait(owner, document, tr("Please wait..."), DataWindowTitle());
         QString reply;
         result = document->WriteData(parameters, &reply, saveAs);
     }
