@@ -37,6 +37,7 @@
 #include <QMdiSubWindow>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QToolBar>
 
 namespace {
 
@@ -73,6 +74,19 @@ void TypeInto(QComboBox* box, const QString& text) {
     testsupport::Type(text, box->lineEdit());
 }
 
+// Whether a tool of a pane's tool bar shows checked.
+bool ToolChecked(const QWidget* pane, const char* text) {
+    const QString shown = QCoreApplication::translate("CQvnDockablePane", text);
+    for (const QToolBar* bar : pane->findChildren<QToolBar*>()) {
+        for (const QAction* action : bar->actions()) {
+            if (action->text() == shown)
+                return action->isChecked();
+        }
+    }
+    ADD_FAILURE() << "no tool " << text;
+    return false;
+}
+
 // The find pane opened from the program window's tool bar, its replace
 // controls shown from the pane's own tool bar.
 struct FindForm {
@@ -96,12 +110,14 @@ FindForm OpenFindAndReplace(const ProgramWindow& program) {
         ADD_FAILURE() << "the find pane did not show";
         return {};
     }
+    // The pane's tools act as soon as it shows.
     const QString replaceTool = QCoreApplication::translate("CQvnDockablePane", "Replace");
-    if (!testsupport::WaitUntil(
-            [&] { return testsupport::operation::ClickPaneTool(form.pane, replaceTool); })) {
-        ADD_FAILURE() << "no Replace in the find pane's tool bar";
+    if (!testsupport::operation::ClickPaneTool(form.pane, replaceTool)) {
+        ADD_FAILURE() << "no Replace in the find pane's tool bar, or not enabled";
         return {};
     }
+    EXPECT_TRUE(ToolChecked(form.pane, "Replace"));
+    EXPECT_FALSE(ToolChecked(form.pane, "Find"));
     form.findBox = form.pane->findChild<QComboBox*>("findBox");
     form.replaceBox = form.pane->findChild<QComboBox*>("replaceBox");
     form.scope = form.pane->findChild<QComboBox*>("scopeList");
@@ -567,6 +583,11 @@ TEST(FunctionSelector, AFormFoundAndFilledInIsInsertedAtTheCaretAndSaved) {
     const FunctionSelector selector = OpenFunctionSelector(program);
     ASSERT_TRUE(selector.insert);
     EXPECT_FALSE(selector.insert->isEnabled());
+    // Its tools act as soon as it shows.
+    ASSERT_TRUE(testsupport::operation::ClickPaneTool(
+        selector.pane, QCoreApplication::translate("CQvnDockablePane", "Category")));
+    EXPECT_TRUE(ToolChecked(selector.pane, "Category"));
+    EXPECT_FALSE(ToolChecked(selector.pane, "Alphabetical"));
     // By category: the FOR form.
     TypeInto(selector.findBox, "FOR <");
     testsupport::Click(selector.findNext);
@@ -582,11 +603,10 @@ TEST(FunctionSelector, AFormFoundAndFilledInIsInsertedAtTheCaretAndSaved) {
     testsupport::Click(edit->viewport());
     testsupport::Key(Qt::Key_End, Qt::ControlModifier, edit);
     testsupport::Key(Qt::Key_Return, Qt::NoModifier, edit);
-    // (The pane's tool bar follows its state once the pane has updated it.)
-    ASSERT_TRUE(testsupport::WaitUntil([&] {
-        return testsupport::operation::ClickPaneTool(
-            selector.pane, QCoreApplication::translate("CQvnDockablePane", "Alphabetical"));
-    }));
+    ASSERT_TRUE(testsupport::operation::ClickPaneTool(
+        selector.pane, QCoreApplication::translate("CQvnDockablePane", "Alphabetical")));
+    EXPECT_TRUE(ToolChecked(selector.pane, "Alphabetical"));
+    EXPECT_FALSE(ToolChecked(selector.pane, "Category"));
     TypeInto(selector.findBox, "CHGPRI");
     testsupport::Click(selector.findNext);
     EXPECT_EQ(FieldLabels(selector.pane), QStringList{});
