@@ -26,6 +26,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -37,6 +38,7 @@
 #include <QMdiSubWindow>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolBar>
 
 namespace {
@@ -437,6 +439,97 @@ TEST(ProgramTyping, ThePointerRestingOnAWordShowsItsSyntaxOrItsValue) {
     EXPECT_EQ(fake.lines().count("@?A(3)"), 1);
     EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
 }
+
+// The tip the pointer rests on, shown now (none while hidden).
+QWidget* ShownHoverTip() {
+    for (QWidget* each : QApplication::topLevelWidgets()) {
+        if (each->inherits("QTipLabel") && each->isVisible())
+            return each;
+    }
+    return nullptr;
+}
+
+// What the tips of a statement and of a variable read in the language of
+// the interface: the statement's syntax in the language's terms, a
+// variable's value as the controller gave it; each shows whole on the
+// screen.
+class HoverTips : public ::testing::TestWithParam<int> {};
+
+TEST_P(HoverTips, ShowWholeInTheLanguage) {
+    struct Expected {
+        QString hand;
+        QString move;
+    };
+    const Expected expected = [&]() -> Expected {
+        switch (GetParam()) {
+            case testsupport::kJapanese:
+                return {QStringLiteral(
+                            "HAND[<ロボット番号>] H<ハンド定義番号>=<式1>,<式2>,<式3>,<式4>\n"
+                            "HAND[<ロボット番号>] H<ハンド定義番号>=<式1>,<式2>,<式3>,<式4>[,R]"),
+                        QStringLiteral("MOVE[<ロボット番号>] P,<ポイント式>[,<オプション>...]")};
+            case testsupport::kChinese:
+                return {
+                    QStringLiteral("HAND[<机器人编号>] "
+                                   "H<机械手定义编号>=<表达式1>,<表达式2>,<表达式3>,<表达式4>\n"
+                                   "HAND[<机器人编号>] "
+                                   "H<机械手定义编号>=<表达式1>,<表达式2>,<表达式3>,<表达式4>[,R]"),
+                    QStringLiteral("MOVE[<机器人编号>] P,<点表达式>[,<选项>...]")};
+            default:
+                return {QStringLiteral("HAND[<robot number>] H<hand definition number>=<expression "
+                                       "1>,<expression 2>,<expression 3>,<expression 4>\n"
+                                       "HAND[<robot number>] H<hand definition number>=<expression "
+                                       "1>,<expression 2>,<expression 3>,<expression 4>[,R]"),
+                        kMoveP};
+        }
+    }();
+    Journey journey(GetParam());
+    FakeController& fake =
+        journey.AddEthernetController("Line1", kMain, ExpectProgramWindowPolling);
+    ASSERT_TRUE(journey.Start());
+    const ProgramWindow program = OpenControllerAndProgram(
+        journey, fake, "MAIN", "HAND H1=1,2,3,4\rMOVE P,P1\rB=A(3)+1\rHALT\r");
+    ASSERT_TRUE(program.edit);
+    CQvnPgmEditCtrl* edit = program.edit;
+    testsupport::Click(edit->viewport());
+    const QString text = edit->text();
+    const auto restOn = [&](qsizetype offset) {
+        const long position =
+            edit->SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVE, 0UL, long(offset));
+        const int x =
+            int(edit->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, position));
+        const int y =
+            int(edit->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, position));
+        testsupport::Hover(
+            edit->viewport(),
+            QPoint(x + 2, y + int(edit->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT)) / 2));
+    };
+    // The tip shown with `tip`'s text, whole and within the screen.
+    const auto shows = [&](const QString& tip) {
+        if (!testsupport::WaitUntil([&] {
+                const QWidget* shown = ShownHoverTip();
+                const auto* label = qobject_cast<const QLabel*>(shown);
+                return edit->HoverTipText() == tip && label && label->text() == tip;
+            }))
+            return "no tip: " + edit->HoverTipText().toStdString();
+        const QWidget* shown = ShownHoverTip();
+        const QRect screen = shown->screen()->availableGeometry();
+        if (!screen.contains(shown->frameGeometry()))
+            return std::string("beyond the screen");
+        return Faults(shown);
+    };
+
+    restOn(text.indexOf("HAND") + 1);
+    EXPECT_EQ(shows(expected.hand), "");
+    restOn(text.indexOf("MOVE") + 1);
+    EXPECT_EQ(shows(expected.move), "");
+    fake.Expect("@?A(3)", "12\rOK\r");
+    restOn(text.indexOf("A(3)") + 1);
+    EXPECT_EQ(shows("A(3)=12"), "");
+    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HoverTips, testsupport::AllLanguages(),
+                         testsupport::LanguageName);
 
 // Enter at the end of a line: the new line's indentation and the closing
 // statement written below it, as the program stands.
