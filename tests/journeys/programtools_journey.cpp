@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QLabel>
@@ -40,6 +41,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -967,6 +969,180 @@ TEST(ProgramRows, ARowHolds256CharactersWhateverTheLinesLength) {
     EXPECT_EQ(ProgramWritten(fake, save), sent);
     EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
 }
+
+// A printed page as read: its header, date and page number, and its rows
+// from the top: the line number a row begins with (0 on a row that
+// continues a line) and the row's text.
+struct PrintedPage {
+    QString header;
+    QString date;
+    QString footer;
+    QList<std::pair<int, QString>> rows;
+};
+
+PrintedPage ReadPage(QList<testsupport::program::PrintedText> texts) {
+    PrintedPage page;
+    std::sort(texts.begin(), texts.end(),
+              [](const auto& a, const auto& b) { return a.at.y() < b.at.y(); });
+    // The texts of a row stand on its baseline (a text of several scripts
+    // comes in pieces, each font on its own).
+    QList<QList<testsupport::program::PrintedText>> rows;
+    for (const auto& each : texts) {
+        if (rows.isEmpty() ||
+            each.at.y() - rows.back().front().at.y() > rows.back().front().height / 2)
+            rows.emplaceBack();
+        rows.back().append(each);
+    }
+    for (auto& row : rows) {
+        std::sort(row.begin(), row.end(),
+                  [](const auto& a, const auto& b) { return a.at.x() < b.at.x(); });
+    }
+    // The header with the date at its right on top, the page number at the
+    // bottom.
+    if (rows.size() < 2 || rows.front().size() < 2)
+        return page;
+    page.date = rows.front().takeLast().text;
+    for (const auto& each : rows.takeFirst())
+        page.header += each.text;
+    for (const auto& each : rows.takeLast())
+        page.footer += each.text;
+    // The program's text stands right of the line numbers.
+    qreal textLeft = 1e9;
+    for (const auto& row : rows) {
+        for (const auto& each : row) {
+            if (!each.text.front().isDigit())
+                textLeft = std::min(textLeft, each.at.x());
+        }
+    }
+    for (const auto& row : rows) {
+        page.rows.append({0, QString()});
+        for (const auto& each : row) {
+            if (each.at.x() < textLeft)
+                page.rows.back().first = each.text.trimmed().toInt();
+            else
+                page.rows.back().second += each.text;
+        }
+    }
+    return page;
+}
+
+// A program of several pages, with lines longer than a printed row (and
+// than a screen row), previewed and paged through with the preview's
+// buttons: each page has the header and its number, the rows follow each
+// other by characters, each line's first row with its number, and no row
+// is lost or repeated at a page break. The preview passes the layout check
+// at each page.
+class ProgramPrintPreview : public ::testing::TestWithParam<int> {};
+
+TEST_P(ProgramPrintPreview, PagesThroughEveryRowOnce) {
+    QStringList written;
+    QByteArray lines;
+    for (int line = 1; line <= 120; ++line) {
+        // Every third line is long, 300 or 600 characters; blanks in some.
+        const int length = line % 3 ? 12 : (line % 2 ? 300 : 600);
+        QString text = QStringLiteral("'L%1-").arg(line);
+        for (int digit = 0; text.size() < length; ++digit)
+            text += line % 4 == 0 && digit % 7 == 0 ? u' ' : QChar(u'0' + digit % 10);
+        written << text;
+        lines += text.toLatin1() + "\r";
+    }
+    Journey journey(GetParam());
+    FakeController& fake =
+        journey.AddEthernetController("Line1", kMain, ExpectProgramWindowPolling);
+    ASSERT_TRUE(journey.Start());
+    const ProgramWindow program = OpenControllerAndProgram(journey, fake, "MAIN", lines);
+    ASSERT_TRUE(program.edit);
+
+    int pageCount = 0;
+    QList<int> shown;
+    QStringList faults;
+    QList<QList<testsupport::program::PrintedText>> pages;
+    const auto tool = [](QDialog& dialog, const char* text) -> QAbstractButton* {
+        const QString shownText = QCoreApplication::translate("QPrintPreviewDialog", text);
+        for (auto* button : dialog.findChildren<QToolButton*>()) {
+            if (button->defaultAction() && button->defaultAction()->text() == shownText)
+                return button;
+        }
+        ADD_FAILURE() << "no " << text;
+        return nullptr;
+    };
+    journey.Boxes().Drive(
+        QCoreApplication::translate("QPrintPreviewDialog", "Print Preview"), [&](QDialog& dialog) {
+            auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+            QAbstractButton* next = tool(dialog, "Next page");
+            ASSERT_TRUE(preview && next);
+            pageCount = preview->pageCount();
+            pages = testsupport::program::PreviewPages(preview);
+            faults << testsupport::LayoutFaults(&dialog);
+            shown << preview->currentPage();
+            for (int page = 1; page < pageCount; ++page) {
+                testsupport::Click(next);
+                shown << preview->currentPage();
+                // The view shows the page it names.
+                EXPECT_EQ(testsupport::program::PageInView(preview), preview->currentPage());
+                faults << testsupport::LayoutFaults(&dialog);
+            }
+            testsupport::Key(Qt::Key_Escape, Qt::NoModifier, &dialog);
+        });
+    testsupport::Click(program.edit->viewport());
+    ASSERT_TRUE(Journey::ChooseMenu(
+        program.window, program.window->Commands().Action(gui::common::frame::cmd::kPrintPreview)));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+
+    ASSERT_GT(pageCount, 1);
+    ASSERT_EQ(pages.size(), pageCount);
+    QList<int> paged;
+    for (int page = 1; page <= pageCount; ++page)
+        paged << page;
+    EXPECT_EQ(shown, paged);
+
+    const QString header =
+        "Line1 - " + QCoreApplication::translate("gui::common::edit::CQvnPgmEditCtrl", "Program") +
+        "[1:MAIN]";
+    QStringList printed;
+    int nextNumber = 1;
+    qsizetype rowWidth = 0;
+    qsizetype rowsPerPage = 0;
+    for (int index = 0; index < pages.size(); ++index) {
+        SCOPED_TRACE(index + 1);
+        const PrintedPage page = ReadPage(pages[index]);
+        EXPECT_EQ(page.header, header);
+        EXPECT_EQ(page.date, QDate::currentDate().toString("yyyy/MM/dd"));
+        EXPECT_EQ(page.footer, QStringLiteral("- %1 -").arg(index + 1));
+        ASSERT_FALSE(page.rows.isEmpty());
+        // Every page but the last is full.
+        if (index == 0)
+            rowsPerPage = page.rows.size();
+        else if (index + 1 < pages.size())
+            EXPECT_EQ(page.rows.size(), rowsPerPage);
+        for (const auto& [number, text] : page.rows) {
+            if (number != 0) {
+                EXPECT_EQ(number, nextNumber);
+                nextNumber = number + 1;
+                printed << text;
+                continue;
+            }
+            ASSERT_FALSE(printed.isEmpty()) << "a page begins with no line";
+            // The row before was full: rows continue by characters.
+            if (rowWidth == 0)
+                rowWidth = printed.back().size();
+            EXPECT_EQ(printed.back().size() % rowWidth, 0) << printed.back().toStdString();
+            printed.back() += text;
+        }
+    }
+    EXPECT_GT(rowWidth, 0);
+    EXPECT_EQ(printed, written);
+    // Nothing more than the text needs.
+    qsizetype rows = 0;
+    for (const QString& line : written)
+        rows += std::max<qsizetype>(1, (line.size() + rowWidth - 1) / rowWidth);
+    EXPECT_EQ(pageCount, (rows + rowsPerPage - 1) / rowsPerPage);
+    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ProgramPrintPreview, testsupport::AllLanguages(),
+                         testsupport::LanguageName);
 
 // ---- every window of the tools, in each language
 
