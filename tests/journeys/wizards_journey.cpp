@@ -59,6 +59,31 @@ gui::zan::frame::CZanTargetFrame* OpenLine1(Journey& journey) {
         journey.OpenController(QStringLiteral("Line1")));
 }
 
+// The window's polling, and robot 1's axis list `axes` where one is named.
+Journey::Script Opening(const QByteArray& axes) {
+    return [axes](FakeController& fake) {
+        testsupport::operation::ExpectWindowPolling(fake);
+        if (!axes.isEmpty())
+            fake.Expect("@!READ /CORDAT/", "/CORDAT/\rR1A=" + axes + "\rEND\r");
+    };
+}
+
+// The program with Line1, a newer-generation controller over Ethernet that
+// answers as Opening(axes) says, in `language`.
+struct Line1Journey {
+    explicit Line1Journey(int language = testsupport::kEnglish, const QByteArray& axes = {})
+        : journey(language),
+          fake(journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(axes))) {}
+
+    // The program started and Line1's controller window opened; null when not.
+    gui::zan::frame::CZanTargetFrame* Start() {
+        return journey.Start() ? OpenLine1(journey) : nullptr;
+    }
+
+    Journey journey;
+    FakeController& fake;
+};
+
 // A wizard button by its text, clicked once it is enabled.
 bool ClickButton(QWidget* wizard, const char* text) {
     QAbstractButton* button = testsupport::FindButton(wizard, Button(text));
@@ -129,11 +154,9 @@ const char kSimpleSteps[] =
 // The standard-coordinate wizard by the simple method: arms straight, the
 // two lengths, the calculation and its result, then Finish sets it.
 TEST(StandardCoordinateWizard, SimpleMethodSendsEveryStepAndShowsTheCalculatedResult) {
-    Journey journey;
-    FakeController& fake = journey.AddEthernetController(
-        QStringLiteral("Line1"), {}, testsupport::operation::ExpectWindowPolling);
-    ASSERT_TRUE(journey.Start());
-    auto* window = OpenLine1(journey);
+    Line1Journey line1;
+    auto& [journey, fake] = line1;
+    auto* window = line1.Start();
     ASSERT_TRUE(window);
     const qsizetype opened = fake.lines().size();
     QPointer<QWidget> wizard = SimpleMethodToItsCalculation(window, fake);
@@ -159,11 +182,9 @@ TEST(StandardCoordinateWizard, SimpleMethodSendsEveryStepAndShowsTheCalculatedRe
 // the wizard stays at the calculation and the first run's values are never
 // shown as this run's; Cancel then sends nothing more.
 TEST(StandardCoordinateWizard, AnUnreadableResultIsAFailureNotTheLastRunsValues) {
-    Journey journey;
-    FakeController& fake = journey.AddEthernetController(
-        QStringLiteral("Line1"), {}, testsupport::operation::ExpectWindowPolling);
-    ASSERT_TRUE(journey.Start());
-    auto* window = OpenLine1(journey);
+    Line1Journey line1;
+    auto& [journey, fake] = line1;
+    auto* window = line1.Start();
     ASSERT_TRUE(window);
     QPointer<QWidget> wizard = SimpleMethodToItsCalculation(window, fake);
     ASSERT_TRUE(wizard);
@@ -203,11 +224,9 @@ struct CancelCase {
 class StandardCoordinateCancel : public ::testing::TestWithParam<CancelCase> {};
 
 TEST_P(StandardCoordinateCancel, BackAndCancelSendNothingMore) {
-    Journey journey;
-    FakeController& fake = journey.AddEthernetController(
-        QStringLiteral("Line1"), {}, testsupport::operation::ExpectWindowPolling);
-    ASSERT_TRUE(journey.Start());
-    auto* window = OpenLine1(journey);
+    Line1Journey line1;
+    auto& [journey, fake] = line1;
+    auto* window = line1.Start();
     ASSERT_TRUE(window);
     const qsizetype opened = fake.lines().size();
     ASSERT_TRUE(Journey::ChooseMenu(window, window->Commands().Action(cmd::kStdCoord)));
@@ -244,11 +263,9 @@ INSTANTIATE_TEST_SUITE_P(Pages, StandardCoordinateCancel,
 class WizardPagesLayout : public ::testing::TestWithParam<int> {};
 
 TEST_P(WizardPagesLayout, EveryStandardCoordinatePageShowsItsTextsWhole) {
-    Journey journey(GetParam());
-    FakeController& fake = journey.AddEthernetController(
-        QStringLiteral("Line1"), {}, testsupport::operation::ExpectWindowPolling);
-    ASSERT_TRUE(journey.Start());
-    auto* window = OpenLine1(journey);
+    Line1Journey line1(GetParam());
+    auto& [journey, fake] = line1;
+    auto* window = line1.Start();
     ASSERT_TRUE(window);
     ASSERT_TRUE(Journey::ChooseMenu(window, window->Commands().Action(cmd::kStdCoord)));
     QPointer<QWidget> wizard = testsupport::WaitForWindow(QStringLiteral("stdCoordWizard"));
@@ -293,11 +310,9 @@ INSTANTIATE_TEST_SUITE_P(Languages, WizardPagesLayout, testsupport::AllLanguages
 // robot's position), the direction, the calculation and Finish, after which
 // the shift window reads its data again.
 TEST(ShiftWizard, MethodOneFromTheShiftWindowToFinishAndTheShiftsReadBack) {
-    Journey journey;
-    FakeController& fake = journey.AddEthernetController(
-        QStringLiteral("Line1"), {}, testsupport::operation::ExpectWindowPolling);
-    ASSERT_TRUE(journey.Start());
-    auto* window = OpenLine1(journey);
+    Line1Journey line1;
+    auto& [journey, fake] = line1;
+    auto* window = line1.Start();
     ASSERT_TRUE(window);
     const QByteArray shifts = "BEGIN\rS1=1.000 2.000 3.000 4.000\r\rEND\r";
     fake.Expect("@!READ SFT", shifts);
@@ -724,15 +739,6 @@ const std::vector<WizardScript>& Scripts() {
     return scripts;
 }
 
-// Robot 1's axis list `axes` and the window's polling.
-Journey::Script Opening(const QByteArray& axes) {
-    return [axes](FakeController& fake) {
-        testsupport::operation::ExpectWindowPolling(fake);
-        if (!axes.isEmpty())
-            fake.Expect("@!READ /CORDAT/", "/CORDAT/\rR1A=" + axes + "\rEND\r");
-    };
-}
-
 QWidget* WizardButton(QWidget* wizard, const char* name) {
     return testsupport::Find<QWidget>(wizard, QLatin1String(name));
 }
@@ -995,6 +1001,23 @@ private:
     QList<QString> m_pages;  // the instruction after 0, 1, .. steps that moved on
 };
 
+// A script's journey: the program with Line1 answering as the script's
+// wizard needs, `run` the script's run.
+struct ScriptJourney {
+    explicit ScriptJourney(const WizardScript& script, int language = testsupport::kEnglish)
+        : journey(language),
+          fake(journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes))),
+          run(journey, fake, script) {}
+
+    // The program started, the wizard opened as the user does and taken
+    // through the script's first `steps` steps.
+    bool Start(std::size_t steps) { return journey.Start() && run.Open() && run.Drive(steps); }
+
+    Journey journey;
+    FakeController& fake;
+    ScriptRun run;
+};
+
 // Each wizard taken to its end in each language: every step's lines, what
 // each page shows and its layout; Finish sends the set and the data window
 // the wizard was opened from reads its data again.
@@ -1007,13 +1030,9 @@ class WizardToItsEnd : public ::testing::TestWithParam<LanguageCase> {};
 
 TEST_P(WizardToItsEnd, EveryStepSendsItsLineAndFinishSetsTheResult) {
     const WizardScript& script = Scripts()[GetParam().script];
-    Journey journey(GetParam().language);
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
-    ASSERT_TRUE(journey.Start());
-    ScriptRun run(journey, fake, script);
-    ASSERT_TRUE(run.Open());
-    ASSERT_TRUE(run.Drive(script.steps.size()));
+    ScriptJourney started(script, GetParam().language);
+    auto& [journey, fake, run] = started;
+    ASSERT_TRUE(started.Start(script.steps.size()));
 
     ASSERT_TRUE(run.Finish());
     EXPECT_EQ(ScriptRun::Joined(run.Sent(run.Opened())), run.AllLines());
@@ -1049,13 +1068,9 @@ class WizardBackAndCancel : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(WizardBackAndCancel, SendNothingMore) {
     const WizardScript& script = Scripts()[GetParam().script];
-    Journey journey;
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
-    ASSERT_TRUE(journey.Start());
-    ScriptRun run(journey, fake, script);
-    ASSERT_TRUE(run.Open());
-    ASSERT_TRUE(run.Drive(GetParam().steps));
+    ScriptJourney started(script);
+    auto& [journey, fake, run] = started;
+    ASSERT_TRUE(started.Start(GetParam().steps));
 
     qsizetype before = fake.lines().size();
     QWidget* back = WizardButton(run.Wizard(), WizardSheet::kBackName);
@@ -1126,13 +1141,9 @@ class WizardRefusedSet : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(WizardRefusedSet, KeepsTheResultAndBackThenNextCalculatesAgain) {
     const WizardScript& script = ScriptNamed(GetParam());
-    Journey journey;
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
-    ASSERT_TRUE(journey.Start());
-    ScriptRun run(journey, fake, script);
-    ASSERT_TRUE(run.Open());
-    ASSERT_TRUE(run.Drive(script.steps.size()));
+    ScriptJourney started(script);
+    auto& [journey, fake, run] = started;
+    ASSERT_TRUE(started.Start(script.steps.size()));
 
     qsizetype before = fake.lines().size();
     fake.Expect(script.finish.front().sent, "NG=3.11\r");
@@ -1166,13 +1177,9 @@ class WizardWithoutAResult : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(WizardWithoutAResult, ShowsNoneOfTheLastRunsValues) {
     const WizardScript& script = ScriptNamed(GetParam());
-    Journey journey;
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
-    ASSERT_TRUE(journey.Start());
-    ScriptRun run(journey, fake, script);
-    ASSERT_TRUE(run.Open());
-    ASSERT_TRUE(run.Drive(script.steps.size()));
+    ScriptJourney started(script);
+    auto& [journey, fake, run] = started;
+    ASSERT_TRUE(started.Start(script.steps.size()));
     ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kCancelName));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return run.Closed(); }));
 
@@ -1201,13 +1208,9 @@ INSTANTIATE_TEST_SUITE_P(Wizards, WizardWithoutAResult,
 // the menu command then brings the open wizard to the front as it is.
 TEST(StandardCoordinateWizard, ARefusedPositionReadIsNotTakenForThePoint) {
     const WizardScript& script = ScriptNamed("ThreePoint");
-    Journey journey;
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
-    ASSERT_TRUE(journey.Start());
-    ScriptRun run(journey, fake, script);
-    ASSERT_TRUE(run.Open());
-    ASSERT_TRUE(run.Drive(3));  // P1 taught
+    ScriptJourney started(script);
+    auto& [journey, fake, run] = started;
+    ASSERT_TRUE(started.Start(3));  // P1 taught
 
     const qsizetype before = fake.lines().size();
     fake.Expect("$crd_3pt[1] 4", kOk);
@@ -1235,14 +1238,11 @@ TEST(StandardCoordinateWizard, ARefusedPositionReadIsNotTakenForThePoint) {
 // Robot box taking the focus says that the robot cannot change, once for
 // each time the user puts the focus there.
 TEST(StandardCoordinateWizard, TheRobotBoxTakingTheFocusSaysTheRobotCannotChange) {
-    Journey journey;
-    FakeController& fake = journey.AddEthernetController(
-        QStringLiteral("Line1"), {}, testsupport::operation::ExpectWindowPolling);
-    ASSERT_TRUE(journey.Start());
+    ScriptJourney started(ScriptNamed("ThreePoint"));
+    auto& [journey, fake, run] = started;
+    ASSERT_TRUE(started.Start(0));
     auto* window = OpenLine1(journey);
     ASSERT_TRUE(window);
-    ScriptRun run(journey, fake, ScriptNamed("ThreePoint"));
-    ASSERT_TRUE(run.Open());
     const qsizetype opened = fake.lines().size();
 
     auto* robot = testsupport::Find<QComboBox>(window, QStringLiteral("Selector32775"));
@@ -1274,13 +1274,9 @@ TEST_P(WizardRefusedStep, StaysAtTheStepUntilItIsSentAgain) {
     const std::size_t index = GetParam().step;
     const Step& step = script.steps[index];
     ASSERT_EQ(step.act, Act::kNext);
-    Journey journey;
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
-    ASSERT_TRUE(journey.Start());
-    ScriptRun run(journey, fake, script);
-    ASSERT_TRUE(run.Open());
-    ASSERT_TRUE(run.Drive(index));
+    ScriptJourney started(script);
+    auto& [journey, fake, run] = started;
+    ASSERT_TRUE(started.Start(index));
 
     auto* guidance = testsupport::Find<QPlainTextEdit>(run.Wizard(), QStringLiteral("guidance"));
     ASSERT_TRUE(guidance);
@@ -1372,13 +1368,9 @@ TEST(HandWizard, TheStepsAfterARobotChangeGoToTheRobotChosen) {
 // and sends nothing; the page stays at the point.
 TEST(StandardCoordinateWizard, NextBeforeThePointIsCapturedAsksForTheValue) {
     const WizardScript& script = ScriptNamed("FourPoint");
-    Journey journey;
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
-    ASSERT_TRUE(journey.Start());
-    ScriptRun run(journey, fake, script);
-    ASSERT_TRUE(run.Open());
-    ASSERT_TRUE(run.Drive(1));  // at P1
+    ScriptJourney started(script);
+    auto& [journey, fake, run] = started;
+    ASSERT_TRUE(started.Start(1));  // at P1
 
     const qsizetype before = fake.lines().size();
     journey.Boxes().Answer(QString(), QMessageBox::Ok);
@@ -1407,13 +1399,9 @@ TEST_P(WizardTypedText, OnlyTheNumberReachesTheController) {
     const std::size_t index = GetParam().step;
     const Step& step = script.steps[index];
     ASSERT_EQ(step.act, Act::kType);
-    Journey journey;
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
-    ASSERT_TRUE(journey.Start());
-    ScriptRun run(journey, fake, script);
-    ASSERT_TRUE(run.Open());
-    ASSERT_TRUE(run.Drive(index));
+    ScriptJourney started(script);
+    auto& [journey, fake, run] = started;
+    ASSERT_TRUE(started.Start(index));
     ASSERT_TRUE(run.Do(TypeIn(step.target, GetParam().typed)));
     run.CheckShown(index, step.target, step.text);
     std::size_t next = index + 1;
@@ -1452,13 +1440,9 @@ TEST_P(WizardRetaughtPoint, ShowsNoOldPositionWhenItsReadIsRefused) {
     const std::size_t index = GetParam().step;
     const Step& step = script.steps[index];
     ASSERT_EQ(step.lines.size(), 2u);
-    Journey journey;
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
-    ASSERT_TRUE(journey.Start());
-    ScriptRun run(journey, fake, script);
-    ASSERT_TRUE(run.Open());
-    ASSERT_TRUE(run.Drive(index + 1));
+    ScriptJourney started(script);
+    auto& [journey, fake, run] = started;
+    ASSERT_TRUE(started.Start(index + 1));
     ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kBackName));
 
     const qsizetype before = fake.lines().size();
@@ -1495,13 +1479,9 @@ class WizardCloseBox : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(WizardCloseBox, ClosesTheWizardAndSendsNothing) {
     const WizardScript& script = ScriptNamed(GetParam());
-    Journey journey;
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
-    ASSERT_TRUE(journey.Start());
-    ScriptRun run(journey, fake, script);
-    ASSERT_TRUE(run.Open());
-    ASSERT_TRUE(run.Drive(script.steps.size()));
+    ScriptJourney started(script);
+    auto& [journey, fake, run] = started;
+    ASSERT_TRUE(started.Start(script.steps.size()));
     const qsizetype before = fake.lines().size();
     ASSERT_TRUE(testsupport::CloseWindow(run.Wizard()));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return run.Closed(); }));
