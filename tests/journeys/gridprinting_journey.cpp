@@ -7,6 +7,7 @@
 
 #include "tests/journeys/gridsteps.h"
 #include "tests/support/journeylanguages.h"
+#include "tests/support/journeyprogram.h"
 #include "tests/support/tempdir.h"
 
 #include <QCheckBox>
@@ -14,22 +15,16 @@
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QFile>
-#include <QGraphicsItem>
-#include <QGraphicsScene>
-#include <QGraphicsView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPaintDevice>
-#include <QPaintEngine>
-#include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
 
 #include <algorithm>
-#include <map>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -40,104 +35,22 @@ namespace cmd = gui::common::frame::cmd;
 
 // ---- reading what a page of the preview paints
 
-// A paint device that keeps only the texts painted on it and where their
-// base lines start.
-class TextEngine final : public QPaintEngine {
-public:
-    struct Text {
-        QString text;
-        QPointF at;
-    };
-
-    TextEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState& state) override {
-        if (state.state() & QPaintEngine::DirtyTransform)
-            m_transform = state.transform();
-    }
-    void drawTextItem(const QPointF& at, const QTextItem& item) override {
-        texts.push_back({item.text(), m_transform.map(at)});
-    }
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {
-    }
-    void drawPath(const QPainterPath&) override {}
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawRects(const QRectF*, int) override {}
-    void drawLines(const QLineF*, int) override {}
-    void drawEllipse(const QRectF&) override {}
-    void drawPoints(const QPointF*, int) override {}
-    Type type() const override { return QPaintEngine::User; }
-
-    std::vector<Text> texts;
-
-private:
-    QTransform m_transform;
-};
-
-class TextDevice final : public QPaintDevice {
-public:
-    QPaintEngine* paintEngine() const override { return &engine; }
-    mutable TextEngine engine;
-
-protected:
-    int metric(PaintDeviceMetric metric) const override {
-        switch (metric) {
-            case PdmWidth:
-            case PdmHeight:
-                return 100000;
-            case PdmDepth:
-                return 32;
-            case PdmDevicePixelRatio:
-                return 1;
-            case PdmDevicePixelRatioScaled:
-                return static_cast<int>(devicePixelRatioFScale());
-            default:
-                return 96;
-        }
-    }
-};
-
 // A page as the preview shows it: its texts line by line from the top,
 // each line's texts from the left joined by " | ".
 using Page = QStringList;
 
-// The page in sight in the preview: the page under the middle of the
-// preview's view, which must show it whole.
-Page PageInSight(const QPrintPreviewWidget* preview) {
-    auto* view = preview->findChild<QGraphicsView*>();
-    if (!view || !view->scene())
-        return {QStringLiteral("<no view>")};
-    QGraphicsItem* page = view->itemAt(view->viewport()->rect().center());
-    if (!page)
-        return {QStringLiteral("<no page in sight>")};
-    const QRectF seen = view->mapToScene(view->viewport()->rect()).boundingRect();
-    const QRectF source = page->sceneBoundingRect();
-    if (!seen.contains(source.adjusted(1, 1, -1, -1)))
-        return {QStringLiteral("<page not whole in sight>")};
-    // The page is painted again, not taken from its picture cached on
-    // screen, so that its texts reach the device.
-    const QGraphicsItem::CacheMode cache = page->cacheMode();
-    page->setCacheMode(QGraphicsItem::NoCache);
-    TextDevice device;
-    {
-        QPainter painter(&device);
-        view->scene()->render(&painter, QRectF(QPointF(0, 0), source.size()), source);
-    }
-    page->setCacheMode(cache);
-    std::vector<TextEngine::Text> texts = device.engine.texts;
+Page Lines(QList<testsupport::program::PrintedText> texts) {
     std::stable_sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) {
         return a.at.y() < b.at.y() - 0.5 ||
                (std::abs(a.at.y() - b.at.y()) <= 0.5 && a.at.x() < b.at.x());
     });
     Page lines;
-    double y = -1e9;
+    double y = 0;
     QStringList line;
     for (const auto& text : texts) {
         if (text.text.trimmed().isEmpty())
             continue;
-        if (std::abs(text.at.y() - y) > 0.5 && !line.isEmpty()) {
+        if (!line.isEmpty() && std::abs(text.at.y() - y) > 0.5) {
             lines << line.join(QStringLiteral(" | "));
             line.clear();
         }
@@ -180,13 +93,17 @@ Preview PrintPreview(Journey& journey, CZanTargetFrame* window) {
             QToolButton* next = PreviewTool(dialog, "Next page");
             if (preview && fit && next && testsupport::Click(fit)) {
                 seen.pageCount = preview->pageCount();
-                for (int page = 1; page <= seen.pageCount; ++page) {
-                    if (page > 1 && (!testsupport::Click(next) || !testsupport::WaitUntil([&] {
-                            return preview->currentPage() == page;
-                        })))
+                const auto pages = testsupport::program::PreviewPages(preview);
+                for (int page = 1; page <= seen.pageCount && page <= pages.size(); ++page) {
+                    // The page is the one in sight.
+                    if (page > 1 && !testsupport::Click(next))
                         break;
-                    QApplication::processEvents();
-                    seen.pages.push_back(PageInSight(preview));
+                    if (!testsupport::WaitUntil([&] {
+                            return preview->currentPage() == page &&
+                                   testsupport::program::PageInView(preview) == page;
+                        }))
+                        break;
+                    seen.pages.push_back(Lines(pages[page - 1]));
                 }
             }
             testsupport::Key(Qt::Key_Escape, Qt::NoModifier, &dialog);

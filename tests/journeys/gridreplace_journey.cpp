@@ -58,23 +58,41 @@ void SearchData(QDockWidget* pane) {
     Tick(pane, "wholeWord", false);
 }
 
+// The point window of two points, P9's first axis the current cell, with
+// its find pane in replace mode searching the data for `find` to put
+// `replacement` in its place.
+struct ReplacePane {
+    Line1 line;
+    GridTable* table = nullptr;
+    QDockWidget* pane = nullptr;
+
+    explicit ReplacePane(int language = testsupport::kEnglish) : line(language) {}
+    bool Open(const QString& find, const QString& replacement) {
+        if (!line.Open())
+            return false;
+        ExpectPointReads(*line.fake, kTwoPoints);
+        table = testsupport::OpenGrid(line.window, caption::kPoint);
+        if (!table || !testsupport::Click(table, table->model()->index(9, 1)))
+            return false;
+        pane = OpenReplace(table);
+        if (!pane)
+            return false;
+        SearchData(pane);
+        return TypeInto(pane, "findBox", find) && TypeInto(pane, "replaceBox", replacement);
+    }
+};
+
 // Two points hold 100.000 in three cells. Find goes to the first after the
 // current cell; Replace replaces it and goes on to the next; All Replace
 // replaces the other two and says so. Each replaced cell is one step of
 // Undo and Redo, and Save writes both points as the grid shows them.
 TEST(PointReplace, FindReplaceAndAllReplaceAreUndoneCellByCellAndSaved) {
-    Line1 line;
-    ASSERT_TRUE(line.Open());
+    ReplacePane window;
+    ASSERT_TRUE(window.Open(QStringLiteral("100.000"), QStringLiteral("200.000")));
+    Line1& line = window.line;
     FakeController& fake = *line.fake;
-    ExpectPointReads(fake, kTwoPoints);
-    GridTable* table = testsupport::OpenGrid(line.window, caption::kPoint);
-    ASSERT_TRUE(table);
-    testsupport::Click(table, table->model()->index(9, 1));
-    QDockWidget* pane = OpenReplace(table);
-    ASSERT_TRUE(pane);
-    SearchData(pane);
-    ASSERT_TRUE(TypeInto(pane, "findBox", QStringLiteral("100.000")));
-    ASSERT_TRUE(TypeInto(pane, "replaceBox", QStringLiteral("200.000")));
+    GridTable* table = window.table;
+    QDockWidget* pane = window.pane;
 
     ASSERT_TRUE(ClickButton(pane, "find"));
     EXPECT_EQ(table->currentIndex(), table->model()->index(9, 2));
@@ -137,18 +155,12 @@ TEST(PointReplace, FindReplaceAndAllReplaceAreUndoneCellByCellAndSaved) {
 // A text no searched cell holds: Find, Replace and All Replace each say
 // "Not Found" and change nothing, and Undo stays greyed.
 TEST(PointReplace, ATextNoCellHoldsIsNotFoundAndNothingChanges) {
-    Line1 line;
-    ASSERT_TRUE(line.Open());
-    ExpectPointReads(*line.fake, kTwoPoints);
-    GridTable* table = testsupport::OpenGrid(line.window, caption::kPoint);
-    ASSERT_TRUE(table);
-    testsupport::Click(table, table->model()->index(9, 1));
-    QDockWidget* pane = OpenReplace(table);
-    ASSERT_TRUE(pane);
-    SearchData(pane);
+    ReplacePane window;
     // The name PICK is a name, not data.
-    ASSERT_TRUE(TypeInto(pane, "findBox", QStringLiteral("PICK")));
-    ASSERT_TRUE(TypeInto(pane, "replaceBox", QStringLiteral("PLACE")));
+    ASSERT_TRUE(window.Open(QStringLiteral("PICK"), QStringLiteral("PLACE")));
+    Line1& line = window.line;
+    GridTable* table = window.table;
+    QDockWidget* pane = window.pane;
 
     for (const char* button : {"find", "replace", "replaceAll"}) {
         SCOPED_TRACE(button);
@@ -169,18 +181,12 @@ TEST(PointReplace, ATextNoCellHoldsIsNotFoundAndNothingChanges) {
 class PointReplaceLayout : public ::testing::TestWithParam<int> {};
 
 TEST_P(PointReplaceLayout, ThePaneAndItsBoxesShowWhole) {
-    Line1 line(GetParam());
-    ASSERT_TRUE(line.Open());
-    ExpectPointReads(*line.fake, kTwoPoints);
-    GridTable* table = testsupport::OpenGrid(line.window, caption::kPoint);
-    ASSERT_TRUE(table);
-    testsupport::Click(table, table->model()->index(9, 1));
-    QDockWidget* pane = OpenReplace(table);
-    ASSERT_TRUE(pane);
+    ReplacePane window(GetParam());
+    ASSERT_TRUE(window.Open(QStringLiteral("100.000"), QStringLiteral("200.000")));
+    Line1& line = window.line;
+    GridTable* table = window.table;
+    QDockWidget* pane = window.pane;
     EXPECT_EQ(testsupport::LayoutFaults(pane), QStringList{});
-    SearchData(pane);
-    ASSERT_TRUE(TypeInto(pane, "findBox", QStringLiteral("100.000")));
-    ASSERT_TRUE(TypeInto(pane, "replaceBox", QStringLiteral("200.000")));
     line.journey.Boxes().Answer(QString(), QMessageBox::Ok);
     ASSERT_TRUE(ClickButton(pane, "replaceAll"));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return line.journey.Boxes().Pending() == 0; }));
