@@ -91,12 +91,23 @@ inline QStringList CommaFields(QStringView line) {
 }
 
 // The values of a point line after its "=": six axes, then in millimetres
-// the arm type and the two flags. False for a tenth value.
+// the arm type and the two flags; values are separated by blanks. False for
+// a tenth value. Read in place: a reply holds tens of thousands of lines.
 template <class Pnt>
 bool ReadPointValues(QStringView values, Pnt& pnt) {
-    pnt.mm = values.contains(u'.');
+    const QChar* p = values.data();
+    const QChar* const end = p + values.size();
+    pnt.mm = false;
     std::size_t i = 0;
-    for (QStringView value : TokenRange(values, u" ")) {
+    while (true) {
+        while (p < end && *p == u' ')
+            ++p;
+        if (p == end)
+            break;
+        const QChar* const start = p;
+        for (; p < end && *p != u' '; ++p)
+            pnt.mm = pnt.mm || *p == u'.';
+        const QStringView value(start, p);
         if (i < 6)
             pnt.axis[i] = util::ParseReal(value);
         else if (i == 6)
@@ -109,6 +120,9 @@ bool ReadPointValues(QStringView values, Pnt& pnt) {
             return false;
         ++i;
     }
+    // Blanks alone read as one empty value.
+    if (i == 0)
+        pnt.axis[0] = 0.0;
     return true;
 }
 

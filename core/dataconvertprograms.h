@@ -101,7 +101,7 @@ rc::Result DataConvert<Gen>::ParsePnt(const QString& text) {
     auto& pnts = Stored<1>();
     // Copied only when there is a "BEGIN" line to take out.
     QString cleaned;
-    if (text.contains(u"BEGIN\r\n")) {
+    if (datatext_detail::Holds(text, u"BEGIN\r\n")) {
         cleaned = text;
         cleaned.remove(QStringLiteral("BEGIN\r\n"));
     }
