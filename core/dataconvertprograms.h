@@ -27,7 +27,10 @@ rc::Result DataConvert<Gen>::ParsePgm(const QString& text) {
         return StorePgm(std::move(pgm));
     };
     for (QStringView line : Lines(text)) {
-        if (line.startsWith(u"NAME=")) {
+        // Most lines are program lines: one look at the first character
+        // tells them from the two header lines.
+        const QChar first = line.isEmpty() ? QChar() : line.front();
+        if (first == u'N' && line.startsWith(u"NAME=")) {
             if (begun || !gathered.IsEmpty()) {
                 if (const rc::Result r = store(); r != rc::kOk)
                     return r;
@@ -39,7 +42,7 @@ rc::Result DataConvert<Gen>::ParsePgm(const QString& text) {
                 name.chop(1);
             pgm.name = name.toString();
             gathered.Clear();
-        } else if (line.startsWith(u"PGN=")) {
+        } else if (first == u'P' && line.startsWith(u"PGN=")) {
             pgm.number = util::ParseInt(QStringView(line).sliced(4));
         } else {
             gathered.Add(line);
@@ -110,18 +113,28 @@ rc::Result DataConvert<Gen>::ParsePnt(const QString& text) {
     for (QStringView line : Lines(body)) {
         if (line.isEmpty())
             continue;
-        if (datatext_detail::Holds(line, u"END"))
-            return rc::kOk;
-        if (!line.startsWith(u'P') && !line.startsWith(u"*P"))
-            return rc::kDataConvertError;
-        // The pieces around "=": only whether there are two matters.
+        // The usual line, "P<number>=<values>", is told by one search for
+        // "E" and "=": one "=" with text on both sides and no "E".
         QStringView pieces[2];
         qsizetype pieceCount = 0;
-        for (QStringView piece : TokenRange(line, u"=")) {
-            if (pieceCount < 2)
-                pieces[pieceCount] = piece;
-            ++pieceCount;
+        const qsizetype equals = FindAnyOf(line, u"E=", 0);
+        if (equals > 0 && equals + 1 < line.size() && line[equals] == u'=' &&
+            FindAnyOf(line, u"E=", equals + 1) == line.size()) {
+            pieces[0] = line.first(equals);
+            pieces[1] = line.sliced(equals + 1);
+            pieceCount = 2;
+        } else {
+            if (datatext_detail::Holds(line, u"END"))
+                return rc::kOk;
+            // The pieces around "=": only whether there are two matters.
+            for (QStringView piece : TokenRange(line, u"=")) {
+                if (pieceCount < 2)
+                    pieces[pieceCount] = piece;
+                ++pieceCount;
+            }
         }
+        if (!line.startsWith(u'P') && !line.startsWith(u"*P"))
+            return rc::kDataConvertError;
         // A line that starts with "*" deletes, whatever follows its number.
         if (pieceCount != 2 || line.startsWith(u'*')) {
             if (!pieces[0].contains(u"*P"))

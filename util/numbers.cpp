@@ -63,10 +63,6 @@ auto ParseWide(QStringView text, Parse parse) {
     return parse(std::string_view(buffer, n));
 }
 
-// The forms controller texts write numbers in, read in one pass over the
-// characters without narrowing them: white space, an optional sign, then
-// digits. Anything else (no digits, too many of them, an exponent) is left
-// to the full readers: nothing is returned.
 template <typename Char>
 const Char* SkipSpace(const Char* p, const Char* end) {
     while (p < end && *p < 0x80 && IsSpace(char(*p)))
@@ -75,64 +71,19 @@ const Char* SkipSpace(const Char* p, const Char* end) {
 }
 
 template <typename Char>
-bool IsDigitChar(Char c) {
-    return c >= Char('0') && c <= Char('9');
-}
-
-template <typename Char>
 std::optional<std::int64_t> ShortInteger(const Char* p, const Char* end) {
-    p = SkipSpace(p, end);
-    bool negative = false;
-    if (p < end && (*p == Char('-') || *p == Char('+'))) {
-        negative = *p == Char('-');
-        ++p;
-    }
-    // 18 digits never overflow.
-    const Char* const digits = p;
     std::int64_t value = 0;
-    for (; p < end && IsDigitChar(*p); ++p) {
-        if (p - digits == 18)
-            return std::nullopt;
-        value = value * 10 + (*p - Char('0'));
-    }
-    if (p == digits)
+    if (!ReadShortInteger(SkipSpace(p, end), end, value))
         return std::nullopt;
-    return negative ? -value : value;
+    return value;
 }
 
-// An optional "-", digits with an optional fraction, without an exponent.
-// When the digits, read as one integer, fit in 53 bits and the fraction has
-// at most 22 of them, both that integer and the power of ten are exact
-// doubles, so their correctly rounded quotient is the value the full reader
-// gives too (it rounds correctly).
 template <typename Char>
 std::optional<double> ShortDecimal(const Char* p, const Char* end) {
-    constexpr std::uint64_t kExact = std::uint64_t(1) << 53;
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    p = SkipSpace(p, end);
-    bool negative = false;
-    if (p < end && *p == Char('-')) {
-        negative = true;
-        ++p;
-    }
-    std::uint64_t mantissa = 0;
-    int digits = 0;
-    for (; p < end && IsDigitChar(*p); ++p, ++digits)
-        mantissa = mantissa * 10 + std::uint64_t(*p - Char('0'));
-    int fraction = 0;
-    if (p < end && *p == Char('.')) {
-        for (++p; p < end && IsDigitChar(*p); ++p, ++fraction)
-            mantissa = mantissa * 10 + std::uint64_t(*p - Char('0'));
-    }
-    // 19 digits never overflow.
-    if (digits + fraction == 0 || digits + fraction > 19 || fraction > 22 || mantissa > kExact)
+    double value = 0;
+    if (!ReadShortDecimal(SkipSpace(p, end), end, value))
         return std::nullopt;
-    if (p < end && (*p == Char('e') || *p == Char('E')))
-        return std::nullopt;
-    const double value = double(mantissa) / kPowers[fraction];
-    return negative ? -value : value;
+    return value;
 }
 
 }  // namespace
