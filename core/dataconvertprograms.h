@@ -63,7 +63,7 @@ rc::Result DataConvert<Gen>::StorePgm(CPgm pgm) {
             if (!pgms.contains(n)) {
                 pgm.number = n;
                 pgm.autoNumbered = true;
-                pgms.Add(pgm);
+                pgms.Add(std::move(pgm));
                 return rc::kOk;
             }
         }
@@ -72,7 +72,7 @@ rc::Result DataConvert<Gen>::StorePgm(CPgm pgm) {
     if (pgm.number < 1 || pgm.number > kMaxPrograms)
         return rc::kDataConvertError;
     pgm.autoNumbered = false;
-    pgms.Add(pgm);
+    pgms.Add(std::move(pgm));
     return rc::kOk;
 }
 
@@ -209,27 +209,30 @@ rc::Result DataConvert<Gen>::ParseNumberedTexts(const QString& text, QStringView
     auto guard = Guard();
     auto& stored = Stored<kind>();
     const QString deletePrefix = QChar(u'*') + prefix.toString();
-    // Kept across lines: read in place, only the text itself is copied.
-    QList<QStringView> pieces;
+    // Read in place: only the text itself is copied. Of the pieces around
+    // "=" only the first two are kept, and how many there are.
+    QStringView pieces[2];
+    qsizetype pieceCount = 0;
     for (QStringView line : Lines(text)) {
         if (line.isEmpty())
             continue;
         if (!line.startsWith(prefix) && !line.startsWith(deletePrefix))
             return rc::kDataConvertError;
-        pieces.clear();
+        pieceCount = 0;
         if (cutAtFirstEqual) {
             const qsizetype eq = line.indexOf(u'=');
-            if (eq < 0) {
-                pieces.append(line);
-            } else {
-                pieces.append(line.left(eq));
-                pieces.append(line.sliced(eq + 1));
-            }
+            pieces[pieceCount++] = eq < 0 ? line : line.left(eq);
+            if (eq >= 0)
+                pieces[pieceCount++] = line.sliced(eq + 1);
         } else {
-            SplitViews(u"=", pieces, line);
+            for (QStringView piece : TokenRange(line, u"=")) {
+                if (pieceCount < 2)
+                    pieces[pieceCount] = piece;
+                ++pieceCount;
+            }
         }
         // A line that starts with "*" deletes, whatever follows its number.
-        if (pieces.size() != 2 || line.startsWith(u'*')) {
+        if (pieceCount != 2 || line.startsWith(u'*')) {
             if (!pieces[0].contains(deletePrefix))
                 return rc::kDataConvertError;
             stored.erase(util::ParseInt(StripChars(pieces[0], deletePrefix).trimmed()));
@@ -242,7 +245,7 @@ rc::Result DataConvert<Gen>::ParseNumberedTexts(const QString& text, QStringView
         else
             element.name = pieces[1].toString();
         if (element.number >= 0)
-            stored.Add(element);
+            stored.Add(std::move(element));
     }
     return rc::kOk;
 }

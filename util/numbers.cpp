@@ -240,13 +240,20 @@ void DropSignOfZero(QString& out, qsizetype at) {
 
 void AppendReal(QString& out, double value, int decimals) {
     const qsizetype at = out.size();
-    // The C library rounds halves to even and keeps the sign of zero; those
-    // rare cases, and the very large, take Qt's formatting.
+    // The C library rounds halves to even: a value exactly halfway is moved
+    // by its last bit away from zero first, which is still nearer to it than
+    // to any other number of `decimals` decimals. Zero (for its sign) and
+    // the very large take Qt's formatting.
     if (std::isfinite(value) && value != 0 && std::fabs(value) < 1e15 && decimals >= 0 &&
-        decimals <= 20 && !IsHalfway(value, decimals)) {
+        decimals <= 20) {
+        const double away =
+            IsHalfway(value, decimals)
+                ? std::nextafter(value,
+                                 std::copysign(std::numeric_limits<double>::infinity(), value))
+                : value;
         char buffer[48];
-        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                                std::chars_format::fixed, decimals);
+        const auto [end, error] =
+            std::to_chars(buffer, buffer + sizeof buffer, away, std::chars_format::fixed, decimals);
         if (error == std::errc()) {
             out.append(QLatin1StringView(buffer, end - buffer));
             DropSignOfZero(out, at);

@@ -136,6 +136,18 @@ TEST(Numbers, FormatRealRoundsHalvesAwayFromZero) {
         util::AppendReal(appended, c.value, c.decimals);
         EXPECT_EQ(appended, QStringLiteral("x=") + QLatin1StringView(c.text));
     }
+    // Every value halfway between two numbers of its decimals, as Qt writes it.
+    for (int n = -4000; n <= 4000; ++n) {
+        for (int decimals = 0; decimals <= 4; ++decimals) {
+            const double value = n / 32.0;
+            QString appended;
+            util::AppendReal(appended, value, decimals);
+            QString qt = QString::number(value, 'f', decimals);
+            if (qt.startsWith(u'-') && qt.count(u'0') + qt.count(u'.') == qt.size() - 1)
+                qt.remove(0, 1);
+            EXPECT_EQ(appended, qt) << value << " " << decimals;
+        }
+    }
     QString ints;
     util::AppendInt(ints, std::numeric_limits<std::int64_t>::min());
     EXPECT_EQ(ints, QString::number(std::numeric_limits<std::int64_t>::min()));
