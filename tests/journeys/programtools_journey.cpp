@@ -901,8 +901,9 @@ TEST(ProgramRows, ARowHolds256CharactersWhateverTheLinesLength) {
         written << "'" + QByteArray(length - 1, 'X');
         lines += written.back() + "\r";
     }
-    written << "HALT";
-    lines += "HALT\r";
+    // The last line, which has no line break after it, of 257.
+    written << "'" + QByteArray(256, 'Y');
+    lines += written.back() + "\r";
     Journey journey;
     FakeController& fake =
         journey.AddEthernetController("Line1", kMain, ExpectProgramWindowPolling);
@@ -923,8 +924,16 @@ TEST(ProgramRows, ARowHolds256CharactersWhateverTheLinesLength) {
         }
         offset += length + 1;
     }
-    EXPECT_EQ(edit->OffsetOfDisplayRow(row), offset);  // HALT
-    EXPECT_EQ(edit->OffsetOfDisplayRow(row + 1), -1);
+    EXPECT_EQ(edit->OffsetOfDisplayRow(row), offset);  // the last line
+    EXPECT_EQ(edit->OffsetOfDisplayRow(row + 1), offset + 256);
+    EXPECT_EQ(edit->OffsetOfDisplayRow(row + 2), -1);
+    EXPECT_FALSE(edit->text().endsWith(u'\n'));
+    EXPECT_EQ(edit->lines(), 6);
+    // Ctrl+End: the caret after the last character, on its own row.
+    testsupport::Click(edit->viewport());
+    testsupport::Key(Qt::Key_End, Qt::ControlModifier, edit);
+    EXPECT_EQ(edit->CaretOffset(), edit->text().size());
+    EXPECT_EQ(edit->DisplayRowOfOffset(edit->CaretOffset()), row + 1);
 
     // Go to line 5: the caret on its first row.
     testsupport::Click(edit->viewport());
