@@ -1113,10 +1113,11 @@ TEST_P(ProgramPrintPreview, PagesThroughEveryRowOnce) {
         EXPECT_EQ(page.footer, QStringLiteral("- %1 -").arg(index + 1));
         ASSERT_FALSE(page.rows.isEmpty());
         // Every page but the last is full.
-        if (index == 0)
+        if (index == 0) {
             rowsPerPage = page.rows.size();
-        else if (index + 1 < pages.size())
+        } else if (index + 1 < pages.size()) {
             EXPECT_EQ(page.rows.size(), rowsPerPage);
+        }
         for (const auto& [number, text] : page.rows) {
             if (number != 0) {
                 EXPECT_EQ(number, nextNumber);
