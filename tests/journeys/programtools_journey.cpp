@@ -400,6 +400,19 @@ TEST(ProgramTyping, CompletionListsAndSyntaxTipsFollowWhatIsTyped) {
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
+// The pointer resting on the character at `offset` of the program.
+void RestOn(CQvnPgmEditCtrl* edit, qsizetype offset) {
+    const long position =
+        edit->SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVE, 0UL, long(offset));
+    const int x =
+        int(edit->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, position));
+    const int y =
+        int(edit->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, position));
+    testsupport::Hover(
+        edit->viewport(),
+        QPoint(x + 2, y + int(edit->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT)) / 2));
+}
+
 // Where the pointer rests in the program: a variable's value, asked of the
 // controller; a statement's syntax; in a comment, nothing (and nothing
 // asked).
@@ -414,18 +427,7 @@ TEST(ProgramTyping, ThePointerRestingOnAWordShowsItsSyntaxOrItsValue) {
     CQvnPgmEditCtrl* edit = program.edit;
     testsupport::Click(edit->viewport());
     const QString text = edit->text();
-    const auto pointOf = [&](qsizetype offset) {
-        const long position =
-            edit->SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVE, 0UL, long(offset));
-        const int x =
-            int(edit->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, position));
-        const int y =
-            int(edit->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, position));
-        return QPoint(x + 2, y + int(edit->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT)) / 2);
-    };
-    const auto restOn = [&](qsizetype offset) {
-        testsupport::Hover(edit->viewport(), pointOf(offset));
-    };
+    const auto restOn = [&](qsizetype offset) { RestOn(edit, offset); };
 
     fake.Expect("@?A(3)", "12\rOK\r");
     restOn(text.indexOf("A(3)") + 1);
@@ -494,17 +496,7 @@ TEST_P(HoverTips, ShowWholeInTheLanguage) {
     CQvnPgmEditCtrl* edit = program.edit;
     testsupport::Click(edit->viewport());
     const QString text = edit->text();
-    const auto restOn = [&](qsizetype offset) {
-        const long position =
-            edit->SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVE, 0UL, long(offset));
-        const int x =
-            int(edit->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, position));
-        const int y =
-            int(edit->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, position));
-        testsupport::Hover(
-            edit->viewport(),
-            QPoint(x + 2, y + int(edit->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT)) / 2));
-    };
+    const auto restOn = [&](qsizetype offset) { RestOn(edit, offset); };
     // The tip shown with `tip`'s text, whole and within the screen.
     const auto shows = [&](const QString& tip) {
         if (!testsupport::WaitUntil([&] {
