@@ -281,6 +281,42 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Data Convert Error."}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
+// Open File's OK waits for a location: greyed while it is empty (a click
+// does nothing), it opens the file once a path is typed.
+TEST(OpenFile, OkIsGreyedUntilALocationIsTyped) {
+    Journey journey;
+    ASSERT_TRUE(journey.Start());
+    const QString path = FileBeside(journey, QStringLiteral("cell.all"));
+    ASSERT_TRUE(WriteFileBytes(path, "[PNT]\r\n" + kTwoPoints + "[END]\r\n"));
+    bool okAtFirst = true;
+    bool openAfterClick = false;
+    bool okAfterTyping = false;
+    journey.Boxes().Drive(
+        Tr("gui::common::dlg::COpenFileDialog", "Open File"), [&](QDialog& dialog) {
+            QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            okAtFirst = ok->isEnabled();
+            testsupport::Click(ok);
+            QCoreApplication::processEvents();
+            openAfterClick = dialog.isVisible();
+            auto* location = dialog.findChild<QLineEdit*>();
+            testsupport::Click(location);
+            testsupport::Type(path, location);
+            okAfterTyping = ok->isEnabled();
+            testsupport::Click(ok);
+        });
+    QAbstractItemView* tree = journey.ProjectTree();
+    testsupport::DoubleClick(
+        tree, testsupport::FindItem(tree, Tr("gui::common::tree::ProjectTreeModel", "Open File")));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+
+    EXPECT_FALSE(okAtFirst);
+    EXPECT_TRUE(openAfterClick);
+    EXPECT_TRUE(okAfterTyping);
+    EXPECT_TRUE(testsupport::WaitUntil(
+        [&] { return journey.ControllerWindow(QStringLiteral("cell.all")) != nullptr; }));
+    EXPECT_EQ(MessageTexts(journey), QStringList{});
+}
+
 // What the user sees of a data file, whole in each language: Open File, the
 // file's window and its point window, and the export's report.
 class DataFileLayout : public ::testing::TestWithParam<int> {};

@@ -470,6 +470,63 @@ TEST(Copy, OneControllerCopiedToAnotherFromTheProjectWindow) {
     EXPECT_TRUE(testsupport::WaitUntil([&] { return !destination.hasClient(); }));
 }
 
+// All Check and All Uncheck wait for something to check: greyed while the
+// source controller is not connected and lists nothing (a click does
+// nothing), working once Connect has listed its data.
+TEST(Copy, AllCheckAndAllUncheckWaitForTheSourceToListItsData) {
+    Journey journey;
+    FakeController& source = journey.AddEthernetController(kLine1, kMainProgram);
+    journey.AddEthernetController(kLine2);
+    ASSERT_TRUE(journey.Start());
+
+    source.Expect("@!READ TAG", kTags);
+    struct Seen {
+        bool checkEnabled = true;
+        bool uncheckEnabled = true;
+        int rowsAfterClicks = -1;
+        QStringList afterUncheck;
+        bool okAfterUncheck = true;
+        QStringList afterCheck;
+        bool okAfterCheck = false;
+    } seen;
+    DriveTransfer(journey, [&](CDataTransferDlg& dialog) {
+        const auto& ui = dialog.Widgets();
+        QCoreApplication::processEvents();
+        seen.checkEnabled = ui.allCheck->isEnabled();
+        seen.uncheckEnabled = ui.allUncheck->isEnabled();
+        testsupport::Click(ui.allCheck);
+        testsupport::Click(ui.allUncheck);
+        QCoreApplication::processEvents();
+        seen.rowsAfterClicks = ui.tree->topLevelItemCount();
+
+        testsupport::Click(ui.connect);
+        ASSERT_TRUE(testsupport::WaitUntil(
+            [&] { return ui.tree->topLevelItemCount() == 2 && ui.allCheck->isEnabled(); }));
+        EXPECT_TRUE(ui.allUncheck->isEnabled());
+        testsupport::Click(ui.allUncheck);
+        QCoreApplication::processEvents();
+        seen.afterUncheck = CheckedRows(ui.tree);
+        seen.okAfterUncheck = ui.ok->isEnabled();
+        testsupport::Click(ui.allCheck);
+        testsupport::WaitUntil([&] { return ui.ok->isEnabled(); });
+        seen.afterCheck = CheckedRows(ui.tree);
+        seen.okAfterCheck = ui.ok->isEnabled();
+        testsupport::Click(ui.cancel);
+    });
+    ASSERT_TRUE(ChooseInProjectWindow(journey, gui::app::cmd::kDataTransfer));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+
+    EXPECT_FALSE(seen.checkEnabled);
+    EXPECT_FALSE(seen.uncheckEnabled);
+    EXPECT_EQ(seen.rowsAfterClicks, 0);
+    EXPECT_EQ(seen.afterUncheck, QStringList{});
+    EXPECT_FALSE(seen.okAfterUncheck);
+    EXPECT_EQ(seen.afterCheck, (QStringList{"Program", "MAIN", "Point"}));
+    EXPECT_TRUE(seen.okAfterCheck);
+    EXPECT_EQ(SentSince(source, 0), (QList<QByteArray>{"", "@!READ TAG"}));
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return !source.hasClient(); }));
+}
+
 // The transfer dialogs and their reports whole in each language: a backup
 // that completes, a restore the controller refuses midway, and Data
 // Transfer from the project window.

@@ -59,6 +59,31 @@ gui::zan::frame::CZanTargetFrame* OpenLine1(Journey& journey) {
         journey.OpenController(QStringLiteral("Line1")));
 }
 
+// The window's polling, and robot 1's axis list `axes` where one is named.
+Journey::Script Opening(const QByteArray& axes) {
+    return [axes](FakeController& fake) {
+        testsupport::operation::ExpectWindowPolling(fake);
+        if (!axes.isEmpty())
+            fake.Expect("@!READ /CORDAT/", "/CORDAT/\rR1A=" + axes + "\rEND\r");
+    };
+}
+
+// The program with Line1, a newer-generation controller over Ethernet that
+// answers as Opening(axes) says, in `language`.
+struct Line1Journey {
+    explicit Line1Journey(int language = testsupport::kEnglish, const QByteArray& axes = {})
+        : journey(language),
+          fake(journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(axes))) {}
+
+    // The program started and Line1's controller window opened; null when not.
+    gui::zan::frame::CZanTargetFrame* Start() {
+        return journey.Start() ? OpenLine1(journey) : nullptr;
+    }
+
+    Journey journey;
+    FakeController& fake;
+};
+
 // A wizard button by its text, clicked once it is enabled.
 bool ClickButton(QWidget* wizard, const char* text) {
     QAbstractButton* button = testsupport::FindButton(wizard, Button(text));
@@ -129,11 +154,9 @@ const char kSimpleSteps[] =
 // The standard-coordinate wizard by the simple method: arms straight, the
 // two lengths, the calculation and its result, then Finish sets it.
 TEST(StandardCoordinateWizard, SimpleMethodSendsEveryStepAndShowsTheCalculatedResult) {
-    Journey journey;
-    FakeController& fake = journey.AddEthernetController(
-        QStringLiteral("Line1"), {}, testsupport::operation::ExpectWindowPolling);
-    ASSERT_TRUE(journey.Start());
-    auto* window = OpenLine1(journey);
+    Line1Journey line1;
+    auto& [journey, fake] = line1;
+    auto* window = line1.Start();
     ASSERT_TRUE(window);
     const qsizetype opened = fake.lines().size();
     QPointer<QWidget> wizard = SimpleMethodToItsCalculation(window, fake);
@@ -159,11 +182,9 @@ TEST(StandardCoordinateWizard, SimpleMethodSendsEveryStepAndShowsTheCalculatedRe
 // the wizard stays at the calculation and the first run's values are never
 // shown as this run's; Cancel then sends nothing more.
 TEST(StandardCoordinateWizard, AnUnreadableResultIsAFailureNotTheLastRunsValues) {
-    Journey journey;
-    FakeController& fake = journey.AddEthernetController(
-        QStringLiteral("Line1"), {}, testsupport::operation::ExpectWindowPolling);
-    ASSERT_TRUE(journey.Start());
-    auto* window = OpenLine1(journey);
+    Line1Journey line1;
+    auto& [journey, fake] = line1;
+    auto* window = line1.Start();
     ASSERT_TRUE(window);
     QPointer<QWidget> wizard = SimpleMethodToItsCalculation(window, fake);
     ASSERT_TRUE(wizard);
@@ -203,11 +224,9 @@ struct CancelCase {
 class StandardCoordinateCancel : public ::testing::TestWithParam<CancelCase> {};
 
 TEST_P(StandardCoordinateCancel, BackAndCancelSendNothingMore) {
-    Journey journey;
-    FakeController& fake = journey.AddEthernetController(
-        QStringLiteral("Line1"), {}, testsupport::operation::ExpectWindowPolling);
-    ASSERT_TRUE(journey.Start());
-    auto* window = OpenLine1(journey);
+    Line1Journey line1;
+    auto& [journey, fake] = line1;
+    auto* window = line1.Start();
     ASSERT_TRUE(window);
     const qsizetype opened = fake.lines().size();
     ASSERT_TRUE(Journey::ChooseMenu(window, window->Commands().Action(cmd::kStdCoord)));
@@ -244,11 +263,9 @@ INSTANTIATE_TEST_SUITE_P(Pages, StandardCoordinateCancel,
 class WizardPagesLayout : public ::testing::TestWithParam<int> {};
 
 TEST_P(WizardPagesLayout, EveryStandardCoordinatePageShowsItsTextsWhole) {
-    Journey journey(GetParam());
-    FakeController& fake = journey.AddEthernetController(
-        QStringLiteral("Line1"), {}, testsupport::operation::ExpectWindowPolling);
-    ASSERT_TRUE(journey.Start());
-    auto* window = OpenLine1(journey);
+    Line1Journey line1(GetParam());
+    auto& [journey, fake] = line1;
+    auto* window = line1.Start();
     ASSERT_TRUE(window);
     ASSERT_TRUE(Journey::ChooseMenu(window, window->Commands().Action(cmd::kStdCoord)));
     QPointer<QWidget> wizard = testsupport::WaitForWindow(QStringLiteral("stdCoordWizard"));
@@ -293,11 +310,9 @@ INSTANTIATE_TEST_SUITE_P(Languages, WizardPagesLayout, testsupport::AllLanguages
 // robot's position), the direction, the calculation and Finish, after which
 // the shift window reads its data again.
 TEST(ShiftWizard, MethodOneFromTheShiftWindowToFinishAndTheShiftsReadBack) {
-    Journey journey;
-    FakeController& fake = journey.AddEthernetController(
-        QStringLiteral("Line1"), {}, testsupport::operation::ExpectWindowPolling);
-    ASSERT_TRUE(journey.Start());
-    auto* window = OpenLine1(journey);
+    Line1Journey line1;
+    auto& [journey, fake] = line1;
+    auto* window = line1.Start();
     ASSERT_TRUE(window);
     const QByteArray shifts = "BEGIN\rS1=1.000 2.000 3.000 4.000\r\rEND\r";
     fake.Expect("@!READ SFT", shifts);
@@ -466,6 +481,7 @@ const char kMoveToP2[] =
 const char kMoveToP3[] =
     "Move the robot to P3. Click [Enter P3] to capture the robot pulse position, then click "
     "[Next] to continue.";
+const char kSelectDirection[] = "Select the direction from P1 to P3 and click [Next] to continue.";
 const char kMoveToP4[] =
     "Move the robot to P4. Click [Enter P4] to capture the robot pulse position, then click "
     "[Next] to continue.";
@@ -484,11 +500,8 @@ WizardScript ThreePoint() {
                  {{"p1X", "1200"}, {"p1Y", "-340"}, {"guidance", kMoveToP2}}),
          ClickOn("enterP2", Teach(c + "4", "$where[1]", "1500 -340 0 0"),
                  {{"p2X", "1500"}, {"p2Y", "-340"}, {"guidance", kMoveToP3}}),
-         ClickOn(
-             "enterP3", Teach(c + "5", "$where[1]", "1200 60 0 0"),
-             {{"p3X", "1200"},
-              {"p3Y", "60"},
-              {"guidance", "Select the direction from P1 to P3 and click [Next] to continue."}}),
+         ClickOn("enterP3", Teach(c + "5", "$where[1]", "1200 60 0 0"),
+                 {{"p3X", "1200"}, {"p3Y", "60"}, {"guidance", kSelectDirection}}),
          ClickOn("directionY-"),
          Next({{c + "6,3", kOk}},
               {{"guidance",
@@ -546,13 +559,15 @@ WizardScript FourPoint() {
     };
 }
 
-// The hand wizard by one method: hand H5, two taught positions, the
-// calculation's result on the finish page, Finish and the hand window's
-// read back.
+// The hand wizard by one method: hand `hand` (H5 unless named), two taught
+// positions, the calculation's result on the finish page, Finish and the
+// hand window's read back. `result` and `stored`: the values after the hand
+// number in the calculation's reply and in the hand window's data.
 WizardScript HandMethod(int method, const char* name, const QByteArray& command,
                         const QByteArray& result, const ShownTexts& shown, const QByteArray& stored,
-                        const char* firstGuidance) {
+                        const char* firstGuidance, int hand = 5) {
     const QByteArray c = command + "[1] ";
+    const QByteArray number = QByteArray::number(hand);
     const bool r = method == 3;
     ShownTexts teach1{{"teach1X", "100.500"}, {"teach1Y", "200.250"}, {"teach1Z", "10.125"}};
     ShownTexts teach2{{"teach2X", "101.500"}, {"teach2Y", "180.000"}, {"teach2Z", "-0.001"}};
@@ -562,17 +577,17 @@ WizardScript HandMethod(int method, const char* name, const QByteArray& command,
     }
     teach1.emplace_back("guidance", "Move the robot and press [Next] to continue.");
     teach2.emplace_back("guidance", "Press [Next] to calculate.");
-    ShownTexts calculated{{"resultHand", "5"}};
+    ShownTexts calculated{{"resultHand", QString::number(hand)}};
     calculated.insert(calculated.end(), shown.begin(), shown.end());
     std::vector<Step> steps;
     steps.push_back(ClickOn(method == 1 ? "method1" : method == 2 ? "method2" : "method3"));
     steps.push_back(Next({{c + "0", kOk}}, {{"guidance", firstGuidance}}));
-    steps.push_back(ChooseIn("handNumber", 5));
-    steps.push_back(
-        Next({{c + "3,5", kOk}}, {{"guidance", "Move the robot and press [Next] to continue."}}));
+    steps.push_back(ChooseIn("handNumber", hand));
+    steps.push_back(Next({{c + "3," + number, kOk}},
+                         {{"guidance", "Move the robot and press [Next] to continue."}}));
     steps.push_back(Next(Teach(c + "4", "$whrxy[1]", "100.5 200.25 10.125 45 0 0"), teach1));
     steps.push_back(Next(Teach(c + "5", "$whrxy[1]", "101.5 180.0004 -0.0001 -90 0 0"), teach2));
-    steps.push_back(Next({{c + "2", result + "\rOK\r"}}, calculated));
+    steps.push_back(Next({{c + "2", number + "," + result + "\rOK\r"}}, calculated));
     const QByteArray hands = "BEGIN\rH1=1,1500,2.000,3.000\r";
     return {
         name,
@@ -582,7 +597,7 @@ WizardScript HandMethod(int method, const char* name, const QByteArray& command,
         "Hand Wizard",
         {"@!READ HND", hands + "\rEND\r"},
         steps,
-        {{c + "1", kOk}, {"@!READ HND", hands + stored + "\r\rEND\r"}},
+        {{c + "1", kOk}, {"@!READ HND", hands + "H" + number + "=" + stored + "\r\rEND\r"}},
         {},
         method == 1,
         0,
@@ -590,6 +605,17 @@ WizardScript HandMethod(int method, const char* name, const QByteArray& command,
             .arg(shown[0].second, shown[1].second, shown[2].second,
                  method == 3 ? QStringLiteral("R") : QString()),
     };
+}
+
+// The hand wizard by its first method with hand `hand`.
+WizardScript HandOnACartesianArm(int hand = 5) {
+    return HandMethod(1, "HandOnACartesianArm", "$hnd_arm2_xy", "1.5,-2.25,30.0001",
+                      {{"result1", "1.500"}, {"result2", "-2.250"}, {"result3", "30.000"}},
+                      "0,1.500,-2.250,30.000",
+                      "Set hand definition data by teaching the same point to the robot "
+                      "manipulator tip and tool tip.\nSelect the hand number and press [Next] to "
+                      "continue.",
+                      hand);
 }
 
 // The pallet wizard: pallet PL3, its counts, start point 100, the points
@@ -701,20 +727,16 @@ const std::vector<WizardScript>& Scripts() {
     static const std::vector<WizardScript> scripts{
         ThreePoint(),
         FourPoint(),
-        HandMethod(1, "HandOnACartesianArm", "$hnd_arm2_xy", "5,1.5,-2.25,30.0001",
-                   {{"result1", "1.500"}, {"result2", "-2.250"}, {"result3", "30.000"}},
-                   "H5=0,1.500,-2.250,30.000",
-                   "Set hand definition data by teaching the same point to the robot manipulator "
-                   "tip and tool tip.\nSelect the hand number and press [Next] to continue."),
-        HandMethod(2, "HandOnAScaraArm", "$hnd_arm2_scr", "5,1500,2.5,3.25",
+        HandOnACartesianArm(),
+        HandMethod(2, "HandOnAScaraArm", "$hnd_arm2_scr", "1500,2.5,3.25",
                    {{"result1", "1500"}, {"result2", "2.500"}, {"result3", "3.250"}},
-                   "H5=1,1500,2.500,3.250",
+                   "1,1500,2.500,3.250",
                    "Set hand definition data by teaching the same point to the tool tip in both "
                    "right-hand system and left-hand system.\nSelect the hand number and press "
                    "[Next] to continue."),
-        HandMethod(3, "HandOnTheRAxis", "$hnd_r_axis", "5,90.5,150.25,-10,R",
+        HandMethod(3, "HandOnTheRAxis", "$hnd_r_axis", "90.5,150.25,-10,R",
                    {{"result1", "90.500"}, {"result2", "150.250"}, {"result3", "-10.000"}},
-                   "H5=1,90.500,150.250,-10.000,R",
+                   "1,90.500,150.250,-10.000,R",
                    "Select the hand number and press [Next] to continue."),
         Pallet(false),
         Pallet(true),
@@ -722,15 +744,6 @@ const std::vector<WizardScript>& Scripts() {
         ShiftMethod2("ShiftByMethod2WithoutAZAxis", "1,2,4", "0.000"),
     };
     return scripts;
-}
-
-// Robot 1's axis list `axes` and the window's polling.
-Journey::Script Opening(const QByteArray& axes) {
-    return [axes](FakeController& fake) {
-        testsupport::operation::ExpectWindowPolling(fake);
-        if (!axes.isEmpty())
-            fake.Expect("@!READ /CORDAT/", "/CORDAT/\rR1A=" + axes + "\rEND\r");
-    };
 }
 
 QWidget* WizardButton(QWidget* wizard, const char* name) {
@@ -995,6 +1008,23 @@ private:
     QList<QString> m_pages;  // the instruction after 0, 1, .. steps that moved on
 };
 
+// A script's journey: the program with Line1 answering as the script's
+// wizard needs, `run` the script's run.
+struct ScriptJourney {
+    explicit ScriptJourney(const WizardScript& script, int language = testsupport::kEnglish)
+        : journey(language),
+          fake(journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes))),
+          run(journey, fake, script) {}
+
+    // The program started, the wizard opened as the user does and taken
+    // through the script's first `steps` steps.
+    bool Start(std::size_t steps) { return journey.Start() && run.Open() && run.Drive(steps); }
+
+    Journey journey;
+    FakeController& fake;
+    ScriptRun run;
+};
+
 // Each wizard taken to its end in each language: every step's lines, what
 // each page shows and its layout; Finish sends the set and the data window
 // the wizard was opened from reads its data again.
@@ -1007,13 +1037,9 @@ class WizardToItsEnd : public ::testing::TestWithParam<LanguageCase> {};
 
 TEST_P(WizardToItsEnd, EveryStepSendsItsLineAndFinishSetsTheResult) {
     const WizardScript& script = Scripts()[GetParam().script];
-    Journey journey(GetParam().language);
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
-    ASSERT_TRUE(journey.Start());
-    ScriptRun run(journey, fake, script);
-    ASSERT_TRUE(run.Open());
-    ASSERT_TRUE(run.Drive(script.steps.size()));
+    ScriptJourney started(script, GetParam().language);
+    auto& [journey, fake, run] = started;
+    ASSERT_TRUE(started.Start(script.steps.size()));
 
     ASSERT_TRUE(run.Finish());
     EXPECT_EQ(ScriptRun::Joined(run.Sent(run.Opened())), run.AllLines());
@@ -1049,13 +1075,9 @@ class WizardBackAndCancel : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(WizardBackAndCancel, SendNothingMore) {
     const WizardScript& script = Scripts()[GetParam().script];
-    Journey journey;
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
-    ASSERT_TRUE(journey.Start());
-    ScriptRun run(journey, fake, script);
-    ASSERT_TRUE(run.Open());
-    ASSERT_TRUE(run.Drive(GetParam().steps));
+    ScriptJourney started(script);
+    auto& [journey, fake, run] = started;
+    ASSERT_TRUE(started.Start(GetParam().steps));
 
     qsizetype before = fake.lines().size();
     QWidget* back = WizardButton(run.Wizard(), WizardSheet::kBackName);
@@ -1126,13 +1148,9 @@ class WizardRefusedSet : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(WizardRefusedSet, KeepsTheResultAndBackThenNextCalculatesAgain) {
     const WizardScript& script = ScriptNamed(GetParam());
-    Journey journey;
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
-    ASSERT_TRUE(journey.Start());
-    ScriptRun run(journey, fake, script);
-    ASSERT_TRUE(run.Open());
-    ASSERT_TRUE(run.Drive(script.steps.size()));
+    ScriptJourney started(script);
+    auto& [journey, fake, run] = started;
+    ASSERT_TRUE(started.Start(script.steps.size()));
 
     qsizetype before = fake.lines().size();
     fake.Expect(script.finish.front().sent, "NG=3.11\r");
@@ -1166,13 +1184,9 @@ class WizardWithoutAResult : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(WizardWithoutAResult, ShowsNoneOfTheLastRunsValues) {
     const WizardScript& script = ScriptNamed(GetParam());
-    Journey journey;
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
-    ASSERT_TRUE(journey.Start());
-    ScriptRun run(journey, fake, script);
-    ASSERT_TRUE(run.Open());
-    ASSERT_TRUE(run.Drive(script.steps.size()));
+    ScriptJourney started(script);
+    auto& [journey, fake, run] = started;
+    ASSERT_TRUE(started.Start(script.steps.size()));
     ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kCancelName));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return run.Closed(); }));
 
@@ -1201,13 +1215,9 @@ INSTANTIATE_TEST_SUITE_P(Wizards, WizardWithoutAResult,
 // the menu command then brings the open wizard to the front as it is.
 TEST(StandardCoordinateWizard, ARefusedPositionReadIsNotTakenForThePoint) {
     const WizardScript& script = ScriptNamed("ThreePoint");
-    Journey journey;
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
-    ASSERT_TRUE(journey.Start());
-    ScriptRun run(journey, fake, script);
-    ASSERT_TRUE(run.Open());
-    ASSERT_TRUE(run.Drive(3));  // P1 taught
+    ScriptJourney started(script);
+    auto& [journey, fake, run] = started;
+    ASSERT_TRUE(started.Start(3));  // P1 taught
 
     const qsizetype before = fake.lines().size();
     fake.Expect("$crd_3pt[1] 4", kOk);
@@ -1231,18 +1241,66 @@ TEST(StandardCoordinateWizard, ARefusedPositionReadIsNotTakenForThePoint) {
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
+// The 3-point page entered again from the start page starts afresh: Back
+// to the start page keeps and sends nothing, Next there sends the start
+// again and the page shows no point taught and "X+" checked, whatever was
+// chosen before; Next at the direction without a choice then sends
+// direction 0, and Finish sets the result calculated from it.
+TEST(StandardCoordinateWizard, EnteredAgainThePageChecksXPlusAndNextSendsDirectionZero) {
+    WizardScript script = ScriptNamed("ThreePoint");
+    const std::size_t chooseYMinus = 5;
+    ASSERT_EQ(script.steps[chooseYMinus].target, std::string("directionY-"));
+    ScriptJourney started(script);
+    auto& [journey, fake, run] = started;
+    ASSERT_TRUE(started.Start(chooseYMinus + 2));  // "Y-" sent, at the distance
+    auto checked = [&](const char* name) {
+        auto* radio = testsupport::Find<QRadioButton>(run.Wizard(), QLatin1String(name));
+        return radio && radio->isChecked();
+    };
+
+    const qsizetype before = fake.lines().size();
+    ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kBackName));
+    run.CheckShown(chooseYMinus, "guidance", QLatin1String(kSelectDirection));
+    EXPECT_TRUE(checked("directionY-"));
+    EXPECT_FALSE(checked("directionX+"));
+    for (int back = 0; back < 4; ++back)
+        ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kBackName));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return checked("method1"); }))
+        << "the start page shows";
+    EXPECT_EQ(ScriptRun::Joined(run.Sent(before)), "") << "Back";
+
+    ASSERT_TRUE(run.Drive(1, 2));  // the start sent again
+    for (const char* point : {"p1X", "p1Y", "p2X", "p2Y", "p3X", "p3Y"})
+        run.CheckShown(1, point, QString());
+    EXPECT_TRUE(checked("directionX+"));
+    EXPECT_FALSE(checked("directionY-"));
+    ASSERT_TRUE(run.Drive(2, chooseYMinus));  // P1 to P3 taught again
+
+    // Next at the direction as it stands: "X+", direction 0.
+    WizardScript xPlus = script;
+    xPlus.steps.erase(xPlus.steps.begin() + chooseYMinus);
+    Line& direction = xPlus.steps[chooseYMinus].lines.front();
+    ASSERT_EQ(direction.sent, "$crd_3pt[1] 6,3");
+    direction.sent = "$crd_3pt[1] 6,0";
+    ScriptRun again(journey, fake, xPlus);
+    again.Adopt(run);
+    ASSERT_TRUE(again.Drive(chooseYMinus, xPlus.steps.size()));
+    ASSERT_TRUE(again.Finish());
+    EXPECT_EQ(ScriptRun::Joined(run.Sent(run.Opened())),
+              run.LinesBefore(chooseYMinus + 2) + "|" + again.AllLines());
+    EXPECT_EQ(Unexpected(fake), "");
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
 // While the standard-coordinate wizard is open, the controller window's
 // Robot box taking the focus says that the robot cannot change, once for
 // each time the user puts the focus there.
 TEST(StandardCoordinateWizard, TheRobotBoxTakingTheFocusSaysTheRobotCannotChange) {
-    Journey journey;
-    FakeController& fake = journey.AddEthernetController(
-        QStringLiteral("Line1"), {}, testsupport::operation::ExpectWindowPolling);
-    ASSERT_TRUE(journey.Start());
+    ScriptJourney started(ScriptNamed("ThreePoint"));
+    auto& [journey, fake, run] = started;
+    ASSERT_TRUE(started.Start(0));
     auto* window = OpenLine1(journey);
     ASSERT_TRUE(window);
-    ScriptRun run(journey, fake, ScriptNamed("ThreePoint"));
-    ASSERT_TRUE(run.Open());
     const qsizetype opened = fake.lines().size();
 
     auto* robot = testsupport::Find<QComboBox>(window, QStringLiteral("Selector32775"));
@@ -1274,13 +1332,9 @@ TEST_P(WizardRefusedStep, StaysAtTheStepUntilItIsSentAgain) {
     const std::size_t index = GetParam().step;
     const Step& step = script.steps[index];
     ASSERT_EQ(step.act, Act::kNext);
-    Journey journey;
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
-    ASSERT_TRUE(journey.Start());
-    ScriptRun run(journey, fake, script);
-    ASSERT_TRUE(run.Open());
-    ASSERT_TRUE(run.Drive(index));
+    ScriptJourney started(script);
+    auto& [journey, fake, run] = started;
+    ASSERT_TRUE(started.Start(index));
 
     auto* guidance = testsupport::Find<QPlainTextEdit>(run.Wizard(), QStringLiteral("guidance"));
     ASSERT_TRUE(guidance);
@@ -1368,28 +1422,103 @@ TEST(HandWizard, TheStepsAfterARobotChangeGoToTheRobotChosen) {
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
-// Next at a teaching step before the point is captured asks for the value
-// and sends nothing; the page stays at the point.
-TEST(StandardCoordinateWizard, NextBeforeThePointIsCapturedAsksForTheValue) {
+// The hand number list as the user opens it, by a click on its box: the
+// list shows the 32 entries H0 to H31, whole, in each language; the entry
+// picked with the pointer, or with the keys in the open list, is the hand
+// number the step sends and the one whose result the finish page shows.
+struct HandListCase {
+    int language;
+    std::vector<int> keys;  // struck in the open list; none: the entry clicked
+    int hand;               // the entry picked
+};
+
+class HandNumberList : public ::testing::TestWithParam<HandListCase> {};
+
+TEST_P(HandNumberList, OffersH0ToH31AndTheHandPickedIsSentAndShown) {
+    const int hand = GetParam().hand;
+    const WizardScript script = HandOnACartesianArm(hand);
+    const std::size_t choose = 2;
+    ASSERT_EQ(script.steps[choose].act, Act::kChoose);
+    ScriptJourney started(script, GetParam().language);
+    auto& [journey, fake, run] = started;
+    ASSERT_TRUE(started.Start(choose));
+    auto* box = testsupport::Find<QComboBox>(run.Wizard(), QStringLiteral("handNumber"));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->currentText(), "H0");
+
+    ASSERT_TRUE(testsupport::Click(box));
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return list->isVisible(); }));
+    QStringList entries;
+    QStringList wanted;
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        entries << list->model()->index(row, 0).data().toString();
+    for (int number = 0; number < 32; ++number)
+        wanted << QStringLiteral("H%1").arg(number);
+    EXPECT_EQ(entries.join(u' ').toStdString(), wanted.join(u' ').toStdString());
+    EXPECT_EQ(testsupport::LayoutFaults(list->window()).join(u'\n').toStdString(), "")
+        << "the open list";
+    if (GetParam().keys.empty()) {
+        ASSERT_TRUE(testsupport::Click(list, list->model()->index(hand, 0)));
+    } else {
+        for (int key : GetParam().keys)
+            testsupport::Key(key, Qt::NoModifier, list);
+        testsupport::Key(Qt::Key_Return, Qt::NoModifier, list);
+    }
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return !list->isVisible(); }));
+    EXPECT_EQ(box->currentText(), QStringLiteral("H%1").arg(hand));
+    EXPECT_EQ(testsupport::LayoutFaults(run.Wizard()), QStringList{});
+
+    ASSERT_TRUE(run.Drive(choose + 1, script.steps.size()));
+    ASSERT_TRUE(run.Finish());
+    EXPECT_EQ(ScriptRun::Joined(run.Sent(run.Opened())), run.AllLines());
+    EXPECT_EQ(Unexpected(fake), "");
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wizards, HandNumberList,
+    ::testing::Values(HandListCase{testsupport::kEnglish, {}, 7},
+                      HandListCase{testsupport::kEnglish, {Qt::Key_End}, 31},
+                      HandListCase{testsupport::kJapanese, {}, 4},
+                      HandListCase{testsupport::kJapanese, {Qt::Key_Down, Qt::Key_Down}, 2},
+                      HandListCase{testsupport::kChinese, {}, 9},
+                      HandListCase{testsupport::kChinese, {Qt::Key_End, Qt::Key_Up}, 30}),
+    [](const ::testing::TestParamInfo<HandListCase>& info) {
+        return testsupport::LanguageName(::testing::TestParamInfo<int>(info.param.language, 0)) +
+               (info.param.keys.empty() ? "_Pointer_H" : "_Keys_H") +
+               std::to_string(info.param.hand);
+    });
+
+// Next at a teaching step before the point is captured asks for the value,
+// in the box's language and laid out whole (the box watcher checks each
+// box's layout), and sends nothing; the page stays at the point.
+class StandardCoordinateValueBox : public ::testing::TestWithParam<int> {};
+
+TEST_P(StandardCoordinateValueBox, NextBeforeThePointIsCapturedAsksForTheValue) {
     const WizardScript& script = ScriptNamed("FourPoint");
-    Journey journey;
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
-    ASSERT_TRUE(journey.Start());
-    ScriptRun run(journey, fake, script);
-    ASSERT_TRUE(run.Open());
-    ASSERT_TRUE(run.Drive(1));  // at P1
+    ScriptJourney started(script, GetParam());
+    auto& [journey, fake, run] = started;
+    ASSERT_TRUE(started.Start(1));  // at P1
 
     const qsizetype before = fake.lines().size();
     journey.Boxes().Answer(QString(), QMessageBox::Ok);
     ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kNextName));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
-    EXPECT_EQ(journey.Boxes().Texts(), QStringList{"Please enter the value."});
+    const QString asked = Shown("gui::zan::dlg::CZanStdCoordWizMethod", "Please enter the value.");
+    EXPECT_EQ(journey.Boxes().Texts().join(u'|').toStdString(), asked.toStdString());
+    if (GetParam() != testsupport::kEnglish) {
+        EXPECT_NE(asked, QStringLiteral("Please enter the value.")) << "not translated";
+    }
+    EXPECT_EQ(journey.Boxes().All().front().title.toStdString(), "Armdeck");
     EXPECT_EQ(ScriptRun::Joined(run.Sent(before)), "");
     run.CheckShown(1, "guidance", QLatin1String(kMoveToP1));
     ASSERT_TRUE(run.Drive(1, 2));  // P1 captured then
     EXPECT_EQ(Unexpected(fake), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, StandardCoordinateValueBox, testsupport::AllLanguages(),
+                         testsupport::LanguageName);
 
 // What a user types into a number field beyond a number (a comma, a space,
 // letters, a second point) stays out of the field, and so out of the line
@@ -1407,13 +1536,9 @@ TEST_P(WizardTypedText, OnlyTheNumberReachesTheController) {
     const std::size_t index = GetParam().step;
     const Step& step = script.steps[index];
     ASSERT_EQ(step.act, Act::kType);
-    Journey journey;
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
-    ASSERT_TRUE(journey.Start());
-    ScriptRun run(journey, fake, script);
-    ASSERT_TRUE(run.Open());
-    ASSERT_TRUE(run.Drive(index));
+    ScriptJourney started(script);
+    auto& [journey, fake, run] = started;
+    ASSERT_TRUE(started.Start(index));
     ASSERT_TRUE(run.Do(TypeIn(step.target, GetParam().typed)));
     run.CheckShown(index, step.target, step.text);
     std::size_t next = index + 1;
@@ -1452,13 +1577,9 @@ TEST_P(WizardRetaughtPoint, ShowsNoOldPositionWhenItsReadIsRefused) {
     const std::size_t index = GetParam().step;
     const Step& step = script.steps[index];
     ASSERT_EQ(step.lines.size(), 2u);
-    Journey journey;
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
-    ASSERT_TRUE(journey.Start());
-    ScriptRun run(journey, fake, script);
-    ASSERT_TRUE(run.Open());
-    ASSERT_TRUE(run.Drive(index + 1));
+    ScriptJourney started(script);
+    auto& [journey, fake, run] = started;
+    ASSERT_TRUE(started.Start(index + 1));
     ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kBackName));
 
     const qsizetype before = fake.lines().size();
@@ -1495,13 +1616,9 @@ class WizardCloseBox : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(WizardCloseBox, ClosesTheWizardAndSendsNothing) {
     const WizardScript& script = ScriptNamed(GetParam());
-    Journey journey;
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes));
-    ASSERT_TRUE(journey.Start());
-    ScriptRun run(journey, fake, script);
-    ASSERT_TRUE(run.Open());
-    ASSERT_TRUE(run.Drive(script.steps.size()));
+    ScriptJourney started(script);
+    auto& [journey, fake, run] = started;
+    ASSERT_TRUE(started.Start(script.steps.size()));
     const qsizetype before = fake.lines().size();
     ASSERT_TRUE(testsupport::CloseWindow(run.Wizard()));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return run.Closed(); }));

@@ -398,7 +398,14 @@ private:
                                             view->style()->pixelMetric(QStyle::PM_SmallIconSize));
         option.rect = rect;
         const QAbstractItemDelegate* delegate = view->itemDelegateForIndex(index);
-        const int needs = delegate ? delegate->sizeHint(option, index).width() : 0;
+        int needs = delegate ? delegate->sizeHint(option, index).width() : 0;
+        // A combo box's open list draws its entries as menu items, whose
+        // size hint grows from the place it is given: given its text's
+        // width, it is what the entry needs.
+        if (delegate && delegate->inherits("QComboMenuDelegate")) {
+            option.rect.setWidth(TextWidth(option.fontMetrics, text));
+            needs = delegate->sizeHint(option, index).width();
+        }
         // Multi-line cells wrap where the view wraps them.
         if (needs > rect.width() && !text.contains(u'\n'))
             Fault(view, text, needs, rect.width());
