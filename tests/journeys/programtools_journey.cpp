@@ -400,6 +400,19 @@ TEST(ProgramTyping, CompletionListsAndSyntaxTipsFollowWhatIsTyped) {
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
+// The pointer resting on the character at `offset` of the program.
+void RestOn(CQvnPgmEditCtrl* edit, qsizetype offset) {
+    const long position =
+        edit->SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVE, 0UL, long(offset));
+    const int x =
+        int(edit->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, position));
+    const int y =
+        int(edit->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, position));
+    testsupport::Hover(
+        edit->viewport(),
+        QPoint(x + 2, y + int(edit->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT)) / 2));
+}
+
 // Where the pointer rests in the program: a variable's value, asked of the
 // controller; a statement's syntax; in a comment, nothing (and nothing
 // asked).
@@ -414,18 +427,7 @@ TEST(ProgramTyping, ThePointerRestingOnAWordShowsItsSyntaxOrItsValue) {
     CQvnPgmEditCtrl* edit = program.edit;
     testsupport::Click(edit->viewport());
     const QString text = edit->text();
-    const auto pointOf = [&](qsizetype offset) {
-        const long position =
-            edit->SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVE, 0UL, long(offset));
-        const int x =
-            int(edit->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, position));
-        const int y =
-            int(edit->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, position));
-        return QPoint(x + 2, y + int(edit->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT)) / 2);
-    };
-    const auto restOn = [&](qsizetype offset) {
-        testsupport::Hover(edit->viewport(), pointOf(offset));
-    };
+    const auto restOn = [&](qsizetype offset) { RestOn(edit, offset); };
 
     fake.Expect("@?A(3)", "12\rOK\r");
     restOn(text.indexOf("A(3)") + 1);
@@ -494,17 +496,7 @@ TEST_P(HoverTips, ShowWholeInTheLanguage) {
     CQvnPgmEditCtrl* edit = program.edit;
     testsupport::Click(edit->viewport());
     const QString text = edit->text();
-    const auto restOn = [&](qsizetype offset) {
-        const long position =
-            edit->SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVE, 0UL, long(offset));
-        const int x =
-            int(edit->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, position));
-        const int y =
-            int(edit->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, position));
-        testsupport::Hover(
-            edit->viewport(),
-            QPoint(x + 2, y + int(edit->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT)) / 2));
-    };
+    const auto restOn = [&](qsizetype offset) { RestOn(edit, offset); };
     // The tip shown with `tip`'s text, whole and within the screen.
     const auto shows = [&](const QString& tip) {
         if (!testsupport::WaitUntil([&] {
@@ -901,8 +893,9 @@ TEST(ProgramRows, ARowHolds256CharactersWhateverTheLinesLength) {
         written << "'" + QByteArray(length - 1, 'X');
         lines += written.back() + "\r";
     }
-    written << "HALT";
-    lines += "HALT\r";
+    // The last line, which has no line break after it, of 257.
+    written << "'" + QByteArray(256, 'Y');
+    lines += written.back() + "\r";
     Journey journey;
     FakeController& fake =
         journey.AddEthernetController("Line1", kMain, ExpectProgramWindowPolling);
@@ -923,8 +916,16 @@ TEST(ProgramRows, ARowHolds256CharactersWhateverTheLinesLength) {
         }
         offset += length + 1;
     }
-    EXPECT_EQ(edit->OffsetOfDisplayRow(row), offset);  // HALT
-    EXPECT_EQ(edit->OffsetOfDisplayRow(row + 1), -1);
+    EXPECT_EQ(edit->OffsetOfDisplayRow(row), offset);  // the last line
+    EXPECT_EQ(edit->OffsetOfDisplayRow(row + 1), offset + 256);
+    EXPECT_EQ(edit->OffsetOfDisplayRow(row + 2), -1);
+    EXPECT_FALSE(edit->text().endsWith(u'\n'));
+    EXPECT_EQ(edit->lines(), 6);
+    // Ctrl+End: the caret after the last character, on its own row.
+    testsupport::Click(edit->viewport());
+    testsupport::Key(Qt::Key_End, Qt::ControlModifier, edit);
+    EXPECT_EQ(edit->CaretOffset(), edit->text().size());
+    EXPECT_EQ(edit->DisplayRowOfOffset(edit->CaretOffset()), row + 1);
 
     // Go to line 5: the caret on its first row.
     testsupport::Click(edit->viewport());
