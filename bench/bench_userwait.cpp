@@ -16,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -60,7 +62,8 @@ struct Line {
 };
 
 // Argument 0: monitoring subscribed but paused; 1: polling. Reports the
-// median, the 99th percentile and the slowest wait as counters, in seconds.
+// median, the 99th percentile and the slowest wait as counters, in seconds,
+// and what happened in the process during the slowest one.
 void BM_UserQuery(benchmark::State& state) {
     Line line;
     if (!line.document) {
@@ -83,10 +86,16 @@ void BM_UserQuery(benchmark::State& state) {
     // share, and the monitor's lines the fake received before the user's.
     double slowestLockWait = 0;
     qsizetype mostAhead = 0;
+    // Of the slowest query: the process's page faults (fresh memory touched)
+    // and its threads' involuntary and voluntary switches meanwhile, to tell
+    // a pause of the program from one of the machine.
+    double slowestSeconds = 0, slowestFaults = 0, slowestSwitches = 0, slowestVoluntary = 0;
     for (auto _ : state) {
         // The fake keeps a record of every line it received; at thousands
         // of queries a second its growth would be timed with the queries.
         line.fake.ClearRecord();
+        rusage before{};
+        ::getrusage(RUSAGE_SELF, &before);
         const auto start = Clock::now();
         rc::Result result;
         double lockWait;
@@ -103,6 +112,14 @@ void BM_UserQuery(benchmark::State& state) {
             return;
         }
         state.SetIterationTime(seconds);
+        rusage after{};
+        ::getrusage(RUSAGE_SELF, &after);
+        if (seconds > slowestSeconds) {
+            slowestSeconds = seconds;
+            slowestFaults = double(after.ru_minflt - before.ru_minflt);
+            slowestSwitches = double(after.ru_nivcsw - before.ru_nivcsw);
+            slowestVoluntary = double(after.ru_nvcsw - before.ru_nvcsw);
+        }
         waits.push_back(seconds);
         slowestLockWait = std::max(slowestLockWait, lockWait);
         mostAhead = std::max(mostAhead, line.fake.lines().indexOf(kUserLine));
@@ -112,6 +129,9 @@ void BM_UserQuery(benchmark::State& state) {
     state.counters["p99_s"] = waits[waits.size() * 99 / 100];
     state.counters["slowest_s"] = waits.back();
     state.counters["slowest_lock_s"] = slowestLockWait;
+    state.counters["slowest_faults"] = slowestFaults;
+    state.counters["slowest_preemptions"] = slowestSwitches;
+    state.counters["slowest_waits"] = slowestVoluntary;
     // At most the query in flight, and one the monitor may have sent
     // between the record's clearing and the call.
     state.counters["most_ahead"] = double(mostAhead);

@@ -96,8 +96,9 @@ inline QStringList CommaFields(QStringView line) {
 // the arm type and the two flags; values are separated by blanks, and each
 // is read as the number readers read it alone. False for a tenth value.
 // Read in place in one pass: a reply holds tens of thousands of lines.
+// `unusual`, when given, is set when the values hold an "E" or an "=".
 template <class Pnt>
-bool ReadPointValues(QStringView values, Pnt& pnt) {
+bool ReadPointValues(QStringView values, Pnt& pnt, bool* unusual = nullptr) {
     const char16_t* p = values.utf16();
     const char16_t* const end = p + values.size();
     pnt.mm = FindAnyOf(values, u".", 0) < values.size();
@@ -131,8 +132,10 @@ bool ReadPointValues(QStringView values, Pnt& pnt) {
             }
         }
         p = read ? read : p;
-        while (p < end && *p != u' ')
-            ++p;
+        for (; p < end && *p != u' '; ++p) {
+            if (unusual && (*p == u'E' || *p == u'='))
+                *unusual = true;
+        }
         if (!read) {
             const QStringView value(start, p);
             if (i < 6)

@@ -110,31 +110,46 @@ rc::Result DataConvert<Gen>::ParsePnt(const QString& text) {
     }
     const QString& body = cleaned.isNull() ? text : cleaned;
     QVarLengthArray<QChar, 16> digits;
+    // The number of a point's key, without any of its "P"s.
+    const auto pointNumber = [&digits](QStringView key) {
+        digits.clear();
+        for (QChar c : key) {
+            if (c != u'P')
+                digits.append(c);
+        }
+        return util::ParseInt(QStringView(digits.data(), digits.size()).trimmed());
+    };
     for (QStringView line : Lines(body)) {
         if (line.isEmpty())
             continue;
-        // The usual line, "P<number>=<values>", is told by one search for
-        // "E" and "=": one "=" with text on both sides and no "E".
-        QStringView pieces[2];
-        qsizetype pieceCount = 0;
-        const qsizetype equals = FindAnyOf(line, u"E=", 0);
-        if (equals > 0 && equals + 1 < line.size() && line[equals] == u'=' &&
-            FindAnyOf(line, u"E=", equals + 1) == line.size()) {
-            pieces[0] = line.first(equals);
-            pieces[1] = line.sliced(equals + 1);
-            pieceCount = 2;
-        } else {
-            if (datatext_detail::Holds(line, u"END"))
-                return rc::kOk;
-            // The pieces around "=": only whether there are two matters.
-            for (QStringView piece : TokenRange(line, u"=")) {
-                if (pieceCount < 2)
-                    pieces[pieceCount] = piece;
-                ++pieceCount;
+        // The usual line, "P<number>=<values>" with one "=" and no "E", is
+        // read in one pass; any other takes the steps below.
+        if (line.front() == u'P') {
+            const qsizetype equals = FindAnyOf(line, u"E=", 0);
+            if (equals + 1 < line.size() && line[equals] == u'=') {
+                typename CPnts::mapped_type pnt;
+                bool unusual = false;
+                if (datatext_detail::ReadPointValues(line.sliced(equals + 1), pnt, &unusual) &&
+                    !unusual) {
+                    pnt.number = pointNumber(line.first(equals));
+                    if (pnt.number >= 0)
+                        pnts.Add(pnt);
+                    continue;
+                }
             }
         }
+        if (datatext_detail::Holds(line, u"END"))
+            return rc::kOk;
         if (!line.startsWith(u'P') && !line.startsWith(u"*P"))
             return rc::kDataConvertError;
+        // The pieces around "=": only whether there are two matters.
+        QStringView pieces[2];
+        qsizetype pieceCount = 0;
+        for (QStringView piece : TokenRange(line, u"=")) {
+            if (pieceCount < 2)
+                pieces[pieceCount] = piece;
+            ++pieceCount;
+        }
         // A line that starts with "*" deletes, whatever follows its number.
         if (pieceCount != 2 || line.startsWith(u'*')) {
             if (!pieces[0].contains(u"*P"))
@@ -143,13 +158,7 @@ rc::Result DataConvert<Gen>::ParsePnt(const QString& text) {
             continue;
         }
         typename CPnts::mapped_type pnt;
-        // The key without any of its "P"s.
-        digits.clear();
-        for (QChar c : pieces[0]) {
-            if (c != u'P')
-                digits.append(c);
-        }
-        pnt.number = util::ParseInt(QStringView(digits.data(), digits.size()).trimmed());
+        pnt.number = pointNumber(pieces[0]);
         // Read in place; a tenth value refuses the line.
         if (!datatext_detail::ReadPointValues(pieces[1], pnt))
             return rc::kDataConvertError;

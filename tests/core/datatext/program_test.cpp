@@ -122,7 +122,7 @@ TYPED_TEST(DataText, PointLines) {
     const QString body =
         QStringLiteral("BEGIN\r\n") +
         Crlf({"P1=1 2 3 4 5 6", "P2 = 1.5  -2 3 4 5 6 1", "*P3", "*P4   =", "P5=   ", "P6==7",
-              "P-1=5", "P7=1e2 x 3", "END", "garbage"});
+              "P-1=5", "P7=1e2 x 3", "P8=1 2 END", "P9=1", "garbage"});
     ASSERT_EQ(this->Parse(body, core::kDataFilePnt), rc::kOk);
     core::CPnts pnts;
     this->store.GetPnts(pnts);
