@@ -559,6 +559,37 @@ WizardScript FourPoint() {
     };
 }
 
+// The standard-coordinate wizard by the simple method: arms straight, the
+// two arm lengths (two lines on one Next), the calculation and Finish.
+WizardScript Simple() {
+    const QByteArray c = "$crd_dpt[1] ";
+    return {
+        "Simple",
+        "stdCoordWizard",
+        kStdCoordContext,
+        0,
+        nullptr,
+        {},
+        {ClickOn("method3"),
+         Next({{c + "0", kOk}},
+              {{"guidance", "Move X & Y arms straight before click [Next] to continue."}}),
+         Next({{c + "3", kOk}},
+              {{"guidance", "Enter the length of X & Y arms and click [Next] to continue."}}),
+         TypeIn("armLengthX", "200"), TypeIn("armLengthY", "150.5"),
+         Next({{c + "4,200.000", kOk}, {c + "5,150.500", kOk}},
+              {{"guidance", "Click [Next] to continue."}}),
+         Next({{c + "2", "350.12345,249.9999,-120,45\rOK\r"}}, {{"armLengthX", "350.123"},
+                                                                {"armLengthY", "249.999"},
+                                                                {"offsetX", "-120"},
+                                                                {"offsetY", "45"}})},
+        {{c + "1", kOk}},
+        {},
+        false,
+        5,  // Back returns to the arm lengths
+        {},
+    };
+}
+
 // The hand wizard by one method: hand `hand` (H5 unless named), two taught
 // positions, the calculation's result on the finish page, Finish and the
 // hand window's read back. `result` and `stored`: the values after the hand
@@ -675,6 +706,50 @@ WizardScript Pallet(bool twoD) {
     };
 }
 
+// The shift wizard by method 1: shift S3, point 1 and point 2 taught by
+// their buttons, the direction "Y-", the calculation, Finish and the shift
+// window's read back.
+WizardScript ShiftMethod1() {
+    const QByteArray c = "$sft_mtd1[1] ";
+    const QByteArray shifts = "BEGIN\rS1=1.000 2.000 3.000 4.000\r";
+    return {
+        "ShiftByMethod1",
+        "shiftWizard",
+        "gui::zan::dlg::CZanShiftWizardMethod",
+        caption::kShift,
+        "Shift Wizard",
+        {"@!READ SFT", shifts + "\rEND\r"},
+        {Next({{c + "0", kOk}},
+              {{"guidance", "Select the shift number and press [Next] to continue."}}),
+         ChooseIn("shiftNumber", 3),
+         Next({{c + "3,3", kOk}},
+              {{"guidance",
+                "Move the robot to Point1(shift coordinate origin) and press [Next] to "
+                "continue."}}),
+         ClickOn("teach1", Teach(c + "4", "$whrxy[1]", "100.5 200.25 10.125 0 0 0"),
+                 {{"point1X", "100.500"},
+                  {"point1Y", "200.250"},
+                  {"point1Z", "10.125"},
+                  {"guidance", "Move the robot to Point2 and press [Next] to continue."}}),
+         ClickOn("teach2", Teach(c + "5", "$whrxy[1]", "300 200.25 10 0 0 0"),
+                 {{"point2X", "300.000"},
+                  {"point2Y", "200.250"},
+                  {"guidance", "Select Coordinate Direction and press [Next] to continue."}}),
+         ClickOn("directionY-"),
+         Next({{c + "6,3", kOk}}, {{"guidance", "Press [Next] to calculate."}}),
+         Next({{c + "2", "3,1.5,-2.25,0,0.125\rOK\r"}}, {{"resultShift", "3"},
+                                                         {"resultDX", "1.500"},
+                                                         {"resultDY", "-2.250"},
+                                                         {"resultDZ", "0.000"},
+                                                         {"resultDR", "0.125"}})},
+        {{c + "1", kOk}, {"@!READ SFT", shifts + "S3=1.500 -2.250 0.000 0.125\r\rEND\r"}},
+        {},
+        true,
+        0,
+        QStringLiteral("1.500|-2.250|0.000|0.125"),
+    };
+}
+
 // The shift wizard by method 2: shift S3, point 1 taught and given its
 // values (Z left empty), point 2 taught by Next and given its values, the
 // calculation, Finish and the shift window's read back. `axes`: robot 1's
@@ -727,6 +802,7 @@ const std::vector<WizardScript>& Scripts() {
     static const std::vector<WizardScript> scripts{
         ThreePoint(),
         FourPoint(),
+        Simple(),
         HandOnACartesianArm(),
         HandMethod(2, "HandOnAScaraArm", "$hnd_arm2_scr", "1500,2.5,3.25",
                    {{"result1", "1500"}, {"result2", "2.500"}, {"result3", "3.250"}},
@@ -740,6 +816,7 @@ const std::vector<WizardScript>& Scripts() {
                    "Select the hand number and press [Next] to continue."),
         Pallet(false),
         Pallet(true),
+        ShiftMethod1(),
         ShiftMethod2("ShiftByMethod2", {}, "10.125"),
         ShiftMethod2("ShiftByMethod2WithoutAZAxis", "1,2,4", "0.000"),
     };
@@ -1173,8 +1250,8 @@ TEST_P(WizardRefusedSet, KeepsTheResultAndBackThenNextCalculatesAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Wizards, WizardRefusedSet,
-                         ::testing::Values("ThreePoint", "FourPoint", "HandOnACartesianArm",
-                                           "Pallet3D", "ShiftByMethod2"),
+                         ::testing::Values("ThreePoint", "FourPoint", "Simple",
+                                           "HandOnACartesianArm", "Pallet3D", "ShiftByMethod2"),
                          ScriptName);
 
 // A second run whose calculation the controller answers without a result:
@@ -1366,7 +1443,8 @@ TEST_P(WizardRefusedStep, StaysAtTheStepUntilItIsSentAgain) {
 INSTANTIATE_TEST_SUITE_P(
     Wizards, WizardRefusedStep,
     ::testing::Values(RefusedStep{"ThreePoint", 1}, RefusedStep{"ThreePoint", 6},
-                      RefusedStep{"FourPoint", 5}, RefusedStep{"HandOnACartesianArm", 3},
+                      RefusedStep{"FourPoint", 5}, RefusedStep{"Simple", 2},
+                      RefusedStep{"Simple", 5}, RefusedStep{"HandOnACartesianArm", 3},
                       RefusedStep{"HandOnACartesianArm", 4}, RefusedStep{"Pallet3D", 1},
                       RefusedStep{"Pallet3D", 4}, RefusedStep{"Pallet3D", 9},
                       RefusedStep{"ShiftByMethod2", 7}, RefusedStep{"ShiftByMethod2", 12}),
