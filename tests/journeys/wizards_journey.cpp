@@ -706,27 +706,50 @@ WizardScript Pallet(bool twoD) {
     };
 }
 
-// The shift wizard by method 1: shift S3, point 1 and point 2 taught by
-// their buttons, the direction "Y-", the calculation, Finish and the shift
-// window's read back.
-WizardScript ShiftMethod1() {
-    const QByteArray c = "$sft_mtd1[1] ";
+// A shift wizard's script by method `method` for shift S3: the method and
+// the shift number, then `teaching` (the points), then the calculation,
+// Finish and the shift window's read back. `axes`: robot 1's axis list.
+WizardScript ShiftScript(const char* name, int method, const QByteArray& axes,
+                         const char* point1Guidance, const std::vector<Step>& teaching) {
+    const QByteArray c = "$sft_mtd" + QByteArray::number(method) + "[1] ";
     const QByteArray shifts = "BEGIN\rS1=1.000 2.000 3.000 4.000\r";
+    std::vector<Step> steps;
+    if (method == 2)
+        steps.push_back(ClickOn("method2"));
+    steps.push_back(Next({{c + "0", kOk}},
+                         {{"guidance", "Select the shift number and press [Next] to continue."}}));
+    steps.push_back(ChooseIn("shiftNumber", 3));
+    steps.push_back(Next({{c + "3,3", kOk}}, {{"guidance", point1Guidance}}));
+    steps.insert(steps.end(), teaching.begin(), teaching.end());
+    steps.push_back(Next({{c + "2", "3,1.5,-2.25,0,0.125\rOK\r"}}, {{"resultShift", "3"},
+                                                                    {"resultDX", "1.500"},
+                                                                    {"resultDY", "-2.250"},
+                                                                    {"resultDZ", "0.000"},
+                                                                    {"resultDR", "0.125"}}));
     return {
-        "ShiftByMethod1",
+        name,
         "shiftWizard",
         "gui::zan::dlg::CZanShiftWizardMethod",
         caption::kShift,
         "Shift Wizard",
         {"@!READ SFT", shifts + "\rEND\r"},
-        {Next({{c + "0", kOk}},
-              {{"guidance", "Select the shift number and press [Next] to continue."}}),
-         ChooseIn("shiftNumber", 3),
-         Next({{c + "3,3", kOk}},
-              {{"guidance",
-                "Move the robot to Point1(shift coordinate origin) and press [Next] to "
-                "continue."}}),
-         ClickOn("teach1", Teach(c + "4", "$whrxy[1]", "100.5 200.25 10.125 0 0 0"),
+        steps,
+        {{c + "1", kOk}, {"@!READ SFT", shifts + "S3=1.500 -2.250 0.000 0.125\r\rEND\r"}},
+        axes,
+        axes.isEmpty(),
+        0,
+        QStringLiteral("1.500|-2.250|0.000|0.125"),
+    };
+}
+
+// The shift wizard by method 1: point 1 and point 2 taught by their
+// buttons and the direction "Y-".
+WizardScript ShiftMethod1() {
+    const QByteArray c = "$sft_mtd1[1] ";
+    return ShiftScript(
+        "ShiftByMethod1", 1, {},
+        "Move the robot to Point1(shift coordinate origin) and press [Next] to continue.",
+        {ClickOn("teach1", Teach(c + "4", "$whrxy[1]", "100.5 200.25 10.125 0 0 0"),
                  {{"point1X", "100.500"},
                   {"point1Y", "200.250"},
                   {"point1Z", "10.125"},
@@ -736,41 +759,17 @@ WizardScript ShiftMethod1() {
                   {"point2Y", "200.250"},
                   {"guidance", "Select Coordinate Direction and press [Next] to continue."}}),
          ClickOn("directionY-"),
-         Next({{c + "6,3", kOk}}, {{"guidance", "Press [Next] to calculate."}}),
-         Next({{c + "2", "3,1.5,-2.25,0,0.125\rOK\r"}}, {{"resultShift", "3"},
-                                                         {"resultDX", "1.500"},
-                                                         {"resultDY", "-2.250"},
-                                                         {"resultDZ", "0.000"},
-                                                         {"resultDR", "0.125"}})},
-        {{c + "1", kOk}, {"@!READ SFT", shifts + "S3=1.500 -2.250 0.000 0.125\r\rEND\r"}},
-        {},
-        true,
-        0,
-        QStringLiteral("1.500|-2.250|0.000|0.125"),
-    };
+         Next({{c + "6,3", kOk}}, {{"guidance", "Press [Next] to calculate."}})});
 }
 
-// The shift wizard by method 2: shift S3, point 1 taught and given its
-// values (Z left empty), point 2 taught by Next and given its values, the
-// calculation, Finish and the shift window's read back. `axes`: robot 1's
-// axis list; `z`: what point 1's Z shows by it.
+// The shift wizard by method 2: point 1 taught and given its values (Z left
+// empty), point 2 taught by Next and given its values. `z`: what point 1's
+// Z shows by robot 1's axis list `axes`.
 WizardScript ShiftMethod2(const char* name, const QByteArray& axes, const char* z) {
     const QByteArray c = "$sft_mtd2[1] ";
-    const QByteArray shifts = "BEGIN\rS1=1.000 2.000 3.000 4.000\r";
-    return {
-        name,
-        "shiftWizard",
-        "gui::zan::dlg::CZanShiftWizardMethod",
-        caption::kShift,
-        "Shift Wizard",
-        {"@!READ SFT", shifts + "\rEND\r"},
-        {ClickOn("method2"),
-         Next({{c + "0", kOk}},
-              {{"guidance", "Select the shift number and press [Next] to continue."}}),
-         ChooseIn("shiftNumber", 3),
-         Next({{c + "3,3", kOk}},
-              {{"guidance", "Move the robot to Point1 and press [Next] to continue."}}),
-         ClickOn("teach1", Teach(c + "4", "$whrxy[1]", "100.5 200.25 10.125 0 0 0"),
+    return ShiftScript(
+        name, 2, axes, "Move the robot to Point1 and press [Next] to continue.",
+        {ClickOn("teach1", Teach(c + "4", "$whrxy[1]", "100.5 200.25 10.125 0 0 0"),
                  {{"point1X", "100.500"},
                   {"point1Y", "200.250"},
                   {"point1Z", z},
@@ -784,18 +783,7 @@ WizardScript ShiftMethod2(const char* name, const QByteArray& axes, const char* 
                {"point2Y", "200.250"},
                {"guidance", "Enter the value of Point2 and press [Next] to continue."}}),
          TypeIn("value2X", "210"), TypeIn("value2Y", "20"),
-         Next({{c + "7,210,20", kOk}}, {{"guidance", "Press [Next] to calculate."}}),
-         Next({{c + "2", "3,1.5,-2.25,0,0.125\rOK\r"}}, {{"resultShift", "3"},
-                                                         {"resultDX", "1.500"},
-                                                         {"resultDY", "-2.250"},
-                                                         {"resultDZ", "0.000"},
-                                                         {"resultDR", "0.125"}})},
-        {{c + "1", kOk}, {"@!READ SFT", shifts + "S3=1.500 -2.250 0.000 0.125\r\rEND\r"}},
-        axes,
-        axes.isEmpty(),
-        0,
-        QStringLiteral("1.500|-2.250|0.000|0.125"),
-    };
+         Next({{c + "7,210,20", kOk}}, {{"guidance", "Press [Next] to calculate."}})});
 }
 
 const std::vector<WizardScript>& Scripts() {
