@@ -638,15 +638,33 @@ WizardScript HandMethod(int method, const char* name, const QByteArray& command,
     };
 }
 
-// The hand wizard by its first method with hand `hand`.
-WizardScript HandOnACartesianArm(int hand = 5) {
-    return HandMethod(1, "HandOnACartesianArm", "$hnd_arm2_xy", "1.5,-2.25,30.0001",
-                      {{"result1", "1.500"}, {"result2", "-2.250"}, {"result3", "30.000"}},
-                      "0,1.500,-2.250,30.000",
-                      "Set hand definition data by teaching the same point to the robot "
-                      "manipulator tip and tool tip.\nSelect the hand number and press [Next] to "
-                      "continue.",
-                      hand);
+// The hand wizard by method `method` (1 a Cartesian arm, 2 a SCARA arm, 3
+// the R axis) with hand `hand`.
+WizardScript HandScript(int method, int hand = 5) {
+    switch (method) {
+        case 1:
+            return HandMethod(1, "HandOnACartesianArm", "$hnd_arm2_xy", "1.5,-2.25,30.0001",
+                              {{"result1", "1.500"}, {"result2", "-2.250"}, {"result3", "30.000"}},
+                              "0,1.500,-2.250,30.000",
+                              "Set hand definition data by teaching the same point to the robot "
+                              "manipulator tip and tool tip.\nSelect the hand number and press "
+                              "[Next] to continue.",
+                              hand);
+        case 2:
+            return HandMethod(2, "HandOnAScaraArm", "$hnd_arm2_scr", "1500,2.5,3.25",
+                              {{"result1", "1500"}, {"result2", "2.500"}, {"result3", "3.250"}},
+                              "1,1500,2.500,3.250",
+                              "Set hand definition data by teaching the same point to the tool tip "
+                              "in both right-hand system and left-hand system.\nSelect the hand "
+                              "number and press [Next] to continue.",
+                              hand);
+        default:
+            return HandMethod(
+                3, "HandOnTheRAxis", "$hnd_r_axis", "90.5,150.25,-10,R",
+                {{"result1", "90.500"}, {"result2", "150.250"}, {"result3", "-10.000"}},
+                "1,90.500,150.250,-10.000,R",
+                "Select the hand number and press [Next] to continue.", hand);
+    }
 }
 
 // The pallet wizard: pallet PL3, its counts, start point 100, the points
@@ -791,17 +809,9 @@ const std::vector<WizardScript>& Scripts() {
         ThreePoint(),
         FourPoint(),
         Simple(),
-        HandOnACartesianArm(),
-        HandMethod(2, "HandOnAScaraArm", "$hnd_arm2_scr", "1500,2.5,3.25",
-                   {{"result1", "1500"}, {"result2", "2.500"}, {"result3", "3.250"}},
-                   "1,1500,2.500,3.250",
-                   "Set hand definition data by teaching the same point to the tool tip in both "
-                   "right-hand system and left-hand system.\nSelect the hand number and press "
-                   "[Next] to continue."),
-        HandMethod(3, "HandOnTheRAxis", "$hnd_r_axis", "90.5,150.25,-10,R",
-                   {{"result1", "90.500"}, {"result2", "150.250"}, {"result3", "-10.000"}},
-                   "1,90.500,150.250,-10.000,R",
-                   "Select the hand number and press [Next] to continue."),
+        HandScript(1),
+        HandScript(2),
+        HandScript(3),
         Pallet(false),
         Pallet(true),
         ShiftMethod1(),
@@ -1488,12 +1498,14 @@ TEST(HandWizard, TheStepsAfterARobotChangeGoToTheRobotChosen) {
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
-// The hand number list as the user opens it, by a click on its box: the
-// list shows the 32 entries H0 to H31, whole, in each language; the entry
-// picked with the pointer, or with the keys in the open list, is the hand
-// number the step sends and the one whose result the finish page shows.
+// The hand number list of each method's page as the user opens it, by a
+// click on its box: the list shows the 32 entries H0 to H31, whole, in each
+// language; the entry picked with the pointer, or with the keys in the open
+// list, is the hand number the step sends (after which the box is greyed)
+// and the one whose result the finish page shows.
 struct HandListCase {
     int language;
+    int method;
     std::vector<int> keys;  // struck in the open list; none: the entry clicked
     int hand;               // the entry picked
 };
@@ -1502,7 +1514,7 @@ class HandNumberList : public ::testing::TestWithParam<HandListCase> {};
 
 TEST_P(HandNumberList, OffersH0ToH31AndTheHandPickedIsSentAndShown) {
     const int hand = GetParam().hand;
-    const WizardScript script = HandOnACartesianArm(hand);
+    const WizardScript script = HandScript(GetParam().method, hand);
     const std::size_t choose = 2;
     ASSERT_EQ(script.steps[choose].act, Act::kChoose);
     ScriptJourney started(script, GetParam().language);
@@ -1535,7 +1547,10 @@ TEST_P(HandNumberList, OffersH0ToH31AndTheHandPickedIsSentAndShown) {
     EXPECT_EQ(box->currentText(), QStringLiteral("H%1").arg(hand));
     EXPECT_EQ(testsupport::LayoutFaults(run.Wizard()), QStringList{});
 
-    ASSERT_TRUE(run.Drive(choose + 1, script.steps.size()));
+    ASSERT_TRUE(run.Drive(choose + 1, choose + 2));  // the hand sent
+    EXPECT_FALSE(box->isEnabled());
+    EXPECT_EQ(box->currentText(), QStringLiteral("H%1").arg(hand));
+    ASSERT_TRUE(run.Drive(choose + 2, script.steps.size()));
     ASSERT_TRUE(run.Finish());
     EXPECT_EQ(ScriptRun::Joined(run.Sent(run.Opened())), run.AllLines());
     EXPECT_EQ(Unexpected(fake), "");
@@ -1544,14 +1559,15 @@ TEST_P(HandNumberList, OffersH0ToH31AndTheHandPickedIsSentAndShown) {
 
 INSTANTIATE_TEST_SUITE_P(
     Wizards, HandNumberList,
-    ::testing::Values(HandListCase{testsupport::kEnglish, {}, 7},
-                      HandListCase{testsupport::kEnglish, {Qt::Key_End}, 31},
-                      HandListCase{testsupport::kJapanese, {}, 4},
-                      HandListCase{testsupport::kJapanese, {Qt::Key_Down, Qt::Key_Down}, 2},
-                      HandListCase{testsupport::kChinese, {}, 9},
-                      HandListCase{testsupport::kChinese, {Qt::Key_End, Qt::Key_Up}, 30}),
+    ::testing::Values(HandListCase{testsupport::kEnglish, 1, {}, 7},
+                      HandListCase{testsupport::kEnglish, 1, {Qt::Key_End}, 31},
+                      HandListCase{testsupport::kJapanese, 2, {}, 4},
+                      HandListCase{testsupport::kJapanese, 2, {Qt::Key_Down, Qt::Key_Down}, 2},
+                      HandListCase{testsupport::kChinese, 3, {}, 9},
+                      HandListCase{testsupport::kChinese, 3, {Qt::Key_End, Qt::Key_Up}, 30}),
     [](const ::testing::TestParamInfo<HandListCase>& info) {
-        return testsupport::LanguageName(::testing::TestParamInfo<int>(info.param.language, 0)) +
+        return HandScript(info.param.method).name + "_" +
+               testsupport::LanguageName(::testing::TestParamInfo<int>(info.param.language, 0)) +
                (info.param.keys.empty() ? "_Pointer_H" : "_Keys_H") +
                std::to_string(info.param.hand);
     });
