@@ -641,30 +641,38 @@ WizardScript HandMethod(int method, const char* name, const QByteArray& command,
 // The hand wizard by method `method` (1 a Cartesian arm, 2 a SCARA arm, 3
 // the R axis) with hand `hand`.
 WizardScript HandScript(int method, int hand = 5) {
-    switch (method) {
-        case 1:
-            return HandMethod(1, "HandOnACartesianArm", "$hnd_arm2_xy", "1.5,-2.25,30.0001",
-                              {{"result1", "1.500"}, {"result2", "-2.250"}, {"result3", "30.000"}},
-                              "0,1.500,-2.250,30.000",
-                              "Set hand definition data by teaching the same point to the robot "
-                              "manipulator tip and tool tip.\nSelect the hand number and press "
-                              "[Next] to continue.",
-                              hand);
-        case 2:
-            return HandMethod(2, "HandOnAScaraArm", "$hnd_arm2_scr", "1500,2.5,3.25",
-                              {{"result1", "1500"}, {"result2", "2.500"}, {"result3", "3.250"}},
-                              "1,1500,2.500,3.250",
-                              "Set hand definition data by teaching the same point to the tool tip "
-                              "in both right-hand system and left-hand system.\nSelect the hand "
-                              "number and press [Next] to continue.",
-                              hand);
-        default:
-            return HandMethod(
-                3, "HandOnTheRAxis", "$hnd_r_axis", "90.5,150.25,-10,R",
-                {{"result1", "90.500"}, {"result2", "150.250"}, {"result3", "-10.000"}},
-                "1,90.500,150.250,-10.000,R",
-                "Select the hand number and press [Next] to continue.", hand);
-    }
+    static const struct {
+        const char* name;
+        const char* command;
+        const char* result;
+        ShownTexts shown;
+        const char* stored;
+        const char* firstGuidance;
+    } kMethods[] = {
+        {"HandOnACartesianArm",
+         "$hnd_arm2_xy",
+         "1.5,-2.25,30.0001",
+         {{"result1", "1.500"}, {"result2", "-2.250"}, {"result3", "30.000"}},
+         "0,1.500,-2.250,30.000",
+         "Set hand definition data by teaching the same point to the robot manipulator tip and "
+         "tool tip.\nSelect the hand number and press [Next] to continue."},
+        {"HandOnAScaraArm",
+         "$hnd_arm2_scr",
+         "1500,2.5,3.25",
+         {{"result1", "1500"}, {"result2", "2.500"}, {"result3", "3.250"}},
+         "1,1500,2.500,3.250",
+         "Set hand definition data by teaching the same point to the tool tip in both right-hand "
+         "system and left-hand system.\nSelect the hand number and press [Next] to continue."},
+        {"HandOnTheRAxis",
+         "$hnd_r_axis",
+         "90.5,150.25,-10,R",
+         {{"result1", "90.500"}, {"result2", "150.250"}, {"result3", "-10.000"}},
+         "1,90.500,150.250,-10.000,R",
+         "Select the hand number and press [Next] to continue."},
+    };
+    const auto& m = kMethods[method - 1];
+    return HandMethod(method, m.name, m.command, m.result, m.shown, m.stored, m.firstGuidance,
+                      hand);
 }
 
 // The pallet wizard: pallet PL3, its counts, start point 100, the points
