@@ -1293,10 +1293,13 @@ INSTANTIATE_TEST_SUITE_P(Wizards, WizardWithoutAResult,
                                            "HandOnAScaraArm", "HandOnTheRAxis", "ShiftByMethod2"),
                          ScriptName);
 
-// A position read the controller refuses is not taken for the point: the
-// point shows "N/A" and the page stays at it, not the point taught before;
-// the menu command then brings the open wizard to the front as it is.
-TEST(StandardCoordinateWizard, ARefusedPositionReadIsNotTakenForThePoint) {
+// A position read the controller refuses, or answers without a position,
+// is not taken for the point: the point shows "N/A" and the page stays at
+// it, not the point taught before; the menu command then brings the open
+// wizard to the front as it is.
+class StandardCoordinatePositionRead : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(StandardCoordinatePositionRead, WithoutAPositionIsNotTakenForThePoint) {
     const WizardScript& script = ScriptNamed("ThreePoint");
     ScriptJourney started(script);
     auto& [journey, fake, run] = started;
@@ -1304,7 +1307,7 @@ TEST(StandardCoordinateWizard, ARefusedPositionReadIsNotTakenForThePoint) {
 
     const qsizetype before = fake.lines().size();
     fake.Expect("$crd_3pt[1] 4", kOk);
-    fake.Expect("$where[1]", "NG=3.11\r");
+    fake.Expect("$where[1]", QByteArray::fromStdString(GetParam()));
     auto* enter = testsupport::Find<QPushButton>(run.Wizard(), QStringLiteral("enterP2"));
     ASSERT_TRUE(enter);
     testsupport::Click(enter);
@@ -1323,6 +1326,12 @@ TEST(StandardCoordinateWizard, ARefusedPositionReadIsNotTakenForThePoint) {
     EXPECT_EQ(Unexpected(fake), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
+
+INSTANTIATE_TEST_SUITE_P(Replies, StandardCoordinatePositionRead,
+                         ::testing::Values("NG=3.11\r", "OK\r"),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return info.param.starts_with("NG") ? "Refused" : "Empty";
+                         });
 
 // The 3-point page entered again from the start page starts afresh: Back
 // to the start page keeps and sends nothing, Next there sends the start
@@ -1652,17 +1661,19 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.script) + "_Step" + std::to_string(info.param.step);
     });
 
-// A point taught again whose position read the controller refuses: the
-// point's fields empty rather than show the position taught before as this
-// one's. The taught step itself went through, so the wizard goes on.
+// A point taught again whose position read the controller refuses, or
+// answers without a position: the point's fields empty rather than show the
+// position taught before as this one's. The taught step itself went
+// through, so the wizard goes on.
 struct RetaughtCase {
     const char* script;
-    std::size_t step;  // a teaching step: the step's line, then the position read
+    std::size_t step;                 // a teaching step: the step's line, then the position read
+    const char* reply = "NG=3.11\r";  // the position read's
 };
 
 class WizardRetaughtPoint : public ::testing::TestWithParam<RetaughtCase> {};
 
-TEST_P(WizardRetaughtPoint, ShowsNoOldPositionWhenItsReadIsRefused) {
+TEST_P(WizardRetaughtPoint, ShowsNoOldPositionWhenItsReadGivesNone) {
     const WizardScript& script = ScriptNamed(GetParam().script);
     const std::size_t index = GetParam().step;
     const Step& step = script.steps[index];
@@ -1674,7 +1685,7 @@ TEST_P(WizardRetaughtPoint, ShowsNoOldPositionWhenItsReadIsRefused) {
 
     const qsizetype before = fake.lines().size();
     Step again = step;
-    again.lines[1].reply = "NG=3.11\r";
+    again.lines[1].reply = GetParam().reply;
     for (auto& [name, text] : again.shown) {
         if (QLatin1String(name) != QLatin1String("guidance"))
             text.clear();
@@ -1691,14 +1702,20 @@ TEST_P(WizardRetaughtPoint, ShowsNoOldPositionWhenItsReadIsRefused) {
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Wizards, WizardRetaughtPoint,
-    ::testing::Values(RetaughtCase{"HandOnACartesianArm", 4}, RetaughtCase{"HandOnTheRAxis", 5},
-                      RetaughtCase{"Pallet3D", 7}, RetaughtCase{"ShiftByMethod2", 4},
-                      RetaughtCase{"ShiftByMethod2", 8}),
-    [](const ::testing::TestParamInfo<RetaughtCase>& info) {
-        return std::string(info.param.script) + "_Step" + std::to_string(info.param.step);
-    });
+INSTANTIATE_TEST_SUITE_P(Wizards, WizardRetaughtPoint,
+                         ::testing::Values(RetaughtCase{"HandOnACartesianArm", 4},
+                                           RetaughtCase{"HandOnTheRAxis", 5},
+                                           RetaughtCase{"Pallet3D", 7},
+                                           RetaughtCase{"ShiftByMethod2", 4},
+                                           RetaughtCase{"ShiftByMethod2", 8},
+                                           RetaughtCase{"HandOnACartesianArm", 4, "OK\r"},
+                                           RetaughtCase{"Pallet3D", 7, "OK\r"},
+                                           RetaughtCase{"ShiftByMethod2", 8, "OK\r"}),
+                         [](const ::testing::TestParamInfo<RetaughtCase>& info) {
+                             return std::string(info.param.script) + "_Step" +
+                                    std::to_string(info.param.step) +
+                                    (QByteArray(info.param.reply).startsWith("NG") ? "" : "_Empty");
+                         });
 
 // The title bar's close box on the page of the result closes the wizard as
 // Cancel does: no set, no line at all.
