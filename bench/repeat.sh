@@ -41,6 +41,17 @@ sed -nE 's/^(.*[^ ]) +[0-9.]+ ms \/ +[0-9.]+ ms = +[0-9.]+ \(goal.*/\1/p' "$out/
     printf '  %-44s %s ms | %s ms | ratio %s (goal < %s)\n' "$label" "$(field 1 | stats)" \
       "$(field 2 | stats)" "$(field 3 | stats)" "$(field 4 | head -1)"
   done
+if grep -qE ' MB/s \(goal > ' "$out/run1.txt"; then
+  echo
+  echo "Throughput (MB/s):"
+  sed -nE 's/^(.*[^ ]) +[0-9.]+ MB\/s \(goal > ([0-9.]+).*/\1/p' "$out/run1.txt" |
+    while IFS= read -r label; do
+      lines="$(grep -hF -- "$label " "$out"/run*.txt | grep ' MB/s (goal > ' || true)"
+      printf '  %-44s %s MB/s (goal > %s)\n' "$label" \
+        "$(sed -nE 's/.* ([0-9.]+) MB\/s \(goal.*/\1/p' <<<"$lines" | stats)" \
+        "$(sed -nE 's/.*\(goal > ([0-9.]+).*/\1/p' <<<"$lines" | head -1)"
+    done
+fi
 echo
 echo "Runs (time in their unit, fresh memory in bytes per input byte):"
 awk '/^BM_/ && !/_(mean|median|stddev|cv) / {print $1}' "$out/run1.txt" | sort -u |

@@ -7,6 +7,7 @@
 
 #include <QStringView>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -26,8 +27,9 @@ inline bool IsEndLine(QStringView line) {
 // character passes over a short line without the set-up of a substring
 // search, which costs more than the search itself on a reply of many lines.
 inline bool Holds(QStringView text, QStringView piece) {
-    const QChar first = piece.front();
-    for (qsizetype at = text.indexOf(first); at >= 0; at = text.indexOf(first, at + 1)) {
+    const QStringView first = piece.first(1);
+    for (qsizetype at = FindAnyOf(text, first, 0); at < text.size();
+         at = FindAnyOf(text, first, at + 1)) {
         if (text.sliced(at).startsWith(piece))
             return true;
     }
@@ -91,24 +93,58 @@ inline QStringList CommaFields(QStringView line) {
 }
 
 // The values of a point line after its "=": six axes, then in millimetres
-// the arm type and the two flags. False for a tenth value.
+// the arm type and the two flags; values are separated by blanks, and each
+// is read as the number readers read it alone. False for a tenth value.
+// Read in place in one pass: a reply holds tens of thousands of lines.
 template <class Pnt>
 bool ReadPointValues(QStringView values, Pnt& pnt) {
-    pnt.mm = values.contains(u'.');
+    const char16_t* p = values.utf16();
+    const char16_t* const end = p + values.size();
+    pnt.mm = FindAnyOf(values, u".", 0) < values.size();
+    const auto startsNumber = [](char16_t c) {
+        return (c >= u'0' && c <= u'9') || c == u'-' || c == u'.' || c == u'+';
+    };
     std::size_t i = 0;
-    for (QStringView value : TokenRange(values, u" ")) {
-        if (i < 6)
-            pnt.axis[i] = util::ParseReal(value);
-        else if (i == 6)
-            pnt.armType = util::ParseInt(value);
-        else if (i == 7)
-            pnt.f1 = util::ParseInt(value);
-        else if (i == 8)
-            pnt.f2 = util::ParseInt(value);
-        else
+    while (true) {
+        while (p < end && *p == u' ')
+            ++p;
+        if (p == end)
+            break;
+        if (i > 8)
             return false;
+        // The value in its usual form where it has one, else by the reader
+        // of its whole blank-free run.
+        const char16_t* const start = p;
+        const char16_t* read = nullptr;
+        if (startsNumber(*p)) {
+            if (i < 6) {
+                read = util::ReadShortDecimal(p, end, pnt.axis[i]);
+            } else {
+                std::int64_t value = 0;
+                read = util::ReadShortInteger(p, end, value);
+                if (read)
+                    (i == 6   ? pnt.armType
+                     : i == 7 ? pnt.f1
+                              : pnt.f2) =
+                        int(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+            }
+        }
+        p = read ? read : p;
+        while (p < end && *p != u' ')
+            ++p;
+        if (!read) {
+            const QStringView value(start, p);
+            if (i < 6)
+                pnt.axis[i] = util::ParseReal(value);
+            else
+                (i == 6 ? pnt.armType : i == 7 ? pnt.f1 : pnt.f2) = util::ParseInt(value);
+        }
         ++i;
     }
+    // Blanks alone read as one empty value.
+    if (i == 0)
+        pnt.axis[0] = 0.0;
     return true;
 }
 

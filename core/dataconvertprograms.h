@@ -27,7 +27,10 @@ rc::Result DataConvert<Gen>::ParsePgm(const QString& text) {
         return StorePgm(std::move(pgm));
     };
     for (QStringView line : Lines(text)) {
-        if (line.startsWith(u"NAME=")) {
+        // Most lines are program lines: one look at the first character
+        // tells them from the two header lines.
+        const QChar first = line.isEmpty() ? QChar() : line.front();
+        if (first == u'N' && line.startsWith(u"NAME=")) {
             if (begun || !gathered.IsEmpty()) {
                 if (const rc::Result r = store(); r != rc::kOk)
                     return r;
@@ -39,7 +42,7 @@ rc::Result DataConvert<Gen>::ParsePgm(const QString& text) {
                 name.chop(1);
             pgm.name = name.toString();
             gathered.Clear();
-        } else if (line.startsWith(u"PGN=")) {
+        } else if (first == u'P' && line.startsWith(u"PGN=")) {
             pgm.number = util::ParseInt(QStringView(line).sliced(4));
         } else {
             gathered.Add(line);
@@ -60,7 +63,7 @@ rc::Result DataConvert<Gen>::StorePgm(CPgm pgm) {
             if (!pgms.contains(n)) {
                 pgm.number = n;
                 pgm.autoNumbered = true;
-                pgms.Add(pgm);
+                pgms.Add(std::move(pgm));
                 return rc::kOk;
             }
         }
@@ -69,7 +72,7 @@ rc::Result DataConvert<Gen>::StorePgm(CPgm pgm) {
     if (pgm.number < 1 || pgm.number > kMaxPrograms)
         return rc::kDataConvertError;
     pgm.autoNumbered = false;
-    pgms.Add(pgm);
+    pgms.Add(std::move(pgm));
     return rc::kOk;
 }
 
@@ -101,7 +104,7 @@ rc::Result DataConvert<Gen>::ParsePnt(const QString& text) {
     auto& pnts = Stored<1>();
     // Copied only when there is a "BEGIN" line to take out.
     QString cleaned;
-    if (text.contains(u"BEGIN\r\n")) {
+    if (datatext_detail::Holds(text, u"BEGIN\r\n")) {
         cleaned = text;
         cleaned.remove(QStringLiteral("BEGIN\r\n"));
     }
@@ -110,18 +113,28 @@ rc::Result DataConvert<Gen>::ParsePnt(const QString& text) {
     for (QStringView line : Lines(body)) {
         if (line.isEmpty())
             continue;
-        if (datatext_detail::Holds(line, u"END"))
-            return rc::kOk;
-        if (!line.startsWith(u'P') && !line.startsWith(u"*P"))
-            return rc::kDataConvertError;
-        // The pieces around "=": only whether there are two matters.
+        // The usual line, "P<number>=<values>", is told by one search for
+        // "E" and "=": one "=" with text on both sides and no "E".
         QStringView pieces[2];
         qsizetype pieceCount = 0;
-        for (QStringView piece : TokenRange(line, u"=")) {
-            if (pieceCount < 2)
-                pieces[pieceCount] = piece;
-            ++pieceCount;
+        const qsizetype equals = FindAnyOf(line, u"E=", 0);
+        if (equals > 0 && equals + 1 < line.size() && line[equals] == u'=' &&
+            FindAnyOf(line, u"E=", equals + 1) == line.size()) {
+            pieces[0] = line.first(equals);
+            pieces[1] = line.sliced(equals + 1);
+            pieceCount = 2;
+        } else {
+            if (datatext_detail::Holds(line, u"END"))
+                return rc::kOk;
+            // The pieces around "=": only whether there are two matters.
+            for (QStringView piece : TokenRange(line, u"=")) {
+                if (pieceCount < 2)
+                    pieces[pieceCount] = piece;
+                ++pieceCount;
+            }
         }
+        if (!line.startsWith(u'P') && !line.startsWith(u"*P"))
+            return rc::kDataConvertError;
         // A line that starts with "*" deletes, whatever follows its number.
         if (pieceCount != 2 || line.startsWith(u'*')) {
             if (!pieces[0].contains(u"*P"))
@@ -196,27 +209,30 @@ rc::Result DataConvert<Gen>::ParseNumberedTexts(const QString& text, QStringView
     auto guard = Guard();
     auto& stored = Stored<kind>();
     const QString deletePrefix = QChar(u'*') + prefix.toString();
-    // Kept across lines: read in place, only the text itself is copied.
-    QList<QStringView> pieces;
+    // Read in place: only the text itself is copied. Of the pieces around
+    // "=" only the first two are kept, and how many there are.
+    QStringView pieces[2];
+    qsizetype pieceCount = 0;
     for (QStringView line : Lines(text)) {
         if (line.isEmpty())
             continue;
         if (!line.startsWith(prefix) && !line.startsWith(deletePrefix))
             return rc::kDataConvertError;
-        pieces.clear();
+        pieceCount = 0;
         if (cutAtFirstEqual) {
             const qsizetype eq = line.indexOf(u'=');
-            if (eq < 0) {
-                pieces.append(line);
-            } else {
-                pieces.append(line.left(eq));
-                pieces.append(line.sliced(eq + 1));
-            }
+            pieces[pieceCount++] = eq < 0 ? line : line.left(eq);
+            if (eq >= 0)
+                pieces[pieceCount++] = line.sliced(eq + 1);
         } else {
-            SplitViews(u"=", pieces, line);
+            for (QStringView piece : TokenRange(line, u"=")) {
+                if (pieceCount < 2)
+                    pieces[pieceCount] = piece;
+                ++pieceCount;
+            }
         }
         // A line that starts with "*" deletes, whatever follows its number.
-        if (pieces.size() != 2 || line.startsWith(u'*')) {
+        if (pieceCount != 2 || line.startsWith(u'*')) {
             if (!pieces[0].contains(deletePrefix))
                 return rc::kDataConvertError;
             stored.erase(util::ParseInt(StripChars(pieces[0], deletePrefix).trimmed()));
@@ -229,7 +245,7 @@ rc::Result DataConvert<Gen>::ParseNumberedTexts(const QString& text, QStringView
         else
             element.name = pieces[1].toString();
         if (element.number >= 0)
-            stored.Add(element);
+            stored.Add(std::move(element));
     }
     return rc::kOk;
 }

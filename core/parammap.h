@@ -33,17 +33,18 @@ public:
     using iterator = typename std::vector<value_type>::iterator;
     using const_iterator = typename std::vector<value_type>::const_iterator;
 
-    iterator insert_or_assign(const_iterator, const Key& key, const Element& element) {
+    template <class E>
+    iterator insert_or_assign(const_iterator, const Key& key, E&& element) {
         if (m_items.empty() || m_items.back().first < key) {
-            m_items.emplace_back(key, element);
+            m_items.emplace_back(key, std::forward<E>(element));
             return std::prev(m_items.end());
         }
         const auto it = LowerBound(key);
         if (it != m_items.end() && !(key < it->first)) {
-            it->second = element;
+            it->second = std::forward<E>(element);
             return it;
         }
-        return m_items.insert(it, value_type(key, element));
+        return m_items.insert(it, value_type(key, std::forward<E>(element)));
     }
     Element& operator[](const Key& key) {
         auto it = LowerBound(key);
@@ -122,6 +123,11 @@ public:
     // ascending key: the end is tried first.
     void Add(const Element& element) {
         m_map.insert_or_assign(m_map.end(), Key(ElementKey(element)), element);
+    }
+    // The same, taking the element's texts over instead of sharing them.
+    void Add(Element&& element) {
+        const Key key(ElementKey(element));
+        m_map.insert_or_assign(m_map.end(), key, std::move(element));
     }
 
     // The element under the key; a default element is inserted first when the

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace util {
@@ -60,6 +61,29 @@ auto ParseWide(QStringView text, Parse parse) {
         buffer[n++] = char(data[i]);
     }
     return parse(std::string_view(buffer, n));
+}
+
+template <typename Char>
+const Char* SkipSpace(const Char* p, const Char* end) {
+    while (p < end && *p < 0x80 && IsSpace(char(*p)))
+        ++p;
+    return p;
+}
+
+template <typename Char>
+std::optional<std::int64_t> ShortInteger(const Char* p, const Char* end) {
+    std::int64_t value = 0;
+    if (!ReadShortInteger(SkipSpace(p, end), end, value))
+        return std::nullopt;
+    return value;
+}
+
+template <typename Char>
+std::optional<double> ShortDecimal(const Char* p, const Char* end) {
+    double value = 0;
+    if (!ReadShortDecimal(SkipSpace(p, end), end, value))
+        return std::nullopt;
+    return value;
 }
 
 }  // namespace
@@ -123,6 +147,8 @@ std::int64_t ParseLong(std::string_view text) {
 }
 
 std::int64_t ParseLong(QStringView text) {
+    if (const auto value = ShortInteger(text.utf16(), text.utf16() + text.size()))
+        return *value;
     return ParseWide(text, [](std::string_view narrow) { return ParseLong(narrow); });
 }
 std::int64_t ParseLong(QByteArrayView text) { return ParseLong(View(text)); }
@@ -132,11 +158,16 @@ int ParseInt(std::string_view text) {
                                          std::numeric_limits<int>::max()));
 }
 int ParseInt(QStringView text) {
+    if (const auto value = ShortInteger(text.utf16(), text.utf16() + text.size()))
+        return int(std::clamp<std::int64_t>(*value, std::numeric_limits<int>::min(),
+                                            std::numeric_limits<int>::max()));
     return ParseWide(text, [](std::string_view narrow) { return ParseInt(narrow); });
 }
 int ParseInt(QByteArrayView text) { return ParseInt(View(text)); }
 
 double ParseReal(std::string_view text) {
+    if (const auto value = ShortDecimal(text.data(), text.data() + text.size()))
+        return *value;
     std::string_view number = NumberPrefix(text, true);
     if (number.empty())
         return 0.0;
@@ -156,6 +187,8 @@ double ParseReal(std::string_view text) {
     return value;
 }
 double ParseReal(QStringView text) {
+    if (const auto value = ShortDecimal(text.utf16(), text.utf16() + text.size()))
+        return *value;
     return ParseWide(text, [](std::string_view narrow) { return ParseReal(narrow); });
 }
 double ParseReal(QByteArrayView text) { return ParseReal(View(text)); }
@@ -207,13 +240,20 @@ void DropSignOfZero(QString& out, qsizetype at) {
 
 void AppendReal(QString& out, double value, int decimals) {
     const qsizetype at = out.size();
-    // The C library rounds halves to even and keeps the sign of zero; those
-    // rare cases, and the very large, take Qt's formatting.
+    // The C library rounds halves to even: a value exactly halfway is moved
+    // by its last bit away from zero first, which is still nearer to it than
+    // to any other number of `decimals` decimals. Zero (for its sign) and
+    // the very large take Qt's formatting.
     if (std::isfinite(value) && value != 0 && std::fabs(value) < 1e15 && decimals >= 0 &&
-        decimals <= 20 && !IsHalfway(value, decimals)) {
+        decimals <= 20) {
+        const double away =
+            IsHalfway(value, decimals)
+                ? std::nextafter(value,
+                                 std::copysign(std::numeric_limits<double>::infinity(), value))
+                : value;
         char buffer[48];
-        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                                std::chars_format::fixed, decimals);
+        const auto [end, error] =
+            std::to_chars(buffer, buffer + sizeof buffer, away, std::chars_format::fixed, decimals);
         if (error == std::errc()) {
             out.append(QLatin1StringView(buffer, end - buffer));
             DropSignOfZero(out, at);

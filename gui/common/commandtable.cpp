@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace gui::common {
 
 CommandTable::CommandTable(QWidget* owner) : QObject(owner), m_owner(owner) {
@@ -40,6 +42,14 @@ void CommandTable::UpdateAll() {
         return;
     for (const auto& [id, command] : m_commands)
         UpdateOne(command);
+    for (const QPointer<QMenu>& submenu : m_submenus) {
+        if (!submenu)
+            continue;
+        const QList<QAction*> actions = submenu->actions();
+        submenu->menuAction()->setEnabled(std::any_of(
+            actions.begin(), actions.end(),
+            [](const QAction* action) { return !action->isSeparator() && action->isEnabled(); }));
+    }
 }
 
 bool CommandTable::Execute(int id) {
@@ -55,6 +65,11 @@ bool CommandTable::Execute(int id) {
 
 void CommandTable::Watch(QMenu* menu) {
     connect(menu, &QMenu::aboutToShow, this, &CommandTable::UpdateAll);
+}
+
+void CommandTable::WatchSubmenu(QMenu* submenu) {
+    Watch(submenu);
+    m_submenus.emplace_back(submenu);
 }
 
 void CommandTable::Stop() {

@@ -6,10 +6,12 @@
 // owning window, so menus and toolbars always show the current state.
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
 #include <map>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -44,6 +46,9 @@ public:
     bool Execute(int id);
     // UpdateAll before `menu` shows.
     void Watch(QMenu* menu);
+    // The same for a submenu, which each update also greys while none of
+    // its commands is enabled: a submenu with nothing to choose stays shut.
+    void WatchSubmenu(QMenu* submenu);
     // No further updates: the owner is being destroyed, and what its
     // destruction runs (a thread's stop pumps events) must not reach the
     // update handlers of a half-destroyed window.
@@ -58,6 +63,7 @@ private:
 
     QWidget* m_owner;
     std::map<int, Command> m_commands;
+    std::vector<QPointer<QMenu>> m_submenus;
     QTimer m_idleTimer;
     bool m_stopped = false;
 };

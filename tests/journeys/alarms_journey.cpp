@@ -1,8 +1,9 @@
 // Alarms as the user meets them: the controller status view shows the
 // controller's alarm with its text, and its Reset asks, sends the alarm
 // reset once and the alarm goes when the controller reports none; the alarm
-// history read, and its Initialize clearing it on the controller; both whole
-// in each language.
+// history read, and its Initialize clearing it on the controller; Save and
+// Initialize greyed while a failed read left no log; both whole in each
+// language.
 
 #include "gui/common/frame/framecommands.h"
 #include "gui/common/frame/windowtreecaptions.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -136,6 +138,56 @@ TEST(AlarmHistory, TheHistoryIsReadAndItsInitializeClearsItOnTheController) {
     ASSERT_TRUE(testsupport::WaitUntil([&] { return list->model()->rowCount() == 0; }));
     journey.Boxes().ExpectAllUsed();
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@INIT LOG|@!READ LOG");
+    op::ExpectAllScripted(fake);
+}
+
+// A log the controller refuses to send leaves an empty list: Save and
+// Initialize are greyed (a click does nothing) until Reload reads the log.
+TEST(AlarmHistory, AFailedReadGreysSaveAndInitializeUntilAReloadReadsTheLog) {
+    Journey journey;
+    FakeController& fake = journey.AddEthernetController("Line1");
+    op::ExpectWindowPolling(fake);
+    fake.Expect("@!READ VER", "BEGIN\rV1.00\r\rEND\r");
+    fake.Expect("@!READ RBT", "BEGIN\rRBT1\r\rEND\r");
+    fake.Expect("@!READ LOG", "NG=5.36\r");
+    ASSERT_TRUE(journey.Start());
+    op::CZanTargetFrame* window = op::OpenLine1(journey);
+    ASSERT_TRUE(window);
+    journey.Boxes().Answer(QStringLiteral("@READ LOG"), QMessageBox::Ok);
+    QWidget* dialog = op::OpenDialog(window, gui::common::frame::cmd::kAlarmHistory,
+                                     QStringLiteral("alarmHistoryDialog"));
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return dialog->isEnabled(); }));
+    auto* save = testsupport::Find<QPushButton>(dialog, QStringLiteral("save"));
+    auto* initialize = testsupport::Find<QPushButton>(dialog, QStringLiteral("initialize"));
+    auto* reload = testsupport::Find<QPushButton>(dialog, QStringLiteral("reload"));
+    ASSERT_TRUE(save && initialize && reload);
+    EXPECT_EQ(AlarmList(dialog)->model()->rowCount(), 0);
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_FALSE(initialize->isEnabled());
+    EXPECT_TRUE(reload->isEnabled());
+
+    // Clicked as they are: no file asked for, no question, nothing sent.
+    qsizetype before = fake.lines().size();
+    const std::size_t boxes = journey.Boxes().All().size();
+    testsupport::Click(save);
+    testsupport::Click(initialize);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(journey.Boxes().All().size(), boxes);
+    EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "");
+
+    // Reload reads the log (the versions and robots are known now).
+    before = fake.lines().size();
+    fake.Expect("@!READ LOG", kLog);
+    testsupport::Click(reload);
+    ASSERT_TRUE(
+        testsupport::WaitUntil([&] { return AlarmList(dialog)->model()->rowCount() == 2; }));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return dialog->isEnabled(); }));
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_TRUE(initialize->isEnabled());
+    EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@!READ LOG");
+    journey.Boxes().ExpectAllUsed();
     op::ExpectAllScripted(fake);
 }
 

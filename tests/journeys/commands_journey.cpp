@@ -2,8 +2,9 @@
 // offers is what can be done now. The window-arrangement commands of the
 // project window and of a controller window are greyed while there is no
 // window to arrange, Dock All Pane while no pane floats, Connect All and
-// Disconnect All while every controller is connected or none is; each does
-// its work once there is some.
+// Disconnect All while every controller is connected or none is, System >
+// Generation while none of its commands can act; each does its work once
+// there is some.
 
 #include "gui/app/producerframe.h"
 #include "gui/common/commandtable.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -139,6 +141,80 @@ TEST(WindowMenus, DockAllPaneIsGreyedUntilAPaneFloats) {
     EXPECT_TRUE(testsupport::WaitUntil([&] { return !jog->isFloating() && jog->isVisible(); }));
     EXPECT_EQ(ShownEnabled(window, commands, dockAll, {cmd::kDockAllPane}),
               (Shown{{cmd::kDockAllPane, false}}));
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
+// The System menu opened by a click on its title, then a click on its
+// Generation item: whether the item shows enabled, and whether its menu
+// opened (with Robot... enabled in it). Every menu is closed again.
+struct GenerationSeen {
+    bool enabled = false;
+    bool opened = false;
+    bool robotEnabled = false;
+};
+
+GenerationSeen ClickGeneration(CTargetFrame* window) {
+    GenerationSeen seen;
+    const QAction* robot = window->Commands().Action(cmd::kGenerationRobot);
+    QMenu* system = window->menuBar()->findChild<QMenu*>(QStringLiteral("System"));
+    if (!robot || !system) {
+        ADD_FAILURE() << "no System menu with Generation > Robot...";
+        return seen;
+    }
+    QMenu* generation = nullptr;
+    for (QAction* item : system->actions()) {
+        if (item->menu() && item->menu()->actions().contains(const_cast<QAction*>(robot)))
+            generation = item->menu();
+    }
+    if (!generation) {
+        ADD_FAILURE() << "no Generation menu";
+        return seen;
+    }
+    QMenuBar* bar = window->menuBar();
+    testsupport::Activate(window);
+    testsupport::Click(bar, bar->actionGeometry(system->menuAction()).center());
+    if (!testsupport::WaitUntil([&] { return testsupport::OpenMenu() == system; })) {
+        ADD_FAILURE() << "the System menu did not open";
+        return seen;
+    }
+    seen.enabled = generation->menuAction()->isEnabled();
+    testsupport::Click(system, system->actionGeometry(generation->menuAction()).center());
+    // A menu that opens does so at once on the click; a greyed one never.
+    seen.opened = testsupport::WaitUntil([&] { return generation->isVisible(); }, 1000);
+    seen.robotEnabled = seen.opened && robot->isEnabled();
+    while (QMenu* open = testsupport::OpenMenu()) {
+        testsupport::Key(Qt::Key_Escape, Qt::NoModifier, open);
+        testsupport::WaitUntil([&] { return testsupport::OpenMenu() != open; });
+    }
+    return seen;
+}
+
+// System > Generation holds Robot... and Gripper...: in a data file's
+// window neither can act, so the submenu is greyed and a click opens
+// nothing; in a connected controller's window it opens with Robot... to
+// choose.
+TEST(SystemMenu, GenerationIsGreyedWhereNoneOfItsCommandsCanAct) {
+    Journey journey;
+    testsupport::FakeController& fake = journey.AddEthernetController(QStringLiteral("Line1"));
+    ASSERT_TRUE(journey.Start());
+    const QString path = QFileInfo(journey.ProjectPath()).path() + QStringLiteral("/cell.all");
+    ASSERT_TRUE(testsupport::WriteFileBytes(
+        path,
+        "[PNT]\r\nP1=  100.000  200.000  300.000    0.000    0.000    0.000 0 0 0\r\n"
+        "[END]\r\n"));
+    auto* file = qobject_cast<CTargetFrame*>(testsupport::OpenDataFile(journey, path));
+    ASSERT_TRUE(file);
+    const GenerationSeen offline = ClickGeneration(file);
+    EXPECT_FALSE(offline.enabled);
+    EXPECT_FALSE(offline.opened);
+
+    auto* window = qobject_cast<CTargetFrame*>(journey.OpenController(QStringLiteral("Line1")));
+    ASSERT_TRUE(window);
+    testsupport::ExpectWindowPolling(fake);
+    const GenerationSeen online = ClickGeneration(window);
+    EXPECT_TRUE(online.enabled);
+    EXPECT_TRUE(online.opened);
+    EXPECT_TRUE(online.robotEnabled);
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 

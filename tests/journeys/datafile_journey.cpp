@@ -2,8 +2,8 @@
 // file opened through Open File, a value typed into its window, saved, the
 // window closed and opened again from the project tree; a controller's data
 // exported to a file; a file of no data kind refused with its message and
-// left as it was. Every window and dialog passes the layout check in each
-// language.
+// left as it was; Open File's and New File's OK waiting for a path or a
+// name. Every window and dialog passes the layout check in each language.
 
 #include "gui/common/commandtable.h"
 #include "gui/common/frame/framecommands.h"
@@ -280,6 +280,90 @@ INSTANTIATE_TEST_SUITE_P(
                                   "S1=    1.000    2.000    3.000    4.000\r\n",
                                   "Data Convert Error."}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+// What the user meets in a dialog whose OK waits for a text: OK greyed at
+// first, a click on it leaving the dialog open, and OK working once the text
+// is typed into the dialog's line field (and then clicked).
+struct OkWaits {
+    bool okAtFirst = true;
+    bool openAfterClick = false;
+    bool okAfterTyping = false;
+};
+
+void DriveOkThatWaitsForText(Journey& journey, const QString& title, const QString& text,
+                             OkWaits& seen) {
+    journey.Boxes().Drive(title, [&seen, text](QDialog& dialog) {
+        QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        seen.okAtFirst = ok->isEnabled();
+        testsupport::Click(ok);
+        QCoreApplication::processEvents();
+        seen.openAfterClick = dialog.isVisible();
+        auto* field = dialog.findChild<QLineEdit*>();
+        testsupport::Click(field);
+        testsupport::Type(text, field);
+        seen.okAfterTyping = ok->isEnabled();
+        testsupport::Click(ok);
+    });
+}
+
+// Double-clicks an item of the project window's tree by its text, and waits
+// until every box the journey answers has shown.
+bool DoubleClickInProjectTree(Journey& journey, const QString& text) {
+    QAbstractItemView* tree = journey.ProjectTree();
+    testsupport::DoubleClick(tree, testsupport::FindItem(tree, text));
+    return testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; });
+}
+
+void ExpectOkWaited(const OkWaits& seen) {
+    EXPECT_FALSE(seen.okAtFirst);
+    EXPECT_TRUE(seen.openAfterClick);
+    EXPECT_TRUE(seen.okAfterTyping);
+}
+
+// Open File's OK waits for a location: greyed while it is empty (a click
+// does nothing), it opens the file once a path is typed.
+TEST(OpenFile, OkIsGreyedUntilALocationIsTyped) {
+    Journey journey;
+    ASSERT_TRUE(journey.Start());
+    const QString path = FileBeside(journey, QStringLiteral("cell.all"));
+    ASSERT_TRUE(WriteFileBytes(path, "[PNT]\r\n" + kTwoPoints + "[END]\r\n"));
+    OkWaits seen;
+    DriveOkThatWaitsForText(journey, Tr("gui::common::dlg::COpenFileDialog", "Open File"), path,
+                            seen);
+    ASSERT_TRUE(
+        DoubleClickInProjectTree(journey, Tr("gui::common::tree::ProjectTreeModel", "Open File")));
+
+    ExpectOkWaited(seen);
+    EXPECT_TRUE(testsupport::WaitUntil(
+        [&] { return journey.ControllerWindow(QStringLiteral("cell.all")) != nullptr; }));
+    EXPECT_EQ(MessageTexts(journey), QStringList{});
+}
+
+// New File's OK waits for a name in the same way; the file named is listed
+// in the project tree and opens in its window, whole in each language.
+class NewFile : public ::testing::TestWithParam<int> {};
+
+TEST_P(NewFile, OkIsGreyedUntilANameIsTypedThenTheFileOpensInItsWindow) {
+    Journey journey(GetParam());
+    ASSERT_TRUE(journey.Start());
+    OkWaits seen;
+    DriveOkThatWaitsForText(journey, Tr("gui::common::dlg::CNewFileDialog", "New File"),
+                            QStringLiteral("cell"), seen);
+    ASSERT_TRUE(
+        DoubleClickInProjectTree(journey, Tr("gui::common::tree::ProjectTreeModel", "New File")));
+
+    ExpectOkWaited(seen);
+    QMainWindow* window = nullptr;
+    ASSERT_TRUE(testsupport::WaitUntil([&] {
+        return (window = journey.ControllerWindow(QStringLiteral("cell.all"))) != nullptr;
+    }));
+    EXPECT_TRUE(testsupport::FindItem(journey.ProjectTree(), QStringLiteral("cell.all")).isValid());
+    EXPECT_EQ(testsupport::FaultsOf(window), "");
+    EXPECT_EQ(MessageTexts(journey), QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NewFile, testsupport::AllLanguages(),
+                         testsupport::LanguageName);
 
 // What the user sees of a data file, whole in each language: Open File, the
 // file's window and its point window, and the export's report.

@@ -13,6 +13,7 @@
 #include "gui/zan/dlg/generation/zangenrobottabdialog.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
+#include "tests/support/journeysettings.h"
 #include "tests/support/journeyspots.h"
 #include "tests/support/operationsteps.h"
 #include "tests/support/waituntil.h"
@@ -36,40 +37,13 @@ namespace {
 
 using testsupport::FakeController;
 using testsupport::Journey;
+using testsupport::settings::Line1Window;
+using testsupport::settings::Lines;
+using testsupport::settings::Reply;
+using testsupport::settings::Script;
 namespace op = testsupport::operation;
 namespace cmd = gui::common::frame::cmd;
 namespace gen = gui::zan::dlg::generation;
-
-struct Reply {
-    QByteArray line;
-    QByteArray reply;
-};
-
-void Script(FakeController& fake, const std::vector<Reply>& replies) {
-    for (const Reply& step : replies)
-        fake.Expect(step.line, step.reply);
-}
-
-std::string Lines(const std::vector<Reply>& replies) {
-    QList<QByteArray> lines;
-    for (const Reply& step : replies)
-        lines << step.line;
-    return op::Joined(lines);
-}
-
-// The lines sent since `from` but for the window's polling, "|" between.
-std::string Sent(const FakeController& fake, qsizetype from) {
-    QList<QByteArray> sent;
-    for (const QByteArray& line : fake.lines().mid(from)) {
-        if (!(line.startsWith("@?") || line.startsWith("$xyvalid")))
-            sent << line;
-    }
-    return op::Joined(sent);
-}
-
-FakeController& AddLine1(Journey& journey) {
-    return journey.AddEthernetController(QStringLiteral("Line1"), {}, op::ExpectWindowPolling);
-}
 
 // System > Generation > Robot..., the generation menu's button `button`
 // handed to `drive` in the dialog it opens (object name `dialog`), then the
@@ -121,11 +95,9 @@ class BuildControllerConfiguration : public ::testing::TestWithParam<ConfigCase>
 TEST_P(BuildControllerConfiguration, AskedFirstThenSentOnce) {
     const ConfigCase& c = GetParam();
     Journey journey;
-    FakeController& fake = AddLine1(journey);
-    ASSERT_TRUE(journey.Start());
-    auto* window = op::OpenLine1(journey);
-    ASSERT_TRUE(window);
-    const qsizetype before = fake.lines().size();
+    Line1Window line1(journey);
+    ASSERT_TRUE(line1.Open());
+    FakeController& fake = line1.fake;
     Script(fake, {kLinkedRead});
     Script(fake, c.sent);
     journey.Boxes().Answer(c.reset ? QStringLiteral("Do you want to execute the \"Reset\"?")
@@ -145,14 +117,13 @@ TEST_P(BuildControllerConfiguration, AskedFirstThenSentOnce) {
                                 open = dialog.isVisible();
                                 testsupport::Click(ui.close);
                             });
-    ASSERT_TRUE(op::ChooseCommand(window, cmd::kGenerationRobot));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(line1.Choose(cmd::kGenerationRobot));
     EXPECT_EQ(rows, (QStringList{"C1:TVL500", "C2:TVL-EX"}));
     EXPECT_TRUE(open);
     std::string expected = "@!READ CNT";
     if (!c.sent.empty())
         expected += "|" + Lines(c.sent);
-    EXPECT_EQ(Sent(fake, before), expected);
+    EXPECT_EQ(line1.Sent(), expected);
     // The menu, the dialog, the question and the box after it.
     EXPECT_EQ(journey.Boxes().All().size(), c.told ? 4u : 3u);
     op::ExpectAllScripted(fake);
@@ -232,11 +203,9 @@ class AssignDriver : public ::testing::TestWithParam<AssignCase> {};
 TEST_P(AssignDriver, SendsTheAxesThatChangedThenReadsThemBack) {
     const AssignCase& c = GetParam();
     Journey journey;
-    FakeController& fake = AddLine1(journey);
-    ASSERT_TRUE(journey.Start());
-    auto* window = op::OpenLine1(journey);
-    ASSERT_TRUE(window);
-    const qsizetype before = fake.lines().size();
+    Line1Window line1(journey);
+    ASSERT_TRUE(line1.Open());
+    FakeController& fake = line1.fake;
     Script(fake, kDriverReads);
     Script(fake, c.sent);
     Script(fake, {kDriverReads[0], {"@!READ /DRVASGN/", c.reread}});
@@ -253,14 +222,13 @@ TEST_P(AssignDriver, SendsTheAxesThatChangedThenReadsThemBack) {
                                 after = AssignShown(ui);
                                 testsupport::Click(ui.close);
                             });
-    ASSERT_TRUE(op::ChooseCommand(window, cmd::kGenerationRobot));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(line1.Choose(cmd::kGenerationRobot));
     EXPECT_EQ(asRead, "C1M1:XA1|no driver|C3M5:NG");
     std::string expected = Lines(kDriverReads);
     if (!c.sent.empty())
         expected += "|" + Lines(c.sent);
     expected += "|" + Lines(kDriverReads);
-    EXPECT_EQ(Sent(fake, before), expected);
+    EXPECT_EQ(line1.Sent(), expected);
     EXPECT_EQ(after, c.shown);
     EXPECT_EQ(journey.Boxes().All().size(), c.refusal ? 3u : 2u);
     op::ExpectAllScripted(fake);
@@ -388,11 +356,9 @@ class GenerationRobotAxis : public ::testing::TestWithParam<RobotCase> {};
 TEST_P(GenerationRobotAxis, EachChangeIsSentAtOnce) {
     const RobotCase& c = GetParam();
     Journey journey;
-    FakeController& fake = AddLine1(journey);
-    ASSERT_TRUE(journey.Start());
-    auto* window = op::OpenLine1(journey);
-    ASSERT_TRUE(window);
-    const qsizetype before = fake.lines().size();
+    Line1Window line1(journey);
+    ASSERT_TRUE(line1.Open());
+    FakeController& fake = line1.fake;
     Script(fake, kRobotReads);
     Script(fake, c.sent);
     if (c.refusal)
@@ -412,10 +378,9 @@ TEST_P(GenerationRobotAxis, EachChangeIsSentAtOnce) {
                                 after = RobotShown(robot1);
                                 testsupport::Click(ui.close);
                             });
-    ASSERT_TRUE(op::ChooseCommand(window, cmd::kGenerationRobot));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(line1.Choose(cmd::kGenerationRobot));
     EXPECT_EQ(asRead, kRobotAsRead);
-    EXPECT_EQ(Sent(fake, before), Lines(kRobotReads) + "|" + Lines(c.sent));
+    EXPECT_EQ(line1.Sent(), Lines(kRobotReads) + "|" + Lines(c.sent));
     EXPECT_EQ(after, c.shown);
     EXPECT_EQ(journey.Boxes().All().size(), c.refusal ? 3u : 2u);
     op::ExpectAllScripted(fake);
@@ -431,9 +396,8 @@ void ExpectGripperBoard(FakeController& fake) {
     fake.Expect("@!READ GRP", "G1=1\r\rEND\r");
 }
 
-FakeController& AddGripperLine1(Journey& journey) {
-    FakeController& fake =
-        journey.AddEthernetController(QStringLiteral("Line1"), {}, ExpectGripperBoard);
+// The gripper's polling, with the board's origin order.
+void ExpectGripperPolling(FakeController& fake) {
     for (const auto& [line, reply] :
          std::vector<std::pair<QByteArray, QByteArray>>{{"@?GMSPEED", "50\rOK\r"},
                                                         {"@?GIDIST", "100\rOK\r"},
@@ -443,7 +407,6 @@ FakeController& AddGripperLine1(Journey& journey) {
                                                         {"@?GSTATUS(1)", "00000001\rOK\r"}})
         fake.Expect({.expect = line, .reply = reply, .repeat = true});
     fake.Expect("@!READ /GORGORD/", "/GORGORD/\rG=1\rEND\r");
-    return fake;
 }
 
 // Gripper 1 on board C1O2 with model 3 following robot 1; gripper 2 free.
@@ -529,13 +492,12 @@ class GripperGeneration : public ::testing::TestWithParam<GripperCase> {};
 TEST_P(GripperGeneration, ApplySendsWhatChanged) {
     const GripperCase& c = GetParam();
     Journey journey;
-    FakeController& fake = AddGripperLine1(journey);
-    ASSERT_TRUE(journey.Start());
-    auto* window = op::OpenLine1(journey);
-    ASSERT_TRUE(window);
+    Line1Window line1(journey, ExpectGripperBoard);
+    FakeController& fake = line1.fake;
+    ExpectGripperPolling(fake);
+    ASSERT_TRUE(line1.Open());
     // The window read the board; the usual opening's answer of none is left.
     fake.DropUnused("@!READ GBD");
-    const qsizetype before = fake.lines().size();
     Script(fake, kGripperReads);
     Script(fake, c.sent);
     if (c.told)
@@ -543,23 +505,23 @@ TEST_P(GripperGeneration, ApplySendsWhatChanged) {
     std::string asRead;
     std::string after;
     QStringList faults{QStringLiteral("<not driven>")};
-    journey.Boxes().Drive(QStringLiteral("gripperGenerationDialog"), [&](QDialog& dialog) {
-        asRead = GripperShown(dialog);
-        faults = testsupport::LayoutFaults(&dialog);
-        c.change(dialog);
-        if (c.apply)
-            testsupport::Click(testsupport::Find<QPushButton>(&dialog, QStringLiteral("apply")));
-        after = GripperShown(dialog);
-        testsupport::Click(testsupport::Find<QPushButton>(&dialog, QStringLiteral("close")));
-    });
-    ASSERT_TRUE(op::ChooseCommand(window, cmd::kGenerationGripper));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(line1.Run(
+        cmd::kGenerationGripper, QStringLiteral("gripperGenerationDialog"), [&](QDialog& dialog) {
+            asRead = GripperShown(dialog);
+            faults = testsupport::LayoutFaults(&dialog);
+            c.change(dialog);
+            if (c.apply)
+                testsupport::Click(
+                    testsupport::Find<QPushButton>(&dialog, QStringLiteral("apply")));
+            after = GripperShown(dialog);
+            testsupport::Click(testsupport::Find<QPushButton>(&dialog, QStringLiteral("close")));
+        }));
     EXPECT_EQ(asRead, "C1O2|3:RCG-3|Robot 1||0:NONE|");
     EXPECT_EQ(faults, QStringList{});
     std::string expected = Lines(kGripperReads);
     if (!c.sent.empty())
         expected += "|" + Lines(c.sent);
-    EXPECT_EQ(Sent(fake, before), expected);
+    EXPECT_EQ(line1.Sent(), expected);
     EXPECT_EQ(after, c.shown);
     EXPECT_EQ(journey.Boxes().All().size(), c.told ? 2u : 1u);
     op::ExpectAllScripted(fake);
@@ -601,10 +563,11 @@ TEST_P(GenerationLayout, TheDialogIsWhole) {
     const int language = std::get<0>(GetParam());
     const LayoutCase& c = std::get<1>(GetParam());
     Journey journey(language);
-    FakeController& fake = c.gripper ? AddGripperLine1(journey) : AddLine1(journey);
-    ASSERT_TRUE(journey.Start());
-    auto* window = op::OpenLine1(journey);
-    ASSERT_TRUE(window);
+    Line1Window line1(journey, c.gripper ? ExpectGripperBoard : op::ExpectWindowPolling);
+    FakeController& fake = line1.fake;
+    if (c.gripper)
+        ExpectGripperPolling(fake);
+    ASSERT_TRUE(line1.Open());
     // The window read the board; the usual opening's answer of none is left.
     fake.DropUnused("@!READ GBD");
     Script(fake, c.reads);
@@ -614,8 +577,7 @@ TEST_P(GenerationLayout, TheDialogIsWhole) {
         testsupport::Key(Qt::Key_Escape);
     };
     if (c.gripper) {
-        journey.Boxes().Drive(QLatin1String(c.dialog), check);
-        ASSERT_TRUE(op::ChooseCommand(window, cmd::kGenerationGripper));
+        ASSERT_TRUE(line1.Run(cmd::kGenerationGripper, QLatin1String(c.dialog), check));
     } else {
         if (c.button) {
             DriveFromGenerationMenu(
@@ -630,20 +592,14 @@ TEST_P(GenerationLayout, TheDialogIsWhole) {
         } else {
             journey.Boxes().Drive(QLatin1String(c.dialog), check);
         }
-        ASSERT_TRUE(op::ChooseCommand(window, cmd::kGenerationRobot));
+        ASSERT_TRUE(line1.Choose(cmd::kGenerationRobot));
     }
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
     op::ExpectAllScripted(fake);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GenerationLayout,
-                         ::testing::Combine(testsupport::AllLanguages(),
-                                            ::testing::ValuesIn(kLayoutCases)),
-                         [](const auto& info) {
-                             return std::string(std::get<1>(info.param).name) + "_" +
-                                    testsupport::LanguageName(
-                                        {std::get<0>(info.param), info.index});
-                         });
+                         testsupport::settings::InEachLanguage(kLayoutCases),
+                         testsupport::settings::CaseInLanguageName<LayoutCase>);
 
 }  // namespace

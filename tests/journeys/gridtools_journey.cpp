@@ -12,6 +12,7 @@
 #include "gui/common/tree/projecttreemodel.h"
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/view/zanpntgridview.h"
+#include "tests/journeys/gridsteps.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
 #include "tests/support/journeyspots.h"
@@ -44,6 +45,7 @@
 
 namespace {
 
+using namespace gridsteps;
 using gui::common::grid::GridTable;
 using gui::zan::frame::CZanTargetFrame;
 using testsupport::FakeController;
@@ -51,89 +53,6 @@ using testsupport::Journey;
 using testsupport::OpenGrid;
 namespace caption = gui::common::frame::caption;
 namespace cmd = gui::common::frame::cmd;
-
-QWidget* DataWindow(QWidget* table) {
-    QWidget* widget = table;
-    while (widget && !qobject_cast<QMdiSubWindow*>(widget))
-        widget = widget->parentWidget();
-    return widget;
-}
-
-CZanTargetFrame* Frame(const QWidget* table) {
-    return qobject_cast<CZanTargetFrame*>(table->window());
-}
-
-// A command of the controller window's menus, by its access keys struck
-// wherever the keyboard is.
-bool Menu(const QWidget* table, int command) {
-    CZanTargetFrame* frame = Frame(table);
-    return frame && Journey::ChooseMenu(frame, frame->Commands().Action(command));
-}
-
-// The lines sent since `from` but for the polling, "|" between.
-std::string SentSince(const FakeController& fake, qsizetype from) {
-    return testsupport::operation::Joined(
-        testsupport::operation::CommandsSince(fake, from, {"@?"}));
-}
-
-// A value typed over a cell, ended with Enter.
-void TypeInto(GridTable* table, int row, int column, const QString& text) {
-    testsupport::Click(table, table->model()->index(row, column));
-    testsupport::Type(text);
-    testsupport::Key(Qt::Key_Return);
-}
-
-QString Cell(const GridTable* table, int row, int column) {
-    return table->model()->index(row, column).data().toString();
-}
-
-const QByteArray kPoints = "BEGIN\rP9=375.000 100.000 50.000 0.000 0.000 0.000 0 0 0\r\rEND\r";
-
-void ExpectPointReads(FakeController& fake, const QByteArray& points = kPoints) {
-    fake.Expect("@!READ PNM", "BEGIN\rPN9=PICK\r\rEND\r");
-    fake.Expect("@!READ PNT", points);
-    fake.Expect("@!READ PCM", "BEGIN\r\rEND\r");
-}
-
-// A click on a row's header, which selects the row.
-void ClickRowHeader(GridTable* table, int row) {
-    QHeaderView* header = table->verticalHeader();
-    testsupport::Click(header->viewport(),
-                       QPoint(header->width() / 2,
-                              header->sectionViewportPosition(row) + header->sectionSize(row) / 2));
-}
-
-// The controller window of Line1 opened, with the polling it does.
-struct Line1 {
-    Journey journey;
-    FakeController* fake = nullptr;
-    CZanTargetFrame* window = nullptr;
-
-    // With `gripper` the controller has a gripper on a board of unit 1.
-    explicit Line1(int language = testsupport::kEnglish, bool gripper = false) : journey(language) {
-        fake = &journey.AddEthernetController(
-            QStringLiteral("Line1"), {}, [gripper](FakeController& controller) {
-                testsupport::operation::ExpectWindowPolling(controller);
-                if (gripper) {
-                    controller.Expect("@!READ GBD", "C1O2\r\rEND\r");
-                    controller.Expect("@!READ GRP", "G1=1\r\rEND\r");
-                    // What the window polls of a gripper.
-                    for (const auto& [line, reply] :
-                         {std::pair<QByteArray, QByteArray>{"@?GMSPEED", "50\rOK\r"},
-                          {"@?GIDIST", "100\rOK\r"},
-                          {"@?GWHERE", "0\rOK\r"},
-                          {"@?GWHRXY", "0.000\rOK\r"}})
-                        controller.Expect({.expect = line, .reply = reply, .repeat = true});
-                }
-            });
-    }
-    bool Open() {
-        if (!journey.Start())
-            return false;
-        window = testsupport::operation::OpenLine1(journey);
-        return window != nullptr;
-    }
-};
 
 // The window opens with the keyboard in its grid: arrow keys choose
 // Param1, what is typed is taken, and after File > Save the keys still
@@ -211,28 +130,6 @@ TEST(PointWindow, FileSaveAfterAPasteWritesThePastedRow) {
                                            "@!READ PCM");
     EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
     EXPECT_EQ(line.journey.Boxes().All().size(), 1u);
-}
-
-// The find pane opened by the point tool bar's Find, once it shows.
-QDockWidget* OpenFind(GridTable* table) {
-    auto* child = qobject_cast<gui::common::frame::CTargetChildFrame*>(DataWindow(table));
-    QAction* find =
-        child ? child->ToolBarAction(gui::zan::view::CZanPntGridView::kFindCommand) : nullptr;
-    // The window enables its tool bar once its read has ended.
-    if (!find || !testsupport::WaitUntil([&] { return find->isEnabled(); }) ||
-        !testsupport::ClickToolButton(Frame(table), find))
-        return nullptr;
-    QDockWidget* pane = Frame(table)->PaneOf(gui::common::frame::CTargetFrame::kFindPane);
-    return testsupport::WaitUntil([&] { return pane && pane->isVisible(); }) ? pane : nullptr;
-}
-
-// A check box of the find pane ticked or cleared by a click on its box.
-void Tick(QDockWidget* pane, const char* name, bool on) {
-    auto* box = testsupport::Find<QCheckBox>(pane, QLatin1String(name));
-    ASSERT_TRUE(box) << name;
-    if (box->isChecked() != on)
-        testsupport::ClickBox(box);
-    EXPECT_EQ(box->isChecked(), on) << name;
 }
 
 // Find in the point window: the text typed into the pane's find box, the
@@ -378,12 +275,6 @@ TEST(PointWindow, ABlockCopiedAndPastedIsOneUndoStepAndIsWritten) {
               "@!READ PNM|@!READ PNT|@!READ PCM");
     EXPECT_EQ(testsupport::operation::Joined(fake.unexpected()), "");
     EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
-}
-
-// The grid of the data window a window tree path opens; null when none.
-GridTable* OpenGridAt(QMainWindow* window, std::initializer_list<int> captions) {
-    QMdiSubWindow* opened = testsupport::OpenDataWindow(window, captions);
-    return opened ? opened->findChild<GridTable*>() : nullptr;
 }
 
 // A parameter window opened from the window tree, one value typed over, and

@@ -52,12 +52,42 @@ FakeController& AddLine1(Journey& journey) {
     return fake;
 }
 
+// Each journey starts on Line1's window (in the language of its parameter,
+// for the layout).
+class Gripper : public op::OnLine1Window<::testing::Test, AddLine1> {};
+using GripperOrigin = Gripper;
+using GripperTrace = Gripper;
+using GripperStatus = Gripper;
+using GripperJog = Gripper;
+
+// The window's view of a kind, once it shows.
+template <typename View>
+View* ShownView(op::CZanTargetFrame* window) {
+    View* view = nullptr;
+    testsupport::WaitUntil([&] {
+        view = window->findChild<View*>();
+        return view && view->isVisible();
+    });
+    return view && view->isVisible() ? view : nullptr;
+}
+
+QPushButton* Button(const QWidget* dialog, const QString& name) {
+    return dialog->findChild<QPushButton*>(name);
+}
+
 // The origin dialog of the grippers, from the Operation menu, where the
-// window puts the gripper items as the menu opens.
+// window puts the gripper items as the menu opens; once it has read the
+// state and gripper 1's button can be clicked.
 QWidget* OpenGripperOrigin(op::CZanTargetFrame* window) {
     if (!op::ChooseAddedCommand(window, zcmd::kGripperOrigin, cmd::kServo))
         return nullptr;
-    return testsupport::WaitForWindow(QStringLiteral("gripperOriginDialog"));
+    QWidget* dialog = testsupport::WaitForWindow(QStringLiteral("gripperOriginDialog"));
+    if (dialog &&
+        !testsupport::WaitUntil([&] { return Button(dialog, "perform1")->isEnabled(); })) {
+        ADD_FAILURE() << "perform1 stays disabled";
+        return nullptr;
+    }
+    return dialog;
 }
 
 // A row's lamp, as painted.
@@ -72,19 +102,9 @@ bool Lit(gui::zan::view::CZanGripperStatusView* view, int gripper, int row) {
         testsupport::FindWidget(view, QStringLiteral("gripper%1Lamp%2").arg(gripper).arg(row)));
 }
 
-QPushButton* Button(const QWidget* dialog, const QString& name) {
-    return dialog->findChild<QPushButton*>(name);
-}
-
-TEST(GripperOrigin, OneGrippersOriginReturnIsSentOnceAndItsLampFollows) {
-    Journey journey;
-    FakeController& fake = AddLine1(journey);
-    ASSERT_TRUE(journey.Start());
-    op::CZanTargetFrame* window = op::OpenLine1(journey);
-    ASSERT_TRUE(window);
+TEST_F(GripperOrigin, OneGrippersOriginReturnIsSentOnceAndItsLampFollows) {
     QWidget* dialog = OpenGripperOrigin(window);
     ASSERT_TRUE(dialog);
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return Button(dialog, "perform1")->isEnabled(); }));
     EXPECT_FALSE(Lit(dialog, 1));
     EXPECT_FALSE(Button(dialog, "perform2")->isEnabled()) << "no gripper 2";
 
@@ -120,12 +140,7 @@ QWidget* OpenGripperTrace(
     return dialog;
 }
 
-TEST(GripperTrace, ATraceToAPointIsSentOnceAndStopEndsIt) {
-    Journey journey;
-    FakeController& fake = AddLine1(journey);
-    ASSERT_TRUE(journey.Start());
-    op::CZanTargetFrame* window = op::OpenLine1(journey);
-    ASSERT_TRUE(window);
+TEST_F(GripperTrace, ATraceToAPointIsSentOnceAndStopEndsIt) {
     QWidget* dialog = OpenGripperTrace(journey, window, fake);
     ASSERT_TRUE(dialog);
     ASSERT_TRUE(testsupport::WaitUntil([&] { return Button(dialog, "trace")->isEnabled(); }));
@@ -161,20 +176,10 @@ TEST(GripperTrace, ATraceToAPointIsSentOnceAndStopEndsIt) {
 gui::zan::view::CZanGripperStatusView* OpenGripperStatus(op::CZanTargetFrame* window) {
     if (!op::ChooseAddedCommand(window, zcmd::kGripperStatus, cmd::kCurrentPosition))
         return nullptr;
-    gui::zan::view::CZanGripperStatusView* view = nullptr;
-    testsupport::WaitUntil([&] {
-        view = window->findChild<gui::zan::view::CZanGripperStatusView*>();
-        return view && view->isVisible();
-    });
-    return view && view->isVisible() ? view : nullptr;
+    return ShownView<gui::zan::view::CZanGripperStatusView>(window);
 }
 
-TEST(GripperStatus, TheLampsOfGripperOneFollowTheController) {
-    Journey journey;
-    FakeController& fake = AddLine1(journey);
-    ASSERT_TRUE(journey.Start());
-    op::CZanTargetFrame* window = op::OpenLine1(journey);
-    ASSERT_TRUE(window);
+TEST_F(GripperStatus, TheLampsOfGripperOneFollowTheController) {
     auto* view = OpenGripperStatus(window);
     ASSERT_TRUE(view);
     ASSERT_TRUE(testsupport::WaitUntil([&] { return Lit(view, 1, 0); }));
@@ -191,22 +196,12 @@ TEST(GripperStatus, TheLampsOfGripperOneFollowTheController) {
 using gui::zan::view::CZanGripperJogFormView;
 
 // The gripper jog pane shows with the controller window.
-CZanGripperJogFormView* GripperJog(op::CZanTargetFrame* window) {
-    CZanGripperJogFormView* view = nullptr;
-    testsupport::WaitUntil([&] {
-        view = window->findChild<CZanGripperJogFormView*>();
-        return view && view->isVisible();
-    });
-    return view && view->isVisible() ? view : nullptr;
+CZanGripperJogFormView* GripperJogView(op::CZanTargetFrame* window) {
+    return ShownView<CZanGripperJogFormView>(window);
 }
 
-TEST(GripperJog, ASpeedTypedAndSetIsSentAndAButtonInchesTheGripper) {
-    Journey journey;
-    FakeController& fake = AddLine1(journey);
-    ASSERT_TRUE(journey.Start());
-    op::CZanTargetFrame* window = op::OpenLine1(journey);
-    ASSERT_TRUE(window);
-    CZanGripperJogFormView* view = GripperJog(window);
+TEST_F(GripperJog, ASpeedTypedAndSetIsSentAndAButtonInchesTheGripper) {
+    CZanGripperJogFormView* view = GripperJogView(window);
     ASSERT_TRUE(view);
     auto* speed = view->findChild<QComboBox*>(QString::number(CZanGripperJogFormView::kSpeedId));
     ASSERT_TRUE(speed && speed->lineEdit());
@@ -246,33 +241,30 @@ TEST(GripperJog, ASpeedTypedAndSetIsSentAndAButtonInchesTheGripper) {
     op::ExpectAllScripted(fake);
 }
 
-class GripperLayout : public ::testing::TestWithParam<int> {};
+class GripperLayout : public op::OnLine1Window<::testing::TestWithParam<int>, AddLine1> {
+protected:
+    GripperLayout() : OnLine1Window(GetParam()) {}
+};
 
 TEST_P(GripperLayout, TheGripperDialogsAndPanesShowTheirTextsWhole) {
-    Journey journey(GetParam());
-    FakeController& fake = AddLine1(journey);
-    ASSERT_TRUE(journey.Start());
-    op::CZanTargetFrame* window = op::OpenLine1(journey);
-    ASSERT_TRUE(window);
     QWidget* dialog = OpenGripperOrigin(window);
     ASSERT_TRUE(dialog);
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return Button(dialog, "perform1")->isEnabled(); }));
-    EXPECT_EQ(testsupport::LayoutFaults(dialog).join(u'\n').toStdString(), "");
+    EXPECT_EQ(testsupport::FaultsOf(dialog), "");
     testsupport::CloseWindow(dialog);
     ASSERT_TRUE(
         testsupport::WaitUntil([] { return !testsupport::FindWindow("gripperOriginDialog"); }));
     // The speed notice in the language shown.
     QWidget* trace = OpenGripperTrace(journey, window, fake, QString());
     ASSERT_TRUE(trace);
-    EXPECT_EQ(testsupport::LayoutFaults(trace).join(u'\n').toStdString(), "");
+    EXPECT_EQ(testsupport::FaultsOf(trace), "");
     testsupport::CloseWindow(trace);
     auto* status = OpenGripperStatus(window);
     ASSERT_TRUE(status);
     ASSERT_TRUE(testsupport::WaitUntil([&] { return Lit(status, 1, 0); }));
-    EXPECT_EQ(testsupport::LayoutFaults(op::DockOf(status)).join(u'\n').toStdString(), "");
-    CZanGripperJogFormView* jog = GripperJog(window);
+    EXPECT_EQ(testsupport::FaultsOf(op::DockOf(status)), "");
+    CZanGripperJogFormView* jog = GripperJogView(window);
     ASSERT_TRUE(jog);
-    EXPECT_EQ(testsupport::LayoutFaults(op::DockOf(jog)).join(u'\n').toStdString(), "");
+    EXPECT_EQ(testsupport::FaultsOf(op::DockOf(jog)), "");
     op::ExpectAllScripted(fake);
 }
 

@@ -233,6 +233,123 @@ TEST_P(Maintenance, AvailableVariablesListsEveryVariableTheControllerHas) {
     EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
 }
 
+// The variables' check boxes of a dialog's list, row by row ("1" checked).
+std::string Checks(const QWidget* dialog) {
+    auto* view = testsupport::Find<QAbstractItemView>(dialog, QStringLiteral("variableList"));
+    if (!view)
+        return "<no list>";
+    std::string checks;
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+        checks += view->model()->index(row, 0).data(Qt::CheckStateRole) == Qt::Checked ? "1" : "0";
+    return checks;
+}
+
+// The dialog's tool of the action named `name`, and a click on its button.
+QAction* Tool(const QWidget* dialog, const char* name) {
+    auto* bar = testsupport::Find<QToolBar>(dialog, QStringLiteral("variableToolBar"));
+    for (QAction* action : bar ? bar->actions() : QList<QAction*>{}) {
+        if (action->objectName() == QLatin1String(name))
+            return action;
+    }
+    ADD_FAILURE() << "no tool " << name;
+    return nullptr;
+}
+
+bool ToolEnabled(const QWidget* dialog, const char* name) {
+    const QAction* action = Tool(dialog, name);
+    return action && action->isEnabled();
+}
+
+bool ClickTool(const QWidget* dialog, const char* name) {
+    QAction* action = Tool(dialog, name);
+    auto* bar = testsupport::Find<QToolBar>(dialog, QStringLiteral("variableToolBar"));
+    return action && testsupport::Click(bar->widgetForAction(action));
+}
+
+// The controller refuses its variables as the dialog opens: nothing is
+// listed, and Select All and Clear All are greyed (a click does nothing)
+// until Reload lists them.
+TEST(AvailableVariables, SelectAllAndClearAllAreGreyedWhileNothingIsListed) {
+    Journey journey;
+    FakeController& fake = journey.AddEthernetController(
+        QStringLiteral("Line1"), {}, testsupport::operation::ExpectWindowPolling);
+    const QByteArray variables = "COUNT=3\rNAME$=\"abc\"\r\rEND\r";
+    fake.Expect({.expect = "@!READ VAR", .reply = variables, .repeat = true});
+    fake.Expect({.expect = "@!READ SGI", .reply = "SGI0 =10\r\rEND\r", .repeat = true});
+    fake.Expect({.expect = "@!READ SGR", .reply = "SGR0 =1.5\r\rEND\r", .repeat = true});
+    ASSERT_TRUE(journey.Start());
+    auto* window = OpenLine1(journey);
+    ASSERT_TRUE(window);
+    QDockWidget* pane = testsupport::OpenPane(window, gui::common::frame::caption::kVariable,
+                                              gui::common::frame::CTargetFrame::kVariablePane);
+    ASSERT_TRUE(pane);
+    auto* list = pane->findChild<QTableWidget*>();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return list->rowCount() > 0 && list->item(0, 0); }));
+    QAction* available = nullptr;
+    QToolBar* paneBar = nullptr;
+    for (QToolBar* bar : pane->findChildren<QToolBar*>()) {
+        for (QAction* action : bar->actions()) {
+            if (action->text() == QCoreApplication::translate("CQvnDockablePane", "Available")) {
+                available = action;
+                paneBar = bar;
+            }
+        }
+    }
+    ASSERT_TRUE(available);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return available->isEnabled(); }));
+
+    fake.EndRepeat("@!READ VAR");
+    fake.Expect("@!READ VAR", "NG=5.36\r");
+    fake.Expect({.expect = "@!READ VAR", .reply = variables, .repeat = true});
+    struct Seen {
+        std::string empty = "<not driven>";
+        bool selectAll = true;
+        bool clearAll = true;
+        std::string afterClicks;
+        std::string listed;
+        bool selectAllListed = false;
+        bool clearAllListed = false;
+        std::string selected;
+        std::string cleared;
+    } seen;
+    journey.Boxes().Answer(QStringLiteral("5.36"), QMessageBox::Ok);
+    journey.Boxes().Drive(QStringLiteral("variableAvailableDialog"), [&](QDialog& dialog) {
+        seen.empty = Checks(&dialog);
+        seen.selectAll = ToolEnabled(&dialog, "selectAll");
+        seen.clearAll = ToolEnabled(&dialog, "clearAll");
+        ClickTool(&dialog, "selectAll");
+        ClickTool(&dialog, "clearAll");
+        QCoreApplication::processEvents();
+        seen.afterClicks = Checks(&dialog);
+        ClickTool(&dialog, "reload");
+        testsupport::WaitUntil([&] { return Checks(&dialog).size() == 4; });
+        seen.listed = Column(&dialog, "variableList");
+        seen.selectAllListed = ToolEnabled(&dialog, "selectAll");
+        seen.clearAllListed = ToolEnabled(&dialog, "clearAll");
+        ClickTool(&dialog, "selectAll");
+        seen.selected = Checks(&dialog);
+        ClickTool(&dialog, "clearAll");
+        seen.cleared = Checks(&dialog);
+        testsupport::Click(testsupport::FindButton(&dialog, QStringLiteral("Cancel")));
+    });
+    const qsizetype before = fake.lines().size();
+    testsupport::Click(paneBar->widgetForAction(available));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+
+    EXPECT_EQ(seen.empty, "");
+    EXPECT_FALSE(seen.selectAll);
+    EXPECT_FALSE(seen.clearAll);
+    EXPECT_EQ(seen.afterClicks, "");
+    EXPECT_EQ(seen.listed, "COUNT|NAME$|SGI0|SGR0");
+    EXPECT_TRUE(seen.selectAllListed);
+    EXPECT_TRUE(seen.clearAllListed);
+    EXPECT_EQ(seen.selected, "1111");
+    EXPECT_EQ(seen.cleared, "0000");
+    EXPECT_EQ(SentSince(fake, before), "@!READ VAR|@!READ VAR|@!READ SGI|@!READ SGR");
+    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, Maintenance, testsupport::BothLanguages(),
                          testsupport::LanguageName);
 

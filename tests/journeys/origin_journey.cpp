@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 
@@ -131,6 +133,53 @@ TEST(Origin, AllAxesOfTheSelectedRobotThenOneAxis) {
     }));
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?", "$"})), "@!ORGRTN[1] 2");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+    op::ExpectAllScripted(fake);
+}
+
+// The controller refuses to tell the origin state: every Perform is
+// greyed, and so are the position adjust arrows of axis 1 (a mark-method
+// axis), whose click would otherwise move an axis the dialog knows nothing
+// of. Once the state comes, Perform and the arrows of axis 1 come with it.
+TEST(Origin, WhileTheOriginStateIsUnknownTheAdjustArrowsAreGreyed) {
+    Journey journey;
+    FakeController& fake = AddLine1(journey);
+    ExpectOriginDialog(fake);
+    op::Polled(fake, "@?ORIGIN 1,0", "NG=5.36\r");
+    ASSERT_TRUE(journey.Start());
+    op::CZanTargetFrame* window = op::OpenLine1(journey);
+    ASSERT_TRUE(window);
+    journey.Boxes().Answer(QStringLiteral("5.36"), QMessageBox::Ok);
+    QWidget* dialog = op::OpenDialog(window, cmd::kOrigin, QStringLiteral("originDialog"));
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(testsupport::WaitUntil(
+        [&] { return dialog->findChild<QLabel*>(QStringLiteral("method1"))->text() == u"Mark"; }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Button(dialog, "perform0")->isEnabled());
+    EXPECT_FALSE(Button(dialog, "perform1")->isEnabled());
+    EXPECT_FALSE(Button(dialog, "minus1")->isEnabled());
+    EXPECT_FALSE(Button(dialog, "plus1")->isEnabled());
+
+    // Clicked as they are, they move nothing.
+    const qsizetype before = fake.lines().size();
+    testsupport::Click(Button(dialog, "minus1"));
+    testsupport::Click(Button(dialog, "plus1"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?", "$"})), "");
+
+    // The state comes: axis 1 may be returned to its origin and adjusted.
+    op::Polled(fake, "@?ORIGIN 1,0", "0 0,0,0,0,,\rOK\r");
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return Button(dialog, "perform1")->isEnabled(); }));
+    EXPECT_TRUE(Button(dialog, "minus1")->isEnabled());
+    EXPECT_TRUE(Button(dialog, "plus1")->isEnabled());
+    // Axis 2 is found by its sensor: no arrows.
+    EXPECT_FALSE(Button(dialog, "minus2")->isEnabled());
+    fake.Expect({.expect = "@!ABSADJ[1] 1, 1", .reply = "RUN\r", .later = "END\r", .laterMs = 20});
+    testsupport::Click(Button(dialog, "minus1"));
+    ASSERT_TRUE(op::WaitForLine(fake, "@!ABSADJ[1] 1, 1", before));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return Button(dialog, "perform1")->isEnabled(); }));
+    EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?", "$"})), "@!ABSADJ[1] 1, 1");
+    journey.Boxes().ExpectAllUsed();
     op::ExpectAllScripted(fake);
 }
 

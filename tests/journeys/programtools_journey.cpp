@@ -26,8 +26,10 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QLabel>
@@ -37,6 +39,9 @@
 #include <QMdiSubWindow>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -73,6 +78,19 @@ void TypeInto(QComboBox* box, const QString& text) {
     testsupport::Type(text, box->lineEdit());
 }
 
+// Whether a tool of a pane's tool bar shows checked.
+bool ToolChecked(const QWidget* pane, const char* text) {
+    const QString shown = QCoreApplication::translate("CQvnDockablePane", text);
+    for (const QToolBar* bar : pane->findChildren<QToolBar*>()) {
+        for (const QAction* action : bar->actions()) {
+            if (action->text() == shown)
+                return action->isChecked();
+        }
+    }
+    ADD_FAILURE() << "no tool " << text;
+    return false;
+}
+
 // The find pane opened from the program window's tool bar, its replace
 // controls shown from the pane's own tool bar.
 struct FindForm {
@@ -96,12 +114,14 @@ FindForm OpenFindAndReplace(const ProgramWindow& program) {
         ADD_FAILURE() << "the find pane did not show";
         return {};
     }
+    // The pane's tools act as soon as it shows.
     const QString replaceTool = QCoreApplication::translate("CQvnDockablePane", "Replace");
-    if (!testsupport::WaitUntil(
-            [&] { return testsupport::operation::ClickPaneTool(form.pane, replaceTool); })) {
-        ADD_FAILURE() << "no Replace in the find pane's tool bar";
+    if (!testsupport::operation::ClickPaneTool(form.pane, replaceTool)) {
+        ADD_FAILURE() << "no Replace in the find pane's tool bar, or not enabled";
         return {};
     }
+    EXPECT_TRUE(ToolChecked(form.pane, "Replace"));
+    EXPECT_FALSE(ToolChecked(form.pane, "Find"));
     form.findBox = form.pane->findChild<QComboBox*>("findBox");
     form.replaceBox = form.pane->findChild<QComboBox*>("replaceBox");
     form.scope = form.pane->findChild<QComboBox*>("scopeList");
@@ -422,6 +442,97 @@ TEST(ProgramTyping, ThePointerRestingOnAWordShowsItsSyntaxOrItsValue) {
     EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
 }
 
+// The tip the pointer rests on, shown now (none while hidden).
+QWidget* ShownHoverTip() {
+    for (QWidget* each : QApplication::topLevelWidgets()) {
+        if (each->inherits("QTipLabel") && each->isVisible())
+            return each;
+    }
+    return nullptr;
+}
+
+// What the tips of a statement and of a variable read in the language of
+// the interface: the statement's syntax in the language's terms, a
+// variable's value as the controller gave it; each shows whole on the
+// screen.
+class HoverTips : public ::testing::TestWithParam<int> {};
+
+TEST_P(HoverTips, ShowWholeInTheLanguage) {
+    struct Expected {
+        QString hand;
+        QString move;
+    };
+    const Expected expected = [&]() -> Expected {
+        switch (GetParam()) {
+            case testsupport::kJapanese:
+                return {QStringLiteral(
+                            "HAND[<ロボット番号>] H<ハンド定義番号>=<式1>,<式2>,<式3>,<式4>\n"
+                            "HAND[<ロボット番号>] H<ハンド定義番号>=<式1>,<式2>,<式3>,<式4>[,R]"),
+                        QStringLiteral("MOVE[<ロボット番号>] P,<ポイント式>[,<オプション>...]")};
+            case testsupport::kChinese:
+                return {
+                    QStringLiteral("HAND[<机器人编号>] "
+                                   "H<机械手定义编号>=<表达式1>,<表达式2>,<表达式3>,<表达式4>\n"
+                                   "HAND[<机器人编号>] "
+                                   "H<机械手定义编号>=<表达式1>,<表达式2>,<表达式3>,<表达式4>[,R]"),
+                    QStringLiteral("MOVE[<机器人编号>] P,<点表达式>[,<选项>...]")};
+            default:
+                return {QStringLiteral("HAND[<robot number>] H<hand definition number>=<expression "
+                                       "1>,<expression 2>,<expression 3>,<expression 4>\n"
+                                       "HAND[<robot number>] H<hand definition number>=<expression "
+                                       "1>,<expression 2>,<expression 3>,<expression 4>[,R]"),
+                        kMoveP};
+        }
+    }();
+    Journey journey(GetParam());
+    FakeController& fake =
+        journey.AddEthernetController("Line1", kMain, ExpectProgramWindowPolling);
+    ASSERT_TRUE(journey.Start());
+    const ProgramWindow program = OpenControllerAndProgram(
+        journey, fake, "MAIN", "HAND H1=1,2,3,4\rMOVE P,P1\rB=A(3)+1\rHALT\r");
+    ASSERT_TRUE(program.edit);
+    CQvnPgmEditCtrl* edit = program.edit;
+    testsupport::Click(edit->viewport());
+    const QString text = edit->text();
+    const auto restOn = [&](qsizetype offset) {
+        const long position =
+            edit->SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVE, 0UL, long(offset));
+        const int x =
+            int(edit->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, position));
+        const int y =
+            int(edit->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, position));
+        testsupport::Hover(
+            edit->viewport(),
+            QPoint(x + 2, y + int(edit->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT)) / 2));
+    };
+    // The tip shown with `tip`'s text, whole and within the screen.
+    const auto shows = [&](const QString& tip) {
+        if (!testsupport::WaitUntil([&] {
+                const QWidget* shown = ShownHoverTip();
+                const auto* label = qobject_cast<const QLabel*>(shown);
+                return edit->HoverTipText() == tip && label && label->text() == tip;
+            }))
+            return "no tip: " + edit->HoverTipText().toStdString();
+        const QWidget* shown = ShownHoverTip();
+        const QRect screen = shown->screen()->availableGeometry();
+        if (!screen.contains(shown->frameGeometry()))
+            return std::string("beyond the screen");
+        return Faults(shown);
+    };
+
+    restOn(text.indexOf("HAND") + 1);
+    EXPECT_EQ(shows(expected.hand), "");
+    restOn(text.indexOf("MOVE") + 1);
+    EXPECT_EQ(shows(expected.move), "");
+    fake.Expect("@?A(3)", "12\rOK\r");
+    restOn(text.indexOf("A(3)") + 1);
+    EXPECT_EQ(shows("A(3)=12"), "");
+    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HoverTips, testsupport::AllLanguages(),
+                         testsupport::LanguageName);
+
 // Enter at the end of a line: the new line's indentation and the closing
 // statement written below it, as the program stands.
 struct IndentCase {
@@ -567,6 +678,11 @@ TEST(FunctionSelector, AFormFoundAndFilledInIsInsertedAtTheCaretAndSaved) {
     const FunctionSelector selector = OpenFunctionSelector(program);
     ASSERT_TRUE(selector.insert);
     EXPECT_FALSE(selector.insert->isEnabled());
+    // Its tools act as soon as it shows.
+    ASSERT_TRUE(testsupport::operation::ClickPaneTool(
+        selector.pane, QCoreApplication::translate("CQvnDockablePane", "Category")));
+    EXPECT_TRUE(ToolChecked(selector.pane, "Category"));
+    EXPECT_FALSE(ToolChecked(selector.pane, "Alphabetical"));
     // By category: the FOR form.
     TypeInto(selector.findBox, "FOR <");
     testsupport::Click(selector.findNext);
@@ -582,11 +698,10 @@ TEST(FunctionSelector, AFormFoundAndFilledInIsInsertedAtTheCaretAndSaved) {
     testsupport::Click(edit->viewport());
     testsupport::Key(Qt::Key_End, Qt::ControlModifier, edit);
     testsupport::Key(Qt::Key_Return, Qt::NoModifier, edit);
-    // (The pane's tool bar follows its state once the pane has updated it.)
-    ASSERT_TRUE(testsupport::WaitUntil([&] {
-        return testsupport::operation::ClickPaneTool(
-            selector.pane, QCoreApplication::translate("CQvnDockablePane", "Alphabetical"));
-    }));
+    ASSERT_TRUE(testsupport::operation::ClickPaneTool(
+        selector.pane, QCoreApplication::translate("CQvnDockablePane", "Alphabetical")));
+    EXPECT_TRUE(ToolChecked(selector.pane, "Alphabetical"));
+    EXPECT_FALSE(ToolChecked(selector.pane, "Category"));
     TypeInto(selector.findBox, "CHGPRI");
     testsupport::Click(selector.findNext);
     EXPECT_EQ(FieldLabels(selector.pane), QStringList{});
@@ -786,8 +901,9 @@ TEST(ProgramRows, ARowHolds256CharactersWhateverTheLinesLength) {
         written << "'" + QByteArray(length - 1, 'X');
         lines += written.back() + "\r";
     }
-    written << "HALT";
-    lines += "HALT\r";
+    // The last line, which has no line break after it, of 257.
+    written << "'" + QByteArray(256, 'Y');
+    lines += written.back() + "\r";
     Journey journey;
     FakeController& fake =
         journey.AddEthernetController("Line1", kMain, ExpectProgramWindowPolling);
@@ -808,8 +924,16 @@ TEST(ProgramRows, ARowHolds256CharactersWhateverTheLinesLength) {
         }
         offset += length + 1;
     }
-    EXPECT_EQ(edit->OffsetOfDisplayRow(row), offset);  // HALT
-    EXPECT_EQ(edit->OffsetOfDisplayRow(row + 1), -1);
+    EXPECT_EQ(edit->OffsetOfDisplayRow(row), offset);  // the last line
+    EXPECT_EQ(edit->OffsetOfDisplayRow(row + 1), offset + 256);
+    EXPECT_EQ(edit->OffsetOfDisplayRow(row + 2), -1);
+    EXPECT_FALSE(edit->text().endsWith(u'\n'));
+    EXPECT_EQ(edit->lines(), 6);
+    // Ctrl+End: the caret after the last character, on its own row.
+    testsupport::Click(edit->viewport());
+    testsupport::Key(Qt::Key_End, Qt::ControlModifier, edit);
+    EXPECT_EQ(edit->CaretOffset(), edit->text().size());
+    EXPECT_EQ(edit->DisplayRowOfOffset(edit->CaretOffset()), row + 1);
 
     // Go to line 5: the caret on its first row.
     testsupport::Click(edit->viewport());
@@ -854,6 +978,181 @@ TEST(ProgramRows, ARowHolds256CharactersWhateverTheLinesLength) {
     EXPECT_EQ(ProgramWritten(fake, save), sent);
     EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
 }
+
+// A printed page as read: its header, date and page number, and its rows
+// from the top: the line number a row begins with (0 on a row that
+// continues a line) and the row's text.
+struct PrintedPage {
+    QString header;
+    QString date;
+    QString footer;
+    QList<std::pair<int, QString>> rows;
+};
+
+PrintedPage ReadPage(QList<testsupport::program::PrintedText> texts) {
+    PrintedPage page;
+    std::sort(texts.begin(), texts.end(),
+              [](const auto& a, const auto& b) { return a.at.y() < b.at.y(); });
+    // The texts of a row stand on its baseline (a text of several scripts
+    // comes in pieces, each font on its own).
+    QList<QList<testsupport::program::PrintedText>> rows;
+    for (const auto& each : texts) {
+        if (rows.isEmpty() ||
+            each.at.y() - rows.back().front().at.y() > rows.back().front().height / 2)
+            rows.emplaceBack();
+        rows.back().append(each);
+    }
+    for (auto& row : rows) {
+        std::sort(row.begin(), row.end(),
+                  [](const auto& a, const auto& b) { return a.at.x() < b.at.x(); });
+    }
+    // The header with the date at its right on top, the page number at the
+    // bottom.
+    if (rows.size() < 2 || rows.front().size() < 2)
+        return page;
+    page.date = rows.front().takeLast().text;
+    for (const auto& each : rows.takeFirst())
+        page.header += each.text;
+    for (const auto& each : rows.takeLast())
+        page.footer += each.text;
+    // The program's text stands right of the line numbers.
+    qreal textLeft = 1e9;
+    for (const auto& row : rows) {
+        for (const auto& each : row) {
+            if (!each.text.front().isDigit())
+                textLeft = std::min(textLeft, each.at.x());
+        }
+    }
+    for (const auto& row : rows) {
+        page.rows.append({0, QString()});
+        for (const auto& each : row) {
+            if (each.at.x() < textLeft)
+                page.rows.back().first = each.text.trimmed().toInt();
+            else
+                page.rows.back().second += each.text;
+        }
+    }
+    return page;
+}
+
+// A program of several pages, with lines longer than a printed row (and
+// than a screen row), previewed and paged through with the preview's
+// buttons: each page has the header and its number, the rows follow each
+// other by characters, each line's first row with its number, and no row
+// is lost or repeated at a page break. The preview passes the layout check
+// at each page.
+class ProgramPrintPreview : public ::testing::TestWithParam<int> {};
+
+TEST_P(ProgramPrintPreview, PagesThroughEveryRowOnce) {
+    QStringList written;
+    QByteArray lines;
+    for (int line = 1; line <= 120; ++line) {
+        // Every third line is long, 300 or 600 characters; blanks in some.
+        const int length = line % 3 ? 12 : (line % 2 ? 300 : 600);
+        QString text = QStringLiteral("'L%1-").arg(line);
+        for (int digit = 0; text.size() < length; ++digit)
+            text += line % 4 == 0 && digit % 7 == 0 ? u' ' : QChar(u'0' + digit % 10);
+        written << text;
+        lines += text.toLatin1() + "\r";
+    }
+    Journey journey(GetParam());
+    FakeController& fake =
+        journey.AddEthernetController("Line1", kMain, ExpectProgramWindowPolling);
+    ASSERT_TRUE(journey.Start());
+    const ProgramWindow program = OpenControllerAndProgram(journey, fake, "MAIN", lines);
+    ASSERT_TRUE(program.edit);
+
+    int pageCount = 0;
+    QList<int> shown;
+    QStringList faults;
+    QList<QList<testsupport::program::PrintedText>> pages;
+    const auto tool = [](QDialog& dialog, const char* text) -> QAbstractButton* {
+        const QString shownText = QCoreApplication::translate("QPrintPreviewDialog", text);
+        for (auto* button : dialog.findChildren<QToolButton*>()) {
+            if (button->defaultAction() && button->defaultAction()->text() == shownText)
+                return button;
+        }
+        ADD_FAILURE() << "no " << text;
+        return nullptr;
+    };
+    journey.Boxes().Drive(
+        QCoreApplication::translate("QPrintPreviewDialog", "Print Preview"), [&](QDialog& dialog) {
+            auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+            QAbstractButton* next = tool(dialog, "Next page");
+            ASSERT_TRUE(preview && next);
+            pageCount = preview->pageCount();
+            pages = testsupport::program::PreviewPages(preview);
+            faults << testsupport::LayoutFaults(&dialog);
+            shown << preview->currentPage();
+            for (int page = 1; page < pageCount; ++page) {
+                testsupport::Click(next);
+                shown << preview->currentPage();
+                // The view shows the page it names.
+                EXPECT_EQ(testsupport::program::PageInView(preview), preview->currentPage());
+                faults << testsupport::LayoutFaults(&dialog);
+            }
+            testsupport::Key(Qt::Key_Escape, Qt::NoModifier, &dialog);
+        });
+    testsupport::Click(program.edit->viewport());
+    ASSERT_TRUE(Journey::ChooseMenu(
+        program.window, program.window->Commands().Action(gui::common::frame::cmd::kPrintPreview)));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+
+    ASSERT_GT(pageCount, 1);
+    ASSERT_EQ(pages.size(), pageCount);
+    QList<int> paged;
+    for (int page = 1; page <= pageCount; ++page)
+        paged << page;
+    EXPECT_EQ(shown, paged);
+
+    const QString header =
+        "Line1 - " + QCoreApplication::translate("gui::common::edit::CQvnPgmEditCtrl", "Program") +
+        "[1:MAIN]";
+    QStringList printed;
+    int nextNumber = 1;
+    qsizetype rowWidth = 0;
+    qsizetype rowsPerPage = 0;
+    for (int index = 0; index < pages.size(); ++index) {
+        SCOPED_TRACE(index + 1);
+        const PrintedPage page = ReadPage(pages[index]);
+        EXPECT_EQ(page.header, header);
+        EXPECT_EQ(page.date, QDate::currentDate().toString("yyyy/MM/dd"));
+        EXPECT_EQ(page.footer, QStringLiteral("- %1 -").arg(index + 1));
+        ASSERT_FALSE(page.rows.isEmpty());
+        // Every page but the last is full.
+        if (index == 0) {
+            rowsPerPage = page.rows.size();
+        } else if (index + 1 < pages.size()) {
+            EXPECT_EQ(page.rows.size(), rowsPerPage);
+        }
+        for (const auto& [number, text] : page.rows) {
+            if (number != 0) {
+                EXPECT_EQ(number, nextNumber);
+                nextNumber = number + 1;
+                printed << text;
+                continue;
+            }
+            ASSERT_FALSE(printed.isEmpty()) << "a page begins with no line";
+            // The row before was full: rows continue by characters.
+            if (rowWidth == 0)
+                rowWidth = printed.back().size();
+            EXPECT_EQ(printed.back().size() % rowWidth, 0) << printed.back().toStdString();
+            printed.back() += text;
+        }
+    }
+    EXPECT_GT(rowWidth, 0);
+    EXPECT_EQ(printed, written);
+    // Nothing more than the text needs.
+    qsizetype rows = 0;
+    for (const QString& line : written)
+        rows += std::max<qsizetype>(1, (line.size() + rowWidth - 1) / rowWidth);
+    EXPECT_EQ(pageCount, (rows + rowsPerPage - 1) / rowsPerPage);
+    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ProgramPrintPreview, testsupport::AllLanguages(),
+                         testsupport::LanguageName);
 
 // ---- every window of the tools, in each language
 

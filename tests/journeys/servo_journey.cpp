@@ -22,11 +22,18 @@ using testsupport::Journey;
 namespace op = testsupport::operation;
 namespace cmd = gui::common::frame::cmd;
 
-// Robot 1 with four axes; every axis's servo off, the motor power on.
-void ExpectServoDialog(FakeController& fake) {
+// Line1, robot 1 with four axes; every axis's servo off, the motor power on.
+FakeController& AddLine1(Journey& journey) {
+    FakeController& fake = journey.AddEthernetController(QStringLiteral("Line1"));
     op::ExpectWindowPolling(fake);
     fake.Expect({.expect = "@?SERVO[1]", .reply = "1 0,0,0,0,,\rOK\r", .repeat = true});
+    return fake;
 }
+
+// Each journey starts on Line1's window (in the language of its parameter,
+// for the layout).
+template <typename Base>
+using OnLine1 = op::OnLine1Window<Base, AddLine1>;
 
 // The motor power lamp, as painted.
 bool Lit(const QWidget* dialog) {
@@ -36,6 +43,21 @@ bool Lit(const QWidget* dialog) {
 QPushButton* Button(const QWidget* dialog, const char* name) {
     // Shown or hidden: Stop takes Perform's place while a search runs.
     return dialog->findChild<QPushButton*>(QLatin1String(name));
+}
+
+// The servo dialog from the window's menus, once it has read the state and
+// its button `ready` can be clicked.
+QWidget* OpenServoDialog(op::CZanTargetFrame* window, const char* ready) {
+    QWidget* dialog = op::OpenDialog(window, cmd::kServo, QStringLiteral("servoDialog"));
+    if (!dialog) {
+        ADD_FAILURE() << "the servo dialog did not open";
+        return nullptr;
+    }
+    if (!testsupport::WaitUntil([&] { return Button(dialog, ready)->isEnabled(); })) {
+        ADD_FAILURE() << ready << " stays disabled";
+        return nullptr;
+    }
+    return dialog;
 }
 
 // The axes' states as the dialog shows them: the pressed button of each of
@@ -74,19 +96,12 @@ void PrintTo(const ServoCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class ServoButtons : public ::testing::TestWithParam<ServoCase> {};
+class ServoButtons : public OnLine1<::testing::TestWithParam<ServoCase>> {};
 
 TEST_P(ServoButtons, EachButtonSendsItsCommandAndTheDialogFollowsTheController) {
     const ServoCase& c = GetParam();
-    Journey journey;
-    FakeController& fake = journey.AddEthernetController(QStringLiteral("Line1"));
-    ExpectServoDialog(fake);
-    ASSERT_TRUE(journey.Start());
-    op::CZanTargetFrame* window = op::OpenLine1(journey);
-    ASSERT_TRUE(window);
-    QWidget* dialog = op::OpenDialog(window, cmd::kServo, QStringLiteral("servoDialog"));
+    QWidget* dialog = OpenServoDialog(window, c.button);
     ASSERT_TRUE(dialog);
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return Button(dialog, c.button)->isEnabled(); }));
     EXPECT_TRUE(Lit(dialog));
     EXPECT_EQ(AxisStates(dialog), "Off,Off,Off,Off");
 
@@ -124,16 +139,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 "1\rOK\r", "1 1,1,1,1,,\rOK\r", true, "On,On,On,On"}),
     [](const ::testing::TestParamInfo<ServoCase>& info) { return std::string(info.param.name); });
 
-TEST(ServoDialog, AServoOnRefusedUnderEmergencyStopShowsTheCodeAndSendsNothingMore) {
-    Journey journey;
-    FakeController& fake = journey.AddEthernetController(QStringLiteral("Line1"));
-    ExpectServoDialog(fake);
-    ASSERT_TRUE(journey.Start());
-    op::CZanTargetFrame* window = op::OpenLine1(journey);
-    ASSERT_TRUE(window);
-    QWidget* dialog = op::OpenDialog(window, cmd::kServo, QStringLiteral("servoDialog"));
+class ServoDialog : public OnLine1<::testing::Test> {};
+
+TEST_F(ServoDialog, AServoOnRefusedUnderEmergencyStopShowsTheCodeAndSendsNothingMore) {
+    QWidget* dialog = OpenServoDialog(window, "servoOn0");
     ASSERT_TRUE(dialog);
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return Button(dialog, "servoOn0")->isEnabled(); }));
 
     const qsizetype before = fake.lines().size();
     fake.Expect("@!SERVO [1] ON", "NG=12.600\r");
@@ -150,19 +160,15 @@ TEST(ServoDialog, AServoOnRefusedUnderEmergencyStopShowsTheCodeAndSendsNothingMo
 }
 
 // The dialog whole in each language.
-class ServoLayout : public ::testing::TestWithParam<int> {};
+class ServoLayout : public OnLine1<::testing::TestWithParam<int>> {
+protected:
+    ServoLayout() : OnLine1Window(GetParam()) {}
+};
 
 TEST_P(ServoLayout, TheServoDialogShowsItsTextsWhole) {
-    Journey journey(GetParam());
-    FakeController& fake = journey.AddEthernetController(QStringLiteral("Line1"));
-    ExpectServoDialog(fake);
-    ASSERT_TRUE(journey.Start());
-    op::CZanTargetFrame* window = op::OpenLine1(journey);
-    ASSERT_TRUE(window);
-    QWidget* dialog = op::OpenDialog(window, cmd::kServo, QStringLiteral("servoDialog"));
+    QWidget* dialog = OpenServoDialog(window, "servoOn0");
     ASSERT_TRUE(dialog);
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return Button(dialog, "servoOn0")->isEnabled(); }));
-    EXPECT_EQ(testsupport::LayoutFaults(dialog).join(u'\n').toStdString(), "");
+    EXPECT_EQ(testsupport::FaultsOf(dialog), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
     op::ExpectAllScripted(fake);
 }

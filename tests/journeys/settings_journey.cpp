@@ -16,6 +16,7 @@
 #include "gui/zan/dlg/zancontrollercommsettingdlg.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
+#include "tests/support/journeysettings.h"
 #include "tests/support/journeyspots.h"
 #include "tests/support/journeywindows.h"
 #include "tests/support/operationsteps.h"
@@ -48,39 +49,15 @@ namespace {
 using gui::zan::dlg::CZanControllerCommSettingDlg;
 using testsupport::FakeController;
 using testsupport::Journey;
+using testsupport::settings::Line1Window;
+using testsupport::settings::Reply;
+using testsupport::settings::Script;
+using testsupport::settings::Sent;
 namespace op = testsupport::operation;
 namespace cmd = gui::common::frame::cmd;
 
 QString Shown(const char* context, const char* text) {
     return QCoreApplication::translate(context, text);
-}
-
-FakeController& AddLine1(Journey& journey, const QByteArray& programs = {}) {
-    return journey.AddEthernetController(QStringLiteral("Line1"), programs,
-                                         op::ExpectWindowPolling);
-}
-
-// The lines sent since `from` but for the window's polling, "|" between.
-std::string Sent(const FakeController& fake, qsizetype from) {
-    QList<QByteArray> sent;
-    for (const QByteArray& line : fake.lines().mid(from)) {
-        const bool dialogsOwn = line == "@?ACCESS" || line == "@?SEQUENCE";
-        if (dialogsOwn || !(line.startsWith("@?") || line.startsWith("$xyvalid")))
-            sent << line;
-    }
-    return op::Joined(sent);
-}
-
-// A controller's answer to a line.
-struct Reply {
-    QByteArray line;
-    QByteArray reply;
-    int delayMs = 0;
-};
-
-void Script(FakeController& fake, const std::vector<Reply>& replies) {
-    for (const Reply& step : replies)
-        fake.Expect({.expect = step.line, .reply = step.reply, .delayMs = step.delayMs});
 }
 
 // A line edit or spin box emptied and typed into, as the user does.
@@ -177,11 +154,9 @@ class CommunicationSetting : public ::testing::TestWithParam<CommCase> {};
 TEST_P(CommunicationSetting, OkSendsWhatChanged) {
     const CommCase& c = GetParam();
     Journey journey;
-    FakeController& fake = AddLine1(journey);
-    ASSERT_TRUE(journey.Start());
-    auto* window = op::OpenLine1(journey);
-    ASSERT_TRUE(window);
-    const qsizetype before = fake.lines().size();
+    Line1Window line1(journey);
+    ASSERT_TRUE(line1.Open());
+    FakeController& fake = line1.fake;
     ExpectCommReads(fake);
     Script(fake, c.writes);
     if (c.refusal)
@@ -190,26 +165,26 @@ TEST_P(CommunicationSetting, OkSendsWhatChanged) {
     std::string after;
     bool closed = false;
     QStringList faults{QStringLiteral("<not driven>")};
-    journey.Boxes().Drive(QStringLiteral("controllerCommSettingDialog"), [&](QDialog& dialog) {
-        const auto& ui = static_cast<CZanControllerCommSettingDlg&>(dialog).Widgets();
-        asRead = CommShown(ui);
-        faults = testsupport::LayoutFaults(&dialog);
-        c.change(ui);
-        testsupport::Click(ui.ok);
-        closed = !dialog.isVisible();
-        if (!closed) {
-            after = CommShown(ui);
-            testsupport::Click(ui.cancel);
-        }
-    });
-    ASSERT_TRUE(op::ChooseCommand(window, cmd::kCommunicationSetting));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(line1.Run(cmd::kCommunicationSetting, QStringLiteral("controllerCommSettingDialog"),
+                          [&](QDialog& dialog) {
+                              const auto& ui =
+                                  static_cast<CZanControllerCommSettingDlg&>(dialog).Widgets();
+                              asRead = CommShown(ui);
+                              faults = testsupport::LayoutFaults(&dialog);
+                              c.change(ui);
+                              testsupport::Click(ui.ok);
+                              closed = !dialog.isVisible();
+                              if (!closed) {
+                                  after = CommShown(ui);
+                                  testsupport::Click(ui.cancel);
+                              }
+                          }));
     EXPECT_EQ(asRead, kCommAsRead);
     EXPECT_EQ(faults, QStringList{});
     std::string expected = kCommReads;
     for (const Reply& write : c.writes)
         expected += "|" + write.line.toStdString();
-    EXPECT_EQ(Sent(fake, before), expected);
+    EXPECT_EQ(line1.Sent(), expected);
     EXPECT_EQ(closed, c.refusal == nullptr);
     if (c.shownAfter) {
         EXPECT_EQ(after, c.shownAfter);
@@ -261,11 +236,9 @@ class Initialize : public ::testing::TestWithParam<InitializeCase> {};
 TEST_P(Initialize, EachKindAsksThenSendsItsOneLine) {
     const InitializeCase& c = GetParam();
     Journey journey;
-    FakeController& fake = AddLine1(journey);
-    ASSERT_TRUE(journey.Start());
-    auto* window = op::OpenLine1(journey);
-    ASSERT_TRUE(window);
-    const qsizetype before = fake.lines().size();
+    Line1Window line1(journey);
+    ASSERT_TRUE(line1.Open());
+    FakeController& fake = line1.fake;
     const QByteArray kind = QByteArray(c.button).mid(4);
     if (c.reply)
         fake.Expect("@INIT " + kind, c.reply);
@@ -275,21 +248,19 @@ TEST_P(Initialize, EachKindAsksThenSendsItsOneLine) {
         journey.Boxes().Answer(QString::fromLatin1(c.told), QMessageBox::Ok);
     bool open = false;
     QStringList faults{QStringLiteral("<not driven>")};
-    journey.Boxes().Drive(QStringLiteral("initializeDialog"), [&](QDialog& dialog) {
-        faults = testsupport::LayoutFaults(&dialog);
-        testsupport::Click(testsupport::Find<QPushButton>(&dialog, QLatin1String(c.button)));
-        open = dialog.isVisible();
-        testsupport::Click(testsupport::Find<QPushButton>(&dialog, QStringLiteral("close")));
-    });
-    ASSERT_TRUE(op::ChooseCommand(window, cmd::kInitialize));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(
+        line1.Run(cmd::kInitialize, QStringLiteral("initializeDialog"), [&](QDialog& dialog) {
+            faults = testsupport::LayoutFaults(&dialog);
+            testsupport::Click(testsupport::Find<QPushButton>(&dialog, QLatin1String(c.button)));
+            open = dialog.isVisible();
+            testsupport::Click(testsupport::Find<QPushButton>(&dialog, QStringLiteral("close")));
+        }));
     EXPECT_TRUE(open);
     EXPECT_EQ(faults, QStringList{});
     std::string expected = c.sent;
     for (const Reply& reload : c.reloads)
         expected += "|" + reload.line.toStdString();
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return Sent(fake, before) == expected; }))
-        << Sent(fake, before);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return line1.Sent() == expected; })) << line1.Sent();
     // The question, the box after it (if any) and the dialog.
     EXPECT_EQ(journey.Boxes().All().size(), c.told ? 3u : 2u);
     op::ExpectAllScripted(fake);
@@ -297,14 +268,13 @@ TEST_P(Initialize, EachKindAsksThenSendsItsOneLine) {
 
 TEST(Initialize, PointsInitializedAreReadAgainByTheOpenPointWindow) {
     Journey journey;
-    FakeController& fake = AddLine1(journey);
-    ASSERT_TRUE(journey.Start());
-    auto* window = op::OpenLine1(journey);
-    ASSERT_TRUE(window);
+    Line1Window line1(journey);
+    ASSERT_TRUE(line1.Open());
+    FakeController& fake = line1.fake;
     Script(fake, {{"@!READ PNM", "BEGIN\rPN9=PICK\r\rEND\r"},
                   {"@!READ PNT", "BEGIN\rP9=1.000 2.000 3.000 0.000 0.000 0.000 0 0 0\r\rEND\r"},
                   {"@!READ PCM", "BEGIN\r\rEND\r"}});
-    ASSERT_TRUE(testsupport::OpenGrid(window, gui::common::frame::caption::kPoint));
+    ASSERT_TRUE(testsupport::OpenGrid(line1.window, gui::common::frame::caption::kPoint));
     const qsizetype before = fake.lines().size();
     // The controller's points are gone.
     Script(fake, {{"@INIT PNT", "END\r"},
@@ -315,12 +285,11 @@ TEST(Initialize, PointsInitializedAreReadAgainByTheOpenPointWindow) {
                            QMessageBox::Yes);
     journey.Boxes().Answer(QStringLiteral("Memory initialization completed successfully."),
                            QMessageBox::Ok);
-    journey.Boxes().Drive(QStringLiteral("initializeDialog"), [&](QDialog& dialog) {
-        testsupport::Click(testsupport::Find<QPushButton>(&dialog, QStringLiteral("initPNT")));
-        testsupport::Click(testsupport::Find<QPushButton>(&dialog, QStringLiteral("close")));
-    });
-    ASSERT_TRUE(op::ChooseCommand(window, cmd::kInitialize));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(
+        line1.Run(cmd::kInitialize, QStringLiteral("initializeDialog"), [&](QDialog& dialog) {
+            testsupport::Click(testsupport::Find<QPushButton>(&dialog, QStringLiteral("initPNT")));
+            testsupport::Click(testsupport::Find<QPushButton>(&dialog, QStringLiteral("close")));
+        }));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.pendingSteps() == 0; }))
         << Sent(fake, before);
     EXPECT_EQ(Sent(fake, before), "@INIT PNT|@!READ PNM|@!READ PNT|@!READ PCM");
@@ -374,30 +343,28 @@ class SequenceExecutionFlag : public ::testing::TestWithParam<SequenceCase> {};
 TEST_P(SequenceExecutionFlag, AClickSendsTheFlagAtOnce) {
     const SequenceCase& c = GetParam();
     Journey journey;
-    FakeController& fake = AddLine1(journey);
-    ASSERT_TRUE(journey.Start());
-    auto* window = op::OpenLine1(journey);
-    ASSERT_TRUE(window);
-    const qsizetype before = fake.lines().size();
+    Line1Window line1(journey);
+    ASSERT_TRUE(line1.Open());
+    FakeController& fake = line1.fake;
     fake.Expect("@?SEQUENCE", QByteArray(c.flagAtOpening) + "\rOK\r");
     Script(fake, c.after);
     if (c.refusal)
         journey.Boxes().Answer(QString::fromLatin1(c.refusal), QMessageBox::Ok);
     std::string shown;
     QStringList faults{QStringLiteral("<not driven>")};
-    journey.Boxes().Drive(QStringLiteral("sequenceExecutionFlagDialog"), [&](QDialog& dialog) {
-        faults = testsupport::LayoutFaults(&dialog);
-        testsupport::ClickBox(dialog.findChild<QAbstractButton*>(QLatin1String(c.click)));
-        shown = SequenceShown(dialog);
-        testsupport::Click(testsupport::Find<QPushButton>(&dialog, QStringLiteral("ok")));
-    });
-    ASSERT_TRUE(op::ChooseCommand(window, cmd::kSequenceExecutionFlag));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(line1.Run(
+        cmd::kSequenceExecutionFlag, QStringLiteral("sequenceExecutionFlagDialog"),
+        [&](QDialog& dialog) {
+            faults = testsupport::LayoutFaults(&dialog);
+            testsupport::ClickBox(dialog.findChild<QAbstractButton*>(QLatin1String(c.click)));
+            shown = SequenceShown(dialog);
+            testsupport::Click(testsupport::Find<QPushButton>(&dialog, QStringLiteral("ok")));
+        }));
     EXPECT_EQ(faults, QStringList{});
     std::string expected = "@?SEQUENCE";
     for (const Reply& step : c.after)
         expected += "|" + step.line.toStdString();
-    EXPECT_EQ(Sent(fake, before), expected);
+    EXPECT_EQ(line1.Sent(), expected);
     EXPECT_EQ(shown, c.shown);
     op::ExpectAllScripted(fake);
 }
@@ -489,11 +456,9 @@ TEST_P(AccessLevel, SetAccessLevelSendsTheLevelAndReadsItBack) {
     const AccessCase& c = GetParam();
     OutputWatch output;
     Journey journey;
-    FakeController& fake = AddLine1(journey);
-    ASSERT_TRUE(journey.Start());
-    auto* window = op::OpenLine1(journey);
-    ASSERT_TRUE(window);
-    const qsizetype before = fake.lines().size();
+    Line1Window line1(journey);
+    ASSERT_TRUE(line1.Open());
+    FakeController& fake = line1.fake;
     fake.Expect("@?ACCESS", QByteArray(c.levelAtOpening) + "\rOK\r");
     // The payload's empty lines are scripted; they come before the refusal
     // of any other empty line.
@@ -504,33 +469,34 @@ TEST_P(AccessLevel, SetAccessLevelSendsTheLevelAndReadsItBack) {
     std::string shown;
     QString passwordShown = QStringLiteral("<not driven>");
     QStringList faults{QStringLiteral("<not driven>")};
-    journey.Boxes().Drive(QStringLiteral("accessLevelDialog"), [&](QDialog& dialog) {
-        faults = testsupport::LayoutFaults(&dialog);
-        testsupport::ClickBox(dialog.findChild<QRadioButton*>(QLatin1String(c.choose)));
-        auto* password = testsupport::Find<QLineEdit>(&dialog, QStringLiteral("password"));
-        if (*c.password)
-            Retype(password, QString::fromLatin1(c.password));
-        passwordShown = password->displayText();
-        testsupport::Click(
-            testsupport::Find<QPushButton>(&dialog, QStringLiteral("setAccessLevel")));
-        testsupport::WaitUntil([&] { return fake.lines().mid(before).count("@?ACCESS") == 2; });
-        // The password stays typed for another try.
-        EXPECT_EQ(password->text(), QString::fromLatin1(c.password));
-        for (const char* name : {"level0", "level1"})
-            shown += dialog.findChild<QRadioButton*>(QLatin1String(name))->isChecked() ? 'x' : '-';
-        shown += dialog.findChild<QPushButton*>(QStringLiteral("changePassword"))->isVisible()
-                     ? 'x'
-                     : '-';
-        testsupport::Click(testsupport::Find<QPushButton>(&dialog, QStringLiteral("close")));
-    });
-    ASSERT_TRUE(op::ChooseCommand(window, cmd::kAccessLevel));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(
+        line1.Run(cmd::kAccessLevel, QStringLiteral("accessLevelDialog"), [&](QDialog& dialog) {
+            faults = testsupport::LayoutFaults(&dialog);
+            testsupport::ClickBox(dialog.findChild<QRadioButton*>(QLatin1String(c.choose)));
+            auto* password = testsupport::Find<QLineEdit>(&dialog, QStringLiteral("password"));
+            if (*c.password)
+                Retype(password, QString::fromLatin1(c.password));
+            passwordShown = password->displayText();
+            testsupport::Click(
+                testsupport::Find<QPushButton>(&dialog, QStringLiteral("setAccessLevel")));
+            testsupport::WaitUntil(
+                [&] { return fake.lines().mid(line1.opened).count("@?ACCESS") == 2; });
+            // The password stays typed for another try.
+            EXPECT_EQ(password->text(), QString::fromLatin1(c.password));
+            for (const char* name : {"level0", "level1"})
+                shown +=
+                    dialog.findChild<QRadioButton*>(QLatin1String(name))->isChecked() ? 'x' : '-';
+            shown += dialog.findChild<QPushButton*>(QStringLiteral("changePassword"))->isVisible()
+                         ? 'x'
+                         : '-';
+            testsupport::Click(testsupport::Find<QPushButton>(&dialog, QStringLiteral("close")));
+        }));
     EXPECT_EQ(faults, QStringList{});
     std::string expected = "@?ACCESS";
     for (const Reply& step : c.sent)
         expected += "|" + step.line.toStdString();
     expected += "|@?ACCESS";
-    EXPECT_EQ(Sent(fake, before), expected);
+    EXPECT_EQ(line1.Sent(), expected);
     EXPECT_EQ(shown, c.shown);
     op::ExpectAllScripted(fake);
     if (*c.password) {
@@ -552,11 +518,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, AccessLevel, ::testing::ValuesIn(kAccessCases),
 TEST(AccessLevel, ChangePasswordSendsTheThreeAndCancelSendsNothing) {
     OutputWatch output;
     Journey journey;
-    FakeController& fake = AddLine1(journey);
-    ASSERT_TRUE(journey.Start());
-    auto* window = op::OpenLine1(journey);
-    ASSERT_TRUE(window);
-    const qsizetype before = fake.lines().size();
+    Line1Window line1(journey);
+    ASSERT_TRUE(line1.Open());
+    FakeController& fake = line1.fake;
     fake.Expect("@?ACCESS", "0\rOK\r");
     Script(fake,
            {{"@SETPW", "READY\r"}, {"Old-1", ""}, {"New-2", ""}, {"New-3", ""}, {"", "NG=5.36\r"}});
@@ -580,19 +544,19 @@ TEST(AccessLevel, ChangePasswordSendsTheThreeAndCancelSendsNothing) {
         testsupport::Click(testsupport::Find<QPushButton>(&dialog, QStringLiteral("change")));
         closedAfterChange = !dialog.isVisible();
     });
-    journey.Boxes().Drive(QStringLiteral("accessLevelDialog"), [&](QDialog& dialog) {
-        auto* change = testsupport::Find<QPushButton>(&dialog, QStringLiteral("changePassword"));
-        ASSERT_TRUE(change);
-        testsupport::Click(change);
-        testsupport::Click(change);
-        testsupport::Click(testsupport::Find<QPushButton>(&dialog, QStringLiteral("close")));
-    });
-    ASSERT_TRUE(op::ChooseCommand(window, cmd::kAccessLevel));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(
+        line1.Run(cmd::kAccessLevel, QStringLiteral("accessLevelDialog"), [&](QDialog& dialog) {
+            auto* change =
+                testsupport::Find<QPushButton>(&dialog, QStringLiteral("changePassword"));
+            ASSERT_TRUE(change);
+            testsupport::Click(change);
+            testsupport::Click(change);
+            testsupport::Click(testsupport::Find<QPushButton>(&dialog, QStringLiteral("close")));
+        }));
     EXPECT_TRUE(cancelled);
     EXPECT_TRUE(closedAfterChange);
     EXPECT_EQ(faults, QStringList{});
-    EXPECT_EQ(Sent(fake, before), "@?ACCESS|@SETPW|Old-1|New-2|New-3|");
+    EXPECT_EQ(line1.Sent(), "@?ACCESS|@SETPW|Old-1|New-2|New-3|");
     op::ExpectAllScripted(fake);
     for (const char* password : {"Old-1", "New-2", "New-3"}) {
         EXPECT_EQ(OutputWatch::Holding(QLatin1String(password)), QStringList{});
@@ -622,10 +586,10 @@ bool ChooseOption(Journey& journey) {
 
 TEST(Options, ATabSizeTakenByOkChangesTheOpenEditorAndComesBackAfterARestart) {
     Journey journey;
-    FakeController& fake = AddLine1(journey, "1,,,100,10,m,,MAIN\r");
-    ASSERT_TRUE(journey.Start());
-    QMainWindow* window = journey.OpenController(QStringLiteral("Line1"));
-    ASSERT_TRUE(window);
+    Line1Window line1(journey, {}, "1,,,100,10,m,,MAIN\r");
+    ASSERT_TRUE(line1.Open());
+    FakeController& fake = line1.fake;
+    QMainWindow* window = line1.window;
     auto* tree = testsupport::Find<QAbstractItemView>(window, QStringLiteral("WindowTreeCtrl"));
     auto* area = testsupport::Find<QMdiArea>(window, QStringLiteral("DataWindows"));
     ASSERT_TRUE(tree && area);
@@ -673,7 +637,7 @@ TEST(Options, ATabSizeTakenByOkChangesTheOpenEditorAndComesBackAfterARestart) {
 
 TEST(Options, CancelKeepsNothingAndTickingReplaceEmptyLinesWarnsOnce) {
     Journey journey;
-    AddLine1(journey);
+    Line1Window line1(journey);
     ASSERT_TRUE(journey.Start());
     journey.Boxes().Answer(QStringLiteral("The undo buffer"), QMessageBox::Ok);
     journey.Boxes().Drive(QStringLiteral("optionDialog"), [&](QDialog& sheet) {
@@ -756,7 +720,8 @@ TEST_P(SettingsLayout, TheDialogIsWhole) {
     const int language = std::get<0>(GetParam());
     const LayoutCase& c = std::get<1>(GetParam());
     Journey journey(language);
-    FakeController& fake = AddLine1(journey);
+    Line1Window line1(journey);
+    FakeController& fake = line1.fake;
     ASSERT_TRUE(journey.Start());
     QStringList faults{QStringLiteral("<not driven>")};
     const bool question = c.next && !QByteArray(c.next).endsWith("Dialog");
@@ -797,12 +762,7 @@ TEST_P(SettingsLayout, TheDialogIsWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SettingsLayout,
-                         ::testing::Combine(testsupport::AllLanguages(),
-                                            ::testing::ValuesIn(kLayoutCases)),
-                         [](const auto& info) {
-                             return std::string(std::get<1>(info.param).name) + "_" +
-                                    testsupport::LanguageName(
-                                        {std::get<0>(info.param), info.index});
-                         });
+                         testsupport::settings::InEachLanguage(kLayoutCases),
+                         testsupport::settings::CaseInLanguageName<LayoutCase>);
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
 #include "tests/support/journeywindows.h"
+#include "tests/support/operationsteps.h"
 #include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,7 @@ using testsupport::Journey;
 using testsupport::MessageTexts;
 using testsupport::WriteFileBytes;
 namespace cmd = gui::common::frame::cmd;
+namespace op = testsupport::operation;
 
 constexpr const char* kDialog = "gui::common::dlg::transfer::CDataTransferDlg";
 const QString kLine1 = QStringLiteral("Line1");
@@ -54,14 +56,29 @@ QString Tr(const char* context, const char* text) {
     return QCoreApplication::translate(context, text);
 }
 
-bool Choose(QMainWindow* window, int command) {
-    auto* frame = qobject_cast<gui::zan::frame::CZanTargetFrame*>(window);
-    return frame && Journey::ChooseMenu(frame, frame->Commands().Action(command));
+// Chooses a command of a window's menus by its access keys, and waits
+// until every box the journey answers has shown.
+::testing::AssertionResult ChooseAndAnswer(Journey& journey, QMainWindow* window,
+                                           const gui::common::CommandTable& commands, int command) {
+    if (!Journey::ChooseMenu(window, commands.Action(command)))
+        return ::testing::AssertionFailure() << "command " << command << " not chosen";
+    if (!testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }))
+        return ::testing::AssertionFailure() << journey.Boxes().Pending() << " answers not used";
+    return ::testing::AssertionSuccess();
 }
 
-bool ChooseInProjectWindow(Journey& journey, int command) {
+// A command of the controller window's menus.
+::testing::AssertionResult ChooseAndAnswer(Journey& journey, op::CZanTargetFrame* window,
+                                           int command) {
+    return ChooseAndAnswer(journey, window, window->Commands(), command);
+}
+
+// A command of the project window's menus.
+::testing::AssertionResult ChooseInProjectWindow(Journey& journey, int command) {
     auto* project = qobject_cast<gui::app::CProducerFrame*>(journey.ProjectWindow());
-    return project && Journey::ChooseMenu(project, project->Commands().Action(command));
+    if (!project)
+        return ::testing::AssertionFailure() << "no project window";
+    return ChooseAndAnswer(journey, project, project->Commands(), command);
 }
 
 QString FileBeside(const Journey& journey, const QString& name) {
@@ -140,16 +157,27 @@ bool ClickOk(CDataTransferDlg& dialog) {
     return testsupport::Click(ok);
 }
 
-// Line1, holding the program MAIN, with its window open: where backups and
-// restores start.
-struct Line1Window {
-    explicit Line1Window(int language = testsupport::kEnglish) : journey(language) {}
-    bool Open() { return journey.Start() && (window = journey.OpenController(kLine1)) != nullptr; }
+// A restore's path typed into the source field; true once the tree lists
+// what the file holds.
+bool TypeSourcePath(CDataTransferDlg& dialog, const QString& path) {
+    TypePath(dialog.Widgets().sourcePath, path);
+    return testsupport::WaitUntil([&] { return dialog.Widgets().tree->topLevelItemCount() > 0; });
+}
 
-    Journey journey;
-    FakeController& fake = journey.AddEthernetController(kLine1, kMainProgram);
-    QMainWindow* window = nullptr;
-};
+// Line1, holding the program MAIN.
+FakeController& AddLine1(Journey& journey) {
+    return journey.AddEthernetController(kLine1, kMainProgram);
+}
+
+// Backups and restores start on Line1's window (in the language of the
+// parameter, for the layout).
+template <typename Base>
+using OnLine1 = op::OnLine1Window<Base, AddLine1>;
+
+// The window reads its program list again after a restore.
+void ExpectProgramListRead(FakeController& fake) {
+    fake.Expect("@!READ DIR", kMainProgram + "\rEND\r");
+}
 
 // The controller's side of a backup of MAIN and the points.
 const QByteArray kTags = "BEGIN\r[PGM]\rNAME=MAIN\r[PNT]\r\rEND\r";
@@ -163,12 +191,9 @@ const QByteArray kBackupFile =
     "[PGM]\r\nNAME=MAIN\r\nHALT\r\n\r\n"
     "[PNT]\r\nP1=1.000 2.000 3.000 0.000 0.000 0.000 0 0 0\r\n\r\n[END]\r\n";
 
-TEST(Backup, AControllerBackedUpFromItsWindowIsInTheFileNamed) {
-    Line1Window line1;
-    ASSERT_TRUE(line1.Open());
-    Journey& journey = line1.journey;
-    FakeController& fake = line1.fake;
-    QMainWindow* window = line1.window;
+class Backup : public OnLine1<::testing::Test> {};
+
+TEST_F(Backup, AControllerBackedUpFromItsWindowIsInTheFileNamed) {
     const QString path = FileBeside(journey, QStringLiteral("line1.all"));
 
     const qsizetype before = fake.lines().size();
@@ -182,8 +207,7 @@ TEST(Backup, AControllerBackedUpFromItsWindowIsInTheFileNamed) {
         ClickOk(dialog);
     });
     journey.Boxes().Answer(Tr(kDialog, "Completed."), QMessageBox::Ok);
-    ASSERT_TRUE(Choose(window, cmd::kControllerBackup));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(ChooseAndAnswer(journey, window, cmd::kControllerBackup));
 
     EXPECT_EQ(title, "Controller Backup");
     EXPECT_EQ(rows, (QStringList{"Program", "MAIN", "Point"}));
@@ -198,12 +222,7 @@ TEST(Backup, AControllerBackedUpFromItsWindowIsInTheFileNamed) {
 
 // A backup into a file that names no data kind: refused with the
 // program's word, OK stays disabled, and the file keeps every byte.
-TEST(Backup, IntoAFileOfNoDataKindIsRefusedAndTheFileKeepsItsBytes) {
-    Line1Window line1;
-    ASSERT_TRUE(line1.Open());
-    Journey& journey = line1.journey;
-    FakeController& fake = line1.fake;
-    QMainWindow* window = line1.window;
+TEST_F(Backup, IntoAFileOfNoDataKindIsRefusedAndTheFileKeepsItsBytes) {
     const QString path = FileBeside(journey, QStringLiteral("notes.txt"));
     const QByteArray bytes = "kept as it is\n";
     ASSERT_TRUE(WriteFileBytes(path, bytes));
@@ -222,8 +241,7 @@ TEST(Backup, IntoAFileOfNoDataKindIsRefusedAndTheFileKeepsItsBytes) {
     journey.Boxes().Answer(
         Tr("gui::common::dlg::transfer::CDataTransferMenuDlg", "This file is not supported."),
         QMessageBox::Ok);
-    ASSERT_TRUE(Choose(window, cmd::kControllerBackup));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(ChooseAndAnswer(journey, window, cmd::kControllerBackup));
 
     EXPECT_FALSE(okEnabled);
     EXPECT_EQ(MessageTexts(journey), (QStringList{"Do overwrite?", "This file is not supported."}));
@@ -240,7 +258,7 @@ struct RestoreCase {
     QList<QByteArray> writes;
 };
 
-class Restore : public ::testing::TestWithParam<RestoreCase> {};
+class Restore : public OnLine1<::testing::TestWithParam<RestoreCase>> {};
 
 // A WRITE the controller takes: READY, its data lines, OK at the empty
 // line that ends them.
@@ -258,11 +276,6 @@ const QByteArray kWrittenPoint = "P1   =1.000    2.000    3.000    0.000    0.00
 
 TEST_P(Restore, WhatIsCheckedGoesToTheControllerAndItsWindowReadsItsProgramsAgain) {
     const RestoreCase& data = GetParam();
-    Line1Window line1;
-    ASSERT_TRUE(line1.Open());
-    Journey& journey = line1.journey;
-    FakeController& fake = line1.fake;
-    QMainWindow* window = line1.window;
     const QString path = FileBeside(journey, QStringLiteral("backup.all"));
     ASSERT_TRUE(WriteFileBytes(path, kBackupFile));
 
@@ -275,12 +288,10 @@ TEST_P(Restore, WhatIsCheckedGoesToTheControllerAndItsWindowReadsItsProgramsAgai
     }
     if (data.writes.contains("@?PGN(\"MAIN\")"))
         fake.Expect("@?PGN(\"MAIN\")", "1\rOK\r");
-    fake.Expect("@!READ DIR", kMainProgram + "\rEND\r");
+    ExpectProgramListRead(fake);
     QStringList rows;
     DriveTransfer(journey, [&](CDataTransferDlg& dialog) {
-        TypePath(dialog.Widgets().sourcePath, path);
-        ASSERT_TRUE(
-            testsupport::WaitUntil([&] { return dialog.Widgets().tree->topLevelItemCount() > 0; }));
+        ASSERT_TRUE(TypeSourcePath(dialog, path));
         if (!data.checked.isEmpty()) {
             testsupport::Click(dialog.Widgets().allUncheck);
             for (const QString& row : data.checked)
@@ -291,9 +302,8 @@ TEST_P(Restore, WhatIsCheckedGoesToTheControllerAndItsWindowReadsItsProgramsAgai
     });
     journey.Boxes().Answer(Tr(kDialog, "Do overwrite?"), QMessageBox::Yes);
     journey.Boxes().Answer(Tr(kDialog, "Completed."), QMessageBox::Ok);
-    ASSERT_TRUE(Choose(window, cmd::kControllerRestore));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.lines().contains("@!READ DIR"); }));
+    ASSERT_TRUE(ChooseAndAnswer(journey, window, cmd::kControllerRestore));
+    ASSERT_TRUE(op::WaitForLine(fake, "@!READ DIR"));
 
     const QStringList everything{"Program", "MAIN", "Point"};
     EXPECT_EQ(rows, data.checked.isEmpty() ? everything : data.checked);
@@ -326,15 +336,10 @@ struct StopCase {
     QString told;
 };
 
-class Stopped : public ::testing::TestWithParam<StopCase> {};
+class Stopped : public OnLine1<::testing::TestWithParam<StopCase>> {};
 
 TEST_P(Stopped, TheUserIsToldWhatWasDoneAndNothingLooksComplete) {
     const StopCase& data = GetParam();
-    Line1Window line1;
-    ASSERT_TRUE(line1.Open());
-    Journey& journey = line1.journey;
-    FakeController& fake = line1.fake;
-    QMainWindow* window = line1.window;
     const QString path = FileBeside(journey, QStringLiteral("line1.all"));
     if (!data.backup) {
         ASSERT_TRUE(WriteFileBytes(path, kBackupFile));
@@ -343,7 +348,7 @@ TEST_P(Stopped, TheUserIsToldWhatWasDoneAndNothingLooksComplete) {
     const qsizetype before = fake.lines().size();
     data.script(fake);
     if (!data.backup)
-        fake.Expect("@!READ DIR", kMainProgram + "\rEND\r");
+        ExpectProgramListRead(fake);
     // Once every line before the cancel has gone out, the user clicks
     // Cancel in the wait.
     QTimer user;
@@ -363,21 +368,19 @@ TEST_P(Stopped, TheUserIsToldWhatWasDoneAndNothingLooksComplete) {
         if (data.backup) {
             TypePath(dialog.Widgets().destinationPath, path);
         } else {
-            TypePath(dialog.Widgets().sourcePath, path);
-            ASSERT_TRUE(testsupport::WaitUntil(
-                [&] { return dialog.Widgets().tree->topLevelItemCount() > 0; }));
+            ASSERT_TRUE(TypeSourcePath(dialog, path));
         }
         ClickOk(dialog);
     });
     if (!data.backup)
         journey.Boxes().Answer(Tr(kDialog, "Do overwrite?"), QMessageBox::Yes);
     journey.Boxes().Answer(data.told, QMessageBox::Ok);
-    ASSERT_TRUE(Choose(window, data.backup ? cmd::kControllerBackup : cmd::kControllerRestore));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(ChooseAndAnswer(journey, window,
+                                data.backup ? cmd::kControllerBackup : cmd::kControllerRestore));
 
     QList<QByteArray> sent = data.sent;
     if (!data.backup) {
-        ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.lines().contains("@!READ DIR"); }));
+        ASSERT_TRUE(op::WaitForLine(fake, "@!READ DIR"));
         sent << "@!READ DIR";
     }
     EXPECT_EQ(SentSince(fake, before), sent);
@@ -456,7 +459,6 @@ TEST(Copy, OneControllerCopiedToAnotherFromTheProjectWindow) {
     journey.Boxes().Answer(Tr(kDialog, "Do overwrite?"), QMessageBox::Yes);
     journey.Boxes().Answer(Tr(kDialog, "Completed."), QMessageBox::Ok);
     ASSERT_TRUE(ChooseInProjectWindow(journey, gui::app::cmd::kDataTransfer));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
 
     EXPECT_EQ(from, kLine1);
     EXPECT_EQ(to, kLine2);
@@ -470,17 +472,71 @@ TEST(Copy, OneControllerCopiedToAnotherFromTheProjectWindow) {
     EXPECT_TRUE(testsupport::WaitUntil([&] { return !destination.hasClient(); }));
 }
 
+// All Check and All Uncheck wait for something to check: greyed while the
+// source controller is not connected and lists nothing (a click does
+// nothing), working once Connect has listed its data.
+TEST(Copy, AllCheckAndAllUncheckWaitForTheSourceToListItsData) {
+    Journey journey;
+    FakeController& source = journey.AddEthernetController(kLine1, kMainProgram);
+    journey.AddEthernetController(kLine2);
+    ASSERT_TRUE(journey.Start());
+
+    source.Expect("@!READ TAG", kTags);
+    struct Seen {
+        bool checkEnabled = true;
+        bool uncheckEnabled = true;
+        int rowsAfterClicks = -1;
+        QStringList afterUncheck;
+        bool okAfterUncheck = true;
+        QStringList afterCheck;
+        bool okAfterCheck = false;
+    } seen;
+    DriveTransfer(journey, [&](CDataTransferDlg& dialog) {
+        const auto& ui = dialog.Widgets();
+        QCoreApplication::processEvents();
+        seen.checkEnabled = ui.allCheck->isEnabled();
+        seen.uncheckEnabled = ui.allUncheck->isEnabled();
+        testsupport::Click(ui.allCheck);
+        testsupport::Click(ui.allUncheck);
+        QCoreApplication::processEvents();
+        seen.rowsAfterClicks = ui.tree->topLevelItemCount();
+
+        testsupport::Click(ui.connect);
+        ASSERT_TRUE(testsupport::WaitUntil(
+            [&] { return ui.tree->topLevelItemCount() == 2 && ui.allCheck->isEnabled(); }));
+        EXPECT_TRUE(ui.allUncheck->isEnabled());
+        testsupport::Click(ui.allUncheck);
+        QCoreApplication::processEvents();
+        seen.afterUncheck = CheckedRows(ui.tree);
+        seen.okAfterUncheck = ui.ok->isEnabled();
+        testsupport::Click(ui.allCheck);
+        testsupport::WaitUntil([&] { return ui.ok->isEnabled(); });
+        seen.afterCheck = CheckedRows(ui.tree);
+        seen.okAfterCheck = ui.ok->isEnabled();
+        testsupport::Click(ui.cancel);
+    });
+    ASSERT_TRUE(ChooseInProjectWindow(journey, gui::app::cmd::kDataTransfer));
+
+    EXPECT_FALSE(seen.checkEnabled);
+    EXPECT_FALSE(seen.uncheckEnabled);
+    EXPECT_EQ(seen.rowsAfterClicks, 0);
+    EXPECT_EQ(seen.afterUncheck, QStringList{});
+    EXPECT_FALSE(seen.okAfterUncheck);
+    EXPECT_EQ(seen.afterCheck, (QStringList{"Program", "MAIN", "Point"}));
+    EXPECT_TRUE(seen.okAfterCheck);
+    EXPECT_EQ(SentSince(source, 0), (QList<QByteArray>{"", "@!READ TAG"}));
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return !source.hasClient(); }));
+}
+
 // The transfer dialogs and their reports whole in each language: a backup
 // that completes, a restore the controller refuses midway, and Data
 // Transfer from the project window.
-class TransferLayout : public ::testing::TestWithParam<int> {};
+class TransferLayout : public OnLine1<::testing::TestWithParam<int>> {
+protected:
+    TransferLayout() : OnLine1Window(GetParam()) {}
+};
 
 TEST_P(TransferLayout, TheDialogsAndTheirReportsShowTheirTextsWhole) {
-    Line1Window line1{GetParam()};
-    ASSERT_TRUE(line1.Open());
-    Journey& journey = line1.journey;
-    FakeController& fake = line1.fake;
-    QMainWindow* window = line1.window;
     const QString backup = FileBeside(journey, QStringLiteral("line1.all"));
     std::string faults;
 
@@ -491,32 +547,27 @@ TEST_P(TransferLayout, TheDialogsAndTheirReportsShowTheirTextsWhole) {
         ClickOk(dialog);
     });
     journey.Boxes().Answer(Tr(kDialog, "Completed."), QMessageBox::Ok);
-    ASSERT_TRUE(Choose(window, cmd::kControllerBackup));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(ChooseAndAnswer(journey, window, cmd::kControllerBackup));
     ASSERT_TRUE(QFile::exists(backup));
 
     ExpectWrite(fake, "@WRITE PGM", {"NAME=MAIN", "HALT"});
     fake.Expect("@WRITE PNT", "NG=4.2\r");
-    fake.Expect("@!READ DIR", kMainProgram + "\rEND\r");
+    ExpectProgramListRead(fake);
     DriveTransfer(journey, [&](CDataTransferDlg& dialog) {
-        TypePath(dialog.Widgets().sourcePath, backup);
-        ASSERT_TRUE(
-            testsupport::WaitUntil([&] { return dialog.Widgets().tree->topLevelItemCount() > 0; }));
+        ASSERT_TRUE(TypeSourcePath(dialog, backup));
         faults += testsupport::FaultsOf(&dialog);
         ClickOk(dialog);
     });
     journey.Boxes().Answer(Tr(kDialog, "Do overwrite?"), QMessageBox::Yes);
     journey.Boxes().Answer(QStringLiteral("4.2:"), QMessageBox::Ok);
-    ASSERT_TRUE(Choose(window, cmd::kControllerRestore));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.lines().contains("@!READ DIR"); }));
+    ASSERT_TRUE(ChooseAndAnswer(journey, window, cmd::kControllerRestore));
+    ASSERT_TRUE(op::WaitForLine(fake, "@!READ DIR"));
 
     DriveTransfer(journey, [&](CDataTransferDlg& dialog) {
         faults += testsupport::FaultsOf(&dialog);
         testsupport::Click(dialog.Widgets().cancel);
     });
     ASSERT_TRUE(ChooseInProjectWindow(journey, gui::app::cmd::kDataTransfer));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
     EXPECT_EQ(faults, "");
 }
 

@@ -12,11 +12,129 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPrintPreviewWidget>
+#include <QStyleOptionGraphicsItem>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace testsupport::program {
+namespace {
+
+// A paint engine that keeps the texts drawn on it, where they are drawn.
+class TextRecorder : public QPaintEngine {
+public:
+    TextRecorder() : QPaintEngine(QPaintEngine::AllFeatures) {}
+
+    bool begin(QPaintDevice* /*device*/) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState& state) override {
+        if (state.state() & QPaintEngine::DirtyTransform)
+            m_transform = state.transform();
+    }
+    void drawPixmap(const QRectF& /*r*/, const QPixmap& /*pm*/, const QRectF& /*sr*/) override {}
+    void drawPath(const QPainterPath& /*path*/) override {}
+    void drawPolygon(const QPointF* /*points*/, int /*count*/, PolygonDrawMode /*mode*/) override {}
+    void drawTextItem(const QPointF& at, const QTextItem& item) override {
+        texts.append({m_transform.map(at), item.text(),
+                      (item.ascent() + item.descent()) * m_transform.m22()});
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+    QList<PrintedText> texts;
+
+private:
+    QTransform m_transform;
+};
+
+class TextRecording : public QPaintDevice {
+public:
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    QList<PrintedText>& Texts() { return m_engine.texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+            case PdmWidth:
+            case PdmHeight:
+                return 100000;
+            case PdmWidthMM:
+            case PdmHeightMM:
+                return 10000;
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY:
+                return 254;
+            case PdmDepth:
+                return 32;
+            case PdmNumColors:
+                return INT_MAX;
+            case PdmDevicePixelRatio:
+                return 1;
+            case PdmDevicePixelRatioScaled:
+                return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    mutable TextRecorder m_engine;
+};
+
+// The preview's pages, top to bottom as its view lays them out.
+QList<QGraphicsItem*> PageItems(QPrintPreviewWidget* preview) {
+    auto* view = preview ? preview->findChild<QGraphicsView*>() : nullptr;
+    if (!view || !view->scene())
+        return {};
+    QList<QGraphicsItem*> pages;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        if (!item->parentItem())
+            pages.append(item);
+    }
+    std::sort(pages.begin(), pages.end(), [](const QGraphicsItem* a, const QGraphicsItem* b) {
+        return a->scenePos().y() < b->scenePos().y();
+    });
+    return pages;
+}
+
+}  // namespace
+
+QList<QList<PrintedText>> PreviewPages(QPrintPreviewWidget* preview) {
+    QList<QList<PrintedText>> pages;
+    for (QGraphicsItem* page : PageItems(preview)) {
+        // The page drawn again, as the view draws it, on a recording.
+        TextRecording recording;
+        QPainter painter(&recording);
+        QStyleOptionGraphicsItem option;
+        option.exposedRect = page->boundingRect();
+        page->paint(&painter, &option, nullptr);
+        painter.end();
+        pages.append(recording.Texts());
+    }
+    return pages;
+}
+
+int PageInView(QPrintPreviewWidget* preview) {
+    auto* view = preview ? preview->findChild<QGraphicsView*>() : nullptr;
+    if (!view)
+        return 0;
+    const QPointF middle = view->mapToScene(view->viewport()->rect().center());
+    const QList<QGraphicsItem*> pages = PageItems(preview);
+    for (int page = 0; page < pages.size(); ++page) {
+        if (pages[page]->sceneBoundingRect().contains(middle))
+            return page + 1;
+    }
+    return 0;
+}
 
 void ExpectProgramWindowPolling(FakeController& fake) {
     operation::ExpectWindowPolling(fake);

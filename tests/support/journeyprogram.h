@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPointF>
 #include <QString>
 
 #include <string>
@@ -22,6 +23,7 @@ class CTargetFrame;
 class CTargetPgmEditFrame;
 }  // namespace gui::common::frame
 class QMdiSubWindow;
+class QPrintPreviewWidget;
 
 namespace testsupport::program {
 
@@ -63,5 +65,20 @@ void ExpectProgramWrite(FakeController& fake, const QByteArray& name, int number
 // The lines of the last program write, from the write command to the
 // closing empty line.
 QList<QByteArray> ProgramWritten(const FakeController& fake, qsizetype from = 0);
+
+// A text a printed page draws, at its baseline's start in page units, with
+// the height of its font.
+struct PrintedText {
+    QPointF at;
+    QString text;
+    qreal height = 0;
+};
+
+// What each page of a print preview draws, as the preview shows it, from
+// the first page; each page's texts in the order drawn.
+QList<QList<PrintedText>> PreviewPages(QPrintPreviewWidget* preview);
+
+// The page of a print preview at the middle of its view.
+int PageInView(QPrintPreviewWidget* preview);
 
 }  // namespace testsupport::program

@@ -282,4 +282,30 @@ inline bool WaitForLine(const FakeController& fake, const QByteArray& line, qsiz
     return WaitUntil([&] { return fake.lines().mid(from).contains(line); });
 }
 
+// The fixture of journeys that start on Line1's window: `Add` scripts Line1
+// (and whatever else the journeys meet) before the program starts, and each
+// test begins with the program started and the window open. In English,
+// unless the fixture passes a language:
+//
+//   class Gripper : public op::OnLine1Window<::testing::Test, AddLine1> {};
+//   class Layout : public op::OnLine1Window<::testing::TestWithParam<int>, AddLine1> {
+//   protected:
+//       Layout() : OnLine1Window(GetParam()) {}
+//   };
+template <typename Base, FakeController& (*Add)(Journey&)>
+class OnLine1Window : public Base {
+protected:
+    explicit OnLine1Window(int language = kEnglish) : journey(language) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(journey.Start());
+        window = OpenLine1(journey);
+        ASSERT_TRUE(window);
+    }
+
+    Journey journey;
+    FakeController& fake = Add(journey);
+    CZanTargetFrame* window = nullptr;
+};
+
 }  // namespace testsupport::operation

@@ -4,8 +4,13 @@
 
 #include <QLocale>
 
+#include <bit>
+#include <charconv>
 #include <clocale>
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -53,6 +58,40 @@ TEST(Numbers, ParseRealReadsFractionAndExponent) {
     }
 }
 
+// The forms the controller writes values in, and their neighbours: every
+// reader gives the value, to the last bit and the sign of zero, that the
+// C library's correctly rounded reading of the number's characters gives.
+TEST(Numbers, RealsReadToTheLastBitInEveryForm) {
+    const char* const forms[] = {
+        "100.000", "-0.000", "0", "-0", "  -.5", ".25", "5.", "-123.456", "0012.500", "179.999",
+        "-179.999", "0.1", "0.3", "2.675", "1234567.891", "9007199254740992", "9007199254740993",
+        "9007199254740993.0", "123456789012345678", "1234567890123456789", "12345678901234567890.5",
+        "0.0000000000000000000001", "0.00000000000000000000001", "1.5e2", "1.5E-1", "7e", "1.2.3",
+        "5-3", "-", ".", "-.", "",
+    };
+    for (const char* form : forms) {
+        const std::string_view text(form);
+        const std::string_view number = util::NumberPrefix(text, true);
+        double expected = 0.0;
+        if (!number.empty())
+            std::from_chars(number.data(), number.data() + number.size(), expected);
+        for (const double read : {util::ParseReal(text), util::ParseReal(QString::fromLatin1(form)),
+                                  util::ParseReal(QByteArrayView(form))}) {
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(read), std::bit_cast<std::uint64_t>(expected))
+                << form;
+        }
+    }
+    // Every value of three decimals a point may hold, and beyond.
+    for (int n = -400000; n <= 400000; n += 7) {
+        const std::string text = std::string(n < 0 && n > -1000 ? "-" : "") +
+                                 std::to_string(n / 1000) + "." +
+                                 std::to_string(std::abs(n % 1000) + 1000).substr(1);
+        double expected = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        EXPECT_EQ(util::ParseReal(QString::fromStdString(text)), expected) << text;
+    }
+}
+
 TEST(Numbers, UserLocaleDoesNotChangeTheFormat) {
     // A German desktop must not turn "100.000" into "100,000".
     const QLocale saved;
@@ -96,6 +135,18 @@ TEST(Numbers, FormatRealRoundsHalvesAwayFromZero) {
         QString appended = QStringLiteral("x=");
         util::AppendReal(appended, c.value, c.decimals);
         EXPECT_EQ(appended, QStringLiteral("x=") + QLatin1StringView(c.text));
+    }
+    // Every value halfway between two numbers of its decimals, as Qt writes it.
+    for (int n = -4000; n <= 4000; ++n) {
+        for (int decimals = 0; decimals <= 4; ++decimals) {
+            const double value = n / 32.0;
+            QString appended;
+            util::AppendReal(appended, value, decimals);
+            QString qt = QString::number(value, 'f', decimals);
+            if (qt.startsWith(u'-') && qt.count(u'0') + qt.count(u'.') == qt.size() - 1)
+                qt.remove(0, 1);
+            EXPECT_EQ(appended, qt) << value << " " << decimals;
+        }
     }
     QString ints;
     util::AppendInt(ints, std::numeric_limits<std::int64_t>::min());

@@ -14,6 +14,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -43,8 +44,8 @@ constexpr FileTypeChoice kFileTypeChoices[CNewFileDialog::kFileTypeCount] = {
      core::kDataFilePcm, false},
     {QT_TRANSLATE_NOOP("gui::common::dlg::CNewFileDialog", "Shift File (*.sft)"),
      core::kDataFileSft, true},
-    {QT_TRANSLATE_NOOP("gui::common::dlg::CNewFileDialog", "Hand File (*.hnd)"),
-     core::kDataFileHnd, true},
+    {QT_TRANSLATE_NOOP("gui::common::dlg::CNewFileDialog", "Hand File (*.hnd)"), core::kDataFileHnd,
+     true},
     {QT_TRANSLATE_NOOP("gui::common::dlg::CNewFileDialog", "Pallet File (*.plt)"),
      core::kDataFilePlt, true},
 };
@@ -92,6 +93,11 @@ CNewFileDialog::CNewFileDialog(QWidget* parent)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // No file without a name: OK waits for one.
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setEnabled(false);
+    connect(m_name, &QLineEdit::textChanged, ok,
+            [ok](const QString& text) { ok->setEnabled(!text.isEmpty()); });
 
     auto* form = new QFormLayout;
     form->addRow(tr("Name:"), m_name);
@@ -153,6 +159,7 @@ void CNewFileDialog::keyPressEvent(QKeyEvent* event) {
 
 void CNewFileDialog::accept() {
     const QString name = m_name->text();
+    // OK is greyed while the name is empty; this guards every other way in.
     if (name.isEmpty()) {
         Message(this, tr("Name has not been entered."), QMessageBox::Ok, QMessageBox::Warning);
         return;

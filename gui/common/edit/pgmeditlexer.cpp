@@ -127,6 +127,9 @@ void CPgmEditLexer::SetEditorFont(const QFont& font) {
 }
 
 QString CPgmEditLexer::description(int style) const {
+    if (style == kProgramEndStyle) {
+        return QStringLiteral("Program end");
+    }
     return style >= 0 && style < m_descriptions.size() ? m_descriptions[style] : QString();
 }
 
@@ -163,6 +166,11 @@ void CPgmEditLexer::styleText(int start, int end) {
         }
         edit->SendScintilla(QsciScintillaBase::SCI_SETLINESTATE, line, open + 1);
         pos = next;
+    }
+    if (pos >= length && length > 0 &&
+        edit->SendScintilla(QsciScintillaBase::SCI_GETCHARAT, length - 1) == '\n') {
+        startStyling(length - 1);
+        setStyling(1, kProgramEndStyle);
     }
 }
 

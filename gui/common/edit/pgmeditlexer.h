@@ -53,6 +53,10 @@ class CPgmEditLexer : public QsciLexerCustom {
     Q_OBJECT
 
 public:
+    // The style of a text's last line break: the editor's own, which no
+    // edit changes (beyond every colouring set's styles).
+    static constexpr int kProgramEndStyle = 31;
+
     explicit CPgmEditLexer(QObject* parent = nullptr);
 
     void SetColouringSet(const ColouringSet& set);

@@ -7,8 +7,10 @@
 #include "gui/common/edit/pgmeditlexer.h"
 #include "gui/common/edit/pgmtipwindow.h"
 
+#include <QDropEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QScrollBar>
 
 namespace gui::common::edit {
@@ -46,6 +48,9 @@ CQvnPgmEditCtrl::CQvnPgmEditCtrl(const IFPgmEditHost* host, QWidget* parent)
     setIndentationsUseTabs(true);
     SetTabSize(4);
     setLexer(m_lexer);
+    SendScintilla(SCI_STYLESETCHANGEABLE,
+                  static_cast<unsigned long>(CPgmEditLexer::kProgramEndStyle), 0L);
+    setText(QString());
 
     setMarginType(kMarkerMargin, SymbolMargin);
     setMarginWidth(kMarkerMargin, kMarkerMarginWidth);
@@ -82,6 +87,8 @@ CQvnPgmEditCtrl::CQvnPgmEditCtrl(const IFPgmEditHost* host, QWidget* parent)
         this, &QsciScintillaBase::SCN_MODIFIED, this,
         [this](int position, int type, const char* text, int length, int linesAdded, int line, int,
                int, int, int) { OnModified(position, type, text, length, linesAdded, line); });
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this,
+            [this](int) { KeepSelectionInProgram(); });
     connect(this, &QsciScintilla::marginClicked, this, &CQvnPgmEditCtrl::OnMarginClicked);
     connect(this, &QsciScintilla::cursorPositionChanged, this, [this] { FollowCaretSideways(); });
     connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this,
@@ -158,13 +165,149 @@ void CQvnPgmEditCtrl::SetProgramText(const QString& text) {
     RefreshMarkers();
 }
 
+// ---- the editor's own line break ----
+//
+// The component wraps a line by the width of its characters and, with line
+// ends shown, of its line end: a line without one, the program's last, of
+// 257 characters would keep them on one row. The document therefore holds
+// the program followed by a line break of its own, in a style no edit
+// changes, and hides the empty line after it.
+
+void CQvnPgmEditCtrl::setText(const QString& text) {
+    QsciScintilla::setText(text + u'\n');
+    HideProgramEnd();
+}
+
+void CQvnPgmEditCtrl::HideProgramEnd() {
+    const int last = QsciScintilla::lines() - 1;
+    if (last > 0) {
+        SendScintilla(SCI_HIDELINES, static_cast<unsigned long>(last), long(last));
+    }
+    // Its style, now and not when first shown: until then an edit could
+    // take it. The colouring goes on from where it stood.
+    const int end = ProgramEndPosition();
+    if (end < int(SendScintilla(SCI_GETLENGTH))) {
+        const long styled = SendScintilla(SCI_GETENDSTYLED);
+        SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(end), 0L);
+        SendScintilla(SCI_SETSTYLING, 1UL, long(CPgmEditLexer::kProgramEndStyle));
+        SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(std::min<long>(styled, end)),
+                      0L);
+    }
+}
+
+QString CQvnPgmEditCtrl::text() const {
+    QString all = QsciScintilla::text();
+    if (all.endsWith(u'\n')) {
+        all.chop(1);
+    }
+    return all;
+}
+
+QString CQvnPgmEditCtrl::text(int line) const {
+    if (line < 0 || line >= lines()) {
+        return QString();
+    }
+    QString all = QsciScintilla::text(line);
+    if (line == lines() - 1 && all.endsWith(u'\n')) {
+        all.chop(1);
+    }
+    return all;
+}
+
+int CQvnPgmEditCtrl::length() const {
+    return ProgramEndPosition();
+}
+
+int CQvnPgmEditCtrl::lines() const {
+    return std::max(1, QsciScintilla::lines() - 1);
+}
+
+int CQvnPgmEditCtrl::lineLength(int line) const {
+    if (line < 0 || line >= lines()) {
+        return -1;
+    }
+    const int length = QsciScintilla::lineLength(line);
+    return line == lines() - 1 ? std::max(0, length - 1) : length;
+}
+
+void CQvnPgmEditCtrl::selectAll(bool select) {
+    if (!select) {
+        QsciScintilla::selectAll(false);
+        return;
+    }
+    SendScintilla(SCI_SETSEL, 0L, long(ProgramEndPosition()));
+}
+
+void CQvnPgmEditCtrl::append(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    SendScintilla(SCI_INSERTTEXT, static_cast<unsigned long>(ProgramEndPosition()),
+                  bytes.constData());
+}
+
+void CQvnPgmEditCtrl::clear() {
+    SendScintilla(SCI_DELETERANGE, 0UL, long(ProgramEndPosition()));
+}
+
+int CQvnPgmEditCtrl::ProgramEndPosition() const {
+    const int length = int(SendScintilla(SCI_GETLENGTH));
+    return length > 0 && SendScintilla(SCI_GETCHARAT, length - 1) == '\n' ? length - 1 : length;
+}
+
+void CQvnPgmEditCtrl::KeepSelectionInProgram() {
+    const long end = ProgramEndPosition();
+    const long anchor = SendScintilla(SCI_GETANCHOR);
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    if (anchor > end || caret > end) {
+        SendScintilla(SCI_SETSEL, std::min(anchor, end), std::min(caret, end));
+    }
+}
+
+void CQvnPgmEditCtrl::mousePressEvent(QMouseEvent* event) {
+    QsciScintilla::mousePressEvent(event);
+    KeepSelectionInProgram();
+}
+
+void CQvnPgmEditCtrl::mouseMoveEvent(QMouseEvent* event) {
+    QsciScintilla::mouseMoveEvent(event);
+    KeepSelectionInProgram();
+}
+
+void CQvnPgmEditCtrl::mouseReleaseEvent(QMouseEvent* event) {
+    QsciScintilla::mouseReleaseEvent(event);
+    KeepSelectionInProgram();
+}
+
+void CQvnPgmEditCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
+    QsciScintilla::mouseDoubleClickEvent(event);
+    KeepSelectionInProgram();
+}
+
+void CQvnPgmEditCtrl::dropEvent(QDropEvent* event) {
+    // Dropped below the program: at its end.
+    const QPoint at = event->position().toPoint();
+    const long position =
+        SendScintilla(SCI_POSITIONFROMPOINT, static_cast<unsigned long>(at.x()), long(at.y()));
+    const long end = ProgramEndPosition();
+    if (position <= end) {
+        QsciScintilla::dropEvent(event);
+        return;
+    }
+    const QPointF endPoint(double(SendScintilla(SCI_POINTXFROMPOSITION, 0UL, end)),
+                           double(SendScintilla(SCI_POINTYFROMPOSITION, 0UL, end)));
+    QDropEvent moved(endPoint, event->possibleActions(), event->mimeData(), event->buttons(),
+                     event->modifiers());
+    QsciScintilla::dropEvent(&moved);
+    event->setDropAction(moved.dropAction());
+    event->setAccepted(moved.isAccepted());
+}
+
 int CQvnPgmEditCtrl::OffsetToPosition(int offset) const {
     if (offset <= 0) {
         return 0;
     }
-    const int length = int(SendScintilla(SCI_GETLENGTH));
+    const int end = ProgramEndPosition();
     const int position = int(SendScintilla(SCI_POSITIONRELATIVE, 0, offset));
-    return position == 0 ? length : position;
+    return position == 0 || position > end ? end : position;
 }
 
 int CQvnPgmEditCtrl::PositionToOffset(int position) const {
@@ -195,7 +338,8 @@ void CQvnPgmEditCtrl::ReplaceRange(int start, int end, const QString& text) {
 }
 
 void CQvnPgmEditCtrl::GoToLine(int line) {
-    setCursorPosition(std::clamp(line, 0, std::max(0, lines() - 1)), 0);
+    line = std::clamp(line, 0, std::max(0, lines() - 1));
+    setCursorPosition(line, 0);
     ensureLineVisible(line);
     FollowCaretSideways();
 }
@@ -354,6 +498,7 @@ void CQvnPgmEditCtrl::keyPressEvent(QKeyEvent* event) {
         HideHoverTip();
     }
     if (m_popup && m_popup->isVisible() && m_popup->HandleKey(event)) {
+        KeepSelectionInProgram();
         return;
     }
     EditorKey(event);
@@ -398,6 +543,12 @@ void CQvnPgmEditCtrl::ReadOnlyKey(QKeyEvent* event) {
 }
 
 void CQvnPgmEditCtrl::EditorKey(QKeyEvent* event) {
+    // The end of the text (Ctrl+End, Down on the last line, ...) is the
+    // program's.
+    struct KeepInProgram {
+        CQvnPgmEditCtrl* edit;
+        ~KeepInProgram() { edit->KeepSelectionInProgram(); }
+    } keep{this};
     if (isReadOnly()) {
         ReadOnlyKey(event);
         return;

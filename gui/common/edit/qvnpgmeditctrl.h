@@ -102,9 +102,22 @@ public:
     void SetToolTips(bool on) { m_toolTips = on; }
     void SetMarginBreakpoints(bool on) { m_marginBreakpoints = on; }
 
-    // Text.
+    // Text. The program's last line ends, in the editor, with a line break
+    // of the editor's own on a hidden last line (see UpdateRowWidth); the
+    // text, its length and its lines below are the program's, without it,
+    // and the caret and selection stay before it.
     void SetProgramText(const QString& text);
     QString ProgramText() const { return text(); }
+    void setText(const QString& text) override;
+    QString text() const;
+    QString text(int line) const;
+    QString text(int start, int end) const { return QsciScintilla::text(start, end); }
+    int length() const;
+    int lines() const;
+    int lineLength(int line) const;
+    void selectAll(bool select = true) override;
+    void append(const QString& text) override;
+    void clear() override;
     bool IsTextModified() const { return m_modified; }
     void SetTextModified(bool modified) { m_modified = modified; }
     int CaretOffset() const;
@@ -191,6 +204,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -218,6 +236,13 @@ private:
     // The line ends on screen, in the background of their lines.
     void PaintLineEnds(QPainter& painter);
     void ShowLimitMessage();
+    // The document position of the editor's own line break after the
+    // program (the program's length in bytes).
+    int ProgramEndPosition() const;
+    // Hides the line after the editor's line break.
+    void HideProgramEnd();
+    // Brings a caret or selection end past the program back to its end.
+    void KeepSelectionInProgram();
 
     const IFPgmEditHost* m_host;
     CPgmEditLexer* m_lexer;

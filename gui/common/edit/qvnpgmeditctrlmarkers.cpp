@@ -175,7 +175,22 @@ bool CQvnPgmEditCtrl::Print(PgmPrinter& printer) {
     // Nor the line ends, which are shown only to give a screen row its
     // width.
     SendScintilla(SCI_SETVIEWEOL, 0UL);
+    // Nor the editor's own line break after the program, whose hidden line
+    // would print as one more row, with a number.
+    ++m_loading;
+    const int end = ProgramEndPosition();
+    const bool ownEnd = end < int(SendScintilla(SCI_GETLENGTH));
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+    if (ownEnd) {
+        SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(end), 1L);
+    }
     const bool printed = printer.printRange(this) > 0;
+    if (ownEnd) {
+        SendScintilla(SCI_INSERTTEXT, static_cast<unsigned long>(end), "\n");
+        HideProgramEnd();
+    }
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    --m_loading;
     SendScintilla(SCI_SETVIEWEOL, 1UL);
     SendScintilla(SCI_SETSEL, anchor, caret);
     return printed;

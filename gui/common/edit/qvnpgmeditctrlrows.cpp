@@ -108,7 +108,7 @@ void CQvnPgmEditCtrl::PaintLineEnds(QPainter& painter) {
     const int caret = std::max(1, int(SendScintilla(SCI_GETCARETWIDTH)));
     const int first = int(SendScintilla(SCI_DOCLINEFROMVISIBLE, firstVisibleLine()));
     const int last =
-        std::min(lines() - 2,
+        std::min(lines() - 1,
                  int(SendScintilla(SCI_DOCLINEFROMVISIBLE,
                                    firstVisibleLine() + int(SendScintilla(SCI_LINESONSCREEN)))));
     const long selectionStart = SendScintilla(SCI_GETSELECTIONSTART);
@@ -154,8 +154,8 @@ void CQvnPgmEditCtrl::UpdateRowWidth() {
     // and a half characters holds rows of kRowColumns. It wraps only a line
     // wider than the area; the line end, shown one blank wide (and painted
     // over), makes a line of kRowColumns + 1 characters that wide, while a
-    // line of kRowColumns with its end still fits. A last line has no end:
-    // one of kRowColumns + 1 characters keeps to one row.
+    // line of kRowColumns with its end still fits. The program's last line
+    // ends in the editor's own line break (see setText).
     const QByteArray row(kRowColumns + 1, 'X');
     const int wide = int(SendScintilla(SCI_TEXTWIDTH, 0UL, row.constData()));
     const int oneShorter =

@@ -516,7 +516,7 @@ void CTargetFrame::BuildMenu() {
                 current->addSeparator();
             } else if (entry.id == kSubmenu) {
                 current = menu->addMenu(Text(entry.text));
-                t.Watch(current);
+                t.WatchSubmenu(current);
             } else if (entry.id == kEndSubmenu) {
                 current = menu;
             } else {

@@ -1,5 +1,7 @@
 #include "gui/common/panel/findpane.h"
 
+#include "gui/common/commandtable.h"
+
 #include <QAction>
 
 namespace gui::common::panel {
@@ -24,6 +26,8 @@ void CFindPane::SetForm(CFindPaneForm* form) {
     QWidget* current = m_form;
     m_form = form;
     HostForm(form, current);
+    // Its tool bar's commands follow at once, not at the next idle update.
+    Commands().UpdateAll();
 }
 
 void CFindPane::AdjustLayout() {

@@ -63,7 +63,11 @@ QToolBar* CQvnDockablePane::CreatePaneToolBar(int controlId, std::span<const Too
         const int command = button.command;
         QAction* action = Commands().Add(
             command, QCoreApplication::translate("CQvnDockablePane", button.text),
-            [this, command] { OnToolCommand(command); },
+            [this, command] {
+                OnToolCommand(command);
+                // The tool bar shows the command's effect at once.
+                Commands().UpdateAll();
+            },
             [this, command](QAction& a) { UpdateToolCommand(command, a); }, button.checkable);
         action->setIcon(ThemedIcon(button.themeIcon, "", style()->standardIcon(button.lastResort)));
         action->setToolTip(action->text());

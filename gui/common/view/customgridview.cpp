@@ -293,8 +293,9 @@ void CCustomGridView::RunClipboard(Clip operation) {
     }
 }
 
+// A grid of one row has nothing worth printing.
 bool CCustomGridView::IsPrintEnabled() const {
-    return m_grid->rowCount() * m_grid->columnCount() >= 2;
+    return m_grid->rowCount() >= 2;
 }
 
 bool CCustomGridView::PrintTo(QPagedPaintDevice& device) const {

@@ -1,6 +1,8 @@
 // Program and point bodies.
 #include "datatextfixture.h"
 
+#include <cmath>
+
 namespace datatext_test {
 namespace {
 
@@ -134,6 +136,39 @@ TYPED_TEST(DataText, PointLines) {
     ASSERT_EQ(pnts.size(), std::size(expected));
     for (const core::CPnt& pnt : expected)
         EXPECT_EQ(pnts[pnt.number], pnt) << pnt.number;
+}
+
+// Values as the controller writes them and in the forms a hand-edited file
+// may hold: each is read as the number reader reads it alone.
+TYPED_TEST(DataText, PointValueForms) {
+    struct Case {
+        const char* values;
+        core::CPnt expected;
+    };
+    const Case cases[] = {
+        {"  100.000   200.000   300.000     0.000     0.000     0.000 1 0 0",
+         {1, true, false, {100, 200, 300, 0, 0, 0}, 1, 0, 0}},
+        {"-0.000 -.5 .25 5. +3 -179.999 2 -1 +7",
+         {1, true, false, {-0.0, -0.5, 0.25, 5, 3, -179.999}, 2, -1, 7}},
+        {"1.5e2 2.5E-1 7e 1.2.3 5-3 x", {1, true, false, {150, 0.25, 7, 1.2, 5, 0}, 0, 0, 0}},
+        {"100 -200 0 0 0 0", {1, false, false, {100, -200, 0, 0, 0, 0}, 0, 0, 0}},
+        {"1\t2 3,5 0012.500 9007199254740993 1 1 99999999999 -99999999999 12abc",
+         {1, true, false, {1, 3, 12.5, 9007199254740992.0, 1, 1}, 2147483647, -2147483648, 12}},
+        {"   ", {1, false, false, {}, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        typename TestFixture::Store store;
+        typename TestFixture::Convert conv("\r\n", store);
+        const QByteArray line = QByteArray("P1=") + c.values;
+        ASSERT_EQ(conv.ParsePnt(Crlf({line.constData()})), rc::kOk) << c.values;
+        core::CPnts pnts;
+        store.GetPnts(pnts);
+        ASSERT_EQ(pnts.size(), 1u) << c.values;
+        const core::CPnt& pnt = pnts[1];
+        EXPECT_EQ(pnt, c.expected) << c.values;
+        for (std::size_t i = 0; i < pnt.axis.size(); ++i)
+            EXPECT_EQ(std::signbit(pnt.axis[i]), std::signbit(c.expected.axis[i])) << c.values;
+    }
 }
 
 TYPED_TEST(DataText, MalformedPointLinesStopTheBody) {

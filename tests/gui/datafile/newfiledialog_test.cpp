@@ -114,7 +114,6 @@ TEST_F(NewFileDialogOkTest, BadNamesWarnAndKeepTheDialogOpen) {
         QString warning;
     };
     const Case cases[] = {
-        {"empty", "", "Name has not been entered."},
         {"not a data file", "notes.txt", "This file is not supported."},
         {"dot at the end", "abc.", "This file is not supported."},
         {"into another folder", "../abc", "A file name must not contain \"/\" or \"..\"."},
@@ -131,6 +130,28 @@ TEST_F(NewFileDialogOkTest, BadNamesWarnAndKeepTheDialogOpen) {
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_FALSE(dialog.Document());
     }
+}
+
+TEST_F(NewFileDialogOkTest, OkIsGreyedWhileTheNameIsEmptyAndAcceptStillWarns) {
+    QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    dialog.show();
+    EXPECT_FALSE(ok->isEnabled());
+    ok->click();
+    QTest::keyClick(dialog.NameEdit(), Qt::Key_Return);
+    EXPECT_TRUE(ui->Boxes().empty());
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.NameEdit()->setText("cell");
+    EXPECT_TRUE(ok->isEnabled());
+    dialog.NameEdit()->clear();
+    EXPECT_FALSE(ok->isEnabled());
+
+    // Accepted some other way, an empty name is still refused.
+    dialog.accept();
+    ASSERT_EQ(ui->Boxes().size(), 1u);
+    EXPECT_EQ(ui->Boxes()[0].text, "Name has not been entered.");
+    EXPECT_EQ(ui->Boxes()[0].icon, QMessageBox::Warning);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(dialog.Document());
 }
 
 TEST_F(NewFileDialogOkTest, UnknownControllerTypeCancels) {

@@ -104,14 +104,22 @@ TEST_F(OpenFileDialogTest, BrowseCancelledKeepsThePathAndFilterListsTheTenTypes)
               "Shift File(*.sft);;Hand File(*.hnd);;Pallet File(*.plt)");
 }
 
-TEST_F(OpenFileDialogTest, EmptyPathWarnsAndKeepsTheDialogOpen) {
+TEST_F(OpenFileDialogTest, OkIsGreyedWhileTheLocationIsEmpty) {
+    QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
     dialog.show();
+    EXPECT_FALSE(ok->isEnabled());
     Ok();
-    ASSERT_EQ(ui->Boxes().size(), 1u);
-    EXPECT_EQ(ui->Boxes()[0].text, "File is not selected.");
-    EXPECT_EQ(ui->Boxes()[0].icon, QMessageBox::Warning);
+    EXPECT_TRUE(ui->Boxes().empty());
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(projectWindow.pauses.empty());
+    dialog.LocationEdit()->setText("/data/cell.all");
+    EXPECT_TRUE(ok->isEnabled());
+    dialog.LocationEdit()->clear();
+    EXPECT_FALSE(ok->isEnabled());
+    // A path given by the opener (a dropped file) can be opened at once.
+    COpenFileDialog dropped;
+    dropped.SetInitialPath("/data/dropped.pgm");
+    EXPECT_TRUE(dropped.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
 }
 
 TEST_F(OpenFileDialogTest, FailedLoadShowsTheResultAndCancels) {

@@ -242,15 +242,89 @@ TEST_F(EditCtrl, ARowHolds256CharactersForEveryLineLength) {
                 EXPECT_EQ(edit->OffsetOfDisplayRow(row), expected) << row;
                 EXPECT_EQ(edit->DisplayRowOfOffset(expected), row) << row;
             }
-            // The last line, which ends without a line break: the same but
-            // where its last row would hold 257 (the component wraps no line
-            // narrower than its text area).
-            if (length % 256 != 1 || length == 1) {
-                const int last = length + 5;
-                EXPECT_EQ(edit->OffsetOfDisplayRow(2 * rows), last + 256 * (rows - 1));
-                EXPECT_EQ(edit->OffsetOfDisplayRow(2 * rows + 1), -1);
-            }
+            // The last line, which ends without a line break, the same.
+            const int last = length + 5;
+            for (int row = 1; row < rows; ++row)
+                EXPECT_EQ(edit->OffsetOfDisplayRow(rows + 1 + row), last + 256 * row) << row;
+            EXPECT_EQ(edit->OffsetOfDisplayRow(2 * rows + 1), -1);
+            EXPECT_EQ(edit->DisplayRowOfOffset(last + length), 2 * rows);
         }
+    }
+}
+
+// The program's last line ends in the editor's own line break, which is no
+// part of the program: not in its text, length or lines, out of reach of the
+// caret, the selection and every edit, and not printed.
+TEST_F(EditCtrl, TheLineBreakAfterTheProgramIsNotThePrograms) {
+    for (const QString& program :
+         {QString(), QStringLiteral("A=1\nHALT"), QStringLiteral("A=1\nHALT\n")}) {
+        SCOPED_TRACE(program.toStdString());
+        edit->SetProgramText(program);
+        EXPECT_EQ(edit->text(), program);
+        EXPECT_EQ(edit->length(), program.size());
+        EXPECT_EQ(edit->lines(), program.count(u'\n') + 1);
+        EXPECT_EQ(edit->text(edit->lines() - 1), program.section(u'\n', -1));
+        EXPECT_EQ(edit->OffsetOfDisplayRow(edit->lines()), -1);
+        EXPECT_FALSE(edit->IsTextModified());
+
+        // The caret and a selection stop at the program's end.
+        for (const auto& [key, modifiers] :
+             std::vector<std::pair<int, Qt::KeyboardModifiers>>{{Qt::Key_End, Qt::ControlModifier},
+                                                                {Qt::Key_Down, Qt::NoModifier},
+                                                                {Qt::Key_PageDown, Qt::NoModifier},
+                                                                {Qt::Key_Right, Qt::NoModifier}}) {
+            QTest::keyClick(edit, Qt::Key(key), modifiers);
+            EXPECT_EQ(edit->CaretOffset(), program.size()) << key;
+        }
+        QTest::keyClick(edit, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(edit->selectedText(), program);
+        QTest::keyClick(edit, Qt::Key_Down, Qt::ShiftModifier);
+        EXPECT_EQ(edit->selectedText(), program);
+        edit->selectAll();
+        EXPECT_EQ(edit->selectedText(), program);
+        const int below = edit->height() - 10;
+        QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, QPoint(60, below));
+        EXPECT_EQ(edit->CaretOffset(), program.size());
+
+        // Delete at the end deletes nothing; typing there and a new line
+        // join the program, and undo takes them back.
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClick(edit, Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), program);
+        EXPECT_FALSE(edit->IsTextModified());
+        QTest::keyClicks(edit, "B");
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(edit->text(), program + "B\n");
+        EXPECT_EQ(edit->lines(), program.count(u'\n') + 2);
+        EXPECT_FALSE(edit->SendScintilla(Sci::SCI_GETLINEVISIBLE, edit->lines()));
+        edit->undo();
+        edit->undo();
+        EXPECT_EQ(edit->text(), program);
+        edit->redo();
+        EXPECT_EQ(edit->text(), program + "B");
+
+        // All of it selected and deleted leaves an empty program.
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        EXPECT_EQ(edit->text(), "");
+        EXPECT_EQ(edit->lines(), 1);
+        QTest::keyClicks(edit, "C");
+        EXPECT_EQ(edit->text(), "C");
+        edit->SetTextModified(false);
+    }
+    // Found and replaced at the end.
+    edit->SetProgramText("A=1\nB=A");
+    EXPECT_EQ(edit->ReplaceAll("A", "Z", true, true), 2);
+    EXPECT_EQ(edit->text(), "Z=1\nB=Z");
+    edit->SetCaretOffset(edit->length());
+    EXPECT_TRUE(edit->FindNext("Z", false, true, true));
+    EXPECT_EQ(edit->CaretOffset(), 7);
+    // Go to a line past the end: the last.
+    for (const int line : {2, 5}) {
+        edit->GoToLine(line);
+        EXPECT_EQ(edit->CaretLine(), 1);
+        EXPECT_FALSE(edit->SendScintilla(Sci::SCI_GETLINEVISIBLE, 2));
     }
 }
 
@@ -598,6 +672,17 @@ TEST_F(EditCtrl, PrintsHeaderFooterAndContinuesLongLines) {
     ASSERT_NE(tail, printed.end());
     EXPECT_FALSE(tail->trimmed().startsWith(u'1'));
     EXPECT_FALSE(tail->trimmed().startsWith(u'2'));
+    // Two lines, no third (the editor's own line break after the program).
+    EXPECT_FALSE(std::any_of(printed.begin(), printed.end(), [](const QString& l) {
+        return l.trimmed().startsWith(u'3');
+    })) << out.toStdString();
+    // The program is as it was, and its end as safe.
+    EXPECT_EQ(edit->text(), lines.join(u'\n'));
+    EXPECT_FALSE(edit->IsTextModified());
+    EXPECT_FALSE(edit->isUndoAvailable());
+    edit->SetCaretOffset(edit->length());
+    QTest::keyClick(edit, Qt::Key_Delete);
+    EXPECT_EQ(edit->text(), lines.join(u'\n'));
 }
 
 }  // namespace

@@ -174,6 +174,7 @@ void CDataTransferDlg::BuildControls() {
     connect(ui.cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
     connect(ui.tree, &CDataTransferTree::ChecksChanged, this,
             &CDataTransferDlg::PostUpdateOkButton);
+    EnableCheckButtons();
 }
 
 int CDataTransferDlg::DoModal() {
@@ -213,6 +214,13 @@ void CDataTransferDlg::PostUpdateOkButton() {
 void CDataTransferDlg::OnUpdateOkButton() {
     m_updatePosted = false;
     m_ui.ok->setEnabled(m_source && m_destination && m_ui.tree->AnyItemChecked());
+    EnableCheckButtons();
+}
+
+void CDataTransferDlg::EnableCheckButtons() {
+    const bool listed = m_ui.tree->topLevelItemCount() > 0;
+    m_ui.allCheck->setEnabled(listed);
+    m_ui.allUncheck->setEnabled(listed);
 }
 
 void CDataTransferDlg::SetSource(const std::shared_ptr<core::IFTargetDoc>& document) {
@@ -286,6 +294,7 @@ void CDataTransferDlg::OnAllUncheck() {
 void CDataTransferDlg::RebuildTree() {
     m_ui.tree->SetRows({});
     m_ui.ok->setEnabled(false);
+    EnableCheckButtons();
     m_ui.connect->setEnabled(false);
     const auto source = m_source;
     if (!source)

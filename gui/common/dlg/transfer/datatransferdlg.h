@@ -107,6 +107,8 @@ protected:
     // queued, as everything that changes one of them asks for it.
     void PostUpdateOkButton();
     void OnUpdateOkButton();
+    // All Check and All Uncheck act only on a listed source.
+    void EnableCheckButtons();
 
     // A fixed side, taken without the rules of SetSource and SetDestination.
     void AssignSource(std::shared_ptr<core::IFTargetDoc> document);

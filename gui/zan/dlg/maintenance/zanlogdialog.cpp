@@ -256,6 +256,10 @@ void CZanLogDialog::ReadFromController() {
         document->SetCyclicPause(false);
     }
     const bool read = result == rc::kOk;
+    // What a failed read leaves is no log: nothing to save, nothing known to
+    // clear, until a reload reads it.
+    m_save->setEnabled(read);
+    m_initialize->setEnabled(read);
     if (!read)
         Report(result, caption);
     if (!self)

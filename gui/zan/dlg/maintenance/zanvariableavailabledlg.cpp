@@ -66,6 +66,14 @@ CZanVariableAvailableDlg::CZanVariableAvailableDlg(std::shared_ptr<core::IFTarge
     layout->addWidget(list);
     layout->addWidget(buttons);
 
+    // Select All and Clear All act on rows: none listed, none to act on.
+    const auto enableChecks = [this, selectAll, clearAll] {
+        selectAll->setEnabled(m_model->rowCount() > 0);
+        clearAll->setEnabled(m_model->rowCount() > 0);
+    };
+    enableChecks();
+    connect(m_model, &QStandardItemModel::rowsInserted, this, enableChecks);
+    connect(m_model, &QStandardItemModel::rowsRemoved, this, enableChecks);
     connect(reload, &QAction::triggered, this, &CZanVariableAvailableDlg::OnReload);
     connect(selectAll, &QAction::triggered, this, &CZanVariableAvailableDlg::OnSelectAll);
     connect(clearAll, &QAction::triggered, this, &CZanVariableAvailableDlg::OnClearAll);

@@ -146,6 +146,8 @@ void CZanOriginDialog::ReadOriginState() {
         ShowLamp(Row(axis).status, kLampGreen, false);
         Row(axis).perform->setEnabled(false);
         m_available[std::size_t(axis)] = false;
+        if (axis > 0)
+            UpdateAxisAdjust(axis);
     }
 }
 
@@ -179,12 +181,10 @@ void CZanOriginDialog::ApplyOriginState(const QString& text) {
         m_available[std::size_t(axis)] = known;
         if (!known) {
             row.perform->setEnabled(false);
+            UpdateAxisAdjust(axis);
         } else if (idle) {
             row.perform->setEnabled(true);
-            if (Method(axis) == 0) {
-                row.minus->setEnabled(true);
-                row.plus->setEnabled(true);
-            }
+            UpdateAxisAdjust(axis);
         }
     }
 }
@@ -258,8 +258,11 @@ void CZanOriginDialog::ApplyOriginMethods(const QString& value) {
 void CZanOriginDialog::UpdateAxisAdjust(int axis) {
     AxisRow& row = Row(axis);
     const int method = Method(axis);
-    row.minus->setEnabled(method == 0);
-    row.plus->setEnabled(method == 0);
+    // An axis whose origin state is unknown cannot be adjusted, as it
+    // cannot be returned to its origin.
+    const bool adjustable = method == 0 && m_available[std::size_t(axis)];
+    row.minus->setEnabled(adjustable);
+    row.plus->setEnabled(adjustable);
     row.sensor->setVisible(method == 1);
 }
 
