@@ -559,6 +559,37 @@ WizardScript FourPoint() {
     };
 }
 
+// The standard-coordinate wizard by the simple method: arms straight, the
+// two arm lengths (two lines on one Next), the calculation and Finish.
+WizardScript Simple() {
+    const QByteArray c = "$crd_dpt[1] ";
+    return {
+        "Simple",
+        "stdCoordWizard",
+        kStdCoordContext,
+        0,
+        nullptr,
+        {},
+        {ClickOn("method3"),
+         Next({{c + "0", kOk}},
+              {{"guidance", "Move X & Y arms straight before click [Next] to continue."}}),
+         Next({{c + "3", kOk}},
+              {{"guidance", "Enter the length of X & Y arms and click [Next] to continue."}}),
+         TypeIn("armLengthX", "200"), TypeIn("armLengthY", "150.5"),
+         Next({{c + "4,200.000", kOk}, {c + "5,150.500", kOk}},
+              {{"guidance", "Click [Next] to continue."}}),
+         Next({{c + "2", "350.12345,249.9999,-120,45\rOK\r"}}, {{"armLengthX", "350.123"},
+                                                                {"armLengthY", "249.999"},
+                                                                {"offsetX", "-120"},
+                                                                {"offsetY", "45"}})},
+        {{c + "1", kOk}},
+        {},
+        false,
+        5,  // Back returns to the arm lengths
+        {},
+    };
+}
+
 // The hand wizard by one method: hand `hand` (H5 unless named), two taught
 // positions, the calculation's result on the finish page, Finish and the
 // hand window's read back. `result` and `stored`: the values after the hand
@@ -607,14 +638,40 @@ WizardScript HandMethod(int method, const char* name, const QByteArray& command,
     };
 }
 
-// The hand wizard by its first method with hand `hand`.
-WizardScript HandOnACartesianArm(int hand = 5) {
-    return HandMethod(1, "HandOnACartesianArm", "$hnd_arm2_xy", "1.5,-2.25,30.0001",
-                      {{"result1", "1.500"}, {"result2", "-2.250"}, {"result3", "30.000"}},
-                      "0,1.500,-2.250,30.000",
-                      "Set hand definition data by teaching the same point to the robot "
-                      "manipulator tip and tool tip.\nSelect the hand number and press [Next] to "
-                      "continue.",
+// The hand wizard by method `method` (1 a Cartesian arm, 2 a SCARA arm, 3
+// the R axis) with hand `hand`.
+WizardScript HandScript(int method, int hand = 5) {
+    static const struct {
+        const char* name;
+        const char* command;
+        const char* result;
+        ShownTexts shown;
+        const char* stored;
+        const char* firstGuidance;
+    } kMethods[] = {
+        {"HandOnACartesianArm",
+         "$hnd_arm2_xy",
+         "1.5,-2.25,30.0001",
+         {{"result1", "1.500"}, {"result2", "-2.250"}, {"result3", "30.000"}},
+         "0,1.500,-2.250,30.000",
+         "Set hand definition data by teaching the same point to the robot manipulator tip and "
+         "tool tip.\nSelect the hand number and press [Next] to continue."},
+        {"HandOnAScaraArm",
+         "$hnd_arm2_scr",
+         "1500,2.5,3.25",
+         {{"result1", "1500"}, {"result2", "2.500"}, {"result3", "3.250"}},
+         "1,1500,2.500,3.250",
+         "Set hand definition data by teaching the same point to the tool tip in both right-hand "
+         "system and left-hand system.\nSelect the hand number and press [Next] to continue."},
+        {"HandOnTheRAxis",
+         "$hnd_r_axis",
+         "90.5,150.25,-10,R",
+         {{"result1", "90.500"}, {"result2", "150.250"}, {"result3", "-10.000"}},
+         "1,90.500,150.250,-10.000,R",
+         "Select the hand number and press [Next] to continue."},
+    };
+    const auto& m = kMethods[method - 1];
+    return HandMethod(method, m.name, m.command, m.result, m.shown, m.stored, m.firstGuidance,
                       hand);
 }
 
@@ -675,13 +732,26 @@ WizardScript Pallet(bool twoD) {
     };
 }
 
-// The shift wizard by method 2: shift S3, point 1 taught and given its
-// values (Z left empty), point 2 taught by Next and given its values, the
-// calculation, Finish and the shift window's read back. `axes`: robot 1's
-// axis list; `z`: what point 1's Z shows by it.
-WizardScript ShiftMethod2(const char* name, const QByteArray& axes, const char* z) {
-    const QByteArray c = "$sft_mtd2[1] ";
+// A shift wizard's script by method `method` for shift S3: the method and
+// the shift number, then `teaching` (the points), then the calculation,
+// Finish and the shift window's read back. `axes`: robot 1's axis list.
+WizardScript ShiftScript(const char* name, int method, const QByteArray& axes,
+                         const char* point1Guidance, const std::vector<Step>& teaching) {
+    const QByteArray c = "$sft_mtd" + QByteArray::number(method) + "[1] ";
     const QByteArray shifts = "BEGIN\rS1=1.000 2.000 3.000 4.000\r";
+    std::vector<Step> steps;
+    if (method == 2)
+        steps.push_back(ClickOn("method2"));
+    steps.push_back(Next({{c + "0", kOk}},
+                         {{"guidance", "Select the shift number and press [Next] to continue."}}));
+    steps.push_back(ChooseIn("shiftNumber", 3));
+    steps.push_back(Next({{c + "3,3", kOk}}, {{"guidance", point1Guidance}}));
+    steps.insert(steps.end(), teaching.begin(), teaching.end());
+    steps.push_back(Next({{c + "2", "3,1.5,-2.25,0,0.125\rOK\r"}}, {{"resultShift", "3"},
+                                                                    {"resultDX", "1.500"},
+                                                                    {"resultDY", "-2.250"},
+                                                                    {"resultDZ", "0.000"},
+                                                                    {"resultDR", "0.125"}}));
     return {
         name,
         "shiftWizard",
@@ -689,13 +759,43 @@ WizardScript ShiftMethod2(const char* name, const QByteArray& axes, const char* 
         caption::kShift,
         "Shift Wizard",
         {"@!READ SFT", shifts + "\rEND\r"},
-        {ClickOn("method2"),
-         Next({{c + "0", kOk}},
-              {{"guidance", "Select the shift number and press [Next] to continue."}}),
-         ChooseIn("shiftNumber", 3),
-         Next({{c + "3,3", kOk}},
-              {{"guidance", "Move the robot to Point1 and press [Next] to continue."}}),
-         ClickOn("teach1", Teach(c + "4", "$whrxy[1]", "100.5 200.25 10.125 0 0 0"),
+        steps,
+        {{c + "1", kOk}, {"@!READ SFT", shifts + "S3=1.500 -2.250 0.000 0.125\r\rEND\r"}},
+        axes,
+        axes.isEmpty(),
+        0,
+        QStringLiteral("1.500|-2.250|0.000|0.125"),
+    };
+}
+
+// The shift wizard by method 1: point 1 and point 2 taught by their
+// buttons and the direction "Y-".
+WizardScript ShiftMethod1() {
+    const QByteArray c = "$sft_mtd1[1] ";
+    return ShiftScript(
+        "ShiftByMethod1", 1, {},
+        "Move the robot to Point1(shift coordinate origin) and press [Next] to continue.",
+        {ClickOn("teach1", Teach(c + "4", "$whrxy[1]", "100.5 200.25 10.125 0 0 0"),
+                 {{"point1X", "100.500"},
+                  {"point1Y", "200.250"},
+                  {"point1Z", "10.125"},
+                  {"guidance", "Move the robot to Point2 and press [Next] to continue."}}),
+         ClickOn("teach2", Teach(c + "5", "$whrxy[1]", "300 200.25 10 0 0 0"),
+                 {{"point2X", "300.000"},
+                  {"point2Y", "200.250"},
+                  {"guidance", "Select Coordinate Direction and press [Next] to continue."}}),
+         ClickOn("directionY-"),
+         Next({{c + "6,3", kOk}}, {{"guidance", "Press [Next] to calculate."}})});
+}
+
+// The shift wizard by method 2: point 1 taught and given its values (Z left
+// empty), point 2 taught by Next and given its values. `z`: what point 1's
+// Z shows by robot 1's axis list `axes`.
+WizardScript ShiftMethod2(const char* name, const QByteArray& axes, const char* z) {
+    const QByteArray c = "$sft_mtd2[1] ";
+    return ShiftScript(
+        name, 2, axes, "Move the robot to Point1 and press [Next] to continue.",
+        {ClickOn("teach1", Teach(c + "4", "$whrxy[1]", "100.5 200.25 10.125 0 0 0"),
                  {{"point1X", "100.500"},
                   {"point1Y", "200.250"},
                   {"point1Z", z},
@@ -709,37 +809,20 @@ WizardScript ShiftMethod2(const char* name, const QByteArray& axes, const char* 
                {"point2Y", "200.250"},
                {"guidance", "Enter the value of Point2 and press [Next] to continue."}}),
          TypeIn("value2X", "210"), TypeIn("value2Y", "20"),
-         Next({{c + "7,210,20", kOk}}, {{"guidance", "Press [Next] to calculate."}}),
-         Next({{c + "2", "3,1.5,-2.25,0,0.125\rOK\r"}}, {{"resultShift", "3"},
-                                                         {"resultDX", "1.500"},
-                                                         {"resultDY", "-2.250"},
-                                                         {"resultDZ", "0.000"},
-                                                         {"resultDR", "0.125"}})},
-        {{c + "1", kOk}, {"@!READ SFT", shifts + "S3=1.500 -2.250 0.000 0.125\r\rEND\r"}},
-        axes,
-        axes.isEmpty(),
-        0,
-        QStringLiteral("1.500|-2.250|0.000|0.125"),
-    };
+         Next({{c + "7,210,20", kOk}}, {{"guidance", "Press [Next] to calculate."}})});
 }
 
 const std::vector<WizardScript>& Scripts() {
     static const std::vector<WizardScript> scripts{
         ThreePoint(),
         FourPoint(),
-        HandOnACartesianArm(),
-        HandMethod(2, "HandOnAScaraArm", "$hnd_arm2_scr", "1500,2.5,3.25",
-                   {{"result1", "1500"}, {"result2", "2.500"}, {"result3", "3.250"}},
-                   "1,1500,2.500,3.250",
-                   "Set hand definition data by teaching the same point to the tool tip in both "
-                   "right-hand system and left-hand system.\nSelect the hand number and press "
-                   "[Next] to continue."),
-        HandMethod(3, "HandOnTheRAxis", "$hnd_r_axis", "90.5,150.25,-10,R",
-                   {{"result1", "90.500"}, {"result2", "150.250"}, {"result3", "-10.000"}},
-                   "1,90.500,150.250,-10.000,R",
-                   "Select the hand number and press [Next] to continue."),
+        Simple(),
+        HandScript(1),
+        HandScript(2),
+        HandScript(3),
         Pallet(false),
         Pallet(true),
+        ShiftMethod1(),
         ShiftMethod2("ShiftByMethod2", {}, "10.125"),
         ShiftMethod2("ShiftByMethod2WithoutAZAxis", "1,2,4", "0.000"),
     };
@@ -1173,8 +1256,8 @@ TEST_P(WizardRefusedSet, KeepsTheResultAndBackThenNextCalculatesAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Wizards, WizardRefusedSet,
-                         ::testing::Values("ThreePoint", "FourPoint", "HandOnACartesianArm",
-                                           "Pallet3D", "ShiftByMethod2"),
+                         ::testing::Values("ThreePoint", "FourPoint", "Simple",
+                                           "HandOnACartesianArm", "Pallet3D", "ShiftByMethod2"),
                          ScriptName);
 
 // A second run whose calculation the controller answers without a result:
@@ -1210,10 +1293,13 @@ INSTANTIATE_TEST_SUITE_P(Wizards, WizardWithoutAResult,
                                            "HandOnAScaraArm", "HandOnTheRAxis", "ShiftByMethod2"),
                          ScriptName);
 
-// A position read the controller refuses is not taken for the point: the
-// point shows "N/A" and the page stays at it, not the point taught before;
-// the menu command then brings the open wizard to the front as it is.
-TEST(StandardCoordinateWizard, ARefusedPositionReadIsNotTakenForThePoint) {
+// A position read the controller refuses, or answers without a position,
+// is not taken for the point: the point shows "N/A" and the page stays at
+// it, not the point taught before; the menu command then brings the open
+// wizard to the front as it is.
+class StandardCoordinatePositionRead : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(StandardCoordinatePositionRead, WithoutAPositionIsNotTakenForThePoint) {
     const WizardScript& script = ScriptNamed("ThreePoint");
     ScriptJourney started(script);
     auto& [journey, fake, run] = started;
@@ -1221,7 +1307,7 @@ TEST(StandardCoordinateWizard, ARefusedPositionReadIsNotTakenForThePoint) {
 
     const qsizetype before = fake.lines().size();
     fake.Expect("$crd_3pt[1] 4", kOk);
-    fake.Expect("$where[1]", "NG=3.11\r");
+    fake.Expect("$where[1]", QByteArray::fromStdString(GetParam()));
     auto* enter = testsupport::Find<QPushButton>(run.Wizard(), QStringLiteral("enterP2"));
     ASSERT_TRUE(enter);
     testsupport::Click(enter);
@@ -1240,6 +1326,12 @@ TEST(StandardCoordinateWizard, ARefusedPositionReadIsNotTakenForThePoint) {
     EXPECT_EQ(Unexpected(fake), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
+
+INSTANTIATE_TEST_SUITE_P(Replies, StandardCoordinatePositionRead,
+                         ::testing::Values("NG=3.11\r", "OK\r"),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return info.param.starts_with("NG") ? "Refused" : "Empty";
+                         });
 
 // The 3-point page entered again from the start page starts afresh: Back
 // to the start page keeps and sends nothing, Next there sends the start
@@ -1366,7 +1458,8 @@ TEST_P(WizardRefusedStep, StaysAtTheStepUntilItIsSentAgain) {
 INSTANTIATE_TEST_SUITE_P(
     Wizards, WizardRefusedStep,
     ::testing::Values(RefusedStep{"ThreePoint", 1}, RefusedStep{"ThreePoint", 6},
-                      RefusedStep{"FourPoint", 5}, RefusedStep{"HandOnACartesianArm", 3},
+                      RefusedStep{"FourPoint", 5}, RefusedStep{"Simple", 2},
+                      RefusedStep{"Simple", 5}, RefusedStep{"HandOnACartesianArm", 3},
                       RefusedStep{"HandOnACartesianArm", 4}, RefusedStep{"Pallet3D", 1},
                       RefusedStep{"Pallet3D", 4}, RefusedStep{"Pallet3D", 9},
                       RefusedStep{"ShiftByMethod2", 7}, RefusedStep{"ShiftByMethod2", 12}),
@@ -1422,12 +1515,14 @@ TEST(HandWizard, TheStepsAfterARobotChangeGoToTheRobotChosen) {
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
-// The hand number list as the user opens it, by a click on its box: the
-// list shows the 32 entries H0 to H31, whole, in each language; the entry
-// picked with the pointer, or with the keys in the open list, is the hand
-// number the step sends and the one whose result the finish page shows.
+// The hand number list of each method's page as the user opens it, by a
+// click on its box: the list shows the 32 entries H0 to H31, whole, in each
+// language; the entry picked with the pointer, or with the keys in the open
+// list, is the hand number the step sends (after which the box is greyed)
+// and the one whose result the finish page shows.
 struct HandListCase {
     int language;
+    int method;
     std::vector<int> keys;  // struck in the open list; none: the entry clicked
     int hand;               // the entry picked
 };
@@ -1436,7 +1531,7 @@ class HandNumberList : public ::testing::TestWithParam<HandListCase> {};
 
 TEST_P(HandNumberList, OffersH0ToH31AndTheHandPickedIsSentAndShown) {
     const int hand = GetParam().hand;
-    const WizardScript script = HandOnACartesianArm(hand);
+    const WizardScript script = HandScript(GetParam().method, hand);
     const std::size_t choose = 2;
     ASSERT_EQ(script.steps[choose].act, Act::kChoose);
     ScriptJourney started(script, GetParam().language);
@@ -1469,7 +1564,10 @@ TEST_P(HandNumberList, OffersH0ToH31AndTheHandPickedIsSentAndShown) {
     EXPECT_EQ(box->currentText(), QStringLiteral("H%1").arg(hand));
     EXPECT_EQ(testsupport::LayoutFaults(run.Wizard()), QStringList{});
 
-    ASSERT_TRUE(run.Drive(choose + 1, script.steps.size()));
+    ASSERT_TRUE(run.Drive(choose + 1, choose + 2));  // the hand sent
+    EXPECT_FALSE(box->isEnabled());
+    EXPECT_EQ(box->currentText(), QStringLiteral("H%1").arg(hand));
+    ASSERT_TRUE(run.Drive(choose + 2, script.steps.size()));
     ASSERT_TRUE(run.Finish());
     EXPECT_EQ(ScriptRun::Joined(run.Sent(run.Opened())), run.AllLines());
     EXPECT_EQ(Unexpected(fake), "");
@@ -1478,14 +1576,15 @@ TEST_P(HandNumberList, OffersH0ToH31AndTheHandPickedIsSentAndShown) {
 
 INSTANTIATE_TEST_SUITE_P(
     Wizards, HandNumberList,
-    ::testing::Values(HandListCase{testsupport::kEnglish, {}, 7},
-                      HandListCase{testsupport::kEnglish, {Qt::Key_End}, 31},
-                      HandListCase{testsupport::kJapanese, {}, 4},
-                      HandListCase{testsupport::kJapanese, {Qt::Key_Down, Qt::Key_Down}, 2},
-                      HandListCase{testsupport::kChinese, {}, 9},
-                      HandListCase{testsupport::kChinese, {Qt::Key_End, Qt::Key_Up}, 30}),
+    ::testing::Values(HandListCase{testsupport::kEnglish, 1, {}, 7},
+                      HandListCase{testsupport::kEnglish, 1, {Qt::Key_End}, 31},
+                      HandListCase{testsupport::kJapanese, 2, {}, 4},
+                      HandListCase{testsupport::kJapanese, 2, {Qt::Key_Down, Qt::Key_Down}, 2},
+                      HandListCase{testsupport::kChinese, 3, {}, 9},
+                      HandListCase{testsupport::kChinese, 3, {Qt::Key_End, Qt::Key_Up}, 30}),
     [](const ::testing::TestParamInfo<HandListCase>& info) {
-        return testsupport::LanguageName(::testing::TestParamInfo<int>(info.param.language, 0)) +
+        return HandScript(info.param.method).name + "_" +
+               testsupport::LanguageName(::testing::TestParamInfo<int>(info.param.language, 0)) +
                (info.param.keys.empty() ? "_Pointer_H" : "_Keys_H") +
                std::to_string(info.param.hand);
     });
@@ -1562,17 +1661,19 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.script) + "_Step" + std::to_string(info.param.step);
     });
 
-// A point taught again whose position read the controller refuses: the
-// point's fields empty rather than show the position taught before as this
-// one's. The taught step itself went through, so the wizard goes on.
+// A point taught again whose position read the controller refuses, or
+// answers without a position: the point's fields empty rather than show the
+// position taught before as this one's. The taught step itself went
+// through, so the wizard goes on.
 struct RetaughtCase {
     const char* script;
-    std::size_t step;  // a teaching step: the step's line, then the position read
+    std::size_t step;                 // a teaching step: the step's line, then the position read
+    const char* reply = "NG=3.11\r";  // the position read's
 };
 
 class WizardRetaughtPoint : public ::testing::TestWithParam<RetaughtCase> {};
 
-TEST_P(WizardRetaughtPoint, ShowsNoOldPositionWhenItsReadIsRefused) {
+TEST_P(WizardRetaughtPoint, ShowsNoOldPositionWhenItsReadGivesNone) {
     const WizardScript& script = ScriptNamed(GetParam().script);
     const std::size_t index = GetParam().step;
     const Step& step = script.steps[index];
@@ -1584,7 +1685,7 @@ TEST_P(WizardRetaughtPoint, ShowsNoOldPositionWhenItsReadIsRefused) {
 
     const qsizetype before = fake.lines().size();
     Step again = step;
-    again.lines[1].reply = "NG=3.11\r";
+    again.lines[1].reply = GetParam().reply;
     for (auto& [name, text] : again.shown) {
         if (QLatin1String(name) != QLatin1String("guidance"))
             text.clear();
@@ -1601,14 +1702,20 @@ TEST_P(WizardRetaughtPoint, ShowsNoOldPositionWhenItsReadIsRefused) {
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Wizards, WizardRetaughtPoint,
-    ::testing::Values(RetaughtCase{"HandOnACartesianArm", 4}, RetaughtCase{"HandOnTheRAxis", 5},
-                      RetaughtCase{"Pallet3D", 7}, RetaughtCase{"ShiftByMethod2", 4},
-                      RetaughtCase{"ShiftByMethod2", 8}),
-    [](const ::testing::TestParamInfo<RetaughtCase>& info) {
-        return std::string(info.param.script) + "_Step" + std::to_string(info.param.step);
-    });
+INSTANTIATE_TEST_SUITE_P(Wizards, WizardRetaughtPoint,
+                         ::testing::Values(RetaughtCase{"HandOnACartesianArm", 4},
+                                           RetaughtCase{"HandOnTheRAxis", 5},
+                                           RetaughtCase{"Pallet3D", 7},
+                                           RetaughtCase{"ShiftByMethod2", 4},
+                                           RetaughtCase{"ShiftByMethod2", 8},
+                                           RetaughtCase{"HandOnACartesianArm", 4, "OK\r"},
+                                           RetaughtCase{"Pallet3D", 7, "OK\r"},
+                                           RetaughtCase{"ShiftByMethod2", 8, "OK\r"}),
+                         [](const ::testing::TestParamInfo<RetaughtCase>& info) {
+                             return std::string(info.param.script) + "_Step" +
+                                    std::to_string(info.param.step) +
+                                    (QByteArray(info.param.reply).startsWith("NG") ? "" : "_Empty");
+                         });
 
 // The title bar's close box on the page of the result closes the wizard as
 // Cancel does: no set, no line at all.

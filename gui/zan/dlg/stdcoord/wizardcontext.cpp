@@ -62,6 +62,10 @@ std::optional<core::CWhrxy> ReadCartesianPosition(const WizardContext& context, 
     if (!query)
         return std::nullopt;
     query->Param(QStringLiteral("robot")) = QString::number(robot);
+    // The position an earlier read stored goes first: a reply without one
+    // is no position rather than the last one.
+    context.document->DataManager()->ModifySecretWhrxys(
+        [&](core::CSecretWhrxys& positions) { positions.erase(robot); });
     if (context.document->ExecuteCommand(query) != rc::kOk)
         return std::nullopt;
     core::CSecretWhrxys positions;

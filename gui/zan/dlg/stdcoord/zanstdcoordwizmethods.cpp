@@ -224,6 +224,10 @@ void CZanStdCoordWizMethod::OnEnter(int point) {
 }
 
 bool CZanStdCoordWizMethod::CapturePosition(int point) {
+    // The position an earlier read stored goes first: a reply without one
+    // leaves the point without a position rather than with the last one.
+    m_context.document->DataManager()->ModifySecretWheres(
+        [&](core::CSecretWheres& positions) { positions.erase(m_robot); });
     const auto query = core::CreateCommand(kQueryWhere);
     if (query) {
         query->Param(QStringLiteral("robot")) = QString::number(m_robot);
