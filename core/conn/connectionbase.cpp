@@ -456,6 +456,12 @@ void ConnectionBase::HandleLines() {
         std::scoped_lock lock(m_pendingMutex, m_motionMutex);
         m_exchange.RestartReplyDeadline(now);
         while (m_linePos < m_lines.size()) {
+            // The data lines of a reply go in runs; any other line on its own.
+            if (m_greeting && !(m_motionCommand && m_motionFlag) && !m_cancel) {
+                m_linePos += m_exchange.AddDataLines(QStringView(m_lines).sliced(m_linePos));
+                if (m_linePos >= m_lines.size())
+                    break;
+            }
             // Every decoded line ends with its CR.
             const qsizetype end = m_lines.indexOf(u'\r', m_linePos) + 1;
             const QStringView line = QStringView(m_lines).sliced(m_linePos, end - m_linePos);

@@ -1,6 +1,7 @@
 #include "core/conn/replyrecognizer.h"
 
 #include "core/commandtext.h"
+#include "core/datatext.h"
 #include "core/ifcommand.h"
 #include "core/utility/reusablebuffer.h"
 #include "util/numbers.h"
@@ -488,6 +489,53 @@ bool ReplyRecognizer::AddLine(QStringView line, Millis now, bool cancelled) {
     if (first && line.startsWith(kBegin) && (type == 2 || type == 4))
         m_state = ExchangeState::kInDataBlock;
     return false;
+}
+
+qsizetype ReplyRecognizer::AddDataLines(QStringView lines) {
+    // The first lines, the framing words and a reply about to hand over a
+    // payload take the line at a time way.
+    if (!m_command || m_resync || m_firstReady || m_state == ExchangeState::kRefusedWrite ||
+        !m_replyStarted || m_rawLines == 0 || GatheredSize() == 0)
+        return 0;
+    const int type = m_command->replyType;
+    const bool inBlock = m_state == ExchangeState::kInDataBlock && (type == 2 || type == 4);
+    const bool endFrames = m_mask & endmarker::kEnd;
+    const bool okFrames = m_mask & endmarker::kOk;
+    // First the run and where its lines end, then one resize and a copy of
+    // each line with its LF restored.
+    m_lineEnds.clear();
+    qsizetype taken = 0;
+    while (taken < lines.size()) {
+        const qsizetype cr = FindAnyOf(lines, u"\r", taken);
+        if (cr == lines.size())
+            break;
+        const QStringView line = lines.sliced(taken, cr + 1 - taken);
+        if (line.front() == u'\n')
+            break;
+        if (inBlock ? StartsWith(line, kMotionRefusal) : Find(line, kRefusal, 0) >= 0)
+            break;
+        if (EndOfReply(line) != 0)
+            break;
+        if ((endFrames && Is(line, kRunLine)) || (okFrames && Is(line, kReady)))
+            break;
+        ++m_rawLines;
+        m_lastEmpty = line.size() == 1;
+        m_lastBracket = EndsWith(line, u"]\r");
+        m_lineEnds.push_back(cr + 1);
+        taken = cr + 1;
+    }
+    if (m_lineEnds.empty())
+        return 0;
+    const qsizetype at = m_reply.size();
+    m_reply.resize(at + taken + qsizetype(m_lineEnds.size()));
+    QChar* out = m_reply.data() + at;
+    qsizetype from = 0;
+    for (const qsizetype end : m_lineEnds) {
+        out = std::copy(lines.begin() + from, lines.begin() + end, out);
+        *out++ = u'\n';
+        from = end;
+    }
+    return taken;
 }
 
 qsizetype ReplyRecognizer::MatchCancelled(const QString& text, Millis now) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace core {
 class IFCommand;
@@ -111,6 +112,13 @@ public:
     // now. A reply that ends while `cancelled` ends as cancelled.
     bool AddLine(QStringView line, Millis now, bool cancelled = false);
 
+    // Takes the run of lines at the start of `lines` (each ending with CR)
+    // that only add to the reply gathered so far, as AddLine would take them
+    // one at a time, and appends their text in one piece. Stops before the
+    // first line that may end, refuse or frame the reply; returns how many
+    // characters of `lines` it took (0 when the reply has not started yet).
+    qsizetype AddDataLines(QStringView lines);
+
     // While a cancel is in force: looks for the end of the reply in `text`
     // alone (the current line and the complete lines behind it). Returns the
     // position in `text` where what belongs to this reply ends, or -1.
@@ -158,6 +166,8 @@ private:
     bool m_firstReady = false;
     // Whether a line has reached the reply text yet.
     bool m_replyStarted = false;
+    // Where the lines of the run AddDataLines takes end; kept for the next run.
+    std::vector<qsizetype> m_lineEnds;
     QString m_sendText;
     QString m_payload;
     Millis m_replyDeadline = 0;

@@ -75,20 +75,49 @@ TEST(ReplyRecognizer, EndsEachReplyTypeAndCleansItsText) {
         {"utility", reply::kUtility, {u"RUN"_s, u"END"_s}, rc::kOk, u""_s},
         {"motion", reply::kMotion, {u"RUN"_s}, rc::kOk, u"RUN\r\n"_s},
         {"motion refused", reply::kMotion, {u"NG=2.4"_s}, 0xF0020004, u"NG=2.4"_s},
+        {"read: empty lines inside the block stay",
+         reply::kRead,
+         {u"BEGIN"_s, u"a=1"_s, u""_s, u"b=2"_s, u"RUN"_s, u"READY"_s, u""_s, u"END"_s},
+         rc::kOk,
+         u"a=1\r\n\r\nb=2\r\nRUN\r\nREADY"_s},
+        {"read: a refusal after many data lines",
+         reply::kRead,
+         {u"BEGIN"_s, u"a=1"_s, u"b=2"_s, u"c=3"_s, u"!NG=3.1"_s},
+         0xF0030001,
+         u"\r\n!NG=3.1"_s},
+        {"list ending with the bracket",
+         reply::kReadAll,
+         {u"BEGIN"_s, u"[PGM]"_s, u"x"_s, u"y"_s, u"[END]"_s, u"END"_s},
+         rc::kOk,
+         u"\r\n[PGM]\r\nx\r\ny\r\n[END]"_s},
     };
-    for (const ReplyCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        ReplyRecognizer recognizer;
-        auto command = MakeCommand(c.replyType);
-        recognizer.Begin(command, 0);
-        for (const QString& line : c.lines) {
-            ASSERT_TRUE(recognizer.IsPending());
-            recognizer.AddLine(line + u'\r', 10);
+    // Line by line, and as a connection hands them over: the runs of data
+    // lines together, every other line on its own.
+    for (const bool inRuns : {false, true}) {
+        for (const ReplyCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(inRuns ? "in runs" : "line by line");
+            ReplyRecognizer recognizer;
+            auto command = MakeCommand(c.replyType);
+            recognizer.Begin(command, 0);
+            const QString text = c.lines.join(u'\r') + u'\r';
+            qsizetype at = 0;
+            while (at < text.size()) {
+                ASSERT_TRUE(recognizer.IsPending());
+                if (inRuns) {
+                    at += recognizer.AddDataLines(QStringView(text).sliced(at));
+                    if (at == text.size())
+                        break;
+                }
+                const qsizetype end = text.indexOf(u'\r', at) + 1;
+                recognizer.AddLine(QStringView(text).sliced(at, end - at), 10);
+                at = end;
+            }
+            EXPECT_FALSE(recognizer.IsPending());
+            EXPECT_EQ(recognizer.State(), ExchangeState::kIdle);
+            EXPECT_EQ(command->result, c.result);
+            EXPECT_EQ(command->replyText, c.replyText);
         }
-        EXPECT_FALSE(recognizer.IsPending());
-        EXPECT_EQ(recognizer.State(), ExchangeState::kIdle);
-        EXPECT_EQ(command->result, c.result);
-        EXPECT_EQ(command->replyText, c.replyText);
     }
 }
 
