@@ -1,14 +1,18 @@
 #include "core/conn/replyrecognizer.h"
 
 #include "core/commandtext.h"
-#include "core/datatext.h"
 #include "core/ifcommand.h"
 #include "core/utility/reusablebuffer.h"
 #include "util/numbers.h"
 
 #include <algorithm>
+#include <bit>
 #include <string_view>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace core::conn {
 
@@ -129,6 +133,31 @@ bool StartsWith(QStringView line, QStringView head) {
 bool EndsWith(QStringView line, QStringView tail) {
     return line.size() >= tail.size() &&
            std::equal(tail.begin(), tail.end(), line.end() - tail.size());
+}
+
+// How many CRs `text` holds: eight characters at a time where the processor
+// allows, counted in 16-bit lanes that are summed before they could overflow.
+qsizetype CountCr(const char16_t* text, qsizetype size) {
+    qsizetype count = 0;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i crs = _mm_set1_epi16(u'\r');
+    constexpr qsizetype kLaneLimit = 0x7fff;
+    while (i + 8 <= size) {
+        const qsizetype stop = std::min(size, i + 8 * kLaneLimit);
+        __m128i lanes = _mm_setzero_si128();
+        for (; i + 8 <= stop; i += 8) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+            lanes = _mm_sub_epi16(lanes, _mm_cmpeq_epi16(chunk, crs));
+        }
+        alignas(16) std::int32_t sums[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(sums), _mm_madd_epi16(lanes, _mm_set1_epi16(1)));
+        count += qsizetype(sums[0]) + sums[1] + sums[2] + sums[3];
+    }
+#endif
+    for (; i < size; ++i)
+        count += text[i] == u'\r';
+    return count;
 }
 
 // The first set mask bit whose marker ends the reply.
@@ -501,40 +530,61 @@ qsizetype ReplyRecognizer::AddDataLines(QStringView lines) {
     const bool inBlock = m_state == ExchangeState::kInDataBlock && (type == 2 || type == 4);
     const bool endFrames = m_mask & endmarker::kEnd;
     const bool okFrames = m_mask & endmarker::kOk;
-    // First the run and where its lines end, then one resize and a copy of
-    // each line with its LF restored.
-    m_lineEnds.clear();
+    // Room for every line with its LF restored, then one pass that copies
+    // the lines while it looks for their ends; what follows the run is cut
+    // off again.
+    const char16_t* const in = lines.utf16();
+    const qsizetype size = lines.size();
+    const qsizetype at = m_reply.size();
+    m_reply.resize(at + size + CountCr(in, size));
+    char16_t* const begin = reinterpret_cast<char16_t*>(m_reply.data()) + at;
+    char16_t* out = begin;
+    char16_t* kept = begin;
     qsizetype taken = 0;
-    while (taken < lines.size()) {
-        const qsizetype cr = FindAnyOf(lines, u"\r", taken);
-        if (cr == lines.size())
+    qsizetype i = 0;
+    for (;;) {
+        // Copies up to and with the next CR, if any.
+        qsizetype cr = -1;
+#if defined(__SSE2__)
+        const __m128i crs = _mm_set1_epi16(u'\r');
+        for (; i + 8 <= size; i += 8, out += 8) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), chunk);
+            const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(chunk, crs));
+            if (mask != 0) {
+                const int k = std::countr_zero(static_cast<unsigned>(mask)) / 2;
+                cr = i + k;
+                out += k + 1;
+                break;
+            }
+        }
+#endif
+        if (cr < 0) {
+            for (; i < size; ++i) {
+                *out++ = in[i];
+                if (in[i] == u'\r') {
+                    cr = i;
+                    break;
+                }
+            }
+        }
+        if (cr < 0)
             break;
         const QStringView line = lines.sliced(taken, cr + 1 - taken);
-        if (line.front() == u'\n')
-            break;
-        if (inBlock ? StartsWith(line, kMotionRefusal) : Find(line, kRefusal, 0) >= 0)
-            break;
-        if (EndOfReply(line) != 0)
-            break;
-        if ((endFrames && Is(line, kRunLine)) || (okFrames && Is(line, kReady)))
+        if (line.front() == u'\n' ||
+            (inBlock ? StartsWith(line, kMotionRefusal) : Find(line, kRefusal, 0) >= 0) ||
+            EndOfReply(line) != 0 || (endFrames && Is(line, kRunLine)) ||
+            (okFrames && Is(line, kReady)))
             break;
         ++m_rawLines;
         m_lastEmpty = line.size() == 1;
         m_lastBracket = EndsWith(line, u"]\r");
-        m_lineEnds.push_back(cr + 1);
-        taken = cr + 1;
-    }
-    if (m_lineEnds.empty())
-        return 0;
-    const qsizetype at = m_reply.size();
-    m_reply.resize(at + taken + qsizetype(m_lineEnds.size()));
-    QChar* out = m_reply.data() + at;
-    qsizetype from = 0;
-    for (const qsizetype end : m_lineEnds) {
-        out = std::copy(lines.begin() + from, lines.begin() + end, out);
         *out++ = u'\n';
-        from = end;
+        i = cr + 1;
+        taken = i;
+        kept = out;
     }
+    m_reply.resize(at + (kept - begin));
     return taken;
 }
 

@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace core {
 class IFCommand;
@@ -166,8 +165,6 @@ private:
     bool m_firstReady = false;
     // Whether a line has reached the reply text yet.
     bool m_replyStarted = false;
-    // Where the lines of the run AddDataLines takes end; kept for the next run.
-    std::vector<qsizetype> m_lineEnds;
     QString m_sendText;
     QString m_payload;
     Millis m_replyDeadline = 0;
