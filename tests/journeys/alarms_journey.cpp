@@ -105,13 +105,18 @@ QAbstractItemView* AlarmList(const QWidget* dialog) {
     return testsupport::Find<QAbstractItemView>(dialog, QStringLiteral("alarmList"));
 }
 
+// The alarm history's first read: the versions and robots, then the log.
+void ExpectHistoryRead(FakeController& fake, const char* logReply) {
+    fake.Expect("@!READ VER", "BEGIN\rV1.00\r\rEND\r");
+    fake.Expect("@!READ RBT", "BEGIN\rRBT1\r\rEND\r");
+    fake.Expect("@!READ LOG", logReply);
+}
+
 TEST(AlarmHistory, TheHistoryIsReadAndItsInitializeClearsItOnTheController) {
     Journey journey;
     FakeController& fake = journey.AddEthernetController("Line1");
     op::ExpectWindowPolling(fake);
-    fake.Expect("@!READ VER", "BEGIN\rV1.00\r\rEND\r");
-    fake.Expect("@!READ RBT", "BEGIN\rRBT1\r\rEND\r");
-    fake.Expect("@!READ LOG", kLog);
+    ExpectHistoryRead(fake, kLog);
     ASSERT_TRUE(journey.Start());
     op::CZanTargetFrame* window = op::OpenLine1(journey);
     ASSERT_TRUE(window);
@@ -147,9 +152,7 @@ TEST(AlarmHistory, AFailedReadGreysSaveAndInitializeUntilAReloadReadsTheLog) {
     Journey journey;
     FakeController& fake = journey.AddEthernetController("Line1");
     op::ExpectWindowPolling(fake);
-    fake.Expect("@!READ VER", "BEGIN\rV1.00\r\rEND\r");
-    fake.Expect("@!READ RBT", "BEGIN\rRBT1\r\rEND\r");
-    fake.Expect("@!READ LOG", "NG=5.36\r");
+    ExpectHistoryRead(fake, "NG=5.36\r");
     ASSERT_TRUE(journey.Start());
     op::CZanTargetFrame* window = op::OpenLine1(journey);
     ASSERT_TRUE(window);
@@ -211,9 +214,7 @@ TEST_P(StatusLayout, TheStatusViewAndTheAlarmHistoryShowTheirTextsWhole) {
     ASSERT_TRUE(testsupport::WaitUntil([&] { return reset->isEnabled(); }));
     EXPECT_EQ(testsupport::LayoutFaults(pane).join(u'\n').toStdString(), "");
 
-    fake.Expect("@!READ VER", "BEGIN\rV1.00\r\rEND\r");
-    fake.Expect("@!READ RBT", "BEGIN\rRBT1\r\rEND\r");
-    fake.Expect("@!READ LOG", kLog);
+    ExpectHistoryRead(fake, kLog);
     QWidget* dialog = op::OpenDialog(window, gui::common::frame::cmd::kAlarmHistory,
                                      QStringLiteral("alarmHistoryDialog"));
     ASSERT_TRUE(dialog);
