@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -626,6 +627,10 @@ struct TeachCase {
     const char* failed;    // a reply without a position
     const char* told;      // the box that tells it
 };
+
+void PrintTo(const TeachCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class PointTeach : public ::testing::TestWithParam<TeachCase> {};
 

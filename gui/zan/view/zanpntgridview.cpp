@@ -397,15 +397,16 @@ void CZanPntGridView::OnTeachPosition(bool mm) {
                      kRobotOriginIncomplete) ||
         !self)
         return;
-    core::IFDataManager& store = *Document()->DataManager();
     // The position an earlier read stored goes first: a reply without one
     // teaches nothing rather than the last position read.
+    core::IFDataManager& before = *Document()->DataManager();
     if (mm)
-        store.ModifySecretWhrxys([&](core::CSecretWhrxys& positions) { positions.erase(robot); });
+        before.ModifySecretWhrxys([&](core::CSecretWhrxys& positions) { positions.erase(robot); });
     else
-        store.ModifySecretWheres([&](core::CSecretWheres& positions) { positions.erase(robot); });
+        before.ModifySecretWheres([&](core::CSecretWheres& positions) { positions.erase(robot); });
     if (!RunPositionQuery(mm ? query::kWhrxy : query::kWhere, {{"robot", robotText}}))
         return;
+    core::IFDataManager& store = *Document()->DataManager();
     QStringList texts;
     if (mm) {
         core::zan::CSecretWhrxys positions;
@@ -439,15 +440,16 @@ void CZanPntGridView::OnTeachGripperPosition(bool mm) {
     BusyScope busy(*this);
     if (!CheckOrigin(query::kGripperOrigin, {}, kGripperOriginIncomplete) || !self)
         return;
-    core::IFDataManager& store = *Document()->DataManager();
     // As for the robot: the position stored before (by an earlier read or
     // the monitoring) is not this read's.
+    core::IFDataManager& before = *Document()->DataManager();
     if (mm)
-        store.ModifyGWhrxys([](core::CGWhrxys& positions) { positions.erase(0); });
+        before.ModifyGWhrxys([](core::CGWhrxys& positions) { positions.erase(0); });
     else
-        store.ModifyGWheres([](core::CGWheres& positions) { positions.erase(0); });
+        before.ModifyGWheres([](core::CGWheres& positions) { positions.erase(0); });
     if (!RunPositionQuery(mm ? query::kGripperWhrxy : query::kGripperWhere, {}))
         return;
+    core::IFDataManager& store = *Document()->DataManager();
     QStringList texts;
     if (mm) {
         core::zan::CGWhrxys positions;
