@@ -1,8 +1,9 @@
 // The grids' tools as the user reaches them: a value typed into the hand
 // window's Param1, File > Save after a paste, point find, a block copied and
-// pasted, a parameter edited and written in each parameter window, the
-// option-board and calibration grids; the exact lines the controller
-// received, what the user sees, and each window whole in every language.
+// pasted, a point taught, a parameter edited and written in each parameter
+// window, the option-board and calibration grids; the exact lines the
+// controller received, what the user sees, and each window whole in every
+// language.
 
 #include "gui/common/commandtable.h"
 #include "gui/common/frame/framecommands.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -610,6 +612,111 @@ TEST(CalibrationFile, TypedValuesAreClampedAndSaved) {
               "CL1   =2,1,1,10000.0000,-359.999,12,4.000,640,480\r\n\r\n");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
+
+// Teach in the point window as the user does it: a click on the point's
+// cell, Teach clicked on the tool bar, the question answered Yes. A position
+// read that gives no position (answered without one, or refused) teaches
+// nothing: P9 keeps what it showed, not the position the read before gave
+// P11, and the user is told. The next read that gives a position is taught.
+struct TeachCase {
+    const char* name;
+    int command;
+    const char* read;      // the position read's line
+    const char* position;  // a reply with a position
+    const char* taught;    // the point's cells 1 to 9 then, "|" between
+    const char* failed;    // a reply without a position
+    const char* told;      // the box that tells it
+};
+
+void PrintTo(const TeachCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PointTeach : public ::testing::TestWithParam<TeachCase> {};
+
+TEST_P(PointTeach, AReadWithoutAPositionTeachesNothingAndIsTold) {
+    const TeachCase& c = GetParam();
+    Line1 line;
+    ASSERT_TRUE(line.Open());
+    FakeController& fake = *line.fake;
+    ExpectPointReads(fake);
+    GridTable* table = OpenGrid(line.window, caption::kPoint);
+    ASSERT_TRUE(table);
+    ASSERT_EQ(Cell(table, 9, 1), "375.000");
+    auto* child = qobject_cast<gui::common::frame::CTargetChildFrame*>(DataWindow(table));
+    ASSERT_TRUE(child);
+    QAction* teach = child->ToolBarAction(c.command);
+    ASSERT_TRUE(teach);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return teach->isEnabled(); }));
+
+    const auto rowTexts = [&](int row) {
+        QStringList texts;
+        for (int column = 1; column <= 9; ++column)
+            texts << Cell(table, row, column);
+        return texts.join('|').toStdString();
+    };
+    // The lines since `from` but for the window's polling.
+    const auto sent = [&](qsizetype from) {
+        QList<QByteArray> lines;
+        for (const QByteArray& sentLine : fake.lines().mid(from)) {
+            if (!testsupport::operation::WindowPolling().contains(sentLine))
+                lines << sentLine;
+        }
+        return testsupport::operation::Joined(lines);
+    };
+    const auto teachRow = [&](int row, const QByteArray& reply) {
+        testsupport::Click(table, table->model()->index(row, 1));
+        fake.Expect("@?ORIGIN 1,0", "1\rOK\r");
+        fake.Expect(c.read, reply);
+        line.journey.Boxes().Answer(QStringLiteral("Teach current position to P%1?").arg(row),
+                                    QMessageBox::Yes);
+        return testsupport::ClickToolButton(Frame(table), teach);
+    };
+    const std::string expected = std::string("@?ORIGIN 1,0|") + c.read;
+
+    // P11 taught: its read stores a position.
+    qsizetype before = fake.lines().size();
+    ASSERT_TRUE(teachRow(11, c.position));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return rowTexts(11) == c.taught; })) << rowTexts(11);
+    EXPECT_EQ(sent(before), expected);
+
+    // P9's read gives no position: P9 stays as it was.
+    const std::string p9 = rowTexts(9);
+    before = fake.lines().size();
+    line.journey.Boxes().Answer(QLatin1String(c.told), QMessageBox::Ok);
+    ASSERT_TRUE(teachRow(9, c.failed));
+    const bool told = testsupport::WaitUntil([&] { return line.journey.Boxes().Pending() == 0; });
+    EXPECT_EQ(sent(before), expected);
+    EXPECT_EQ(rowTexts(9), p9);
+    ASSERT_TRUE(told) << c.told;
+    ASSERT_EQ(line.journey.Boxes().All().size(), 3u);
+    EXPECT_TRUE(line.journey.Boxes().All().back().text.contains(QLatin1String(c.told)));
+    EXPECT_EQ(line.journey.Boxes().All().back().answered, QStringLiteral("OK"));
+
+    // The next read gives a position: P9 takes it.
+    before = fake.lines().size();
+    ASSERT_TRUE(teachRow(9, c.position));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return rowTexts(9) == c.taught; })) << rowTexts(9);
+    EXPECT_EQ(sent(before), expected);
+    EXPECT_EQ(line.journey.Boxes().All().size(), 4u);
+
+    line.journey.ExpectAtClose(QStringLiteral("Data has been changed"), QMessageBox::No);
+    EXPECT_EQ(testsupport::operation::Joined(fake.unexpected()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reads, PointTeach,
+    ::testing::Values(
+        TeachCase{"PulsesAnsweredEmpty", gui::zan::view::CZanPntGridView::kTeachPulseCommand,
+                  "$where[1]", "100 200 300 400 500 600\rOK\r", "100|200|300|400|500|600|||",
+                  "OK\r", "Get Error."},
+        TeachCase{"MillimetresAnsweredEmpty", gui::zan::view::CZanPntGridView::kTeachMmCommand,
+                  "$whrxy[1]", "100.5 200.25 10 0 0 0 1 0 1\rOK\r",
+                  "100.500|200.250|10.000|0.000|0.000|0.000|Righty|0|1", "OK\r", "Get Error."},
+        TeachCase{"PulsesRefused", gui::zan::view::CZanPntGridView::kTeachPulseCommand, "$where[1]",
+                  "100 200 300 400 500 600\rOK\r", "100|200|300|400|500|600|||", "NG=3.11\r",
+                  "3.11"}),
+    [](const ::testing::TestParamInfo<TeachCase>& info) { return std::string(info.param.name); });
 
 // Every window of these journeys whole in each language, at the size it
 // opens at: the point window with its find pane, the hand window, each

@@ -2,6 +2,7 @@
 
 #include "core/commandids.h"
 #include "core/conn/ifconnectioninfo.h"
+#include "core/idatamanager.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
 #include "core/storeaccess.h"
@@ -380,6 +381,10 @@ bool CZanPntGridView::RunPositionQuery(
     return self && result == rc::kOk;
 }
 
+void CZanPntGridView::ShowNoPosition() {
+    common::ShowResultMessage(OwnerWindow(), rc::kGetError);
+}
+
 void CZanPntGridView::OnTeachPosition(bool mm) {
     const int row = AskTeach(mm ? kTeachMmCommand : kTeachPulseCommand, tr("Teach Point"));
     if (row < 0)
@@ -390,7 +395,16 @@ void CZanPntGridView::OnTeachPosition(bool mm) {
     const QString robotText = QString::number(robot);
     if (!CheckOrigin(query::kOrigin, {{"robot", robotText}, {"motor", QStringLiteral("0")}},
                      kRobotOriginIncomplete) ||
-        !self || !RunPositionQuery(mm ? query::kWhrxy : query::kWhere, {{"robot", robotText}}))
+        !self)
+        return;
+    // The position an earlier read stored goes first: a reply without one
+    // teaches nothing rather than the last position read.
+    core::IFDataManager& before = *Document()->DataManager();
+    if (mm)
+        before.ModifySecretWhrxys([&](core::CSecretWhrxys& positions) { positions.erase(robot); });
+    else
+        before.ModifySecretWheres([&](core::CSecretWheres& positions) { positions.erase(robot); });
+    if (!RunPositionQuery(mm ? query::kWhrxy : query::kWhere, {{"robot", robotText}}))
         return;
     core::IFDataManager& store = *Document()->DataManager();
     QStringList texts;
@@ -399,7 +413,7 @@ void CZanPntGridView::OnTeachPosition(bool mm) {
         core::GetStoredCollection(store, positions);
         const core::CWhrxy* position = positions.Find(robot);
         if (!position)
-            return;
+            return ShowNoPosition();
         for (double value : position->axis)
             texts << Real(value);
         texts << CPntGridCtrl::ArmTypeText(position->extra[0])
@@ -409,7 +423,7 @@ void CZanPntGridView::OnTeachPosition(bool mm) {
         core::GetStoredCollection(store, positions);
         const core::CWhere* position = positions.Find(robot);
         if (!position)
-            return;
+            return ShowNoPosition();
         for (int value : position->axis)
             texts << QString::number(value);
         texts << QString() << QString() << QString();
@@ -424,8 +438,16 @@ void CZanPntGridView::OnTeachGripperPosition(bool mm) {
         return;
     QPointer<QWidget> self(this);
     BusyScope busy(*this);
-    if (!CheckOrigin(query::kGripperOrigin, {}, kGripperOriginIncomplete) || !self ||
-        !RunPositionQuery(mm ? query::kGripperWhrxy : query::kGripperWhere, {}))
+    if (!CheckOrigin(query::kGripperOrigin, {}, kGripperOriginIncomplete) || !self)
+        return;
+    // As for the robot: the position stored before (by an earlier read or
+    // the monitoring) is not this read's.
+    core::IFDataManager& before = *Document()->DataManager();
+    if (mm)
+        before.ModifyGWhrxys([](core::CGWhrxys& positions) { positions.erase(0); });
+    else
+        before.ModifyGWheres([](core::CGWheres& positions) { positions.erase(0); });
+    if (!RunPositionQuery(mm ? query::kGripperWhrxy : query::kGripperWhere, {}))
         return;
     core::IFDataManager& store = *Document()->DataManager();
     QStringList texts;
@@ -434,7 +456,7 @@ void CZanPntGridView::OnTeachGripperPosition(bool mm) {
         core::GetStoredCollection(store, positions);
         const core::CWhrxy* position = positions.Find(0);
         if (!position)
-            return;
+            return ShowNoPosition();
         for (int axis = 0; axis < kGripperAxes; ++axis)
             texts << Real(position->axis[axis]);
     } else {
@@ -442,7 +464,7 @@ void CZanPntGridView::OnTeachGripperPosition(bool mm) {
         core::GetStoredCollection(store, positions);
         const core::CWhere* position = positions.Find(0);
         if (!position)
-            return;
+            return ShowNoPosition();
         for (int axis = 0; axis < kGripperAxes; ++axis)
             texts << QString::number(position->axis[axis]);
     }

@@ -87,6 +87,8 @@ private:
     // Runs a position query; false (the failure shown) when it failed.
     bool RunPositionQuery(std::uint32_t id,
                           std::initializer_list<std::pair<const char*, QString>> args);
+    // Tells that a position read went through without giving a position.
+    void ShowNoPosition();
 
     bool m_namesChecked = false;
     QList<std::pair<int, QAction*>> m_actions;

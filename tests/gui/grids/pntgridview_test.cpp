@@ -310,6 +310,39 @@ TEST_F(PointView, TeachInMillimetresFillsTheRowFromTheStoredPosition) {
     EXPECT_TRUE(view->IsModified());
 }
 
+// The gripper position stored before (by the monitoring or an earlier read)
+// is not what a read answered without a position gives: the row keeps its
+// cells and the failed read is told.
+TEST_F(PointView, GripperTeachAnsweredWithoutAPositionTeachesNothing) {
+    auto* view = Open();
+    document->SetConnected(true);
+    for (const bool mm : {true, false}) {
+        SCOPED_TRACE(mm ? "millimetres" : "pulses");
+        core::zan::CGWheres wheres;
+        core::CWhere where;
+        where.number = 0;
+        where.axis = {1, 2, 3, 4, 0, 0};
+        wheres.Add(where);
+        Store(wheres);
+        core::zan::CGWhrxys whrxys;
+        core::CWhrxy whrxy;
+        whrxy.number = 0;
+        whrxy.axis = {1.5, 2, 3, 4, 0, 0};
+        whrxys.Add(whrxy);
+        Store(whrxys);
+        view->Table().setCurrentIndex(view->Grid().index(9, 0));
+        ui->Clear();
+        document->Script(0x002D, {rc::kOk, "1"});
+        document->Script(mm ? 0x0030 : 0x002F, {rc::kOk, ""});
+        view->OnTeachGripperPosition(mm);
+        const auto texts = ui->Texts();
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[1], "Get Error.");
+        EXPECT_EQ(view->PointGrid().GetCellText(9, 1), "");
+        EXPECT_FALSE(view->IsModified());
+    }
+}
+
 TEST_F(PointView, FindRequestsSelectReplaceAndReport) {
     StorePoints();
     auto* view = Open();

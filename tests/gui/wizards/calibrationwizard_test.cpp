@@ -213,6 +213,47 @@ TEST_F(CalibrationWizardTest, TemporaryCalibrationSkipsARefusedPointSilently) {
     EXPECT_EQ(sheet->ActiveIndex(), Wiz::kAutoClbSet);
 }
 
+// A point's step answered without a position moves the robot nowhere, not
+// to the point before it; a last step without one makes no last move, what
+// an earlier run left notwithstanding.
+TEST_F(CalibrationWizardTest, AStepAnsweredWithoutAPositionMovesNowhere) {
+    Open();
+    sheet->SetActivePage(Wiz::kAutoClbTmp);
+    StoreVcalib(12, QStringLiteral("EARLIER"));
+    for (int point = 0; point < 4; ++point) {
+        if (point == 1) {
+            document->Script(kAuto, {});  // step 9 answered without a position
+            continue;
+        }
+        document->Script(kAuto, Storing(9, QStringLiteral("P%1").arg(point)));
+        document->Script(kAuto, {});  // step 10
+    }
+    document->Script(kAuto, {});  // 11
+    document->Script(kAuto, {});  // 12, without a position
+    Click(Wiz::kAutoClbTmp, "start");
+    EXPECT_EQ(Texts(kAuto),
+              (QStringList{"$vcalib_a[1] 9,0", "$vcalib_a[1] 10,0", "$vcalib_a[1] 9,1",
+                           "$vcalib_a[1] 9,2", "$vcalib_a[1] 10,2", "$vcalib_a[1] 9,3",
+                           "$vcalib_a[1] 10,3", "$vcalib_a[1] 11", "$vcalib_a[1] 12"}));
+    EXPECT_EQ(Texts(kMove), (QStringList{"@MOVE P,P0", "@MOVE P,P2", "@MOVE P,P3"}));
+    EXPECT_TRUE(ui->Boxes().empty());
+}
+
+// The result step answered without a result shows none, not an earlier
+// run's.
+TEST_F(CalibrationWizardTest, AResultStepAnsweredWithoutAResultShowsNone) {
+    Open();
+    sheet->SetActivePage(Wiz::kAutoClbSet);
+    document->SetDefault(kAuto, {});
+    Click(Wiz::kAutoClbSet, "start");
+    StoreVcalib(2, QStringLiteral("0,1,2,1,0.5,90,7,8,320,240"));
+    Next(*sheet);
+    ASSERT_EQ(sheet->ActiveIndex(), Wiz::kFinish);
+    EXPECT_EQ(Texts(kAuto).last(), QStringLiteral("$vcalib_a[1] 2"));
+    EXPECT_EQ(Child<QLineEdit>(Wiz::kFinish, "result1")->text(), QString());
+    EXPECT_EQ(Child<QLineEdit>(Wiz::kFinish, "result9")->text(), QString());
+}
+
 TEST_F(CalibrationWizardTest, ARefusedClosingStepIsShownAndLeavesTheButtonsOff) {
     Open();
     sheet->SetActivePage(Wiz::kAutoClbTmp);

@@ -65,6 +65,13 @@ rc::Result CZanCalibrationWizPage::SendStep(std::uint32_t command, int cmdno,
     return RunProcedureStep(m_context, command, m_robot, cmdno, values, quiet);
 }
 
+rc::Result CZanCalibrationWizPage::SendStoringStep(std::uint32_t command, int cmdno,
+                                                   const QString& setdata, bool quiet) {
+    m_context.document->DataManager()->ModifyQuerySecretVcalibs(
+        [&](core::CQuerySecretVcalibs& replies) { replies.erase(cmdno); });
+    return SendStep(command, cmdno, setdata, quiet);
+}
+
 void CZanCalibrationWizPage::SetGuidance(const QString& text) {
     m_guidance->setPlainText(text);
 }

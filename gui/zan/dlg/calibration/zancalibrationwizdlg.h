@@ -56,6 +56,11 @@ protected:
     // is shown unless `quiet`.
     rc::Result SendStep(std::uint32_t command, int cmdno, const QString& setdata = QString(),
                         bool quiet = false);
+    // SendStep for a step whose reply the controller's answer stores under
+    // `cmdno` (a position to move to, the result): what an earlier step
+    // stored there goes first, so that a reply without one leaves none.
+    rc::Result SendStoringStep(std::uint32_t command, int cmdno, const QString& setdata = QString(),
+                               bool quiet = false);
     void SetGuidance(const QString& text);
     void PostButtons(int flags);
     // The page's illustration, one of our SVG pictures.

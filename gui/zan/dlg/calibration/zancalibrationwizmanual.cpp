@@ -159,7 +159,7 @@ void CZanCalibrationWizManualMark::OnWizardNext() {
         return;
     }
     if (SendStep(kManualCommand, kManualOnMark1) != rc::kOk ||
-        SendStep(kManualCommand, kResults) != rc::kOk)
+        SendStoringStep(kManualCommand, kResults) != rc::kOk)
         return;
     Wizard()->ShowResultPage();
 }

@@ -141,7 +141,7 @@ void CZanCalibrationWizAutoClbTmp::Run() {
         if (m_stopRequested)
             return;
         // A point that fails is skipped without a word.
-        if (SendStep(kAutoCommand, kTmpPoint, k, true) != rc::kOk)
+        if (SendStoringStep(kAutoCommand, kTmpPoint, k, true) != rc::kOk)
             continue;
         if (m_stopRequested)
             return;
@@ -155,7 +155,7 @@ void CZanCalibrationWizAutoClbTmp::Run() {
     for (int step : {kTmpPointsDone, kTmpLast}) {
         if (m_stopRequested)
             return;
-        if (const rc::Result result = SendStep(kAutoCommand, step, QString(), true);
+        if (const rc::Result result = SendStoringStep(kAutoCommand, step, QString(), true);
             result != rc::kOk) {
             Report(result, true);
             return;
@@ -227,7 +227,7 @@ void CZanCalibrationWizAutoClbSet::Run() {
             // A point that fails ends its pass without a word.
             if (m_stopRequested)
                 return;
-            pointsDone = SendStep(kAutoCommand, kPassPoint, ij, true) == rc::kOk;
+            pointsDone = SendStoringStep(kAutoCommand, kPassPoint, ij, true) == rc::kOk;
             if (!pointsDone)
                 break;
             if (m_stopRequested)
@@ -247,7 +247,7 @@ void CZanCalibrationWizAutoClbSet::Run() {
         for (int step : {kPassDone, kPassPosition}) {
             if (m_stopRequested)
                 return;
-            if (const rc::Result result = SendStep(kAutoCommand, step, i, true);
+            if (const rc::Result result = SendStoringStep(kAutoCommand, step, i, true);
                 result != rc::kOk) {
                 Report(result, true);
                 return;
@@ -287,7 +287,7 @@ void CZanCalibrationWizAutoClbSet::OnWizardNext() {
         ShowStep();
         return;
     }
-    if (SendStep(kAutoCommand, kResults) != rc::kOk)
+    if (SendStoringStep(kAutoCommand, kResults) != rc::kOk)
         return;
     Wizard()->ShowResultPage();
 }
