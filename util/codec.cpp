@@ -3,10 +3,15 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace util {
 namespace {
@@ -161,6 +166,55 @@ Unencodable FindUnencodable(QStringView text) {
         i += size;
     }
     return found;
+}
+
+void AppendLinesFromLocal8Bit(QByteArrayView bytes, QString& text) {
+    const QByteArray name = CurrentName();
+    const qsizetype at = text.size();
+    if (ReadsAsciiAsIs(name)) {
+        // One pass widens ASCII bytes into the text's own memory while it
+        // drops the LF bytes and looks for a byte that needs the decoder.
+        text.resize(at + bytes.size());
+        const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+        const qsizetype size = bytes.size();
+        char16_t* out = reinterpret_cast<char16_t*>(text.data()) + at;
+        bool ascii = true;
+        qsizetype i = 0;
+#if defined(__SSE2__)
+        const __m128i lfs = _mm_set1_epi8('\n');
+        const __m128i zero = _mm_setzero_si128();
+#endif
+        while (ascii && i < size) {
+#if defined(__SSE2__)
+            for (; i + 16 <= size; i += 16) {
+                const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+                if (_mm_movemask_epi8(chunk) | _mm_movemask_epi8(_mm_cmpeq_epi8(chunk, lfs)))
+                    break;
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(chunk, zero));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8),
+                                 _mm_unpackhi_epi8(chunk, zero));
+                out += 16;
+            }
+#endif
+            // A block with an LF or a byte above ASCII, or the last bytes.
+            for (const qsizetype stop = std::min(size, i + 16); i < stop; ++i) {
+                if (in[i] >= 0x80) {
+                    ascii = false;
+                    break;
+                }
+                if (in[i] != '\n')
+                    *out++ = in[i];
+            }
+        }
+        if (ascii) {
+            text.resize(out - reinterpret_cast<const char16_t*>(text.constData()));
+            return;
+        }
+        text.resize(at);
+    }
+    QByteArray kept(bytes.data(), bytes.size());
+    kept.removeIf([](char c) { return c == '\n'; });
+    text.append(ThreadConverter<QStringDecoder>(name).decode(kept));
 }
 
 void AppendFromLocal8Bit(QByteArrayView bytes, QString& text) {

@@ -23,6 +23,9 @@ QByteArray ToLocal8Bit(QStringView text);
 QString FromLocal8Bit(QByteArrayView bytes);
 // Appends the decoded bytes to `text`, in its own memory where it has room.
 void AppendFromLocal8Bit(QByteArrayView bytes, QString& text);
+// The same for received lines, whose LF bytes carry no meaning: they go
+// before the bytes are decoded.
+void AppendLinesFromLocal8Bit(QByteArrayView bytes, QString& text);
 
 // The first character of a text that the current code page cannot hold.
 // ToLocal8Bit puts a substitute byte in its place, so whatever goes to the

@@ -27,6 +27,20 @@ constexpr qsizetype kKeptBytes = 1024 * 1024;
 constexpr qsizetype kDecodeSlice = 64 * 1024;
 constexpr qsizetype kKeptLines = 2 * kDecodeSlice;
 
+// Appends `bytes` but their LF bytes to `buffer`; false when nothing else
+// was there.
+bool AppendWithoutLf(QByteArrayView bytes, QByteArray& buffer) {
+    const qsizetype before = buffer.size();
+    for (qsizetype at = 0; at < bytes.size();) {
+        qsizetype lf = bytes.indexOf('\n', at);
+        if (lf < 0)
+            lf = bytes.size();
+        buffer.append(bytes.sliced(at, lf - at));
+        at = lf + 1;
+    }
+    return buffer.size() > before;
+}
+
 Millis Now() {
     return static_cast<Millis>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                    std::chrono::steady_clock::now().time_since_epoch())
@@ -414,23 +428,20 @@ bool ConnectionBase::TakeReceivedLines() {
         utility::EmptyForReuse(m_received, kKeptBytes);
         m_receivedPos = 0;
         m_transport->TakeReceived(m_received);
-        // LF bytes carry no meaning in a reply.
-        if (m_received.contains('\n'))
-            m_received.removeIf([](char c) { return c == '\n'; });
     }
     // A slice at a time, so that the decoded lines stay few however much
-    // arrived at once.
+    // arrived at once. LF bytes carry no meaning in a reply: they go as the
+    // lines are decoded.
     const QByteArrayView rest = QByteArrayView(m_received).sliced(m_receivedPos);
     qsizetype lastCr = rest.first(std::min(rest.size(), kDecodeSlice)).lastIndexOf('\r');
     if (lastCr < 0)
         lastCr = rest.indexOf('\r', kDecodeSlice);
     if (lastCr < 0) {
-        if (!rest.isEmpty()) {
+        if (AppendWithoutLf(rest, m_receiveBuffer)) {
             // Part of a line: activity all the same.
             std::scoped_lock lock(m_pendingMutex);
             m_exchange.RestartReplyDeadline(Now());
         }
-        m_receiveBuffer.append(rest);
         m_receivedPos = m_received.size();
         return m_linePos < m_lines.size();
     }
@@ -439,10 +450,10 @@ bool ConnectionBase::TakeReceivedLines() {
     // complete lines decode as one text, and a character split between two
     // blocks waits for its rest.
     if (m_receiveBuffer.isEmpty()) {
-        util::AppendFromLocal8Bit(rest.first(lastCr + 1), m_lines);
+        util::AppendLinesFromLocal8Bit(rest.first(lastCr + 1), m_lines);
     } else {
-        m_receiveBuffer.append(rest.first(lastCr + 1));
-        util::AppendFromLocal8Bit(m_receiveBuffer, m_lines);
+        AppendWithoutLf(rest.first(lastCr + 1), m_receiveBuffer);
+        util::AppendLinesFromLocal8Bit(m_receiveBuffer, m_lines);
         utility::EmptyForReuse(m_receiveBuffer, kKeptBytes);
     }
     return m_linePos < m_lines.size();

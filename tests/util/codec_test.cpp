@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringDecoder>
+
+#include <string>
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class Codec : public ::testing::Test {
@@ -70,6 +76,46 @@ TEST_F(Codec, FindUnencodableNamesTheFirstCharacterAndItsLine) {
         EXPECT_EQ(util::FitsCodePage(text), c.offset < 0);
         EXPECT_EQ(found.line, c.line);
         EXPECT_EQ(found.character, QString::fromUtf16(c.character));
+    }
+}
+
+// Received lines decode as the code page reads them once their LF bytes are
+// gone, wherever those bytes and any byte above ASCII fall, short runs and
+// long ones alike; what the text held already stays.
+TEST_F(Codec, ReceivedLinesDecodeWithoutTheirLfBytes) {
+    struct Case {
+        const char* codePage;
+        QByteArray bytes;
+    };
+    const QByteArray run = "P1=1.000 2.000 3.000 0.000 0.000 0.000\r";
+    const Case cases[] = {
+        {"windows-1252", ""},
+        {"windows-1252", "\r"},
+        {"windows-1252", "\n"},
+        {"windows-1252", "A\rB\r\nC\nD\r\r"},
+        {"windows-1252", run + run + "\r\n" + run + "END\r"},
+        {"windows-1252", run + "caf\xe9 \x80\r" + run},
+        {"windows-1252", run + run + run + "\xe9"},
+        {"Shift_JIS", run + "\x83\x8d\x83\x7b\r" + run},
+        // An LF between the two bytes of a character goes before decoding.
+        {"Shift_JIS", run + "\x83\n\x8d\r"},
+        {"GBK", "\xbb\xfa\r\n" + run},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(util::SetCodePage(c.codePage));
+        QByteArray withoutLf = c.bytes;
+        withoutLf.removeIf([](char b) { return b == '\n'; });
+        // Every position of the case's bytes in the input, so that each
+        // byte falls on each lane of a block.
+        for (qsizetype lead = 0; lead <= 16; ++lead) {
+            const QByteArray bytes = QByteArray(lead, 'x') + c.bytes;
+            QString text = u"kept"_s;
+            util::AppendLinesFromLocal8Bit(bytes, text);
+            SCOPED_TRACE(std::string(c.codePage) + " " + c.bytes.toStdString() + " after " +
+                         std::to_string(lead));
+            EXPECT_EQ(text, u"kept"_s + QString(lead, u'x') +
+                                QStringDecoder(c.codePage).decode(withoutLf));
+        }
     }
 }
 

@@ -398,6 +398,30 @@ TEST_P(ConnectionTest, ReplyCutBetweenReadsComesOutWhole) {
     }
 }
 
+// Lines end at CR alone: an LF byte goes wherever it falls, before the bytes
+// are decoded, and a reply cut anywhere comes out as it does whole.
+TEST_P(ConnectionTest, LinesEndAtCrWhereverTheReplyIsCut) {
+    const QByteArray whole = "BEGIN\r\nNAME=A\r\nP1=1\nX\rP2=caf\xe9\r\n\r\nP3=2\r\r\nEND\r\n";
+    const QString expected = u"NAME=A\r\nP1=1X\r\nP2=caf\u00e9\r\n\r\nP3=2"_s;
+    // The rest a little later, so that it arrives in a read of its own.
+    for (qsizetype cut = 1; cut < whole.size(); ++cut) {
+        SCOPED_TRACE(whole.left(cut).toStdString());
+        fake.Expect({.expect = "@!READ PGM",
+                     .reply = whole.left(cut),
+                     .later = whole.mid(cut),
+                     .laterMs = 2});
+        auto read = Command(reply::kRead, u"@!READ PGM"_s);
+        EXPECT_EQ(connection.Execute(read), rc::kOk);
+        EXPECT_EQ(read->replyText, expected);
+    }
+    // The LF after the closing line belongs to nothing.
+    fake.Expect("@?DIR", "\nC:\\A\r\nOK\r\n");
+    auto query = Command(reply::kQuery, u"@?DIR"_s);
+    EXPECT_EQ(connection.Execute(query), rc::kOk);
+    EXPECT_EQ(query->replyText, u"C:\\A\r\n"_s);
+    EXPECT_TRUE(fake.unexpected().isEmpty());
+}
+
 // A reply far larger than one read, with a line longer than the receiver
 // decodes at once, arrives whole and in order.
 TEST_P(ConnectionTest, LongReplyWithALongLineArrivesWhole) {
