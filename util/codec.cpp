@@ -217,12 +217,4 @@ void AppendLinesFromLocal8Bit(QByteArrayView bytes, QString& text) {
     text.append(ThreadConverter<QStringDecoder>(name).decode(kept));
 }
 
-void AppendFromLocal8Bit(QByteArrayView bytes, QString& text) {
-    const QByteArray name = CurrentName();
-    if (IsAscii(bytes) && ReadsAsciiAsIs(name))
-        text.append(QLatin1StringView(bytes.data(), bytes.size()));
-    else
-        text.append(ThreadConverter<QStringDecoder>(name).decode(bytes));
-}
-
 }  // namespace util

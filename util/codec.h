@@ -21,10 +21,9 @@ QByteArray CodePage();
 
 QByteArray ToLocal8Bit(QStringView text);
 QString FromLocal8Bit(QByteArrayView bytes);
-// Appends the decoded bytes to `text`, in its own memory where it has room.
-void AppendFromLocal8Bit(QByteArrayView bytes, QString& text);
-// The same for received lines, whose LF bytes carry no meaning: they go
-// before the bytes are decoded.
+// Appends the decoded received lines to `text`, in its own memory where it
+// has room. Their LF bytes carry no meaning: they go before the bytes are
+// decoded.
 void AppendLinesFromLocal8Bit(QByteArrayView bytes, QString& text);
 
 // The first character of a text that the current code page cannot hold.
