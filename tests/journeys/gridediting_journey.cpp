@@ -8,6 +8,7 @@
 #include "gui/common/frame/windowtreecaptions.h"
 #include "gui/common/grid/gridtable.h"
 #include "gui/zan/frame/zantargetframe.h"
+#include "tests/journeys/gridsteps.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeyspots.h"
 #include "tests/support/journeywindows.h"
@@ -25,6 +26,7 @@
 
 namespace {
 
+using namespace gridsteps;
 using testsupport::OpenGrid;
 
 using gui::common::grid::GridTable;
@@ -33,38 +35,11 @@ using testsupport::Journey;
 namespace caption = gui::common::frame::caption;
 namespace cmd = gui::common::frame::cmd;
 
-const QByteArray kPoints = "BEGIN\rP9=375.000 100.000 50.000 0.000 0.000 0.000 0 0 0\r\rEND\r";
-
-void ExpectPointReads(FakeController& fake, const QByteArray& points = kPoints) {
-    fake.Expect("@!READ PNM", "BEGIN\rPN9=PICK\r\rEND\r");
-    fake.Expect("@!READ PNT", points);
-    fake.Expect("@!READ PCM", "BEGIN\r\rEND\r");
-}
-
-QWidget* DataWindow(QWidget* table) {
-    QWidget* widget = table;
-    while (widget && !qobject_cast<QMdiSubWindow*>(widget))
-        widget = widget->parentWidget();
-    return widget;
-}
-
-gui::zan::frame::CZanTargetFrame* Frame(const QWidget* table) {
-    return qobject_cast<gui::zan::frame::CZanTargetFrame*>(table->window());
-}
-
 bool ToolButton(const QWidget* table, int id) {
     auto* frame = Frame(table);
     QAction* action = frame ? frame->Commands().Action(id) : nullptr;
     return action && testsupport::WaitUntil([&] { return action->isEnabled(); }) &&
            testsupport::ClickToolButton(frame, action);
-}
-
-// A click on a row's header, which selects the row.
-void ClickRowHeader(GridTable* table, int row) {
-    QHeaderView* header = table->verticalHeader();
-    testsupport::ClickAt(header->viewport(),
-                         QPoint(header->width() / 2, header->sectionViewportPosition(row) +
-                                                         header->sectionSize(row) / 2));
 }
 
 // The lines sent since `from` that start with `prefix`, "|" between.
@@ -75,12 +50,6 @@ std::string SentStartingWith(const FakeController& fake, qsizetype from, const Q
             found << line;
     }
     return found.join('|').toStdString();
-}
-
-// The lines sent since `from` but for the polling, "|" between.
-std::string SentSince(const FakeController& fake, qsizetype from) {
-    return testsupport::operation::Joined(
-        testsupport::operation::CommandsSince(fake, from, {"@?"}));
 }
 
 std::string Row(const GridTable* table, int row, int columns) {
@@ -125,14 +94,10 @@ TEST(PointGrid, AClampedValueIsUndoneAndRedoneAndACopiedRowIsSavedWithIt) {
     EXPECT_EQ(testsupport::LayoutFaults(DataWindow(table)), QStringList{});
 
     const qsizetype before = fake.lines().size();
-    fake.Expect("@WRITE PNT", "READY\r");
     const QByteArray written = "99999.999  100.000   50.000    0.000    0.000    0.000 0 0 0";
-    fake.Expect("P9   =" + written, "");
-    fake.Expect("P11  =" + written, "");
-    fake.Expect("", "OK\r");
-    fake.Expect("@WRITE PNM", "READY\r");
-    fake.Expect("PN11  =PICK", "");
-    fake.Expect("", "OK\r");
+    testsupport::operation::ExpectWrite(fake, "@WRITE PNT",
+                                        {"P9   =" + written, "P11  =" + written});
+    testsupport::operation::ExpectWrite(fake, "@WRITE PNM", {"PN11  =PICK"});
     ExpectPointReads(fake);
     // The copied row brought its name along.
     journey.Boxes().Answer(QStringLiteral("Name check is not executed."), QMessageBox::Yes);
@@ -185,10 +150,7 @@ TEST_P(GridSave, ATypedValueIsWrittenAsTheControllerExpectsIt) {
     testsupport::Type(QString::fromLatin1(c.typed));
     testsupport::Key(Qt::Key_Return);
     const qsizetype before = fake.lines().size();
-    fake.Expect(c.write, "READY\r");
-    for (const QByteArray& line : c.payload)
-        fake.Expect(line, "");
-    fake.Expect("", "OK\r");
+    testsupport::operation::ExpectWrite(fake, c.write, c.payload);
     // Some windows read their data back after the write.
     QList<QByteArray> expected{c.write};
     expected << c.payload << QByteArray();

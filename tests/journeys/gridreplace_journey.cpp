@@ -138,10 +138,7 @@ TEST(PointReplace, FindReplaceAndAllReplaceAreUndoneCellByCellAndSaved) {
     const QList<QByteArray> written{
         "P9   =375.000  200.000   50.000    0.000    0.000    0.000 0 0 0",
         "P10  =200.000    7.000  200.000    0.000    0.000    0.000 0 0 0"};
-    fake.Expect("@WRITE PNT", "READY\r");
-    for (const QByteArray& point : written)
-        fake.Expect(point, "");
-    fake.Expect("", "OK\r");
+    testsupport::operation::ExpectWrite(fake, "@WRITE PNT", written);
     ExpectPointReads(fake, kTwoPoints);
     ASSERT_TRUE(Menu(table, cmd::kSave));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.lines().size() - before >= 7; }));

@@ -10,6 +10,7 @@
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
 #include "tests/support/journeywindows.h"
+#include "tests/support/operationsteps.h"
 #include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
@@ -106,10 +107,10 @@ TEST(PointWindow, TypedValuesReplaceTheOldOnesAndSaveWritesThem) {
     EXPECT_EQ(model->index(10, 1).data().toString(), "15");
 
     const qsizetype before = fake.lines().size();
-    fake.Expect("@WRITE PNT", "READY\r");
-    fake.Expect("P9   =-5.000  100.000   50.000    0.000    0.000    0.000 0 0 0", "");
-    fake.Expect("P10  =15        0        0        0        0        0", "");
-    fake.Expect("", "OK\r");
+    testsupport::operation::ExpectWrite(
+        fake, "@WRITE PNT",
+        {"P9   =-5.000  100.000   50.000    0.000    0.000    0.000 0 0 0",
+         "P10  =15        0        0        0        0        0"});
     ExpectPointReads(fake,
                      "BEGIN\rP9=-5.000 100.000 50.000 0.000 0.000 0.000 0 0 0\r"
                      "P10=15 0 0 0 0 0\r\rEND\r");
@@ -180,9 +181,8 @@ TEST(HandWindow, TickingROnAnEmptyRowMakesItCurrentAndWritesRobot1) {
     testsupport::Click(table, model->index(3, 1));
 
     const qsizetype before = fake.lines().size();
-    fake.Expect("@WRITE HND", "READY\r");
-    fake.Expect("H2   =1,   0.000,   0.000,   0.000,       R", "");
-    fake.Expect("", "OK\r");
+    testsupport::operation::ExpectWrite(fake, "@WRITE HND",
+                                        {"H2   =1,   0.000,   0.000,   0.000,       R"});
     fake.Expect("@!READ HND", "BEGIN\rH1=1,1500,2.000,3.000\rH2=1,0.000,0.000,0.000,R\r\rEND\r");
     ASSERT_TRUE(Save(table));
     ASSERT_TRUE(testsupport::WaitUntil(

@@ -76,9 +76,7 @@ TEST(HandWindow, AValueTypedIntoParam1IsShownAndWritten) {
     EXPECT_EQ(Cell(table, 1, 1), "2000");
 
     const qsizetype before = fake.lines().size();
-    fake.Expect("@WRITE HND", "READY\r");
-    fake.Expect("H1   =1,    2000,   2.000,   3.000", "");
-    fake.Expect("", "OK\r");
+    testsupport::operation::ExpectWrite(fake, "@WRITE HND", {"H1   =1,    2000,   2.000,   3.000"});
     fake.Expect("@!READ HND", "BEGIN\rH1=1,2000,2.000,3.000\r\rEND\r");
     ASSERT_TRUE(Menu(table, cmd::kSave));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.lines().size() - before >= 4; }));
@@ -117,12 +115,8 @@ TEST(PointWindow, FileSaveAfterAPasteWritesThePastedRow) {
 
     const qsizetype before = fake.lines().size();
     const QByteArray written = "375.000  100.000   50.000    0.000    0.000    0.000 0 0 0";
-    fake.Expect("@WRITE PNT", "READY\r");
-    fake.Expect("P11  =" + written, "");
-    fake.Expect("", "OK\r");
-    fake.Expect("@WRITE PNM", "READY\r");
-    fake.Expect("PN11  =PICK", "");
-    fake.Expect("", "OK\r");
+    testsupport::operation::ExpectWrite(fake, "@WRITE PNT", {"P11  =" + written});
+    testsupport::operation::ExpectWrite(fake, "@WRITE PNM", {"PN11  =PICK"});
     ExpectPointReads(fake);
     line.journey.Boxes().Answer(QStringLiteral("Name check is not executed."), QMessageBox::Yes);
     ASSERT_TRUE(Menu(table, cmd::kSave));
@@ -264,10 +258,10 @@ TEST(PointWindow, ABlockCopiedAndPastedIsOneUndoStepAndIsWritten) {
     testsupport::Click(table, table->model()->index(3, 1));
 
     const qsizetype before = fake.lines().size();
-    fake.Expect("@WRITE PNT", "READY\r");
-    fake.Expect("P14  =375.000  100.000    0.000    0.000    0.000    0.000 0 0 0", "");
-    fake.Expect("P15  =-20.500    7.000    0.000    0.000    0.000    0.000 0 0 0", "");
-    fake.Expect("", "OK\r");
+    testsupport::operation::ExpectWrite(
+        fake, "@WRITE PNT",
+        {"P14  =375.000  100.000    0.000    0.000    0.000    0.000 0 0 0",
+         "P15  =-20.500    7.000    0.000    0.000    0.000    0.000 0 0 0"});
     ExpectPointReads(fake);
     ASSERT_TRUE(Menu(table, cmd::kSave));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.lines().size() - before >= 7; }));
@@ -322,10 +316,7 @@ TEST_P(ParameterWindow, AValueTypedIsWrittenAloneAndReadAgain) {
     EXPECT_EQ(Cell(table, c.row, c.column).toStdString(), c.taken);
 
     const qsizetype before = fake.lines().size();
-    fake.Expect("@WRITE PRM", "READY\r");
-    for (const QByteArray& payload : c.payload)
-        fake.Expect(payload, "");
-    fake.Expect("", "OK\r");
+    testsupport::operation::ExpectWrite(fake, "@WRITE PRM", c.payload);
     expectReads();
     QList<QByteArray> expected{"@WRITE PRM"};
     expected << c.payload << QByteArray() << c.read;
@@ -472,11 +463,7 @@ TEST(ParameterWindow, RobotTabsWaitForTheSaveAndWriteTheirOwnRobot) {
     EXPECT_EQ(Cell(table, 0, 0), "150");
 
     qsizetype before = fake.lines().size();
-    fake.Expect("@WRITE PRM", "READY\r");
-    fake.Expect("'PRM(3)", "");
-    fake.Expect("/SPDLMT/", "");
-    fake.Expect("R1=150,,,", "");
-    fake.Expect("", "OK\r");
+    testsupport::operation::ExpectWrite(fake, "@WRITE PRM", {"'PRM(3)", "/SPDLMT/", "R1=150,,,"});
     expectReads();
     ASSERT_TRUE(Menu(table, cmd::kSave));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.lines().size() - before >= 9; }));
@@ -491,11 +478,7 @@ TEST(ParameterWindow, RobotTabsWaitForTheSaveAndWriteTheirOwnRobot) {
     EXPECT_EQ(axis2.data().toString(), "600");
     TypeInto(table, 0, 5, QStringLiteral("650"));
     before = fake.lines().size();
-    fake.Expect("@WRITE PRM", "READY\r");
-    fake.Expect("'PRM(3)", "");
-    fake.Expect("/SPDLMT/", "");
-    fake.Expect("R2=,650,,", "");
-    fake.Expect("", "OK\r");
+    testsupport::operation::ExpectWrite(fake, "@WRITE PRM", {"'PRM(3)", "/SPDLMT/", "R2=,650,,"});
     expectReads();
     ASSERT_TRUE(Menu(table, cmd::kSave));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.lines().size() - before >= 9; }));
@@ -555,11 +538,8 @@ TEST(OptionBoardWindow, AnEnableChosenWritesItsUnitsFourValues) {
     EXPECT_EQ(Cell(table, 6, 2), "INVALID");
 
     const qsizetype before = fake.lines().size();
-    fake.Expect("@WRITE PRM", "READY\r");
-    fake.Expect("'PRM(6)", "");
-    fake.Expect("/OPTENBL/", "");
-    fake.Expect("C2O=0,0,0,0", "");
-    fake.Expect("", "OK\r");
+    testsupport::operation::ExpectWrite(fake, "@WRITE PRM",
+                                        {"'PRM(6)", "/OPTENBL/", "C2O=0,0,0,0"});
     ExpectBoardReads(fake, "/OPTENBL/\rC1O=1,0,0,0\rC2O=0,0,0,0\rEND\r");
     ASSERT_TRUE(Menu(table, cmd::kSave));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.lines().size() - before >= 8; }));

@@ -262,13 +262,6 @@ class Restore : public OnLine1<::testing::TestWithParam<RestoreCase>> {};
 
 // A WRITE the controller takes: READY, its data lines, OK at the empty
 // line that ends them.
-void ExpectWrite(FakeController& fake, const QByteArray& command, const QList<QByteArray>& data) {
-    fake.Expect(command, "READY\r");
-    for (const QByteArray& line : data)
-        fake.Expect(line, {});
-    fake.Expect("", "OK\r");
-}
-
 // A point as the controller sends it (and a copy passes it on), and as a
 // data file gives it.
 const QByteArray kReadPoint = "P1=1.000 2.000 3.000 0.000 0.000 0.000 0 0 0";
@@ -284,7 +277,7 @@ TEST_P(Restore, WhatIsCheckedGoesToTheControllerAndItsWindowReadsItsProgramsAgai
         if (!data.writes[i].startsWith("@WRITE"))
             continue;
         const qsizetype end = data.writes.indexOf("", i);
-        ExpectWrite(fake, data.writes[i], data.writes.mid(i + 1, end - i - 1));
+        op::ExpectWrite(fake, data.writes[i], data.writes.mid(i + 1, end - i - 1));
     }
     if (data.writes.contains("@?PGN(\"MAIN\")"))
         fake.Expect("@?PGN(\"MAIN\")", "1\rOK\r");
@@ -408,7 +401,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"ARestoreCancelledDuringItsWrites",
                                false,
                                [](FakeController& fake) {
-                                   ExpectWrite(fake, "@WRITE PGM", {"NAME=MAIN", "HALT"});
+                                   op::ExpectWrite(fake, "@WRITE PGM", {"NAME=MAIN", "HALT"});
                                    fake.Expect("@WRITE PNT", "READY\r");
                                    fake.Expect(kWrittenPoint, {});
                                    fake.Expect({.expect = "", .reply = "OK\r", .delayMs = 60000});
@@ -423,7 +416,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"ARestoreRefusedByTheController",
                                false,
                                [](FakeController& fake) {
-                                   ExpectWrite(fake, "@WRITE PGM", {"NAME=MAIN", "HALT"});
+                                   op::ExpectWrite(fake, "@WRITE PGM", {"NAME=MAIN", "HALT"});
                                    fake.Expect("@WRITE PNT", "NG=4.2\r");
                                },
                                false,
@@ -442,8 +435,8 @@ TEST(Copy, OneControllerCopiedToAnotherFromTheProjectWindow) {
     source.Expect("@!READ ALL", "BEGIN\r[PGM]\rNAME=MAIN\rHALT\r[PNT]\r[END]\rEND\r");
     // The connect's probe comes before the writes' empty lines.
     destination.Expect("", "NG=0.1\r");
-    ExpectWrite(destination, "@WRITE PGM", {"NAME=MAIN", "HALT"});
-    ExpectWrite(destination, "@WRITE PNT", {kReadPoint});
+    op::ExpectWrite(destination, "@WRITE PGM", {"NAME=MAIN", "HALT"});
+    op::ExpectWrite(destination, "@WRITE PNT", {kReadPoint});
     destination.Expect("@?PGN(\"MAIN\")", "1\rOK\r");
     QString from;
     QString to;
@@ -550,7 +543,7 @@ TEST_P(TransferLayout, TheDialogsAndTheirReportsShowTheirTextsWhole) {
     ASSERT_TRUE(ChooseAndAnswer(journey, window, cmd::kControllerBackup));
     ASSERT_TRUE(QFile::exists(backup));
 
-    ExpectWrite(fake, "@WRITE PGM", {"NAME=MAIN", "HALT"});
+    op::ExpectWrite(fake, "@WRITE PGM", {"NAME=MAIN", "HALT"});
     fake.Expect("@WRITE PNT", "NG=4.2\r");
     ExpectProgramListRead(fake);
     DriveTransfer(journey, [&](CDataTransferDlg& dialog) {

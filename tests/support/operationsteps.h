@@ -189,6 +189,16 @@ inline void Choose(QComboBox* combo, int index) {
     Key(Qt::Key_Return, Qt::NoModifier, list);
 }
 
+// A data write as the controller takes it: the command answered "READY",
+// each data line, then the empty line that ends the data answered "OK".
+inline void ExpectWrite(FakeController& fake, const QByteArray& command,
+                        const QList<QByteArray>& data) {
+    fake.Expect(command, "READY\r");
+    for (const QByteArray& line : data)
+        fake.Expect(line, {});
+    fake.Expect("", "OK\r");
+}
+
 // The lines received since `from`, and those among them that start with one
 // of `prefixes` (the polling left out, say).
 inline QList<QByteArray> SentSince(const FakeController& fake, qsizetype from) {
