@@ -1,0 +1,194 @@
+// A new user's first hour in a controller window, the part past its menus:
+// the window tree worked from the keyboard, the data windows' tool bar
+// buttons clicked one by one, and the data windows over a live connection
+// read whole in each language.
+
+#include "gui/common/frame/targetchildframe.h"
+#include "gui/common/frame/windowtreecaptions.h"
+#include "gui/common/grid/gridtable.h"
+#include "gui/zan/frame/zantargetframe.h"
+#include "tests/journeys/gridsteps.h"
+#include "tests/support/journey.h"
+#include "tests/support/journeylanguages.h"
+#include "tests/support/journeywindows.h"
+#include "tests/support/operationsteps.h"
+#include "tests/support/waituntil.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QDockWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+using gridsteps::DataWindow;
+using gridsteps::Line1;
+using gui::common::frame::CTargetChildFrame;
+using gui::common::frame::CTargetFrame;
+using gui::common::grid::GridTable;
+using testsupport::FakeController;
+using testsupport::Journey;
+namespace caption = gui::common::frame::caption;
+
+// The node chosen by a click, then Enter struck on the tree.
+bool EnterOn(QAbstractItemView* tree, const QModelIndex& node) {
+    return node.isValid() && testsupport::Activate(tree->window()) &&
+           testsupport::ShowItem(tree, node) && testsupport::Click(tree, node) &&
+           testsupport::Key(Qt::Key_Return, Qt::NoModifier, tree);
+}
+
+bool EnterOn(QMainWindow* window, std::initializer_list<int> captions) {
+    QAbstractItemView* tree = testsupport::WindowTree(window);
+    return EnterOn(tree, testsupport::WindowTreeNode(tree, captions));
+}
+
+QMdiArea* DataWindows(QMainWindow* window) {
+    return testsupport::Find<QMdiArea>(window, QStringLiteral("DataWindows"));
+}
+
+// Enter on a node opens what it names, as a double-click does: a data
+// window with its read, a pane, a program with its read.
+TEST(WindowTreeKeys, EnterOnANodeOpensWhatItNames) {
+    Journey journey;
+    FakeController& fake = journey.AddEthernetController(
+        QStringLiteral("Line1"), "1,,,100,10,m,,MAIN\r2,,,50,5,,,PICK\r",
+        [](FakeController& controller) {
+            testsupport::operation::ExpectWindowPolling(controller);
+        });
+    ASSERT_TRUE(journey.Start());
+    QMainWindow* window = journey.OpenController(QStringLiteral("Line1"));
+    ASSERT_TRUE(window);
+    QMdiArea* area = DataWindows(window);
+    ASSERT_TRUE(area);
+
+    const qsizetype opened = fake.lines().size();
+    gridsteps::ExpectPointReads(fake);
+    ASSERT_TRUE(EnterOn(window, {caption::kCoordinateSystem, caption::kPoint}));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return area->subWindowList().size() == 1; }));
+    EXPECT_EQ(area->subWindowList().value(0)->windowTitle(),
+              gui::common::frame::WindowTreeCaption(caption::kPoint));
+    auto* points = area->subWindowList().value(0)->findChild<GridTable*>();
+    ASSERT_TRUE(points);
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return gridsteps::Cell(points, 9, 1) == "375.000"; }));
+
+    auto* frame = qobject_cast<CTargetFrame*>(window);
+    ASSERT_TRUE(frame);
+    QDockWidget* tasks = frame->PaneOf(CTargetFrame::kTaskPane);
+    ASSERT_TRUE(tasks);
+    ASSERT_TRUE(EnterOn(window, {caption::kProgram, caption::kTask}));
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return tasks->isVisible(); }));
+
+    fake.Expect("@!READ <MAIN>", "NAME=MAIN\r'pick and place\rHALT\r\rEND\r");
+    QAbstractItemView* tree = testsupport::WindowTree(window);
+    ASSERT_TRUE(EnterOn(tree, testsupport::FindItem(tree, QStringLiteral("MAIN"))));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return area->subWindowList().size() == 2; }));
+    EXPECT_EQ(testsupport::OpenEditor(tree), nullptr);
+
+    EXPECT_EQ(gridsteps::SentSince(fake, opened),
+              "@!READ PNM|@!READ PNT|@!READ PCM|@!READ <MAIN>|@!READ DBP");
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
+const QByteArray kPallets = "BEGIN\rPL5\rPLN=XY\rNX=2\rNY=3\rNZ=1\rPLP=100\r\rEND\r";
+const QByteArray kPoint100 = "BEGIN\rP100=375.000 100.000 50.000 0.000 0.000 0.000 0 0 0\r\rEND\r";
+
+// The pallet window's Edit Point shows the point of the chosen pallet: on
+// a pallet without a point it is greyed, as there is nothing to show.
+TEST(PalletWindow, EditPointIsGreyedOnAPalletWithoutAPointAndShowsThePointOfOne) {
+    Line1 line;
+    ASSERT_TRUE(line.Open());
+    FakeController& fake = *line.fake;
+    fake.Expect("@!READ PLT", kPallets);
+    GridTable* pallets =
+        gridsteps::OpenGridAt(line.window, {caption::kCoordinateSystem, caption::kPallet});
+    ASSERT_TRUE(pallets);
+    auto* child = qobject_cast<CTargetChildFrame*>(DataWindow(pallets));
+    ASSERT_TRUE(child);
+    QAction* editPoint = child->ToolBarAction(32929);
+    ASSERT_TRUE(editPoint);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return gridsteps::Cell(pallets, 5, 4) == "100"; }));
+
+    // PL1 holds no pallet.
+    testsupport::Click(pallets, pallets->model()->index(1, 1));
+    EXPECT_FALSE(editPoint->isEnabled());
+    EXPECT_FALSE(testsupport::ClickToolButton(line.window, editPoint));
+
+    // PL5's point is P100: the point window opens on it.
+    testsupport::Click(pallets, pallets->model()->index(5, 1));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return editPoint->isEnabled(); }));
+    gridsteps::ExpectPointReads(fake, kPoint100);
+    ASSERT_TRUE(testsupport::ClickToolButton(line.window, editPoint));
+    QMdiArea* area = DataWindows(line.window);
+    ASSERT_TRUE(area);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return area->subWindowList().size() == 2; }));
+    auto* points = area->subWindowList().value(1)->findChild<GridTable*>();
+    ASSERT_TRUE(points);
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return points->currentIndex().row() == 100; }))
+        << points->currentIndex().row();
+    EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
+}
+
+// The buttons of a data window's tool bars that a shown bar keeps behind
+// its extension arrow.
+QStringList HiddenButtons(const CTargetChildFrame* child) {
+    QStringList hidden;
+    for (QToolBar* bar : child->ToolBars()) {
+        for (QAction* action : bar->actions()) {
+            QWidget* button = bar->widgetForAction(action);
+            if (!action->isSeparator() && action->isVisible() && button && !button->isVisible())
+                hidden << action->text();
+        }
+    }
+    return hidden;
+}
+
+struct DataWindowCase {
+    int node;
+    const char* read;
+    const char* reply;
+};
+
+// The data windows the grid journeys leave out, over a live connection,
+// with data, at the size they open at.
+const DataWindowCase kDataWindows[] = {
+    {caption::kShift, "@!READ SFT",
+     "BEGIN\rS1=1.000 2.000 3.000 4.000\rSP1=5.000 6.000 7.000 8.000\r"
+     "SM1=-99999.999 0.000 0.000 0.000\r\rEND\r"},
+    {caption::kPallet, "@!READ PLT", "BEGIN\rPL5\rPLN=XY\rNX=2\rNY=3\rNZ=1\rPLP=100\r\rEND\r"},
+    {caption::kAreaCheckOutput, "@!READ ACO", "BEGIN\rAC0=1,5,6,2,21,1\r\rEND\r"},
+    {caption::kGeneralEthernetPort, "@!READ GEP",
+     "BEGIN\rGP2\rMODE=1\rIPADRS=192.168.100.200\rPORT=5000\rEOL=0\rTYPE=1\r\rEND\r"},
+};
+
+class DataWindowLayout : public ::testing::TestWithParam<int> {};
+
+TEST_P(DataWindowLayout, ShiftPalletAreaCheckAndEthernetPortShowTheirTextsWhole) {
+    Line1 line(GetParam());
+    ASSERT_TRUE(line.Open());
+    for (const DataWindowCase& c : kDataWindows) {
+        const QString name = gui::common::frame::WindowTreeCaption(c.node);
+        line.fake->Expect(c.read, c.reply);
+        GridTable* table = testsupport::OpenGrid(line.window, c.node);
+        ASSERT_TRUE(table) << name.toStdString();
+        auto* child = qobject_cast<CTargetChildFrame*>(DataWindow(table));
+        ASSERT_TRUE(child);
+        EXPECT_EQ(testsupport::LayoutFaults(child), QStringList{}) << name.toStdString();
+        EXPECT_EQ(HiddenButtons(child), QStringList{}) << name.toStdString();
+        for (int column = 0; column < table->model()->columnCount(); ++column) {
+            EXPECT_LE(static_cast<QAbstractItemView*>(table)->sizeHintForColumn(column),
+                      table->columnWidth(column))
+                << name.toStdString() << " column " << column;
+        }
+    }
+    EXPECT_EQ(testsupport::operation::Joined(line.fake->unexpected()), "");
+    EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DataWindowLayout, testsupport::AllLanguages(),
+                         testsupport::LanguageName);
+
+}  // namespace
