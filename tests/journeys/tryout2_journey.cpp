@@ -20,6 +20,8 @@
 #include <QDockWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -131,6 +133,116 @@ TEST(PalletWindow, EditPointIsGreyedOnAPalletWithoutAPointAndShowsThePointOfOne)
         << points->currentIndex().row();
     EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
 }
+
+// A click on the close button of a data window's title bar.
+bool ClickCloseButton(QMdiSubWindow* window) {
+    QStyleOptionTitleBar option;
+    option.initFrom(window);
+    option.titleBarFlags = window->windowFlags();
+    option.titleBarState = window->windowState();
+    option.text = window->windowTitle();
+    option.rect = QRect(0, 0, window->width(),
+                        window->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, window));
+    const QRect close = window->style()->subControlRect(QStyle::CC_TitleBar, &option,
+                                                        QStyle::SC_TitleBarCloseButton, window);
+    return close.isValid() && testsupport::Click(window, close.center());
+}
+
+struct TreeWindowCase {
+    const char* name;
+    std::initializer_list<int> path;
+    // The lines the window reads as it opens, each with its reply.
+    std::initializer_list<std::pair<const char*, const char*>> reads;
+};
+
+const TreeWindowCase kTreeWindows[] = {
+    {"Point",
+     {caption::kCoordinateSystem, caption::kPoint},
+     {{"@!READ PNM", "BEGIN\rPN9=PICK\r\rEND\r"},
+      {"@!READ PNT", "BEGIN\rP9=375.000 100.000 50.000 0.000 0.000 0.000 0 0 0\r\rEND\r"},
+      {"@!READ PCM", "BEGIN\r\rEND\r"}}},
+    {"Shift",
+     {caption::kCoordinateSystem, caption::kShift},
+     {{"@!READ SFT", "BEGIN\rS1=1.000 2.000 3.000 4.000\r\rEND\r"}}},
+    {"Hand",
+     {caption::kCoordinateSystem, caption::kHand},
+     {{"@!READ HND", "BEGIN\rH1=1,1500,2.000,3.000,R\r\rEND\r"}}},
+    {"Pallet",
+     {caption::kCoordinateSystem, caption::kPallet},
+     {{"@!READ PLT", "BEGIN\rPL5\rPLN=XY\rNX=2\rNY=3\rNZ=1\rPLP=100\r\rEND\r"}}},
+    {"AreaCheckOutput",
+     {caption::kCoordinateSystem, caption::kAreaCheckOutput},
+     {{"@!READ ACO", "BEGIN\rAC0=1,5,6,2,21,1\r\rEND\r"}}},
+    {"ControllerParameters",
+     {caption::kParameter, caption::kController},
+     {{"@!READ PRM(1)", "'PRM(1)\r/PRMSKP/\rRC=1\r/SAFEMODE/\rRC=5\r\rEND\r"}}},
+    {"RobotParameters",
+     {caption::kParameter, caption::kRobot},
+     {{"@!READ PRM(2)", "'PRM(2)\r/WEIGHT/\rR1=10\r/ACCEL/\rR1=100\r\rEND\r"}}},
+    {"AxisParameters",
+     {caption::kParameter, caption::kAxis},
+     {{"@!READ PRM(3)", "'PRM(3)\r/SPDLMT/\rR1=100,200,300,400\r\rEND\r"},
+      {"@!READ /ENCPLS/", "/ENCPLS/\rR1=16384,16384,16384,16384\rEND\r"},
+      {"@!READ /GEAR/", "/GEAR/\rR1=1000,1000,1000,1000\rEND\r"},
+      {"@!READ /LEAD/", "/LEAD/\rR1=20000,20000,20000,20000\rEND\r"}}},
+    {"DriverParameters",
+     {caption::kParameter, caption::kDriver},
+     {{"@!READ PRM(4)", "'PRM(4)\r/CURLMT/\rR1=50,60,70,80\r\rEND\r"}}},
+    {"IOParameters",
+     {caption::kParameter, caption::kIO},
+     {{"@!READ PRM(5)", "'PRM(5)\r/ERPORT/\rRC=12\r\rEND\r"}}},
+    {"OptionBoardEnable",
+     {caption::kParameter, caption::kOption, caption::kBoardEnable},
+     {{"@!READ /CNTTYP/", "/CNTTYP/\rC1=1\rEND\r"},
+      {"@!READ OPT", "BEGIN\rC1O1:DIO,V1.00\r\rEND\r"},
+      {"@!READ /OPTENBL/", "/OPTENBL/\rC1O=1,0,0,0\rEND\r"}}},
+    {"OptionBoardParameters",
+     {caption::kParameter, caption::kOption, caption::kBoardParameter},
+     {{"@!READ PRM(6)", "'PRM(6)\r/OPTENBL/\rC1O=1,0,0,0\r/CCLSTN/\rC1O=3\r\rEND\r"}}},
+    {"GeneralEthernetPort",
+     {caption::kParameter, caption::kGeneralEthernetPort},
+     {{"@!READ GEP", "BEGIN\rGP2\rMODE=1\rIPADRS=10.0.0.9\rPORT=5000\rEOL=0\rTYPE=1\r\rEND\r"}}},
+};
+
+class TreeWindow : public ::testing::TestWithParam<TreeWindowCase> {};
+
+// A data window node double-clicked: the window shows under the node's
+// name with what it read, closes by its title bar's close button, and the
+// node opens it afresh.
+TEST_P(TreeWindow, OpensReadsClosesAndOpensAgain) {
+    const TreeWindowCase& c = GetParam();
+    Line1 line;
+    ASSERT_TRUE(line.Open());
+    FakeController& fake = *line.fake;
+    QMdiArea* area = DataWindows(line.window);
+    ASSERT_TRUE(area);
+    QStringList reads;
+    for (const auto& [read, reply] : c.reads)
+        reads << QLatin1String(read);
+    for (int time = 0; time < 2; ++time) {
+        const qsizetype before = fake.lines().size();
+        for (const auto& [read, reply] : c.reads)
+            fake.Expect(read, reply);
+        QMdiSubWindow* window = testsupport::OpenDataWindow(line.window, c.path);
+        ASSERT_TRUE(window) << "time " << time;
+        const QString node = gui::common::frame::WindowTreeCaption(*std::prev(c.path.end()));
+        EXPECT_TRUE(window->windowTitle().endsWith(node)) << window->windowTitle().toStdString();
+        auto* table = window->findChild<GridTable*>();
+        ASSERT_TRUE(table);
+        EXPECT_GT(table->model()->rowCount(), 0);
+        EXPECT_EQ(gridsteps::SentSince(fake, before), reads.join(u'|').toStdString());
+        EXPECT_EQ(testsupport::LayoutFaults(window), QStringList{});
+        ASSERT_TRUE(ClickCloseButton(window));
+        ASSERT_TRUE(testsupport::WaitUntil([&] { return area->subWindowList().isEmpty(); }));
+    }
+    EXPECT_EQ(testsupport::operation::Joined(fake.unexpected()), "");
+    EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Nodes, TreeWindow, ::testing::ValuesIn(kTreeWindows),
+                         [](const ::testing::TestParamInfo<TreeWindowCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The buttons of a data window's tool bars that a shown bar keeps behind
 // its extension arrow.
