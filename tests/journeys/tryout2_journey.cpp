@@ -3,6 +3,8 @@
 // buttons clicked one by one, and the data windows over a live connection
 // read whole in each language.
 
+#include "gui/common/commandtable.h"
+#include "gui/common/frame/framecommands.h"
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/frame/windowtreecaptions.h"
 #include "gui/common/grid/gridtable.h"
@@ -35,6 +37,7 @@ using gui::common::grid::GridTable;
 using testsupport::FakeController;
 using testsupport::Journey;
 namespace caption = gui::common::frame::caption;
+namespace cmd = gui::common::frame::cmd;
 
 // The node chosen by a click, then Enter struck on the tree.
 bool EnterOn(QAbstractItemView* tree, const QModelIndex& node) {
@@ -151,6 +154,8 @@ bool ClickCloseButton(QMdiSubWindow* window) {
 struct TreeWindowCase {
     const char* name;
     std::initializer_list<int> path;
+    // The command of the tool bar button that opens the same window.
+    int command;
     // The lines the window reads as it opens, each with its reply.
     std::initializer_list<std::pair<const char*, const char*>> reads;
 };
@@ -158,49 +163,62 @@ struct TreeWindowCase {
 const TreeWindowCase kTreeWindows[] = {
     {"Point",
      {caption::kCoordinateSystem, caption::kPoint},
+     cmd::kPoint,
      {{"@!READ PNM", "BEGIN\rPN9=PICK\r\rEND\r"},
       {"@!READ PNT", "BEGIN\rP9=375.000 100.000 50.000 0.000 0.000 0.000 0 0 0\r\rEND\r"},
       {"@!READ PCM", "BEGIN\r\rEND\r"}}},
     {"Shift",
      {caption::kCoordinateSystem, caption::kShift},
+     cmd::kShift,
      {{"@!READ SFT", "BEGIN\rS1=1.000 2.000 3.000 4.000\r\rEND\r"}}},
     {"Hand",
      {caption::kCoordinateSystem, caption::kHand},
+     cmd::kHand,
      {{"@!READ HND", "BEGIN\rH1=1,1500,2.000,3.000,R\r\rEND\r"}}},
     {"Pallet",
      {caption::kCoordinateSystem, caption::kPallet},
+     cmd::kPallet,
      {{"@!READ PLT", "BEGIN\rPL5\rPLN=XY\rNX=2\rNY=3\rNZ=1\rPLP=100\r\rEND\r"}}},
     {"AreaCheckOutput",
      {caption::kCoordinateSystem, caption::kAreaCheckOutput},
+     cmd::kAreaCheckOutput,
      {{"@!READ ACO", "BEGIN\rAC0=1,5,6,2,21,1\r\rEND\r"}}},
     {"ControllerParameters",
      {caption::kParameter, caption::kController},
+     cmd::kPrmController,
      {{"@!READ PRM(1)", "'PRM(1)\r/PRMSKP/\rRC=1\r/SAFEMODE/\rRC=5\r\rEND\r"}}},
     {"RobotParameters",
      {caption::kParameter, caption::kRobot},
+     cmd::kPrmRobot,
      {{"@!READ PRM(2)", "'PRM(2)\r/WEIGHT/\rR1=10\r/ACCEL/\rR1=100\r\rEND\r"}}},
     {"AxisParameters",
      {caption::kParameter, caption::kAxis},
+     cmd::kPrmAxis,
      {{"@!READ PRM(3)", "'PRM(3)\r/SPDLMT/\rR1=100,200,300,400\r\rEND\r"},
       {"@!READ /ENCPLS/", "/ENCPLS/\rR1=16384,16384,16384,16384\rEND\r"},
       {"@!READ /GEAR/", "/GEAR/\rR1=1000,1000,1000,1000\rEND\r"},
       {"@!READ /LEAD/", "/LEAD/\rR1=20000,20000,20000,20000\rEND\r"}}},
     {"DriverParameters",
      {caption::kParameter, caption::kDriver},
+     cmd::kPrmDriver,
      {{"@!READ PRM(4)", "'PRM(4)\r/CURLMT/\rR1=50,60,70,80\r\rEND\r"}}},
     {"IOParameters",
      {caption::kParameter, caption::kIO},
+     cmd::kPrmIO,
      {{"@!READ PRM(5)", "'PRM(5)\r/ERPORT/\rRC=12\r\rEND\r"}}},
     {"OptionBoardEnable",
      {caption::kParameter, caption::kOption, caption::kBoardEnable},
+     cmd::kBoardEnable,
      {{"@!READ /CNTTYP/", "/CNTTYP/\rC1=1\rEND\r"},
       {"@!READ OPT", "BEGIN\rC1O1:DIO,V1.00\r\rEND\r"},
       {"@!READ /OPTENBL/", "/OPTENBL/\rC1O=1,0,0,0\rEND\r"}}},
     {"OptionBoardParameters",
      {caption::kParameter, caption::kOption, caption::kBoardParameter},
+     cmd::kBoardParameter,
      {{"@!READ PRM(6)", "'PRM(6)\r/OPTENBL/\rC1O=1,0,0,0\r/CCLSTN/\rC1O=3\r\rEND\r"}}},
     {"GeneralEthernetPort",
      {caption::kParameter, caption::kGeneralEthernetPort},
+     cmd::kGeneralEthernetPort,
      {{"@!READ GEP", "BEGIN\rGP2\rMODE=1\rIPADRS=10.0.0.9\rPORT=5000\rEOL=0\rTYPE=1\r\rEND\r"}}},
 };
 
@@ -235,6 +253,62 @@ TEST_P(TreeWindow, OpensReadsClosesAndOpensAgain) {
         ASSERT_TRUE(ClickCloseButton(window));
         ASSERT_TRUE(testsupport::WaitUntil([&] { return area->subWindowList().isEmpty(); }));
     }
+    EXPECT_EQ(testsupport::operation::Joined(fake.unexpected()), "");
+    EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
+}
+
+// The tool bar that holds `command`'s button, shown by the user from the
+// tool bars' context menu where it is hidden.
+QToolBar* ShowBarOf(gridsteps::CZanTargetFrame* window, int command) {
+    const QAction* action = window->Commands().Action(command);
+    QToolBar* shown = nullptr;
+    QToolBar* holder = nullptr;
+    for (QToolBar* bar : window->findChildren<QToolBar*>()) {
+        if (bar->parentWidget() != window)
+            continue;
+        if (bar->isVisible() && !shown)
+            shown = bar;
+        if (bar->actions().contains(const_cast<QAction*>(action)))
+            holder = bar;
+    }
+    if (!holder || !shown)
+        return nullptr;
+    if (!holder->isVisible() &&
+        !testsupport::ContextMenu(shown, QPoint(2, shown->height() / 2), holder->windowTitle()))
+        return nullptr;
+    return testsupport::WaitUntil([&] { return holder->isVisible(); }) ? holder : nullptr;
+}
+
+// The window's tool bar button opens the window its node opens, with the
+// same read; a second click brings it forward without reading again.
+TEST_P(TreeWindow, ItsToolBarButtonOpensTheSameWindowOnce) {
+    const TreeWindowCase& c = GetParam();
+    Line1 line;
+    ASSERT_TRUE(line.Open());
+    FakeController& fake = *line.fake;
+    QMdiArea* area = DataWindows(line.window);
+    ASSERT_TRUE(area);
+    ASSERT_TRUE(ShowBarOf(line.window, c.command));
+    const QAction* button = line.window->Commands().Action(c.command);
+    QStringList reads;
+    for (const auto& [read, reply] : c.reads) {
+        reads << QLatin1String(read);
+        fake.Expect(read, reply);
+    }
+    const qsizetype before = fake.lines().size();
+    ASSERT_TRUE(testsupport::ClickToolButton(line.window, button));
+    ASSERT_TRUE(testsupport::WaitUntil([&] {
+        return area->subWindowList().size() == 1 && area->subWindowList()[0]->isVisible();
+    }));
+    QMdiSubWindow* window = area->subWindowList()[0];
+    const QString node = gui::common::frame::WindowTreeCaption(*std::prev(c.path.end()));
+    EXPECT_TRUE(window->windowTitle().endsWith(node)) << window->windowTitle().toStdString();
+    EXPECT_EQ(gridsteps::SentSince(fake, before), reads.join(u'|').toStdString());
+
+    ASSERT_TRUE(testsupport::ClickToolButton(line.window, button));
+    EXPECT_EQ(area->subWindowList().size(), 1);
+    EXPECT_EQ(area->activeSubWindow(), window);
+    EXPECT_EQ(gridsteps::SentSince(fake, before), reads.join(u'|').toStdString());
     EXPECT_EQ(testsupport::operation::Joined(fake.unexpected()), "");
     EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
 }
