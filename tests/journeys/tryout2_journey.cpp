@@ -4,10 +4,12 @@
 // read whole in each language.
 
 #include "gui/common/commandtable.h"
+#include "gui/common/edit/qvnpgmeditctrl.h"
 #include "gui/common/frame/framecommands.h"
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/frame/windowtreecaptions.h"
 #include "gui/common/grid/gridtable.h"
+#include "gui/common/view/pgmeditview.h"
 #include "gui/zan/frame/zantargetframe.h"
 #include "tests/journeys/gridsteps.h"
 #include "tests/support/journey.h"
@@ -96,6 +98,43 @@ TEST(WindowTreeKeys, EnterOnANodeOpensWhatItNames) {
     EXPECT_EQ(gridsteps::SentSince(fake, opened),
               "@!READ PNM|@!READ PNT|@!READ PCM|@!READ <MAIN>|@!READ DBP");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
+// A new program is on no controller yet: its window's Breakpoint button is
+// greyed, and neither F9 nor a click in the marker margin sends a
+// breakpoint for it.
+TEST(NewProgramWindow, SetsNoBreakpointOnTheControllerBeforeItIsSaved) {
+    Line1 line;
+    ASSERT_TRUE(line.Open());
+    FakeController& fake = *line.fake;
+    QMdiArea* area = DataWindows(line.window);
+    ASSERT_TRUE(area);
+    ASSERT_TRUE(
+        testsupport::OpenWindowTreeNode(line.window, {caption::kProgram, caption::kNewProgram}));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return area->subWindowList().size() == 1; }));
+    auto* child = qobject_cast<gui::common::frame::CTargetPgmEditFrame*>(area->subWindowList()[0]);
+    ASSERT_TRUE(child);
+    auto* view = dynamic_cast<gui::common::view::CPgmEditView*>(child->ActiveView());
+    ASSERT_TRUE(view);
+    gui::common::edit::CQvnPgmEditCtrl* edit = view->GetEditCtrl();
+    QAction* breakpoint = child->ToolBarAction(32827);
+    ASSERT_TRUE(breakpoint);
+    const qsizetype before = fake.lines().size();
+
+    // Empty, as it opens; then with a line typed.
+    testsupport::Click(edit->viewport());
+    EXPECT_FALSE(breakpoint->isEnabled());
+    EXPECT_FALSE(testsupport::ClickToolButton(line.window, breakpoint));
+    testsupport::Key(Qt::Key_F9, Qt::NoModifier, edit);
+    testsupport::Type(QStringLiteral("HALT"), edit);
+    EXPECT_FALSE(breakpoint->isEnabled());
+    testsupport::Key(Qt::Key_F9, Qt::NoModifier, edit);
+    // The marker margin, at the left of the line.
+    testsupport::Click(edit->viewport(), QPoint(edit->marginWidth(0) / 2, 6));
+    EXPECT_EQ(gridsteps::SentSince(fake, before), "");
+    EXPECT_EQ(edit->markersAtLine(0), 0u);
+    line.journey.ExpectAtClose(QString(), QMessageBox::No);
+    EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
 }
 
 const QByteArray kPallets = "BEGIN\rPL5\rPLN=XY\rNX=2\rNY=3\rNZ=1\rPLP=100\r\rEND\r";
