@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -253,6 +254,39 @@ TEST(GridPrinting, AParameterWindowPrintsItsParametersUnderItsTitle) {
               (QStringList{QStringLiteral("Line1 - Parameter - Controller | ") + Today(),
                            ColumnsOnScreen(table), RowOnScreen(table, 0), RowOnScreen(table, 1),
                            QStringLiteral("- 1 -")}));
+    EXPECT_EQ(testsupport::operation::Joined(line.fake->unexpected()), "");
+    EXPECT_EQ(testsupport::MessageTexts(line.journey), QStringList{});
+}
+
+// The driver parameters of two robots, a tab each, print under the robot of
+// the tab in front: "<controller> - Parameter - Driver - Robot <n>".
+TEST(GridPrinting, ADriverWindowPrintsUnderTheRobotOfItsTab) {
+    Line1 line;
+    ASSERT_TRUE(line.Open());
+    line.fake->Expect("@!READ PRM(4)",
+                      "'PRM(4)\r/CURLMT/\rR1=50,60,70,80\rR2=1,2,3,4\r"
+                      "/CURGAIN/\rR1=5,6,7,8\rR2=9,8,7,6\r\rEND\r");
+    GridTable* table = OpenGridAt(line.window, {caption::kParameter, caption::kDriver});
+    ASSERT_TRUE(table);
+    auto* tabs = testsupport::Find<QTabBar>(DataWindow(table), QStringLiteral("robotTabs"));
+    ASSERT_TRUE(tabs);
+    ASSERT_EQ(tabs->count(), 2);
+
+    for (int robot : {1, 2}) {
+        SCOPED_TRACE(robot);
+        if (robot == 2)
+            ASSERT_TRUE(testsupport::Click(tabs, tabs->tabRect(1).center()));
+        ASSERT_EQ(tabs->currentIndex(), robot - 1);
+        const Preview preview = PrintPreview(line.journey, line.window);
+        ASSERT_EQ(preview.pages.size(), 1u);
+        ASSERT_GE(preview.pages[0].size(), 1);
+        EXPECT_EQ(
+            preview.pages[0].front(),
+            QStringLiteral("Line1 - Parameter - Driver - Robot %1 | %2").arg(robot).arg(Today()));
+        EXPECT_EQ(preview.pages[0].mid(1),
+                  (QStringList{ColumnsOnScreen(table), RowOnScreen(table, 0), RowOnScreen(table, 1),
+                               QStringLiteral("- 1 -")}));
+    }
     EXPECT_EQ(testsupport::operation::Joined(line.fake->unexpected()), "");
     EXPECT_EQ(testsupport::MessageTexts(line.journey), QStringList{});
 }

@@ -84,11 +84,17 @@ public:
     // `position` becomes the cell.
     bool FindText(const QString& text, int targets, int options, const GridCell& stop,
                   GridCell& position) const;
-    // Replaces every occurrence of `text`, matched as FindText matches it
-    // (the text itself, with the same options), in one cell of a target
-    // column; one undo record. False when the cell did not change.
+    // Replaces every match of `text`, read as a regular expression (the
+    // whole cell with kWholeCell; without kMatchCase in any case), in one
+    // cell of a target column; one undo record. False when the cell did
+    // not change. So "1.5" replaces in 125.000, which FindText skips.
     bool ReplaceText(const QString& text, const QString& replacement, int targets, int options,
                      const GridCell& cell);
+    // `cellText` with every match of the pattern `text` replaced by
+    // `replacement`, in which "$1" stands for the first group; a text that
+    // is no valid pattern is matched as it stands.
+    static QString ReplacedText(const QString& cellText, const QString& text,
+                                const QString& replacement, int options);
     static bool IsTargetColumn(int column, int targets);
 
     // QAbstractTableModel

@@ -177,19 +177,49 @@ TEST(PointGrid, FindWrapsSearchesTheStartCellLastAndHonoursOptions) {
     EXPECT_FALSE(grid.FindText("1.5", 2, 0, cell, cell));
 }
 
-TEST(PointGrid, ReplaceChangesWhatFindFindsAndNothingElse) {
+// A replace reads its text as a pattern, which a find does not: "1.5"
+// replaces in 125, and the replacement may name the pattern's groups.
+TEST(PointGrid, ReplaceReadsItsTextAsAPattern) {
+    struct Case {
+        const char* cell;
+        const char* find;
+        const char* replacement;
+        int options;
+        const char* result;
+    };
+    const int whole = CPntGridCtrl::kWholeCell;
+    const int exact = CPntGridCtrl::kMatchCase;
+    const Case cases[] = {
+        {"125", "1.5", "7", 0, "7"},
+        {"a1 b22", "([a-z])(\\d+)", "$2$1", 0, "1a 22b"},
+        {"ab", "b", "[$&|$`|$'|$$|$3|$0|$]", 0, "a[b|a||$|$3|$0|$]"},
+        {"abcdefghijk", "(a)(b)(c)(d)(e)(f)(g)(h)(i)(j)(k)", "$11$10$1$01", 0, "kjaa"},
+        {"Pick", "pick", "place", 0, "place"},
+        {"Pick", "pick", "place", exact, "Pick"},
+        {"ab", "a", "x", whole, "ab"},
+        {"ab", "a.", "x", whole, "x"},
+        {"ab", "a|x", "y", whole, "yb"},  // "^a|x$": the first half anchored alone
+        {"abc", "x*", "-", 0, "-a-b-c-"},
+        // A text that is no pattern stands for itself.
+        {"a(b", "(", "-", 0, "a-b"},
+        {"a(B", "(b", "-", 0, "a-"},
+        {"(", "(", "-", whole, "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cell) + " / " + c.find);
+        EXPECT_EQ(CPntGridCtrl::ReplacedText(QString::fromUtf8(c.cell), QString::fromUtf8(c.find),
+                                             QString::fromUtf8(c.replacement), c.options),
+                  QString::fromUtf8(c.result));
+    }
+}
+
+TEST(PointGrid, ReplaceChangesOneCellOfATargetColumnAsOneUndoStep) {
     CPntGridCtrl grid;
     grid.StoreField(10, 1, "125");
-    grid.StoreField(11, 10, "a(b");
     grid.StoreField(12, 0, "ab");
-    grid.StoreField(13, 10, "$1 .*");
-    // The point is a plain character, as in a find.
-    EXPECT_FALSE(grid.ReplaceText("1.5", "7", 2, 0, {10, 1}));
-    EXPECT_EQ(grid.GetCellText(10, 1), "125");
-    EXPECT_TRUE(grid.ReplaceText("(", "-", 4, 0, {11, 10}));
-    EXPECT_EQ(grid.GetCellText(11, 10), "a-b");
-    EXPECT_TRUE(grid.ReplaceText(".*", "$2", 4, 0, {13, 10}));
-    EXPECT_EQ(grid.GetCellText(13, 10), "$1 $2");
+    // The point stands for any character, as it does not in a find.
+    EXPECT_TRUE(grid.ReplaceText("1.5", "7", 2, 0, {10, 1}));
+    EXPECT_EQ(grid.GetCellText(10, 1), "7");
     // Whole cell, case, and a column that is no target.
     EXPECT_FALSE(grid.ReplaceText("a", "x", 1, CPntGridCtrl::kWholeCell, {12, 0}));
     EXPECT_FALSE(grid.ReplaceText("AB", "x", 1, CPntGridCtrl::kMatchCase, {12, 0}));
@@ -199,6 +229,8 @@ TEST(PointGrid, ReplaceChangesWhatFindFindsAndNothingElse) {
     // Each replaced cell is one undo step.
     ASSERT_TRUE(grid.Undo());
     EXPECT_EQ(grid.GetCellText(12, 0), "ab");
+    ASSERT_TRUE(grid.Undo());
+    EXPECT_EQ(grid.GetCellText(10, 1), "125");
 }
 
 // Records the rows whose cells a view asks for.
