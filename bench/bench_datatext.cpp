@@ -135,7 +135,26 @@ void BM_FloorWholeText(benchmark::State& state) {
     state.SetBytesProcessed(std::int64_t(state.iterations()) * bytes.size());
 }
 
+// The point reply of a 1 MB transfer read (as bench_transfer's fake
+// controller sends it, after the connection restored its CR LFs) read into
+// a store: the share of the points in that read's parse.
+void BM_ParsePointReply(benchmark::State& state) {
+    QString reply;
+    for (int n = 1; n <= 9000; ++n) {
+        reply += QStringLiteral(
+                     "P%1=  100.000   200.000   300.000     0.000     0.000     0.000 "
+                     "1 0 0\r\n")
+                     .arg(n);
+    }
+    for (auto _ : state) {
+        core::zan::ZanDataConvert::Store store;
+        benchmark::DoNotOptimize(core::zan::ZanDataConvert("\r\n", store).ParsePnt(reply));
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * reply.size());
+}
+
 BENCHMARK(BM_FloorWholeText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParsePointReply)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_ParseWholeText, core::zan::ZanDataConvert)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_WriteWholeText, core::zan::ZanDataConvert)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_WriteWholeTextBytes, core::zan::ZanDataConvert)

@@ -102,13 +102,13 @@ template <class Gen>
 rc::Result DataConvert<Gen>::ParsePnt(const QString& text) {
     auto guard = Guard();
     auto& pnts = Stored<1>();
-    // Copied only when there is a "BEGIN" line to take out.
+    // The text is read from `rest`: a copy without its "BEGIN" lines where
+    // it has any. No usual point line, read below in one pass, can hold
+    // "BEGIN", so the text is searched for it only from the first other
+    // line on, and copied from there only when it is there.
     QString cleaned;
-    if (datatext_detail::Holds(text, u"BEGIN\r\n")) {
-        cleaned = text;
-        cleaned.remove(QStringLiteral("BEGIN\r\n"));
-    }
-    const QString& body = cleaned.isNull() ? text : cleaned;
+    QStringView rest = text;
+    bool searched = false;
     QVarLengthArray<QChar, 16> digits;
     // The number of a point's key, without any of its "P"s.
     const auto pointNumber = [&digits](QStringView key) {
@@ -119,51 +119,65 @@ rc::Result DataConvert<Gen>::ParsePnt(const QString& text) {
         }
         return util::ParseInt(QStringView(digits.data(), digits.size()).trimmed());
     };
-    for (QStringView line : Lines(body)) {
-        if (line.isEmpty())
-            continue;
-        // The usual line, "P<number>=<values>" with one "=" and no "E", is
-        // read in one pass; any other takes the steps below.
-        if (line.front() == u'P') {
-            const qsizetype equals = FindAnyOf(line, u"E=", 0);
-            if (equals + 1 < line.size() && line[equals] == u'=') {
-                typename CPnts::mapped_type pnt;
-                bool unusual = false;
-                if (datatext_detail::ReadPointValues(line.sliced(equals + 1), pnt, &unusual) &&
-                    !unusual) {
-                    pnt.number = pointNumber(line.first(equals));
-                    if (pnt.number >= 0)
-                        pnts.Add(pnt);
-                    continue;
+    for (bool again = true; again;) {
+        again = false;
+        for (QStringView line : Lines(rest)) {
+            if (line.isEmpty())
+                continue;
+            // The usual line, "P<number>=<values>" with one "=" and no "E", is
+            // read in one pass; any other takes the steps below.
+            if (line.front() == u'P') {
+                const qsizetype equals = FindAnyOf(line, u"E=", 0);
+                if (equals + 1 < line.size() && line[equals] == u'=') {
+                    typename CPnts::mapped_type pnt;
+                    bool unusual = false;
+                    if (datatext_detail::ReadPointValues(line.sliced(equals + 1), pnt, &unusual) &&
+                        !unusual) {
+                        pnt.number = pointNumber(line.first(equals));
+                        if (pnt.number >= 0)
+                            pnts.Add(pnt);
+                        continue;
+                    }
                 }
             }
-        }
-        if (datatext_detail::Holds(line, u"END"))
-            return rc::kOk;
-        if (!line.startsWith(u'P') && !line.startsWith(u"*P"))
-            return rc::kDataConvertError;
-        // The pieces around "=": only whether there are two matters.
-        QStringView pieces[2];
-        qsizetype pieceCount = 0;
-        for (QStringView piece : TokenRange(line, u"=")) {
-            if (pieceCount < 2)
-                pieces[pieceCount] = piece;
-            ++pieceCount;
-        }
-        // A line that starts with "*" deletes, whatever follows its number.
-        if (pieceCount != 2 || line.startsWith(u'*')) {
-            if (!pieces[0].contains(u"*P"))
+            if (!searched) {
+                searched = true;
+                const QStringView from = rest.sliced(line.data() - rest.data());
+                if (datatext_detail::Holds(from, u"BEGIN\r\n")) {
+                    cleaned = from.toString();
+                    cleaned.remove(QStringLiteral("BEGIN\r\n"));
+                    rest = cleaned;
+                    again = true;
+                    break;
+                }
+            }
+            if (datatext_detail::Holds(line, u"END"))
+                return rc::kOk;
+            if (!line.startsWith(u'P') && !line.startsWith(u"*P"))
                 return rc::kDataConvertError;
-            pnts.erase(util::ParseInt(StripChars(pieces[0], u"*P").trimmed()));
-            continue;
+            // The pieces around "=": only whether there are two matters.
+            QStringView pieces[2];
+            qsizetype pieceCount = 0;
+            for (QStringView piece : TokenRange(line, u"=")) {
+                if (pieceCount < 2)
+                    pieces[pieceCount] = piece;
+                ++pieceCount;
+            }
+            // A line that starts with "*" deletes, whatever follows its number.
+            if (pieceCount != 2 || line.startsWith(u'*')) {
+                if (!pieces[0].contains(u"*P"))
+                    return rc::kDataConvertError;
+                pnts.erase(util::ParseInt(StripChars(pieces[0], u"*P").trimmed()));
+                continue;
+            }
+            typename CPnts::mapped_type pnt;
+            pnt.number = pointNumber(pieces[0]);
+            // Read in place; a tenth value refuses the line.
+            if (!datatext_detail::ReadPointValues(pieces[1], pnt))
+                return rc::kDataConvertError;
+            if (pnt.number >= 0)
+                pnts.Add(pnt);
         }
-        typename CPnts::mapped_type pnt;
-        pnt.number = pointNumber(pieces[0]);
-        // Read in place; a tenth value refuses the line.
-        if (!datatext_detail::ReadPointValues(pieces[1], pnt))
-            return rc::kDataConvertError;
-        if (pnt.number >= 0)
-            pnts.Add(pnt);
     }
     return rc::kOk;
 }

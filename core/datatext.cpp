@@ -130,7 +130,8 @@ void LineGatherer::Add(QStringView line) {
             return;
         }
         const qsizetype gap = begin - m_end;
-        if (gap == m_terminator.size() && QStringView(m_end, gap) == m_terminator) {
+        if (gap == m_terminator.size() &&
+            std::equal(m_terminator.begin(), m_terminator.end(), m_end)) {
             m_end = begin + line.size();
             return;
         }

@@ -571,10 +571,17 @@ qsizetype ReplyRecognizer::AddDataLines(QStringView lines) {
         if (cr < 0)
             break;
         const QStringView line = lines.sliced(taken, cr + 1 - taken);
-        if (line.front() == u'\n' ||
-            (inBlock ? StartsWith(line, kMotionRefusal) : Find(line, kRefusal, 0) >= 0) ||
-            EndOfReply(line) != 0 || (endFrames && Is(line, kRunLine)) ||
-            (okFrames && Is(line, kReady)))
+        // Inside a data block, a line that neither starts nor ends (before
+        // its CR) the way a refusal, an end word or a framing word does is
+        // data without a closer look.
+        const char16_t first = line.front().unicode();
+        const char16_t last = line.size() >= 2 ? line[line.size() - 2].unicode() : u'\r';
+        const bool data = inBlock && first != u'\n' && first != u'!' && last != u'\r' &&
+                          last != u'D' && last != u'K' && last != u'N' && last != u'Y';
+        if (!data && (line.front() == u'\n' ||
+                      (inBlock ? StartsWith(line, kMotionRefusal) : Find(line, kRefusal, 0) >= 0) ||
+                      EndOfReply(line) != 0 || (endFrames && Is(line, kRunLine)) ||
+                      (okFrames && Is(line, kReady))))
             break;
         ++m_rawLines;
         m_lastEmpty = line.size() == 1;

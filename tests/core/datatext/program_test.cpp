@@ -138,6 +138,50 @@ TYPED_TEST(DataText, PointLines) {
         EXPECT_EQ(pnts[pnt.number], pnt) << pnt.number;
 }
 
+// "BEGIN" lines go before a point text is read, wherever they are: after
+// usual point lines, inside a line (which then joins the next), or after a
+// line that is read the slow way. They go in one pass: one that forms when
+// another goes stays.
+TYPED_TEST(DataText, PointTextsLoseTheirBeginLinesWherever) {
+    const char* const texts[] = {
+        "P1=1 2 3\r\nP2=4 5 6\r\nBEGIN\r\nP3=7 8 9\r\n",
+        "P1=1 2 3\r\nP2=1 2 BEGIN\r\n5 6\r\nP3=1\r\n",
+        "BEGIN\r\nP1=1 2 3\r\n",
+        "P1=1 2 3\r\n*P1\r\nP2=5 BEGIN\r\n4\r\n",
+        "P1=1 2 3\r\nP2=4 BEG\r\nIN\r\nP3=3\r\n",
+        "P1=1 2 3\r\nP2=4\r\nBEGIN\r\nP2=5 END\r\nP3=3\r\n",
+    };
+    for (const char* given : texts) {
+        const QString text = QString::fromLatin1(given);
+        QString cleaned = text;
+        cleaned.remove(QStringLiteral("BEGIN\r\n"));
+        typename TestFixture::Store read;
+        typename TestFixture::Store readClean;
+        const rc::Result result =
+            typename TestFixture::Convert("\r\n", read).ParseDataText(text, core::kDataFilePnt);
+        EXPECT_EQ(result, typename TestFixture::Convert("\r\n", readClean)
+                              .ParseDataText(cleaned, core::kDataFilePnt))
+            << given;
+        core::CPnts pnts;
+        core::CPnts cleanPnts;
+        read.GetPnts(pnts);
+        readClean.GetPnts(cleanPnts);
+        EXPECT_EQ(pnts, cleanPnts) << given;
+    }
+    // "P2=BEGIN", then "3": not a point line.
+    typename TestFixture::Store nested;
+    EXPECT_EQ(typename TestFixture::Convert("\r\n", nested)
+                  .ParseDataText(QStringLiteral("P1=1\r\nP2=BEGBEGIN\r\nIN\r\n3\r\nP4=4\r\n"),
+                                 core::kDataFilePnt),
+              rc::kDataConvertError);
+    // The line cut by "BEGIN" reads as one.
+    ASSERT_EQ(this->Parse(QString::fromLatin1(texts[1]), core::kDataFilePnt), rc::kOk);
+    core::CPnts pnts;
+    this->store.GetPnts(pnts);
+    ASSERT_EQ(pnts.size(), 3u);
+    EXPECT_EQ(pnts[2], (core::CPnt{2, false, false, {1, 2, 5, 6}, 0, 0, 0}));
+}
+
 // Values as the controller writes them and in the forms a hand-edited file
 // may hold: each is read as the number reader reads it alone.
 TYPED_TEST(DataText, PointValueForms) {
