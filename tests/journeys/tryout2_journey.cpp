@@ -413,6 +413,25 @@ TEST_P(DataWindowLayout, ShiftPalletAreaCheckAndEthernetPortShowTheirTextsWhole)
     EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
 }
 
+// A new program's window shows every button of its two tool bars and its
+// texts whole, at the size it opens at.
+TEST_P(DataWindowLayout, ANewProgramWindowShowsItsButtonsAndTextsWhole) {
+    Line1 line(GetParam());
+    ASSERT_TRUE(line.Open());
+    QMdiArea* area = DataWindows(line.window);
+    ASSERT_TRUE(area);
+    ASSERT_TRUE(
+        testsupport::OpenWindowTreeNode(line.window, {caption::kProgram, caption::kNewProgram}));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return area->subWindowList().size() == 1; }));
+    auto* child = qobject_cast<CTargetChildFrame*>(area->subWindowList()[0]);
+    ASSERT_TRUE(child);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return child->isVisible(); }));
+    EXPECT_EQ(HiddenButtons(child), QStringList{});
+    EXPECT_EQ(testsupport::LayoutFaults(child), QStringList{});
+    EXPECT_EQ(testsupport::operation::Joined(line.fake->unexpected()), "");
+    EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, DataWindowLayout, testsupport::AllLanguages(),
                          testsupport::LanguageName);
 
