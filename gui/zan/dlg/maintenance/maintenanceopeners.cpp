@@ -35,14 +35,15 @@ QWidget* Centred(QWidget* dialog, const common::frame::CTargetFrame& frame) {
 void RegisterMaintenanceFactories() {
     auto& factories = common::frame::DialogFactories();
     factories.servo = [](common::frame::CTargetFrame& frame, QWidget* owner) -> QWidget* {
-        QPointer<frame::CZanTargetFrame> window(dynamic_cast<frame::CZanTargetFrame*>(&frame));
-        if (!window)
-            return nullptr;
+        // The robot of the window's Robot selector; a window of the older
+        // generation has no gripper configured.
+        QPointer<common::frame::CTargetFrame> window(&frame);
+        QPointer<frame::CZanTargetFrame> newer(dynamic_cast<frame::CZanTargetFrame*>(&frame));
         common::dlg::CServoDialog::Controller controller{
             .document = frame.GetTargetDoc(),
-            .window = window.data(),
+            .window = &frame,
             .robot = [window] { return window ? window->SelectedRobot() : 1; },
-            .hasGripper = [window](int gripper) { return window && window->HasGripper(gripper); }};
+            .hasGripper = [newer](int gripper) { return newer && newer->HasGripper(gripper); }};
         return Centred(new common::dlg::CServoDialog(std::move(controller), owner), frame);
     };
     factories.originAll = [](common::frame::CTargetFrame& frame, QWidget* owner) -> QWidget* {

@@ -24,15 +24,20 @@ void Centre(QWidget& dialog, const QWidget& frame) {
     dialog.move(frame.geometry().center() - dialog.rect().center());
 }
 
-// A modeless dialog over a newer-generation window; null when its opening
-// failed (it is deleted then).
-template <class Dialog>
+// Which windows a modeless dialog opens over.
+enum class Over { kNewerWindow, kAnyWindow };
+
+// A modeless dialog over a newer-generation window, or over any controller
+// window; null when its opening failed (it is deleted then).
+template <class Dialog, Over over = Over::kNewerWindow>
 Factories::Modeless ModelessFactory() {
     return [](common::frame::CTargetFrame& frame, QWidget* owner) -> QWidget* {
         frame::CZanTargetFrame* window = ZanFrame(frame);
-        if (!window)
+        if (!window && over == Over::kNewerWindow)
             return nullptr;
-        QPointer<Dialog> dialog = new Dialog(OperationWindow::FromFrame(*window), owner);
+        QPointer<Dialog> dialog = new Dialog(
+            window ? OperationWindow::FromFrame(*window) : OperationWindow::FromOlderFrame(frame),
+            owner);
         if (!dialog)
             return nullptr;
         if constexpr (requires { dialog->Failed(); }) {
@@ -50,7 +55,7 @@ Factories::Modeless ModelessFactory() {
 
 void RegisterPointTraceFactories() {
     Factories& factories = common::frame::DialogFactories();
-    factories.pointTrace = ModelessFactory<CPointTraceDlg>();
+    factories.pointTrace = ModelessFactory<CPointTraceDlg, Over::kAnyWindow>();
     factories.gripperOrigin = ModelessFactory<CZanGripperOriginDlg>();
     factories.gripperTrace = ModelessFactory<CZanGripperTraceDlg>();
     factories.gripperGeneration = [](common::frame::CTargetFrame& frame) {
