@@ -311,6 +311,11 @@ TEST_P(OlderGenerationServo, TheServoNodeOpensTheServoDialogOfTheChosenRobotOnce
     ASSERT_TRUE(testsupport::WaitUntil([&] { return QApplication::activeWindow() == old.window; }));
     EXPECT_EQ(old.OpenFromTree(caption::kServo, "servoDialog"), dialog);
     EXPECT_TRUE(testsupport::WaitUntil([&] { return QApplication::activeWindow() == dialog; }));
+    // And so from the menu.
+    testsupport::Click(old.window);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return QApplication::activeWindow() == old.window; }));
+    ASSERT_TRUE(Journey::ChooseMenu(old.window, old.window->Commands().Action(cmd::kServo)));
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return QApplication::activeWindow() == dialog; }));
     EXPECT_EQ(Shown("servoDialog"), 1);
     EXPECT_EQ(old.journey.Boxes().Texts(), QStringList{});
     op::ExpectAllScripted(old.fake);
