@@ -37,6 +37,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWidgetAction>
 
 #include <optional>
 
@@ -168,6 +169,31 @@ TEST_P(OlderGeneration, SelectorsSendNothingAndTheTreeOpensThePointWindowAndTheT
     EXPECT_EQ(Faults(window), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
     EXPECT_EQ(fake.lines().mid(opened.size()), QList<QByteArray>{});
+}
+
+// The buttons of the controller tool bar beside the selectors have no
+// command in this window: they show greyed, and a click does nothing.
+TEST(OlderGenerationToolBar, ButtonsWithoutACommandAreGreyed) {
+    Journey journey;
+    testsupport::FakeController& fake = journey.AddEthernetController(QStringLiteral("OLD1"));
+    ASSERT_TRUE(StartAsOlderGeneration(journey, QStringLiteral("OLD1"), fake));
+    CTargetFrame* window = OpenWindowOf(journey, QStringLiteral("OLD1"));
+    ASSERT_TRUE(window);
+    const qsizetype opened = fake.lines().size();
+    QToolBar* bar = testsupport::Find<QToolBar>(window, "ToolBar170");
+    ASSERT_TRUE(bar);
+    QStringList buttons;
+    for (QAction* action : bar->actions()) {
+        if (action->isSeparator() || qobject_cast<QWidgetAction*>(action))
+            continue;
+        buttons << action->text();
+        EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+        EXPECT_FALSE(testsupport::ClickToolButton(window, action)) << action->text().toStdString();
+    }
+    EXPECT_EQ(buttons, (QStringList{Ruz2Text("Apply"), Ruz2Text("Stop"), Ruz2Text("Reload DIR"),
+                                    Ruz2Text("Reload CFG")}));
+    EXPECT_EQ(fake.lines().mid(opened), QList<QByteArray>{});
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OlderGeneration, testsupport::BothLanguages(),

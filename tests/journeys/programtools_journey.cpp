@@ -817,6 +817,9 @@ TEST(ProgramNames, ANewProgramIsSavedUnderAFreeNameAndNumberAndShowsInTheTree) {
     EXPECT_TRUE(testsupport::WaitUntil([&] {
         return program.frame->windowTitle() == "2:NEW_1 ,Unregistered";
     })) << program.frame->windowTitle().toStdString();
+    // Now on the controller, the program takes breakpoints.
+    const QAction* breakpoint = program.frame->ToolBarAction(32827);
+    EXPECT_TRUE(breakpoint && breakpoint->isEnabled());
     EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
 }
 

@@ -11,6 +11,7 @@
 #include "util/logmng.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -459,6 +460,18 @@ void CTargetTreeCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
     // Then as any tree: a category opens or closes.
     if (self)
         CQvTreeCtrl::mouseDoubleClickEvent(event);
+}
+
+void CTargetTreeCtrl::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || event->isAutoRepeat() || state() == QAbstractItemView::EditingState ||
+        event->modifiers() & ~Qt::KeypadModifier) {
+        CQvTreeCtrl::keyPressEvent(event);
+        return;
+    }
+    if (TreeItem* item = SelectedItem())
+        OpenItem(item);
+    event->accept();
 }
 
 void CTargetTreeCtrl::contextMenuEvent(QContextMenuEvent* event) {

@@ -102,6 +102,8 @@ protected:
     virtual void EndLabelEdit(TreeItem* item, const QString& text);
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Enter on the chosen node opens it, as a double-click does.
+    void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
     // Shows an action node's pane on the window.

@@ -17,7 +17,8 @@ namespace gui::ruz2::frame {
 
 namespace {
 
-// The controller toolbar's commands; enabled, with no handler.
+// The controller toolbar's commands: this window has no handler for them,
+// so they show greyed.
 constexpr struct {
     int command;
     const char* text;
@@ -84,7 +85,8 @@ CRuz2TargetFrame::CRuz2TargetFrame(std::shared_ptr<core::IFTargetDoc> document)
     : CTargetFrame(std::move(document)) {
     for (const auto& entry : kToolBarCommands) {
         if (!Commands().Has(entry.command))
-            Commands().Add(entry.command, Text(entry.text), {});
+            Commands().Add(entry.command, Text(entry.text), {},
+                           [](QAction& action) { action.setEnabled(false); });
     }
 }
 

@@ -172,7 +172,9 @@ void CZanPgmEditView::OnInitialUpdate() {
     }
     const QPointer<CZanPgmEditView> self(this);
     if (pgm::IsNewProgramTitle(m_programName, kNewProgramBase)) {
+        // The controller has no such program to break in until it is saved.
         m_newProgram = true;
+        GetEditCtrl()->SetMarginBreakpoints(false);
     } else if (!ReadProgram(false) || !self) {
         return;
     }
@@ -396,6 +398,7 @@ bool CZanPgmEditView::WriteProgram(int flag) {
             WireToolBar();
         }
         m_newProgram = false;
+        edit->SetMarginBreakpoints(true);
     }
     if (m_programName == QString::fromUtf16(pgm::kCommonName)) {
         for (QMdiSubWindow* child : window->MdiArea().subWindowList()) {

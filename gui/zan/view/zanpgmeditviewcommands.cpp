@@ -104,8 +104,9 @@ void CZanPgmEditView::CreateZanCommands() {
         rule([this] { return !m_showingCommon; }));
 }
 
+// A new program is not on the controller yet: nothing there to break in.
 bool CZanPgmEditView::AreBreakpointsEnabled() const {
-    return !IsFileController() && !m_showingCommon;
+    return !IsFileController() && !m_showingCommon && !m_newProgram;
 }
 
 bool CZanPgmEditView::OnWindowMessage(platform::WindowMessage& message) {

@@ -192,7 +192,10 @@ void CZanPalletGridView::OnInitialUpdate() {
         if (QAction* action = child->ToolBarAction(kEditPointCommand)) {
             connect(action, &QAction::triggered, this, &CZanPalletGridView::OnEditPoint);
             const auto update = [this, action] { action->setEnabled(IsEditPointEnabled()); };
+            // The current row and its point number decide; either may change.
             connect(&Grid(), &common::grid::CCustomGridCtrl::SelectionChanged, action, update);
+            connect(&Grid(), &QAbstractItemModel::dataChanged, action, update);
+            connect(&Grid(), &QAbstractItemModel::modelReset, action, update);
             update();
         }
         break;
@@ -200,8 +203,11 @@ void CZanPalletGridView::OnInitialUpdate() {
     ZanTableView::OnInitialUpdate();
 }
 
+// A row without a point number has no point to show.
 bool CZanPalletGridView::IsEditPointEnabled() const {
-    return !IsBusy() && Table().CurrentRow() < Model().RecordCount();
+    const int row = Table().CurrentRow();
+    return !IsBusy() && row >= 0 && row < Model().RecordCount() &&
+           !Model().GetCellText(row, grid::PalletTraits::kPointColumn).isEmpty();
 }
 
 void CZanPalletGridView::OnEditPoint() {

@@ -353,7 +353,7 @@ public:
     }
 };
 
-TEST(ZanPalletView, EditPointOpensThePointWindowAtThePalletPoint) {
+TEST(ZanPalletView, EditPointOpensThePointWindowAtThePalletPointAndIsGreyedWithoutOne) {
     testgui::ScopedUiServices ui;
     auto document = FakeDocument::Create(core::kZanController, core::kConnectionEthernet);
     core::zan::CPlts pallets;
@@ -371,10 +371,11 @@ TEST(ZanPalletView, EditPointOpensThePointWindowAtThePalletPoint) {
 
     QAction* editPoint = ChildOf(view)->ToolBarAction(CZanPalletGridView::kEditPointCommand);
     ASSERT_TRUE(editPoint);
+    // An empty pallet has no point to show.
     view->Table().setCurrentIndex(view->Grid().index(1, 0));
-    EXPECT_TRUE(editPoint->isEnabled());
-    editPoint->trigger();  // an empty pallet: nothing opens
+    EXPECT_FALSE(editPoint->isEnabled());
     view->Table().setCurrentIndex(view->Grid().index(2, 0));
+    EXPECT_TRUE(editPoint->isEnabled());
     editPoint->trigger();
     EXPECT_EQ(tree->points, std::vector<int>{345});
 }
