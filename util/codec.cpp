@@ -168,6 +168,10 @@ Unencodable FindUnencodable(QStringView text) {
     return found;
 }
 
+bool CodePageKeepsAscii() {
+    return ReadsAsciiAsIs(CurrentName());
+}
+
 void AppendLinesFromLocal8Bit(QByteArrayView bytes, QString& text) {
     const QByteArray name = CurrentName();
     const qsizetype at = text.size();

@@ -25,6 +25,9 @@ QString FromLocal8Bit(QByteArrayView bytes);
 // has room. Their LF bytes carry no meaning: they go before the bytes are
 // decoded.
 void AppendLinesFromLocal8Bit(QByteArrayView bytes, QString& text);
+// Whether the current code page decodes every ASCII byte as that very
+// character, so that ASCII bytes may be widened without the decoder.
+bool CodePageKeepsAscii();
 
 // The first character of a text that the current code page cannot hold.
 // ToLocal8Bit puts a substitute byte in its place, so whatever goes to the

@@ -26,6 +26,9 @@ namespace {
 constexpr qsizetype kKeptBytes = 1024 * 1024;
 constexpr qsizetype kDecodeSlice = 64 * 1024;
 constexpr qsizetype kKeptLines = 2 * kDecodeSlice;
+// Where the data lines of a block may go straight into the reply, the lines
+// before them (or the one that needed a closer look) decode in short slices.
+constexpr qsizetype kDataStepSlice = 1024;
 
 // Appends `bytes` but their LF bytes to `buffer`; false when nothing else
 // was there.
@@ -429,13 +432,36 @@ bool ConnectionBase::TakeReceivedLines() {
         m_receivedPos = 0;
         m_transport->TakeReceived(m_received);
     }
+    QByteArrayView rest = QByteArrayView(m_received).sliced(m_receivedPos);
+    // CR stays a CR whatever byte comes before it in every code page, so the
+    // complete lines decode as one text, and a character split between two
+    // blocks waits for its rest.
+    if (!m_receiveBuffer.isEmpty()) {
+        // The line begun in the blocks before ends first, on its own, so that
+        // the lines behind it may go straight into the reply.
+        const qsizetype cr = rest.indexOf('\r');
+        if (cr >= 0) {
+            m_receivedPos += cr + 1;
+            AppendWithoutLf(rest.first(cr + 1), m_receiveBuffer);
+            util::AppendLinesFromLocal8Bit(m_receiveBuffer, m_lines);
+            utility::EmptyForReuse(m_receiveBuffer, kKeptBytes);
+            return m_linePos < m_lines.size();
+        }
+    }
+    bool dataBlock = false;
+    if (m_receiveBuffer.isEmpty() && m_linePos >= m_lines.size()) {
+        const qsizetype taken = TakeDataBytes(rest, dataBlock);
+        m_receivedPos += taken;
+        rest = rest.sliced(taken);
+    }
     // A slice at a time, so that the decoded lines stay few however much
-    // arrived at once. LF bytes carry no meaning in a reply: they go as the
-    // lines are decoded.
-    const QByteArrayView rest = QByteArrayView(m_received).sliced(m_receivedPos);
-    qsizetype lastCr = rest.first(std::min(rest.size(), kDecodeSlice)).lastIndexOf('\r');
+    // arrived at once; a short one where the data lines behind it may go
+    // straight into the reply. LF bytes carry no meaning in a reply: they go
+    // as the lines are decoded.
+    const qsizetype slice = dataBlock ? kDataStepSlice : kDecodeSlice;
+    qsizetype lastCr = rest.first(std::min(rest.size(), slice)).lastIndexOf('\r');
     if (lastCr < 0)
-        lastCr = rest.indexOf('\r', kDecodeSlice);
+        lastCr = rest.indexOf('\r', slice);
     if (lastCr < 0) {
         if (AppendWithoutLf(rest, m_receiveBuffer)) {
             // Part of a line: activity all the same.
@@ -446,17 +472,22 @@ bool ConnectionBase::TakeReceivedLines() {
         return m_linePos < m_lines.size();
     }
     m_receivedPos += lastCr + 1;
-    // CR stays a CR whatever byte comes before it in every code page, so the
-    // complete lines decode as one text, and a character split between two
-    // blocks waits for its rest.
-    if (m_receiveBuffer.isEmpty()) {
-        util::AppendLinesFromLocal8Bit(rest.first(lastCr + 1), m_lines);
-    } else {
-        AppendWithoutLf(rest.first(lastCr + 1), m_receiveBuffer);
-        util::AppendLinesFromLocal8Bit(m_receiveBuffer, m_lines);
-        utility::EmptyForReuse(m_receiveBuffer, kKeptBytes);
-    }
+    util::AppendLinesFromLocal8Bit(rest.first(lastCr + 1), m_lines);
     return m_linePos < m_lines.size();
+}
+
+qsizetype ConnectionBase::TakeDataBytes(QByteArrayView bytes, bool& dataBlock) {
+    const qsizetype lastCr = bytes.lastIndexOf('\r');
+    if (lastCr < 0 || !util::CodePageKeepsAscii())
+        return 0;
+    std::scoped_lock lock(m_pendingMutex, m_motionMutex);
+    if (!m_greeting || (m_motionCommand && m_motionFlag) || m_cancel)
+        return 0;
+    const qsizetype taken = m_exchange.AddDataBytes(bytes.first(lastCr + 1));
+    if (taken > 0)
+        m_exchange.RestartReplyDeadline(Now());
+    dataBlock = m_exchange.AwaitsDataBlock();
+    return taken;
 }
 
 void ConnectionBase::HandleLines() {

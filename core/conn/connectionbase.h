@@ -111,6 +111,11 @@ private:
     // Takes what the transport received and decodes its complete lines;
     // false when no line waits to be handled.
     bool TakeReceivedLines();
+    // Inside a data block: hands the run of plain data lines at the start of
+    // `bytes` straight to the reply, under the locks; how many bytes went.
+    // `dataBlock` says whether the reply awaited is a data block whose next
+    // lines may go that way once the line before them is handled.
+    qsizetype TakeDataBytes(QByteArrayView bytes, bool& dataBlock);
     // Handles the decoded lines under one taking of the locks, then wakes
     // whom they concern.
     void HandleLines();

@@ -8,6 +8,7 @@
 
 #include "util/resultcodes.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -117,6 +118,17 @@ public:
     // first line that may end, refuse or frame the reply; returns how many
     // characters of `lines` it took (0 when the reply has not started yet).
     qsizetype AddDataLines(QStringView lines);
+    // The same for the received bytes of a data block, each ASCII byte the
+    // character it stands for: widens the run of data lines at the start of
+    // `bytes` straight into the reply, their LF bytes dropped. Stops before
+    // the first line that needs a closer look than its first and last
+    // character, and at a byte above ASCII; returns how many bytes it took,
+    // always up to and with a CR.
+    qsizetype AddDataBytes(QByteArrayView bytes);
+    // Whether the reply awaited is a data block that AddDataBytes may take
+    // once it has got past the lines before its data (or past a line that
+    // needed the closer look).
+    bool AwaitsDataBlock() const;
 
     // While a cancel is in force: looks for the end of the reply in `text`
     // alone (the current line and the complete lines behind it). Returns the
@@ -147,6 +159,9 @@ private:
     // Hands the caller's text back to its command's reply target.
     void ReturnTarget();
     qsizetype GatheredSize() const { return m_reply.size() - m_replyStart; }
+    // Whether the reply has got as far as runs of data lines may go at once.
+    bool TakesDataRuns() const;
+    bool InDataBlock() const;
 
     std::shared_ptr<IFCommand> m_command;
     // The reply so far, as the caller gets it; handed over whole when the

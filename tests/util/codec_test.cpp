@@ -4,6 +4,7 @@
 
 #include <QStringDecoder>
 
+#include <numeric>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -103,6 +104,10 @@ TEST_F(Codec, ReceivedLinesDecodeWithoutTheirLfBytes) {
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(util::SetCodePage(c.codePage));
+        QByteArray ascii(0x80, 0);
+        std::iota(ascii.begin(), ascii.end(), char(0));
+        EXPECT_EQ(util::CodePageKeepsAscii(),
+                  QStringDecoder(c.codePage).decode(ascii) == QString::fromLatin1(ascii));
         QByteArray withoutLf = c.bytes;
         withoutLf.removeIf([](char b) { return b == '\n'; });
         // Every position of the case's bytes in the input, so that each

@@ -401,18 +401,32 @@ TEST_P(ConnectionTest, ReplyCutBetweenReadsComesOutWhole) {
 // Lines end at CR alone: an LF byte goes wherever it falls, before the bytes
 // are decoded, and a reply cut anywhere comes out as it does whole.
 TEST_P(ConnectionTest, LinesEndAtCrWhereverTheReplyIsCut) {
-    const QByteArray whole = "BEGIN\r\nNAME=A\r\nP1=1\nX\rP2=caf\xe9\r\n\r\nP3=2\r\r\nEND\r\n";
-    const QString expected = u"NAME=A\r\nP1=1X\r\nP2=caf\u00e9\r\n\r\nP3=2"_s;
-    // The rest a little later, so that it arrives in a read of its own.
-    for (qsizetype cut = 1; cut < whole.size(); ++cut) {
-        SCOPED_TRACE(whole.left(cut).toStdString());
-        fake.Expect({.expect = "@!READ PGM",
-                     .reply = whole.left(cut),
-                     .later = whole.mid(cut),
-                     .laterMs = 2});
-        auto read = Command(reply::kRead, u"@!READ PGM"_s);
-        EXPECT_EQ(connection.Execute(read), rc::kOk);
-        EXPECT_EQ(read->replyText, expected);
+    struct Case {
+        QByteArray whole;
+        rc::Result result;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"BEGIN\r\nNAME=A\r\nP1=1\nX\rP2=caf\xe9\r\n\r\nP3=2\r\r\nEND\r\n", rc::kOk,
+         u"NAME=A\r\nP1=1X\r\nP2=caf\u00e9\r\n\r\nP3=2"_s},
+        // Data lines that look like the words that end a reply, a byte
+        // above ASCII inside a run, CR LF and LF CR.
+        {"BEGIN\r\nA=1\r\nEND\r\nB=2\r\nC=\xe9\xe9\r\nGOOD\n\rD=4]\n\r\n!X\r\n\r\nEND\r\n", rc::kOk,
+         u"A=1\r\nEND\r\nB=2\r\nC=\u00e9\u00e9\r\nGOOD\r\nD=4]\r\n!X"_s},
+        {"BEGIN\rA=1\rB=2\r!NG=3.1\r", 0xF0030001, u"\r\n!NG=3.1"_s},
+    };
+    for (const Case& c : cases) {
+        // The rest a little later, so that it arrives in a read of its own.
+        for (qsizetype cut = 1; cut < c.whole.size(); ++cut) {
+            SCOPED_TRACE(c.whole.left(cut).toStdString());
+            fake.Expect({.expect = "@!READ PGM",
+                         .reply = c.whole.left(cut),
+                         .later = c.whole.mid(cut),
+                         .laterMs = 2});
+            auto read = Command(reply::kRead, u"@!READ PGM"_s);
+            EXPECT_EQ(connection.Execute(read), c.result);
+            EXPECT_EQ(read->replyText, c.expected);
+        }
     }
     // The LF after the closing line belongs to nothing.
     fake.Expect("@?DIR", "\nC:\\A\r\nOK\r\n");

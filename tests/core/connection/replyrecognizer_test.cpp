@@ -97,6 +97,16 @@ TEST(ReplyRecognizer, EndsEachReplyTypeAndCleansItsText) {
           u""_s, u"END"_s},
          rc::kOk,
          u"x\r\n0123456789abcdef\r\n0123456\r\n01234567\r\n\r\na"_s},
+        {"read: a byte above ASCII among the data lines",
+         reply::kRead,
+         {u"BEGIN"_s, u"a=1"_s, u"b=caf\u00e9 2"_s, u"c=3"_s, u"NG"_s, u""_s, u"END"_s},
+         rc::kOk,
+         u"a=1\r\nb=caf\u00e9 2\r\nc=3\r\nNG"_s},
+        {"read: END inside the data, an empty line then END",
+         reply::kRead,
+         {u"BEGIN"_s, u"a=1"_s, u"END"_s, u"b=2"_s, u""_s, u"c]"_s, u""_s, u"END"_s},
+         rc::kOk,
+         u"a=1\r\nEND\r\nb=2\r\n\r\nc]"_s},
         {"list ending with the bracket",
          reply::kReadAll,
          {u"BEGIN"_s, u"[PGM]"_s, u"x"_s, u"y"_s, u"[END]"_s, u"END"_s},
@@ -104,19 +114,37 @@ TEST(ReplyRecognizer, EndsEachReplyTypeAndCleansItsText) {
          u"\r\n[PGM]\r\nx\r\ny\r\n[END]"_s},
     };
     // Line by line, and as a connection hands them over: the runs of data
-    // lines together, every other line on its own.
-    for (const bool inRuns : {false, true}) {
+    // lines together, as decoded lines or as received bytes (with CR LF),
+    // every other line on its own.
+    enum class Feed { kLines, kRuns, kBytes };
+    for (const Feed feed : {Feed::kLines, Feed::kRuns, Feed::kBytes}) {
         for (const ReplyCase& c : cases) {
             SCOPED_TRACE(c.name);
-            SCOPED_TRACE(inRuns ? "in runs" : "line by line");
+            SCOPED_TRACE(feed == Feed::kLines  ? "line by line"
+                         : feed == Feed::kRuns ? "in runs"
+                                               : "as bytes");
             ReplyRecognizer recognizer;
             auto command = MakeCommand(c.replyType);
             recognizer.Begin(command, 0);
             const QString text = c.lines.join(u'\r') + u'\r';
-            qsizetype at = 0;
+            if (feed == Feed::kBytes) {
+                const QByteArray bytes = (c.lines.join(u"\r\n"_s) + u"\r\n"_s).toLatin1();
+                qsizetype at = 0;
+                while (recognizer.IsPending()) {
+                    at += recognizer.AddDataBytes(QByteArrayView(bytes).sliced(at));
+                    // The next line as the connection decodes it.
+                    const qsizetype end = bytes.indexOf('\r', at) + 1;
+                    ASSERT_GT(end, 0);
+                    QString line = QString::fromLatin1(bytes.sliced(at, end - at));
+                    line.remove(u'\n');
+                    recognizer.AddLine(line, 10);
+                    at = end;
+                }
+            }
+            qsizetype at = feed == Feed::kBytes ? text.size() : 0;
             while (at < text.size()) {
                 ASSERT_TRUE(recognizer.IsPending());
-                if (inRuns) {
+                if (feed == Feed::kRuns) {
                     at += recognizer.AddDataLines(QStringView(text).sliced(at));
                     if (at == text.size())
                         break;
