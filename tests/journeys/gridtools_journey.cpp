@@ -93,16 +93,21 @@ TEST(HandWindow, AValueTypedIntoParam1IsShownAndWritten) {
     EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
 }
 
+// The point window of Line1, its points read; null unless P9 shows.
+GridTable* OpenPoints(Line1& line) {
+    ExpectPointReads(*line.fake);
+    GridTable* table = OpenGrid(line.window, caption::kPoint);
+    return table && Cell(table, 9, 1) == "375.000" ? table : nullptr;
+}
+
 // A point row copied by its header, pasted over another row by the keys,
 // and File > Save from the menu: both rows and the copied name written.
 TEST(PointWindow, FileSaveAfterAPasteWritesThePastedRow) {
     Line1 line;
     ASSERT_TRUE(line.Open());
     FakeController& fake = *line.fake;
-    ExpectPointReads(fake);
-    GridTable* table = OpenGrid(line.window, caption::kPoint);
+    GridTable* table = OpenPoints(line);
     ASSERT_TRUE(table);
-    ASSERT_EQ(Cell(table, 9, 1), "375.000");
 
     testsupport::Click(table, table->model()->index(9, 1));
     ClickRowHeader(table, 9);
@@ -619,10 +624,8 @@ TEST_P(PointTeach, AReadWithoutAPositionTeachesNothingAndIsTold) {
     Line1 line;
     ASSERT_TRUE(line.Open());
     FakeController& fake = *line.fake;
-    ExpectPointReads(fake);
-    GridTable* table = OpenGrid(line.window, caption::kPoint);
+    GridTable* table = OpenPoints(line);
     ASSERT_TRUE(table);
-    ASSERT_EQ(Cell(table, 9, 1), "375.000");
     auto* child = qobject_cast<gui::common::frame::CTargetChildFrame*>(DataWindow(table));
     ASSERT_TRUE(child);
     QAction* teach = child->ToolBarAction(c.command);
