@@ -184,6 +184,15 @@ qsizetype CountCrBytes(const unsigned char* bytes, qsizetype size) {
     return count;
 }
 
+// Whether a data block's line is data whatever follows, told by its first
+// character and its last before the CR (a CR for an empty line): every
+// refusal ("!NG="), end word (END, OK), framing word (RUN, READY) and the
+// empty line of a blank end starts or ends otherwise.
+bool PlainDataLine(char16_t first, char16_t last) {
+    return first != u'\n' && first != u'!' && last != u'\r' && last != u'D' && last != u'K' &&
+           last != u'N' && last != u'Y';
+}
+
 // The first set mask bit whose marker ends the reply.
 std::uint32_t FirstBit(std::uint32_t mask) {
     for (const EndMarker& marker : kEndMarkers) {
@@ -611,13 +620,10 @@ qsizetype ReplyRecognizer::AddDataLines(QStringView lines) {
         if (cr < 0)
             break;
         const QStringView line = lines.sliced(taken, cr + 1 - taken);
-        // Inside a data block, a line that neither starts nor ends (before
-        // its CR) the way a refusal, an end word or a framing word does is
-        // data without a closer look.
-        const char16_t first = line.front().unicode();
-        const char16_t last = line.size() >= 2 ? line[line.size() - 2].unicode() : u'\r';
-        const bool data = inBlock && first != u'\n' && first != u'!' && last != u'\r' &&
-                          last != u'D' && last != u'K' && last != u'N' && last != u'Y';
+        // Inside a data block, a plain data line needs no closer look.
+        const bool data =
+            inBlock && PlainDataLine(line.front().unicode(),
+                                     line.size() >= 2 ? line[line.size() - 2].unicode() : u'\r');
         if (!data && (line.front() == u'\n' ||
                       (inBlock ? StartsWith(line, kMotionRefusal) : Find(line, kRefusal, 0) >= 0) ||
                       EndOfReply(line) != 0 || (endFrames && Is(line, kRunLine)) ||
@@ -695,13 +701,9 @@ qsizetype ReplyRecognizer::AddDataBytes(QByteArrayView bytes) {
             ++i;
             continue;
         }
-        // A line that neither starts nor ends (before its CR) the way a
-        // refusal, an end word or a framing word does is data; any other
-        // line takes the closer look.
-        const char16_t first = out > lineStart ? lineStart[0] : u'\r';
+        // Any line but a plain data line takes the closer look.
         const char16_t last = out > lineStart ? out[-1] : u'\r';
-        if (first == u'!' || last == u'\r' || last == u'D' || last == u'K' || last == u'N' ||
-            last == u'Y')
+        if (!PlainDataLine(out > lineStart ? lineStart[0] : u'\r', last))
             break;
         out[0] = u'\r';
         out[1] = u'\n';

@@ -26,21 +26,33 @@ bool OperationWindow::ParameterValue(const QString& name, int category,
     return parameterValue && parameterValue(name, category, item);
 }
 
-OperationWindow OperationWindow::FromFrame(frame::CZanTargetFrame& frame) {
-    QPointer<frame::CZanTargetFrame> window(&frame);
+namespace {
+
+// What every controller window gives: its document, itself, and the robot
+// of its Robot selector (robot 1 for any other number).
+OperationWindow WindowOf(common::frame::CTargetFrame& frame) {
+    QPointer<common::frame::CTargetFrame> window(&frame);
     OperationWindow context;
     context.document = frame.GetTargetDoc();
     context.window = &frame;
+    context.frame = &frame;
     context.selectedRobot = [window] {
         const int robot = window ? window->SelectedRobot() : 1;
         return robot >= 1 && robot <= frame::CZanTargetFrame::kRobotCount ? robot : 1;
     };
+    return context;
+}
+
+}  // namespace
+
+OperationWindow OperationWindow::FromFrame(frame::CZanTargetFrame& frame) {
+    QPointer<frame::CZanTargetFrame> window(&frame);
+    OperationWindow context = WindowOf(frame);
     context.autoSpeedText = [window] { return window ? window->GetAutoSpeedText() : QString(); };
     context.coordinateDataText = [window] {
         return window ? window->GetCoordinateDataText() : QString();
     };
     context.hasGripper = [window](int gripper) { return window && window->HasGripper(gripper); };
-    context.frame = &frame;
     context.copyPoints = [window](core::CPnts& points) {
         if (window)
             window->CopyStoredData(points);
@@ -54,14 +66,7 @@ OperationWindow OperationWindow::FromFrame(frame::CZanTargetFrame& frame) {
 
 OperationWindow OperationWindow::FromOlderFrame(common::frame::CTargetFrame& frame) {
     QPointer<common::frame::CTargetFrame> window(&frame);
-    OperationWindow context;
-    context.document = frame.GetTargetDoc();
-    context.window = &frame;
-    context.frame = &frame;
-    context.selectedRobot = [window] {
-        const int robot = window ? window->SelectedRobot() : 1;
-        return robot >= 1 && robot <= frame::CZanTargetFrame::kRobotCount ? robot : 1;
-    };
+    OperationWindow context = WindowOf(frame);
     // The window keeps no coordinate data: it is read when first asked for.
     // A failed read is shown over the window and leaves the text empty, so
     // every axis shows absent.
