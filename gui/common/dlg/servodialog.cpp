@@ -549,7 +549,7 @@ bool CServoDialog::OnWindowMessage(platform::WindowMessage& message) {
     if (!m_controller.document || !m_controller.window)
         return false;
     switch (message.message()) {
-        case panel::msg::kRobotChanged:
+        case frame::msg::kRobotChanged:
             OnRobotChanged(int(message.wParam()));
             return true;
         case frame::msg::kConnectionLost:

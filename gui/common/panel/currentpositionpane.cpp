@@ -1,5 +1,7 @@
 #include "gui/common/panel/currentpositionpane.h"
 
+#include "gui/common/frame/framemessages.h"
+
 #include <QHeaderView>
 #include <QTableWidget>
 
@@ -19,7 +21,7 @@ CCurrentPositionPane::CCurrentPositionPane(const QString& title, QWidget* parent
 void CCurrentPositionPane::SetRobot(int /*robot*/) {}
 
 bool CCurrentPositionPane::OnWindowMessage(platform::WindowMessage& message) {
-    if (message.message() == msg::kRobotChanged) {
+    if (message.message() == frame::msg::kRobotChanged) {
         SetRobot(static_cast<int>(message.wParam()));
         message.setResult(0);
         return true;

@@ -2,6 +2,7 @@
 
 #include "gui/common/appicons.h"
 #include "gui/common/commandtable.h"
+#include "gui/common/frame/framemessages.h"
 #include "gui/common/panel/panehost.h"
 #include "util/appinifile.h"
 
@@ -135,7 +136,7 @@ void CQvnDockablePane::UpdateToolCommand(int /*command*/, QAction& action) {
 }
 
 bool CQvnDockablePane::OnWindowMessage(platform::WindowMessage& message) {
-    if (message.message() != msg::kToolBarLookChanged || !m_toolBar)
+    if (message.message() != frame::msg::kTextLabelsChanged || !m_toolBar)
         return false;
     ApplyToolBarLabels();
     OnToolBarLookChanged();

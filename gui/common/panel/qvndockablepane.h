@@ -38,13 +38,6 @@ namespace gui::common::panel {
 
 class IFPaneHost;
 
-namespace msg {
-// From the controller window: the robot selection changed (wParam: robot).
-constexpr std::uint32_t kRobotChanged = 0x8001;
-// From the controller window: toolbar images or text labels changed.
-constexpr std::uint32_t kToolBarLookChanged = 0x800C;
-}  // namespace msg
-
 class CQvnDockablePane : public MessageWindow<QDockWidget> {
     Q_OBJECT
 

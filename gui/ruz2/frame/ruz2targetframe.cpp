@@ -2,6 +2,7 @@
 
 #include "gui/common/appicons.h"
 #include "gui/common/commandtable.h"
+#include "gui/common/frame/framemessages.h"
 #include "gui/common/panel/qvndockablepane.h"
 #include "gui/common/toolbarlook.h"
 #include "gui/common/tree/targettreemodel.h"
@@ -144,7 +145,7 @@ bool CRuz2TargetFrame::CreateControllerToolBar() {
         SetSelectedRobot(index + 1);
         for (Dialog slot : {kServoDialog, kPointTraceDialog}) {
             if (QPointer<QWidget> dialog = DialogOf(slot))
-                platform::SendMessage(dialog, common::panel::msg::kRobotChanged,
+                platform::SendMessage(dialog, common::frame::msg::kRobotChanged,
                                       static_cast<platform::WPARAM>(index + 1), 0);
         }
     });

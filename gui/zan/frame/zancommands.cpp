@@ -42,9 +42,9 @@ using common::frame::CToolBarFuncBase;
 constexpr std::uint32_t kStopCode = core::spcode::kStop;
 constexpr std::uint32_t kAlarmReset = core::cmdid::kAlarmReset;
 constexpr std::uint32_t kPointsChanged = common::frame::msg::kPointsChanged;
-constexpr std::uint32_t kReselectRobot = 0x8008;
+constexpr std::uint32_t kReselectRobot = common::frame::msg::kReselectRobot;
 constexpr std::uint32_t kTaskError = common::frame::msg::kTaskError;
-constexpr std::uint32_t kWaitCancelled = 0x9006;
+constexpr std::uint32_t kWaitCancelled = common::msg::kCommandWaitCancelled;
 
 // The texts of menu 170, translated where the menu is.
 QString MenuText(const char* text) {

@@ -10,6 +10,7 @@
 #include "core/iftargetdoc.h"
 #include "gui/common/commandtable.h"
 #include "gui/common/dlg/messageboxcheck.h"
+#include "gui/common/frame/framemessages.h"
 #include "gui/common/resultmessage.h"
 #include "gui/zan/frame/controllertoolbar.h"
 #include "gui/zan/frame/zancommandids.h"
@@ -46,10 +47,6 @@ constexpr int kHand = 37;
 constexpr int kArmSel = 38;
 constexpr int kSpeed = 39;
 }  // namespace item
-
-// Messages to the point trace dialogs and the robot's panes.
-constexpr std::uint32_t kRobotChanged = 0x8001;
-constexpr std::uint32_t kAutoSpeedApplied = 0x800B;
 
 constexpr int kArmSelectable = 2;
 constexpr int kShiftCount = 40;
@@ -171,7 +168,7 @@ void CZanTargetFrame::OnRobotChanged() {
           static_cast<QObject*>(DialogOf(kPointTraceDialog)),
           static_cast<QObject*>(m_gripperTraceDialog.data())}) {
         if (window)
-            platform::SendMessage(window, kRobotChanged,
+            platform::SendMessage(window, common::frame::msg::kRobotChanged,
                                   static_cast<platform::WPARAM>(SelectedRobot()), 0);
     }
 }
@@ -293,7 +290,7 @@ void CZanTargetFrame::OnApplyAutoSpeed() {
     for (QObject* dialog : {static_cast<QObject*>(DialogOf(kPointTraceDialog)),
                             static_cast<QObject*>(m_gripperTraceDialog.data())}) {
         if (dialog)
-            platform::SendMessage(dialog, kAutoSpeedApplied, 0, 0);
+            platform::SendMessage(dialog, common::frame::msg::kAutoSpeedApplied, 0, 0);
     }
     if (m_controllerBar)
         m_controllerBar->UpdateSpeedColour();

@@ -4,6 +4,7 @@
 #include "core/ifcommand.h"
 #include "core/ifcyclicopt.h"
 #include "core/iftargetdoc.h"
+#include "gui/common/frame/framemessages.h"
 #include "gui/common/list/colorref.h"
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/pane/panehooks.h"
@@ -233,16 +234,16 @@ void CZanCurrentPositionPane::ClearValues() {
 
 bool CZanCurrentPositionPane::OnWindowMessage(platform::WindowMessage& message) {
     switch (message.message()) {
-        case msg::kConnectionLost:
+        case common::frame::msg::kConnectionLost:
             m_online = false;
             StopMonitoring();
             ClearValues();
             break;
-        case msg::kConfigurationReread:
+        case common::frame::msg::kConfigurationReread:
             m_online = true;
             BuildRows();
             break;
-        case msg::kConfigurationReloaded:
+        case common::frame::msg::kConfigurationReloaded:
             StopMonitoring();
             BuildRows();
             break;

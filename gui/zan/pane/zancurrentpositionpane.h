@@ -16,12 +16,6 @@ class IFTargetDoc;
 
 namespace gui::zan::pane {
 
-namespace msg {
-constexpr std::uint32_t kConnectionLost = 0x800D;
-constexpr std::uint32_t kConfigurationReread = 0x800E;
-constexpr std::uint32_t kConfigurationReloaded = 0x800F;
-}  // namespace msg
-
 class CZanCurrentPositionPane : public common::panel::CCurrentPositionPane {
     Q_OBJECT
 

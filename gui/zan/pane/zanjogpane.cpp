@@ -9,7 +9,6 @@ namespace {
 namespace cf = common::frame;
 
 // The jog parameters were written by the parameter view.
-constexpr std::uint32_t kJogParametersWritten = 0x8010;
 
 }  // namespace
 
@@ -29,7 +28,7 @@ IFJogView* CZanJogPane::JogView() const {
 bool CZanJogPane::OnWindowMessage(platform::WindowMessage& message) {
     IFJogView* view = JogView();
     switch (message.message()) {
-        case common::panel::msg::kRobotChanged:
+        case cf::msg::kRobotChanged:
             if (view)
                 view->SetRobot(static_cast<int>(message.wParam()));
             break;
@@ -47,7 +46,7 @@ bool CZanJogPane::OnWindowMessage(platform::WindowMessage& message) {
                 view->Reload();
             break;
         case cf::msg::kJogPaneShown:
-        case kJogParametersWritten:
+        case cf::msg::kParametersWritten:
             if (view)
                 view->RefreshAxisButtons();
             break;

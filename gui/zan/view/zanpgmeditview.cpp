@@ -7,6 +7,7 @@
 #include "core/iftargetdoc.h"
 #include "gui/common/commandwaitscope.h"
 #include "gui/common/edit/qvnpgmeditctrl.h"
+#include "gui/common/frame/framemessages.h"
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/tree/targettreeservices.h"
@@ -405,7 +406,7 @@ bool CZanPgmEditView::WriteProgram(int flag) {
             auto* other = qobject_cast<common::frame::CTargetPgmEditFrame*>(child);
             auto* view = other ? dynamic_cast<CZanPgmEditView*>(other->ActiveView()) : nullptr;
             if (view && view != this && view->ProgramName() != QString::fromUtf16(pgm::kCommonName))
-                platform::SendMessage(view, pgmmsg::kCommonSaved);
+                platform::SendMessage(view, common::frame::msg::kCommonSaved);
             if (!self)
                 return true;
         }

@@ -41,8 +41,6 @@ namespace gui::zan::view {
 
 // Window messages of the program view.
 namespace pgmmsg {
-// COMMON was saved: read it again (no arguments).
-constexpr std::uint32_t kCommonSaved = 0x800A;
 // The sequence compile ended (wParam the command).
 constexpr std::uint32_t kSequenceCompileEnd = 0x408;
 }  // namespace pgmmsg

@@ -1,6 +1,7 @@
 // The program view's commands: the menu and toolbar commands with their
 // enable rules, and the window messages it answers.
 
+#include "gui/common/frame/framemessages.h"
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/view/pgmtext.h"
@@ -111,7 +112,7 @@ bool CZanPgmEditView::AreBreakpointsEnabled() const {
 
 bool CZanPgmEditView::OnWindowMessage(platform::WindowMessage& message) {
     switch (message.message()) {
-        case pgmmsg::kCommonSaved:
+        case common::frame::msg::kCommonSaved:
             OnCommonChanged();
             message.setResult(0);
             return true;

@@ -10,6 +10,7 @@
 #include "gui/common/commandtable.h"
 #include "gui/common/frame/dialogfactories.h"
 #include "gui/common/frame/framecommands.h"
+#include "gui/common/frame/framemessages.h"
 #include "gui/common/messagewindow.h"
 #include "gui/ruz2/frame/ruz2targetframe.h"
 #include "gui/zan/frame/zancommandids.h"
@@ -169,7 +170,8 @@ TEST_F(ZanFrame, AutoSpeedTakesDigitsHeldToOneToAHundred) {
     ASSERT_EQ(Sent(0x100D).size(), 1u);
     EXPECT_EQ(Sent(0x100D)[0].at("speed"), "50");
     EXPECT_EQ(Sent(0x100D)[0].at("type"), "A");
-    EXPECT_EQ(trace.messages, std::vector<std::uint32_t>{0x800B});
+    EXPECT_EQ(trace.messages,
+              std::vector<std::uint32_t>{gui::common::frame::msg::kAutoSpeedApplied});
 
     // No puts the stored speed back and still tells the trace dialog.
     edit->setText("70");

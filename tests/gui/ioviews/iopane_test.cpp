@@ -5,6 +5,7 @@
 #include "core/idatamanager.h"
 #include "core/ifcyclicopt.h"
 #include "gui/common/commandtable.h"
+#include "gui/common/frame/framemessages.h"
 #include "gui/common/grammexlibrary.h"
 #include "gui/common/list/customlistctrl.h"
 #include "gui/zan/frame/zantargetframe.h"
@@ -230,7 +231,7 @@ TEST_F(IOPaneTest, AnswersToTheSaveQuestion) {
 
 TEST_F(IOPaneTest, ClosingIsRefusedOnlyWhileTheAnswerSaysStop) {
     Open("DI");
-    platform::SendMessage(pane, 0x800C);
+    platform::SendMessage(pane, gui::common::frame::msg::kTextLabelsChanged);
     ASSERT_TRUE(pane->IsReady());
     EXPECT_TRUE(pane->IsTimerRunning());
     EXPECT_TRUE(pane->close()) << "no changed name";

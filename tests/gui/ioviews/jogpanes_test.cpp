@@ -2,6 +2,7 @@
 // factory or SetView, and the controller window's notices reach it in the
 // order the view expects.
 
+#include "gui/common/frame/framemessages.h"
 #include "gui/zan/pane/zangripperjogpane.h"
 #include "gui/zan/pane/zanjogpane.h"
 
@@ -51,11 +52,11 @@ TEST(JogPanes, TheJogPaneRelaysTheWindowsNoticesToItsView) {
     EXPECT_NE(qobject_cast<QScrollArea*>(view->parentWidget()->parentWidget()), nullptr)
         << "a plain view scrolls inside the pane";
 
-    platform::SendMessage(&pane, 0x8001, 3);
-    platform::SendMessage(&pane, 0x800E);
-    platform::SendMessage(&pane, 0x8007);
-    platform::SendMessage(&pane, 0x8010);
-    platform::SendMessage(&pane, 0x800D);
+    platform::SendMessage(&pane, gui::common::frame::msg::kRobotChanged, 3);
+    platform::SendMessage(&pane, gui::common::frame::msg::kConfigurationReread);
+    platform::SendMessage(&pane, gui::common::frame::msg::kJogPaneShown);
+    platform::SendMessage(&pane, gui::common::frame::msg::kParametersWritten);
+    platform::SendMessage(&pane, gui::common::frame::msg::kConnectionLost);
     EXPECT_EQ(view->calls, (QStringList{"robot 3", "reload", "axes", "axes", "disable"}));
     for (int id : {CZanJogPane::kReloadId, CZanJogPane::kSpeedSetId, CZanJogPane::kDistanceSetId})
         EXPECT_FALSE(view->Enabled(id)) << id;
@@ -65,12 +66,12 @@ TEST(JogPanes, TheJogPaneRelaysTheWindowsNoticesToItsView) {
 TEST(JogPanes, AJogPaneWithoutAViewIgnoresTheNotices) {
     CZanJogPane pane("Jog");
     EXPECT_EQ(pane.View(), nullptr);
-    platform::SendMessage(&pane, 0x800D);
-    platform::SendMessage(&pane, 0x8001, 1);
+    platform::SendMessage(&pane, gui::common::frame::msg::kConnectionLost);
+    platform::SendMessage(&pane, gui::common::frame::msg::kRobotChanged, 1);
 
     auto* view = new RecordingJogView;
     pane.SetView(view);
-    platform::SendMessage(&pane, 0x8001, 2);
+    platform::SendMessage(&pane, gui::common::frame::msg::kRobotChanged, 2);
     EXPECT_EQ(view->calls, QStringList{"robot 2"});
 }
 
@@ -78,7 +79,7 @@ TEST(JogPanes, TheGripperJogPaneReloadsItsViewInOneLoadingStep) {
     CZanGripperJogPane pane("Jog(Gripper)");
     auto* view = new RecordingGripperJogView;
     pane.SetView(view);
-    platform::SendMessage(&pane, 0x800D);
+    platform::SendMessage(&pane, gui::common::frame::msg::kConnectionLost);
     EXPECT_EQ(view->calls, (QStringList{"inert", "disable jog"}));
     for (std::uint32_t message : {0x800Eu, 0x800Fu}) {
         view->calls.clear();

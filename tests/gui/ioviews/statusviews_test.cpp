@@ -6,6 +6,7 @@
 #include "core/ifcyclicopt.h"
 #include "core/zan/zandatakinds.h"
 #include "core/zan/zandatamanager.h"
+#include "gui/common/frame/framemessages.h"
 #include "gui/common/resultmessage.h"
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/pane/zangripperstatuspane.h"
@@ -336,14 +337,14 @@ TEST_F(StatusViewTest, GrippersAreMaskedPrunedAndSubscribedOnce) {
     EXPECT_FALSE(view->IsLit(1, 2)) << "a short status keeps its last rows dark";
     EXPECT_EQ(view->RowLabel(5), nullptr);
 
-    platform::SendMessage(pane, 0x800E);
+    platform::SendMessage(pane, gui::common::frame::msg::kConfigurationReread);
     EXPECT_FALSE(view->IsLit(1, 7));
     view->Tick();
     EXPECT_EQ(document->Subscribers(28), 1) << "one subscription after a reload";
     pane->hide();
     view->Tick();
     EXPECT_EQ(document->Subscribers(28), 0);
-    platform::SendMessage(pane, 0x800D);
+    platform::SendMessage(pane, gui::common::frame::msg::kConnectionLost);
     EXPECT_FALSE(view->IsTimerRunning());
 }
 

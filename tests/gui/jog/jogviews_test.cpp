@@ -3,6 +3,7 @@
 // question before a jog, the unit kept per controller, and the buttons'
 // commands while held (on a clock of the test, so no test waits a second).
 
+#include "gui/common/frame/framemessages.h"
 #include "gui/zan/view/zangripperjogformview.h"
 #include "gui/zan/view/zanjogformview.h"
 #include "tests/gui/harness/scripteduiservices.h"
@@ -116,21 +117,21 @@ TEST_F(JogViewTest, ShowsTheRobotsLabelsAndKeptValues) {
 
 TEST_F(JogViewTest, ThePaneRelaysTheWindowsNotices) {
     Open();
-    platform::SendMessage(frame->jogPane, 0x8001, 2);
+    platform::SendMessage(frame->jogPane, gui::common::frame::msg::kRobotChanged, 2);
     EXPECT_EQ(view->Robot(), 2);
     EXPECT_EQ(Speed()->currentText(), "20");
     EXPECT_FALSE(view->PlusButtons()[2]->isEnabled()) << "relabelled for robot 2";
 
     frame->SetManualSpeedText(2, QStringLiteral("70"));
-    platform::SendMessage(frame->jogPane, 0x800E);
+    platform::SendMessage(frame->jogPane, gui::common::frame::msg::kConfigurationReread);
     EXPECT_EQ(Speed()->currentText(), "70");
 
     frame->SetRobotTexts("R2=5", "R2A=5,5,5", "R2A=1,1,1");
-    platform::SendMessage(frame->jogPane, 0x8010);
+    platform::SendMessage(frame->jogPane, gui::common::frame::msg::kParametersWritten);
     EXPECT_TRUE(view->PlusButtons()[2]->isEnabled());
     EXPECT_EQ(view->PlusButtons()[2]->text(), "A3+");
 
-    platform::SendMessage(frame->jogPane, 0x800D);
+    platform::SendMessage(frame->jogPane, gui::common::frame::msg::kConnectionLost);
     for (int id : {CZanJogFormView::kReloadId, CZanJogFormView::kSetSpeedId,
                    CZanJogFormView::kSetDistanceId, CZanJogFormView::kUnitId})
         EXPECT_FALSE(Control<QWidget>(id)->isEnabled()) << id;
@@ -372,7 +373,7 @@ TEST_F(JogViewTest, ALostLinkWinsOverTheMotionsEnd) {
         hand.now = 1000;
         ASSERT_TRUE(WaitUntil([&] { return Sent(kKeep) >= 1; })) << endBeforeRelease;
         document->SetConnected(false);
-        platform::SendMessage(frame->jogPane, 0x800D);
+        platform::SendMessage(frame->jogPane, gui::common::frame::msg::kConnectionLost);
         if (endBeforeRelease)
             document->EndMotion(rc::kDisconnected);
         Release(button);
@@ -390,7 +391,7 @@ TEST_F(JogViewTest, ALostLinkWinsOverTheMotionsEnd) {
     }
     // A new connection's configuration brings the view back.
     document->SetConnected(true);
-    platform::SendMessage(frame->jogPane, 0x800E);
+    platform::SendMessage(frame->jogPane, gui::common::frame::msg::kConfigurationReread);
     EXPECT_TRUE(view->PlusButtons()[0]->isEnabled());
     EXPECT_TRUE(UnitList()->isEnabled());
 }
@@ -435,7 +436,7 @@ TEST_F(GripperViewTest, OnlyFittedGrippersJog) {
     EXPECT_EQ(GripperControl<QComboBox>(CZanGripperJogFormView::kSpeedId)->currentText(), "30");
     EXPECT_EQ(GripperControl<QLineEdit>(CZanGripperJogFormView::kDistanceId)->text(), "250");
 
-    platform::SendMessage(frame->gripperPane, 0x800D);
+    platform::SendMessage(frame->gripperPane, gui::common::frame::msg::kConnectionLost);
     for (int gripper = 1; gripper <= 4; ++gripper)
         EXPECT_FALSE(gripperView->Button(gripper, true)->isEnabled());
     EXPECT_TRUE(GripperControl<QLineEdit>(CZanGripperJogFormView::kDistanceId)->text().isEmpty());
@@ -443,7 +444,7 @@ TEST_F(GripperViewTest, OnlyFittedGrippersJog) {
 
 TEST_F(GripperViewTest, AReloadedConfigurationReadsTheStoreAgain) {
     OpenGripper({true, false, false, false});
-    platform::SendMessage(frame->gripperPane, 0x800D);
+    platform::SendMessage(frame->gripperPane, gui::common::frame::msg::kConnectionLost);
     EXPECT_FALSE(gripperView->Button(1, true)->isEnabled());
     document->DataManager()->ModifyQueryGMSpeeds([](core::CQueryGMSpeeds& speeds) {
         speeds.Add({0, "65"});

@@ -237,7 +237,7 @@ TEST_F(OriginDialog, AnEndInsideTheStartLeavesItIdle) {
 TEST_F(OriginDialog, ARobotChangeWaitsForTheRunningSearch) {
     Open();
     Button(QStringLiteral("perform0"))->click();
-    platform::SendMessage(dialog, 0x8001, 2);
+    platform::SendMessage(dialog, gui::common::frame::msg::kRobotChanged, 2);
     EXPECT_EQ(Option(6, "ORIGIN_ROBOT_ON"), u"1");
     EXPECT_EQ(dialog->windowTitle(), u"Origin (Robot1)");
     document->ClearRecords();
@@ -274,7 +274,7 @@ TEST_F(OriginDialog, RewrittenParametersAreReadAgain) {
     document->ClearRecords();
     document->Script(kReadParameter, {.reply = QStringLiteral("R1=312\r")});
     document->Script(kReadParameter, {.reply = QStringLiteral("R1A=222\r")});
-    platform::SendMessage(dialog, CZanOriginDialog::kOriginParametersWritten);
+    platform::SendMessage(dialog, common::frame::msg::kParametersWritten);
     EXPECT_EQ(document->CommandsWithId(kQueryOrigin).size(), 1u);
     EXPECT_EQ(Text(QStringLiteral("order3")), u"1");
     EXPECT_EQ(Text(QStringLiteral("method1")), u"Torque");

@@ -246,7 +246,7 @@ TEST_F(ServoDialog, GripperColumnFollowsTheConfiguration) {
 
 TEST_F(ServoDialog, RobotChangeResubscribesAndConnectionLossReleases) {
     Open();
-    platform::SendMessage(dialog, 0x8001, 3);
+    platform::SendMessage(dialog, gui::common::frame::msg::kRobotChanged, 3);
     EXPECT_EQ(dialog->Robot(), 3);
     EXPECT_EQ(document->Subscribers(8), 1);
     QString option;

@@ -1,5 +1,6 @@
 #include "gui/common/commandtable.h"
 #include "gui/common/dlg/messageboxcheck.h"
+#include "gui/common/frame/framemessages.h"
 #include "gui/common/panel/breakpointpane.h"
 #include "gui/common/panel/currentpositionpane.h"
 #include "gui/common/panel/findpane.h"
@@ -161,13 +162,13 @@ TEST(PaneToolBars, LabelsFollowTheSettingAgainOn0x800C) {
     for (CQvnDockablePane* pane :
          std::initializer_list<CQvnDockablePane*>{&variables, &find, &functions}) {
         pane->SetAppSettings(&settings);
-        platform::SendMessage(pane, msg::kToolBarLookChanged);
+        platform::SendMessage(pane, frame::msg::kTextLabelsChanged);
         EXPECT_EQ(pane->ToolBar()->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
     }
     settings.GetShowTextLabels() = 0;
     for (CQvnDockablePane* pane :
          std::initializer_list<CQvnDockablePane*>{&variables, &find, &functions})
-        platform::SendMessage(pane, msg::kToolBarLookChanged);
+        platform::SendMessage(pane, frame::msg::kTextLabelsChanged);
     EXPECT_EQ(variables.ToolBar()->toolButtonStyle(), Qt::ToolButtonIconOnly);
     EXPECT_EQ(find.ToolBar()->toolButtonStyle(), Qt::ToolButtonIconOnly);
     // The function selector always shows its labels.
@@ -207,7 +208,7 @@ TEST(PaneHosts, TheCurrentPositionPaneFollowsTheRobotSelection) {
         int UpdateContents() override { return 7; }
         std::vector<int> robots;
     } pane;
-    platform::SendMessage(&pane, msg::kRobotChanged, 3);
+    platform::SendMessage(&pane, frame::msg::kRobotChanged, 3);
     EXPECT_EQ(pane.robots, std::vector<int>{3});
     // Its update message is 0x9100, not the other panes' 0x9101.
     EXPECT_EQ(platform::SendMessage(&pane, msg::kUpdatePosition), 7);

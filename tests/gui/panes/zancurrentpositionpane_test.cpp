@@ -5,6 +5,7 @@
 #include "gui/zan/pane/zancurrentpositionpane.h"
 #include "core/idatamanager.h"
 #include "core/ifcyclicopt.h"
+#include "gui/common/frame/framemessages.h"
 #include "gui/common/list/colorref.h"
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/pane/positionrows.h"
@@ -206,7 +207,7 @@ TEST_F(PositionPaneTest, GripperRowsAndItems) {
 TEST_F(PositionPaneTest, TheSelectedRobotIsHighlighted) {
     Open("R1,R2", true);
     const QColor selected = common::list::ColorFromRef(0xE9F08B);
-    platform::SendMessage(pane, 0x8001, 2);
+    platform::SendMessage(pane, gui::common::frame::msg::kRobotChanged, 2);
     EXPECT_EQ(pane->SelectedRobot(), 2);
     for (int row = 0; row < 6; ++row) {
         const QColor expected = row == 2 || row == 3 ? selected : QColor(Qt::white);
@@ -222,12 +223,12 @@ TEST_F(PositionPaneTest, ConnectionLossClearsAndReconnectRebuilds) {
     document->DataManager()->ModifyWheres([](core::CWheres& wheres) { wheres.Add(Where(1, 9)); });
     pane->UpdateContents();
     ASSERT_EQ(pane->List()->item(0, 3)->text(), "9");
-    platform::SendMessage(pane, 0x800D);
+    platform::SendMessage(pane, gui::common::frame::msg::kConnectionLost);
     EXPECT_EQ(pane->List()->item(0, 3)->text(), "");
     EXPECT_FALSE(pane->IsMonitoring());
     pane->UpdateContents();
     EXPECT_FALSE(pane->IsMonitoring()) << "offline";
-    platform::SendMessage(pane, 0x800E);
+    platform::SendMessage(pane, gui::common::frame::msg::kConfigurationReread);
     pane->UpdateContents();
     EXPECT_TRUE(pane->IsMonitoring());
 }

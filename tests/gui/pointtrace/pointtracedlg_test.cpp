@@ -4,6 +4,7 @@
 
 #include "gui/zan/dlg/pointtrace/pointtracedlg.h"
 #include "core/conn/ifconnectioninfo.h"
+#include "gui/common/frame/framemessages.h"
 #include "gui/common/viewsettingkeys.h"
 #include "gui/zan/dlg/pointtrace/pointtraceoptpanels.h"
 #include "tests/gui/pointtrace/pointtracefixture.h"
@@ -164,7 +165,7 @@ TEST_F(PointTraceDialog, RobotChangeRechecksAxesAndRetitles) {
     auto dialog = Open();
     Child<QCheckBox>(*dialog, "axis1")->click();
     EXPECT_FALSE(Child<QCheckBox>(*dialog, "axis1")->isChecked());
-    platform::SendMessage(dialog.get(), CPointTraceDlg::kRobotChanged, 2, 0);
+    platform::SendMessage(dialog.get(), common::frame::msg::kRobotChanged, 2, 0);
     EXPECT_EQ(dialog->windowTitle(), u"PointTrace (Robot2)");
     EXPECT_TRUE(Child<QCheckBox>(*dialog, "axis1")->isChecked());
     EXPECT_FALSE(Child<QCheckBox>(*dialog, "axis3")->isEnabled());

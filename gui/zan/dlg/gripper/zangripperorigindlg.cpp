@@ -178,7 +178,7 @@ void CZanGripperOriginDlg::OnPerform(int row) {
         m_closeLock.Lock();
     QPointer<CZanGripperOriginDlg> self(this);
     const auto document = m_context.document;
-    const auto start = m_motion.Run(*document, command, kOriginEnd);
+    const auto start = m_motion.Run(*document, command, common::frame::msg::kOriginEnded);
     if (!self || start != common::dlg::MotionEnd::Start::kFailed)
         return;
     common::ShowResultMessage(m_context.window, m_motion.LastResult());
@@ -258,7 +258,7 @@ bool CZanGripperOriginDlg::OnWindowMessage(platform::WindowMessage& message) {
         case common::frame::msg::kConfigurationReloaded:
             OnConfigReloaded();
             break;
-        case kOrderChanged:
+        case common::frame::msg::kParametersWritten:
             LoadOrder();
             break;
         default:

@@ -27,9 +27,8 @@ namespace gui::zan::dlg {
 class CZanGripperOriginDlg : public common::dlg::COperationDialog {
     Q_OBJECT
 public:
-    static constexpr std::uint32_t kOriginEnd = 0x403;
-    // It takes the window's connection notices too (common::frame::msg).
-    static constexpr std::uint32_t kOrderChanged = 0x8010;
+    // It takes the window's connection notices and its parameter writes
+    // (common::frame::msg).
     static constexpr int kOriginCyclic = 27;
     static constexpr int kRows = kGripperCount + 1;  // All, G1 .. G4
 

@@ -403,7 +403,7 @@ void CZanGripperTraceDlg::OnTrace() {
     command->arguments = planned->arguments;
     QPointer<CZanGripperTraceDlg> self(this);
     const auto document = m_context.document;
-    const auto start = m_motion.Run(*document, command, kTraceEnd);
+    const auto start = m_motion.Run(*document, command, common::frame::msg::kTraceEnded);
     if (!self || start != common::dlg::MotionEnd::Start::kFailed)
         return;
     common::ShowResultMessage(m_context.window, m_motion.LastResult());
@@ -475,16 +475,16 @@ bool CZanGripperTraceDlg::OnWindowMessage(platform::WindowMessage& message) {
         return true;
     }
     switch (message.message()) {
-        case kRobotChanged:
+        case common::frame::msg::kRobotChanged:
             UpdateTitle();
             UpdateMovementSpeed();
             UpdateGroupChecks();
             OnGroupChecked();
             break;
-        case kAutoSpeedChanged:
+        case common::frame::msg::kAutoSpeedApplied:
             UpdateMovementSpeed();
             break;
-        case kPointsChanged:
+        case common::frame::msg::kPointsChanged:
             LoadPoints();
             if (self && m_selectPoint->isChecked())
                 ShowPointValues();

@@ -29,11 +29,8 @@ namespace gui::zan::dlg {
 class CZanGripperTraceDlg : public common::dlg::COperationDialog {
     Q_OBJECT
 public:
-    static constexpr std::uint32_t kTraceEnd = 0x407;
-    static constexpr std::uint32_t kRobotChanged = 0x8001;
-    static constexpr std::uint32_t kPointsChanged = 0x8004;
-    static constexpr std::uint32_t kAutoSpeedChanged = 0x800B;
-    // It takes the window's connection notices too (common::frame::msg).
+    // It takes the window's robot, point, speed and connection notices
+    // (common::frame::msg).
 
     CZanGripperTraceDlg(OperationWindow context, QWidget* parent);
     // Retires first (see COperationDialog).

@@ -170,7 +170,8 @@ void CZanOriginAllDlg::OnPerform() {
     auto command = core::CreateCommand(kOrigin);
     command->Param(QStringLiteral("robot")) = QStringLiteral("0");
     command->Param(QStringLiteral("motor")) = motor;
-    const auto start = m_motion.Run(*m_controller.document, command, kOriginEnded);
+    const auto start =
+        m_motion.Run(*m_controller.document, command, common::frame::msg::kOriginEnded);
     if (!self)
         return;
     if (start == common::dlg::MotionEnd::Start::kFailed) {

@@ -39,7 +39,6 @@ namespace gui::zan::dlg {
 class CZanOriginAllDlg : public common::dlg::COperationDialog {
     Q_OBJECT
 public:
-    static constexpr std::uint32_t kOriginEnded = 0x403;
     static constexpr int kRobots = 4;
     static constexpr int kAxes = 6;
     static constexpr int kGrippers = 4;

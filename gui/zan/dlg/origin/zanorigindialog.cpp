@@ -6,7 +6,6 @@
 #include "gui/common/dlg/inputlock.h"
 #include "gui/common/frame/framemessages.h"
 #include "gui/common/frame/targetframe.h"
-#include "gui/common/panel/qvndockablepane.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
 #include "gui/common/widget/circleledstatic.h"
@@ -210,7 +209,8 @@ void CZanOriginDialog::PerformAll() {
     command->Param(QStringLiteral("robot")) = QString::number(m_robot);
     command->Param(QStringLiteral("motor")) = motor;
     const int state = motor == u"9" ? 13 : motor == u"1" ? 11 : 12;
-    const auto start = m_motion.Run(*m_controller.document, command, kOriginEnded);
+    const auto start =
+        m_motion.Run(*m_controller.document, command, common::frame::msg::kOriginEnded);
     if (!self)
         return;
     if (start == common::dlg::MotionEnd::Start::kFailed) {
@@ -248,7 +248,8 @@ void CZanOriginDialog::PerformAxis(int axis) {
     auto command = core::CreateCommand(Method(axis) == 0 ? kMarkSet : kOriginReturn);
     command->Param(QStringLiteral("robot")) = QString::number(m_robot);
     command->Param(QStringLiteral("axis")) = QString::number(axis);
-    const auto start = m_motion.Run(*m_controller.document, command, kOriginEnded);
+    const auto start =
+        m_motion.Run(*m_controller.document, command, common::frame::msg::kOriginEnded);
     if (!self)
         return;
     if (start == common::dlg::MotionEnd::Start::kFailed) {
@@ -411,7 +412,7 @@ bool CZanOriginDialog::OnWindowMessage(platform::WindowMessage& message) {
     if (!m_controller.document || !m_controller.window)
         return false;
     switch (id) {
-        case common::panel::msg::kRobotChanged: {
+        case common::frame::msg::kRobotChanged: {
             const int robot = int(message.wParam());
             m_robot = robot >= 1 && robot <= 4 ? robot : 1;
             if (m_state == kIdle)
@@ -424,7 +425,7 @@ bool CZanOriginDialog::OnWindowMessage(platform::WindowMessage& message) {
             OnConnectionLost();
             return true;
         case common::frame::msg::kConfigurationReread:
-        case kOriginParametersWritten:
+        case common::frame::msg::kParametersWritten:
             Reread(id == common::frame::msg::kConfigurationReread);
             return true;
         default:

@@ -41,9 +41,7 @@ namespace gui::zan::dlg {
 class CZanOriginDialog : public common::dlg::COperationDialog {
     Q_OBJECT
 public:
-    static constexpr std::uint32_t kOriginEnded = 0x403;
     static constexpr std::uint32_t kAdjustEnded = 0x404;
-    static constexpr std::uint32_t kOriginParametersWritten = 0x8010;
     static constexpr int kAxes = 6;
     static constexpr int kIdle = 9;
 

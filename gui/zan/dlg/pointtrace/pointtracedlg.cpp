@@ -289,7 +289,7 @@ bool CPointTraceDlg::OnWindowMessage(platform::WindowMessage& message) {
         return true;
     }
     switch (message.message()) {
-        case kRobotChanged: {
+        case common::frame::msg::kRobotChanged: {
             const int robot = static_cast<int>(message.wParam());
             m_robot = robot >= 1 && robot <= 4 ? robot : m_robot;
             ApplyAxisPresence(true);
@@ -297,7 +297,7 @@ bool CPointTraceDlg::OnWindowMessage(platform::WindowMessage& message) {
             setWindowTitle(tr("PointTrace (Robot%1)").arg(m_robot));
             break;
         }
-        case kPointsChanged: {
+        case common::frame::msg::kPointsChanged: {
             m_busy = true;
             QPointer<CPointTraceDlg> self(this);
             FillPointList();
@@ -308,7 +308,7 @@ bool CPointTraceDlg::OnWindowMessage(platform::WindowMessage& message) {
             m_busy = false;
             break;
         }
-        case kAutoSpeedChanged:
+        case common::frame::msg::kAutoSpeedApplied:
             UpdateMovementSpeed();
             break;
         case common::frame::msg::kConnectionLost:

@@ -38,12 +38,8 @@ class CPointTraceOptMultipleSelDlg;
 class CPointTraceDlg : public common::dlg::COperationDialog, public common::frame::CPointTraceOps {
     Q_OBJECT
 public:
-    // Window messages the dialog takes.
-    static constexpr std::uint32_t kRobotChanged = 0x8001;
-    static constexpr std::uint32_t kPointsChanged = 0x8004;
-    static constexpr std::uint32_t kAutoSpeedChanged = 0x800B;
-    // It takes the window's connection notices too (common::frame::msg).
-    static constexpr std::uint32_t kMotionEnd = 0x407;
+    // It takes the window's robot, point, speed and connection notices
+    // (common::frame::msg).
     static constexpr int kTimerMs = 100;
     // How far the panels grow the dialog and move Trace and Stop.
     static constexpr int kMultipleGrowth = 131;

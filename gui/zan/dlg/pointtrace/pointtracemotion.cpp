@@ -9,6 +9,7 @@
 #include "gui/common/appicons.h"
 #include "gui/common/dlg/inputlock.h"
 #include "gui/common/dlg/messageboxcheck.h"
+#include "gui/common/frame/framemessages.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
 #include "gui/common/viewsettingkeys.h"
@@ -114,7 +115,7 @@ void CPointTraceDlg::RunTrace(const core::IFCommand::Arguments& arguments) {
     m_ready = false;
     QPointer<CPointTraceDlg> self(this);
     const auto document = m_context.document;
-    const auto start = m_motion.Run(*document, command, kMotionEnd);
+    const auto start = m_motion.Run(*document, command, common::frame::msg::kTraceEnded);
     if (!self)
         return;
     switch (start) {
