@@ -1,5 +1,6 @@
 #include "core/cyclickinds.h"
 
+#include "core/commandids.h"
 #include "core/idatamanager.h"
 #include "core/ifcyclicopt.h"
 #include "util/numbers.h"
@@ -83,8 +84,8 @@ constexpr std::array<KindRow, kCyclicKindCount> kKinds = {{
 // clang-format on
 
 // Kind 0's task queries and the highest task it asks about.
-constexpr std::uint32_t kTskMonQuery = 0x0005;
-constexpr std::uint32_t kTskEcdQuery = 0x0006;
+constexpr std::uint32_t kTskMonQuery = cmdid::kQueryTaskMonitor;
+constexpr std::uint32_t kTskEcdQuery = cmdid::kQueryTaskError;
 constexpr int kLastPolledTask = 16;
 
 // Kind 6's option keys; robots 1 to 4 have request counts of their own.

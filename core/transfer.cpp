@@ -1,5 +1,6 @@
 #include "core/transfer.h"
 
+#include "core/commandids.h"
 #include "core/conn/datafilekind.h"
 #include "core/conn/ifconnection.h"
 #include "core/conn/ifconnectioninfo.h"
@@ -26,7 +27,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-constexpr std::uint32_t kQueryProgramNumber = 0x000B;
+constexpr std::uint32_t kQueryProgramNumber = cmdid::kQueryProgramNumber;
 
 constexpr int kPgmKind = 0;
 constexpr int kPrmKind = 4;

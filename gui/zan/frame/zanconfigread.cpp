@@ -20,7 +20,7 @@ namespace {
 namespace req {
 constexpr std::uint32_t kReadPrm = core::cmdid::kReadParameter;
 constexpr std::uint32_t kRobotType = 0x37;
-constexpr std::uint32_t kSpeed = 0x0C;
+constexpr std::uint32_t kSpeed = core::cmdid::kQuerySpeed;
 constexpr std::uint32_t kInchingDistance = 0x15;
 constexpr std::uint32_t kMainProgram = core::cmdid::kQueryMainProgram;
 constexpr std::uint32_t kMode = 0x34;

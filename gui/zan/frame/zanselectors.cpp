@@ -29,7 +29,7 @@ using widget::CPLQToolBarEditBoxButton;
 
 // Requests of the selectors.
 namespace req {
-constexpr std::uint32_t kQuerySpeed = 0x0C;
+constexpr std::uint32_t kQuerySpeed = core::cmdid::kQuerySpeed;
 constexpr std::uint32_t kQueryShift = 0x12;
 constexpr std::uint32_t kQueryHand = 0x13;
 constexpr std::uint32_t kQueryArmSel = 0x14;

@@ -43,10 +43,10 @@ constexpr int kMacAddressKey = common::viewkey::kMacAddress;
 // Reads of the I/O names and of parameters by name.
 namespace read {
 constexpr std::uint32_t kPrm = core::cmdid::kReadParameter;
-constexpr std::uint32_t kDonm = 0x4011;
-constexpr std::uint32_t kDinm = 0x4013;
-constexpr std::uint32_t kSonm = 0x4015;
-constexpr std::uint32_t kSinm = 0x4017;
+constexpr std::uint32_t kDonm = core::cmdid::kReadDoNames;
+constexpr std::uint32_t kDinm = core::cmdid::kReadDiNames;
+constexpr std::uint32_t kSonm = core::cmdid::kReadSoNames;
+constexpr std::uint32_t kSinm = core::cmdid::kReadSiNames;
 }  // namespace read
 
 // The data windows a data-kind keyword concerns.

@@ -16,7 +16,7 @@ namespace gui::zan::pane {
 namespace {
 
 namespace request {
-constexpr std::uint32_t kQueryProgramName = 0x000A;
+constexpr std::uint32_t kQueryProgramName = core::cmdid::kQueryProgramName;
 constexpr std::uint32_t kBreakpoint = core::cmdid::kBreakpoints;
 constexpr std::uint32_t kReadBreakpoints = 0x400F;
 }  // namespace request

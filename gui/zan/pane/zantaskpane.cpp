@@ -19,11 +19,11 @@ namespace gui::zan::pane {
 namespace {
 
 namespace request {
-constexpr std::uint32_t kTaskMonitor = 0x0005;
-constexpr std::uint32_t kTaskErrorCode = 0x0006;
-constexpr std::uint32_t kLoad = 0x1002;
+constexpr std::uint32_t kTaskMonitor = core::cmdid::kQueryTaskMonitor;
+constexpr std::uint32_t kTaskErrorCode = core::cmdid::kQueryTaskError;
+constexpr std::uint32_t kLoad = core::cmdid::kLoadProgram;
 constexpr std::uint32_t kCut = 0x1003;
-constexpr std::uint32_t kReset = 0x1004;
+constexpr std::uint32_t kReset = core::cmdid::kResetProgram;
 constexpr std::uint32_t kStart = core::cmdid::kRunProgram;
 constexpr std::uint32_t kStop = core::cmdid::kStopProgram;
 constexpr std::uint32_t kPriority = 0x100C;

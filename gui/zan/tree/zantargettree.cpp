@@ -48,8 +48,8 @@ constexpr std::uint32_t kCopy = 0x3001;
 constexpr std::uint32_t kErase = core::cmdid::kEraseProgram;
 constexpr std::uint32_t kRename = 0x3003;
 constexpr std::uint32_t kQueryMainProgram = core::cmdid::kQueryMainProgram;
-constexpr std::uint32_t kQueryProgramName = 0x0A;
-constexpr std::uint32_t kQueryProgramNumber = 0x0B;
+constexpr std::uint32_t kQueryProgramName = core::cmdid::kQueryProgramName;
+constexpr std::uint32_t kQueryProgramNumber = core::cmdid::kQueryProgramNumber;
 constexpr std::uint32_t kSetMainProgram = 0x1019;
 }  // namespace id
 

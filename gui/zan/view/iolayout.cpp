@@ -1,5 +1,6 @@
 #include "gui/zan/view/iolayout.h"
 
+#include "core/commandids.h"
 #include "gui/common/viewsettingkeys.h"
 #include "util/codec.h"
 
@@ -14,6 +15,7 @@ constexpr int kTopMargin = 5;
 constexpr int kBandRows = 9;  // eight bits and one empty row
 constexpr int kBits = 8;
 
+namespace cmdid = core::cmdid;
 namespace key = common::viewkey;
 
 int OctalAt(const QString& text, qsizetype& at) {
@@ -32,13 +34,13 @@ int OctalAt(const QString& text, qsizetype& at) {
 const std::vector<KindInfo>& Kinds() {
     // clang-format off
     static const std::vector<KindInfo> kinds = {
-        {"DI", 192, 17, "CORE_ZAN_CYCLIC_OPT_DI_NO", 17, 0,      104, 18, 0x4013, key::kDiIonEnabled},
-        {"DO", 192, 11, "CORE_ZAN_CYCLIC_OPT_DO_NO", 15, 0x1013, 72,  16, 0x4011, key::kDoIonEnabled},
-        {"MO", 256, 13, "CORE_ZAN_CYCLIC_OPT_MO_NO", 23, 0x1016, 0,   -1, 0,      0},
-        {"LO", 16,  14, "CORE_ZAN_CYCLIC_OPT_LO_NO", 24, 0x1017, 0,   -1, 0,      0},
-        {"TO", 8,   15, "CORE_ZAN_CYCLIC_OPT_TO_NO", 25, 0x1018, 0,   -1, 0,      0},
-        {"SI", 192, 18, "CORE_ZAN_CYCLIC_OPT_SI_NO", 21, 0,      112, 22, 0x4017, key::kSiIonEnabled},
-        {"SO", 192, 12, "CORE_ZAN_CYCLIC_OPT_SO_NO", 19, 0x1014, 112, 20, 0x4015, key::kSoIonEnabled},
+        {"DI", 192, 17, "CORE_ZAN_CYCLIC_OPT_DI_NO", 17, 0,      104, 18, cmdid::kReadDiNames, key::kDiIonEnabled},
+        {"DO", 192, 11, "CORE_ZAN_CYCLIC_OPT_DO_NO", 15, 0x1013, 72,  16, cmdid::kReadDoNames, key::kDoIonEnabled},
+        {"MO", 256, 13, "CORE_ZAN_CYCLIC_OPT_MO_NO", 23, 0x1016, 0,   -1, 0,                   0},
+        {"LO", 16,  14, "CORE_ZAN_CYCLIC_OPT_LO_NO", 24, 0x1017, 0,   -1, 0,                   0},
+        {"TO", 8,   15, "CORE_ZAN_CYCLIC_OPT_TO_NO", 25, 0x1018, 0,   -1, 0,                   0},
+        {"SI", 192, 18, "CORE_ZAN_CYCLIC_OPT_SI_NO", 21, 0,      112, 22, cmdid::kReadSiNames, key::kSiIonEnabled},
+        {"SO", 192, 12, "CORE_ZAN_CYCLIC_OPT_SO_NO", 19, 0x1014, 112, 20, cmdid::kReadSoNames, key::kSoIonEnabled},
     };
     // clang-format on
     return kinds;

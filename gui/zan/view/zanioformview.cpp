@@ -27,7 +27,7 @@ constexpr int kLampSize = 13;
 // A line edit's own margin on each side of its text.
 constexpr int kEditTextMargin = 2;
 constexpr std::uint32_t kReadParameter = core::cmdid::kReadParameter;
-constexpr std::uint32_t kReadOptions = 0x4021;
+constexpr std::uint32_t kReadOptions = core::cmdid::kReadOptions;
 constexpr int kOptionSlots = 4;
 
 QIcon LampIcon(bool lit) {

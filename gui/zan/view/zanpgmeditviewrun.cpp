@@ -20,11 +20,11 @@ namespace gui::zan::view {
 namespace {
 
 namespace id {
-constexpr std::uint32_t kQueryTaskMonitor = 0x0005;
-constexpr std::uint32_t kQueryTaskError = 0x0006;
+constexpr std::uint32_t kQueryTaskMonitor = core::cmdid::kQueryTaskMonitor;
+constexpr std::uint32_t kQueryTaskError = core::cmdid::kQueryTaskError;
 constexpr std::uint32_t kQueryProgramTask = 0x0009;
-constexpr std::uint32_t kLoad = 0x1002;
-constexpr std::uint32_t kReset = 0x1004;
+constexpr std::uint32_t kLoad = core::cmdid::kLoadProgram;
+constexpr std::uint32_t kReset = core::cmdid::kResetProgram;
 constexpr std::uint32_t kRun = core::cmdid::kRunProgram;
 constexpr std::uint32_t kRunTo = 0x1006;
 constexpr std::uint32_t kStop = core::cmdid::kStopProgram;

@@ -36,9 +36,9 @@ using common::grid::PointRecord;
 
 // Queries of the teach commands.
 namespace query {
-constexpr std::uint32_t kWhere = 0x0003;                      // "$where[<robot>]"
-constexpr std::uint32_t kWhrxy = 0x0004;                      // "$whrxy[<robot>]"
-constexpr std::uint32_t kOrigin = core::cmdid::kQueryOrigin;  // "@?ORIGIN <robot>,<motor>"
+constexpr std::uint32_t kWhere = core::cmdid::kQueryHiddenWhere;  // "$where[<robot>]"
+constexpr std::uint32_t kWhrxy = core::cmdid::kQueryHiddenWhrxy;  // "$whrxy[<robot>]"
+constexpr std::uint32_t kOrigin = core::cmdid::kQueryOrigin;      // "@?ORIGIN <robot>,<motor>"
 constexpr std::uint32_t kGripperOrigin = core::cmdid::kQueryGripperOrigin;  // "@?GORIGIN"
 constexpr std::uint32_t kGripperWhere = 0x002F;                             // "@?GWHERE"
 constexpr std::uint32_t kGripperWhrxy = 0x0030;                             // "@?GWHRXY"

@@ -1,5 +1,6 @@
 #include "gui/zan/dlg/stdcoord/wizardcontext.h"
 
+#include "core/commandids.h"
 #include "core/idatamanager.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
@@ -15,7 +16,7 @@
 namespace gui::zan::dlg {
 
 namespace {
-constexpr std::uint32_t kQueryWhrxy = 0x04;
+constexpr std::uint32_t kQueryWhrxy = core::cmdid::kQueryHiddenWhrxy;
 }
 
 WizardContext WizardContext::FromFrame(frame::CZanTargetFrame& frame) {

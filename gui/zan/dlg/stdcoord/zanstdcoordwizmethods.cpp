@@ -1,5 +1,6 @@
 #include "gui/zan/dlg/stdcoord/zanstdcoordwizmethods.h"
 
+#include "core/commandids.h"
 #include "core/idatamanager.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
@@ -24,7 +25,7 @@ namespace {
 using common::dlg::WizardSheet;
 using common::widget::CNumberEdit2;
 
-constexpr std::uint32_t kQueryWhere = 0x03;
+constexpr std::uint32_t kQueryWhere = core::cmdid::kQueryHiddenWhere;
 constexpr int kFirstEnterCode = 3;  // "Enter P1>>" sends 3, P2 4, ...
 
 constexpr int kPositionWidth = 7;
