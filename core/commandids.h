@@ -14,9 +14,12 @@ constexpr std::uint32_t kReadDrivers = 0x401F;        // "@!READ DRV"
 constexpr std::uint32_t kReadOptions = 0x4021;        // "@!READ OPT"
 constexpr std::uint32_t kReadConfiguration = 0x4022;  // "@!READ CFG"
 constexpr std::uint32_t kReadVersions = 0x4024;
+constexpr std::uint32_t kReadAll = 0x402A;  // "@!READ ALL"
 constexpr std::uint32_t kReadGrippers = 0x402D;
-constexpr std::uint32_t kReadRobots = 0x402E;  // "@!READ RBT"
-constexpr std::uint32_t kAlarmReset = 0x200A;  // "@!ALMRST"
+constexpr std::uint32_t kReadRobots = 0x402E;          // "@!READ RBT"
+constexpr std::uint32_t kReadGenerationList = 0x4020;  // "$genlst ..."
+constexpr std::uint32_t kReadGripperList = 0x402B;     // "$grplst ..."
+constexpr std::uint32_t kAlarmReset = 0x200A;          // "@!ALMRST"
 
 constexpr std::uint32_t kReadPoints = 0x4001;          // "@!READ PNT"
 constexpr std::uint32_t kReadGlobalIntegers = 0x4025;  // "@!READ SGI"

@@ -16,6 +16,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <span>
 
 namespace core {
@@ -171,6 +172,62 @@ std::span<const DataKindInfo> DataKindTable();
 
 // The row of a kind, or null for an id that names no kind.
 const DataKindInfo* FindDataKind(int kind);
+
+// A read command and the kind its reply is stored into.
+struct ReadKind {
+    std::uint32_t command;
+    int kind;
+};
+
+// Every read that fills one kind, in command order: kinds 0 to 43, each
+// once. "@!READ ALL" (0x402A) fills every program kind at once; "@!READ DPM"
+// (0x400E) and "@!READ ARY" (0x4028) keep nothing.
+inline constexpr ReadKind kReadKinds[] = {
+    {0x4000, 0},   // PGM, or one program
+    {0x4001, 1},   // PNT
+    {0x4002, 3},   // PCM
+    {0x4003, 2},   // PNM
+    {0x4004, 4},   // PRM, one category or one parameter
+    {0x4005, 5},   // SFT
+    {0x4006, 6},   // HND
+    {0x4007, 7},   // PLT
+    {0x4008, 8},   // GEP
+    {0x4009, 9},   // ION
+    {0x400A, 10},  // ACO
+    {0x400B, 11},  // CLB
+    {0x400C, 12},  // CNV
+    {0x400D, 13},  // DIR
+    {0x400F, 14},  // DBP
+    {0x4010, 15},  // DO()
+    {0x4011, 16},  // DONM()
+    {0x4012, 17},  // DI()
+    {0x4013, 18},  // DINM()
+    {0x4014, 19},  // SO()
+    {0x4015, 20},  // SONM()
+    {0x4016, 21},  // SI()
+    {0x4017, 22},  // SINM()
+    {0x4018, 23},  // MO()
+    {0x4019, 24},  // LO()
+    {0x401A, 25},  // TO()
+    {0x401B, 26},  // SOW()
+    {0x401C, 27},  // SIW()
+    {0x401D, 28},  // LOG
+    {0x401E, 29},  // CNT
+    {0x401F, 30},  // DRV
+    {0x4020, 31},  // $genlst
+    {0x4021, 32},  // OPT
+    {0x4022, 33},  // CFG
+    {0x4023, 34},  // SCK
+    {0x4024, 35},  // VER
+    {0x4025, 37},  // SGI
+    {0x4026, 38},  // SGR
+    {0x4027, 36},  // VAR
+    {0x4029, 39},  // TAG
+    {0x402B, 40},  // $grplst
+    {0x402C, 41},  // GBD
+    {0x402D, 42},  // GRP
+    {0x402E, 43},  // RBT
+};
 
 // The first variable (in key order) whose name equals the given one,
 // compared case-sensitively; null when there is none.

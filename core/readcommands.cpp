@@ -2,6 +2,7 @@
 // generations.
 
 #include "core/commandbuilder.h"
+#include "core/commandids.h"
 #include "core/commandlayer.h"
 
 #include <algorithm>
@@ -171,7 +172,8 @@ constexpr Row kReads[] = {
 rc::Result BuildReadText(const std::shared_ptr<IFCommand>& command) {
     const rc::Result result = build::Dispatch(command, family::kRead, kReads, Generation::kZan);
     // The two service lists end like a list, built or not.
-    if (command && (command->id == 0x4020 || command->id == 0x402B))
+    if (command &&
+        (command->id == cmdid::kReadGenerationList || command->id == cmdid::kReadGripperList))
         command->replyType = reply::kList;
     return result;
 }

@@ -4,12 +4,15 @@
 // replaced only when the parse succeeded, so a malformed reply loses nothing.
 
 #include "core/commandbuilder.h"
+#include "core/commandids.h"
+#include "core/datakinds.h"
 #include "core/replysteps.h"
 #include "core/ruz2/ruz2dataconvert.h"
 #include "core/zan/zandataconvert.h"
 #include "util/numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <mutex>
 #include <utility>
 
@@ -142,114 +145,155 @@ rc::Result AllProgramData(Convert& convert, const QString& reply) {
     return rc::kOk;
 }
 
+// How a read's reply meets the stored collection of its kind.
+enum class Merge {
+    kReplace,     // the whole kind is replaced
+    kUnlessName,  // replaced, unless the read named one item ("name"), merged then
+    kUnlessNo,    // the same for one numbered item ("no")
+    kRange,       // one item merges, a range replaces its elements (Range)
+    kParameters,  // by name, by category or all (Parameters)
+};
+
+// The kind's parser, called as the read step calls it.
+template <class C, auto parse>
+rc::Result Whole(C& convert, const QString& reply) {
+    return (convert.*parse)(reply);
+}
+
+// A kind of ports or global values, read for every port at once.
+template <class C, auto parse>
+rc::Result EveryPort(C& convert, const QString& reply) {
+    return (convert.*parse)(reply, 0);
+}
+
+template <class C>
+rc::Result Variables(C& convert, const QString& reply) {
+    return convert.ParseVar(reply);
+}
+
+template <class C>
+struct ReadRow {
+    Merge merge;
+    rc::Result (*parse)(C& convert, const QString& reply);
+};
+
+constexpr int kReadKindCount = int(std::size(kReadKinds));
+
+// Indexed by kind; kReadKinds says which read fills it.
+template <class C>
+constexpr std::array<ReadRow<C>, kReadKindCount> kReadRows{{
+    /*  0 */ {Merge::kUnlessName, &Whole<C, &C::ParsePgm>},
+    /*  1 */ {Merge::kRange, &Whole<C, &C::ParsePnt>},
+    /*  2 */ {Merge::kRange, &Whole<C, &C::ParsePnm>},
+    /*  3 */ {Merge::kRange, &Whole<C, &C::ParsePcm>},
+    /*  4 */ {Merge::kParameters, nullptr},
+    /*  5 */ {Merge::kUnlessNo, &Whole<C, &C::ParseSft>},
+    /*  6 */ {Merge::kUnlessNo, &Whole<C, &C::ParseHnd>},
+    /*  7 */ {Merge::kUnlessNo, &Whole<C, &C::ParsePlt>},
+    /*  8 */ {Merge::kReplace, &Whole<C, &C::ParseGep>},
+    /*  9 */ {Merge::kReplace, &Whole<C, &C::ParseIon>},
+    /* 10 */ {Merge::kReplace, &Whole<C, &C::ParseAco>},
+    /* 11 */ {Merge::kReplace, &Whole<C, &C::ParseClb>},
+    /* 12 */ {Merge::kReplace, &Whole<C, &C::ParseCnv>},
+    /* 13 */ {Merge::kReplace, &Whole<C, &C::ParseDir>},
+    /* 14 */ {Merge::kReplace, &Whole<C, &C::ParseDbp>},
+    /* 15 */ {Merge::kReplace, &EveryPort<C, &C::ParseDo>},
+    /* 16 */ {Merge::kReplace, &Whole<C, &C::ParseDonm>},
+    /* 17 */ {Merge::kReplace, &EveryPort<C, &C::ParseDi>},
+    /* 18 */ {Merge::kReplace, &Whole<C, &C::ParseDinm>},
+    /* 19 */ {Merge::kReplace, &EveryPort<C, &C::ParseSo>},
+    /* 20 */ {Merge::kReplace, &Whole<C, &C::ParseSonm>},
+    /* 21 */ {Merge::kReplace, &EveryPort<C, &C::ParseSi>},
+    /* 22 */ {Merge::kReplace, &Whole<C, &C::ParseSinm>},
+    /* 23 */ {Merge::kReplace, &EveryPort<C, &C::ParseMo>},
+    /* 24 */ {Merge::kReplace, &EveryPort<C, &C::ParseLo>},
+    /* 25 */ {Merge::kReplace, &EveryPort<C, &C::ParseTo>},
+    /* 26 */ {Merge::kReplace, &EveryPort<C, &C::ParseSow>},
+    /* 27 */ {Merge::kReplace, &EveryPort<C, &C::ParseSiw>},
+    /* 28 */ {Merge::kReplace, &Whole<C, &C::ParseLog>},
+    /* 29 */ {Merge::kReplace, &Whole<C, &C::ParseCnt>},
+    /* 30 */ {Merge::kReplace, &Whole<C, &C::ParseDrv>},
+    /* 31 */ {Merge::kReplace, &Whole<C, &C::ParseGenlst>},
+    /* 32 */ {Merge::kReplace, &Whole<C, &C::ParseOpt>},
+    /* 33 */ {Merge::kReplace, &Whole<C, &C::ParseCfg>},
+    /* 34 */ {Merge::kReplace, &Whole<C, &C::ParseSck>},
+    /* 35 */ {Merge::kReplace, &Whole<C, &C::ParseVer>},
+    /* 36 */ {Merge::kReplace, &Variables<C>},
+    /* 37 */ {Merge::kReplace, &EveryPort<C, &C::ParseSgi>},
+    /* 38 */ {Merge::kReplace, &EveryPort<C, &C::ParseSgr>},
+    /* 39 */ {Merge::kReplace, &Whole<C, &C::ParseTag>},
+    /* 40 */ {Merge::kReplace, &Whole<C, &C::ParseGrplst>},
+    /* 41 */ {Merge::kReplace, &Whole<C, &C::ParseGbd>},
+    /* 42 */ {Merge::kReplace, &Whole<C, &C::ParseGrp>},
+    /* 43 */ {Merge::kReplace, &Whole<C, &C::ParseRbt>},
+}};
+
+template <class C, int kind>
+rc::Result ReadInto(C& convert, const IFCommand& command, const QString& reply) {
+    constexpr ReadRow<C> row = kReadRows<C>[kind];
+    const auto parse = [&reply](C& c) { return row.parse(c, reply); };
+    if constexpr (row.merge == Merge::kParameters)
+        return Parameters(convert, command);
+    else if constexpr (row.merge == Merge::kRange)
+        return Range<kind>(convert, command, parse);
+    else if constexpr (row.merge == Merge::kUnlessName)
+        return ReplaceUnless<kind>(convert, command, "name", parse);
+    else if constexpr (row.merge == Merge::kUnlessNo)
+        return ReplaceUnless<kind>(convert, command, "no", parse);
+    else
+        return Replace<kind>(convert, parse);
+}
+
+template <class C>
+using ReadFunction = rc::Result (*)(C&, const IFCommand&, const QString&);
+
+template <class C, int... kind>
+constexpr std::array<ReadFunction<C>, sizeof...(kind)> ReadFunctions(
+    std::integer_sequence<int, kind...>) {
+    return {&ReadInto<C, kind>...};
+}
+
+template <class C>
+constexpr auto kReadInto = ReadFunctions<C>(std::make_integer_sequence<int, kReadKindCount>{});
+
+constexpr std::uint32_t kFirstRead = family::kRead;
+constexpr std::uint32_t kLastRead = cmdid::kReadRobots;
+
+// The kind of each read id from the first to the last; -1 for a read that
+// fills no single kind.
+constexpr auto kKindOfRead = [] {
+    std::array<int, kLastRead - kFirstRead + 1> kinds{};
+    kinds.fill(-1);
+    for (const ReadKind& row : kReadKinds)
+        kinds[row.command - kFirstRead] = row.kind;
+    return kinds;
+}();
+
+constexpr bool EveryKindReadOnce() {
+    std::array<int, kReadKindCount> reads{};
+    for (const int kind : kKindOfRead) {
+        if (kind >= kReadKindCount)
+            return false;
+        if (kind >= 0)
+            ++reads[std::size_t(kind)];
+    }
+    return std::ranges::all_of(reads, [](int n) { return n == 1; });
+}
+static_assert(EveryKindReadOnce(), "each kind from 0 to 43 filled by one read");
+
 }  // namespace
 
 template <class Convert>
 rc::Result ReadReplyStep(Convert& convert, const IFCommand& command) {
-    if (command.id > 0x402E || CommandFamily(command.id) != family::kRead)
+    if (command.id > kLastRead || CommandFamily(command.id) != family::kRead)
         return rc::kCommandTypeError;
     const QString reply = ReplyOf(command);
-    using C = Convert;
-    switch (command.id) {
-        case 0x4000:
-            return ReplaceUnless<0>(convert, command, "name",
-                                    [&](C& c) { return c.ParsePgm(reply); });
-        case 0x4001:
-            return Range<1>(convert, command, [&](C& c) { return c.ParsePnt(reply); });
-        case 0x4002:
-            return Range<3>(convert, command, [&](C& c) { return c.ParsePcm(reply); });
-        case 0x4003:
-            return Range<2>(convert, command, [&](C& c) { return c.ParsePnm(reply); });
-        case 0x4004:
-            return Parameters(convert, command);
-        case 0x4005:
-            return ReplaceUnless<5>(convert, command, "no",
-                                    [&](C& c) { return c.ParseSft(reply); });
-        case 0x4006:
-            return ReplaceUnless<6>(convert, command, "no",
-                                    [&](C& c) { return c.ParseHnd(reply); });
-        case 0x4007:
-            return ReplaceUnless<7>(convert, command, "no",
-                                    [&](C& c) { return c.ParsePlt(reply); });
-        case 0x4008:
-            return Replace<8>(convert, [&](C& c) { return c.ParseGep(reply); });
-        case 0x4009:
-            return Replace<9>(convert, [&](C& c) { return c.ParseIon(reply); });
-        case 0x400A:
-            return Replace<10>(convert, [&](C& c) { return c.ParseAco(reply); });
-        case 0x400B:
-            return Replace<11>(convert, [&](C& c) { return c.ParseClb(reply); });
-        case 0x400C:
-            return Replace<12>(convert, [&](C& c) { return c.ParseCnv(reply); });
-        case 0x400D:
-            return Replace<13>(convert, [&](C& c) { return c.ParseDir(reply); });
-        case 0x400E:
-            return rc::kOk;  // DPM: nothing is kept
-        case 0x400F:
-            return Replace<14>(convert, [&](C& c) { return c.ParseDbp(reply); });
-        case 0x4010:
-            return Replace<15>(convert, [&](C& c) { return c.ParseDo(reply, 0); });
-        case 0x4011:
-            return Replace<16>(convert, [&](C& c) { return c.ParseDonm(reply); });
-        case 0x4012:
-            return Replace<17>(convert, [&](C& c) { return c.ParseDi(reply, 0); });
-        case 0x4013:
-            return Replace<18>(convert, [&](C& c) { return c.ParseDinm(reply); });
-        case 0x4014:
-            return Replace<19>(convert, [&](C& c) { return c.ParseSo(reply, 0); });
-        case 0x4015:
-            return Replace<20>(convert, [&](C& c) { return c.ParseSonm(reply); });
-        case 0x4016:
-            return Replace<21>(convert, [&](C& c) { return c.ParseSi(reply, 0); });
-        case 0x4017:
-            return Replace<22>(convert, [&](C& c) { return c.ParseSinm(reply); });
-        case 0x4018:
-            return Replace<23>(convert, [&](C& c) { return c.ParseMo(reply, 0); });
-        case 0x4019:
-            return Replace<24>(convert, [&](C& c) { return c.ParseLo(reply, 0); });
-        case 0x401A:
-            return Replace<25>(convert, [&](C& c) { return c.ParseTo(reply, 0); });
-        case 0x401B:
-            return Replace<26>(convert, [&](C& c) { return c.ParseSow(reply, 0); });
-        case 0x401C:
-            return Replace<27>(convert, [&](C& c) { return c.ParseSiw(reply, 0); });
-        case 0x401D:
-            return Replace<28>(convert, [&](C& c) { return c.ParseLog(reply); });
-        case 0x401E:
-            return Replace<29>(convert, [&](C& c) { return c.ParseCnt(reply); });
-        case 0x401F:
-            return Replace<30>(convert, [&](C& c) { return c.ParseDrv(reply); });
-        case 0x4020:
-            return Replace<31>(convert, [&](C& c) { return c.ParseGenlst(reply); });
-        case 0x4021:
-            return Replace<32>(convert, [&](C& c) { return c.ParseOpt(reply); });
-        case 0x4022:
-            return Replace<33>(convert, [&](C& c) { return c.ParseCfg(reply); });
-        case 0x4023:
-            return Replace<34>(convert, [&](C& c) { return c.ParseSck(reply); });
-        case 0x4024:
-            return Replace<35>(convert, [&](C& c) { return c.ParseVer(reply); });
-        case 0x4025:
-            return Replace<37>(convert, [&](C& c) { return c.ParseSgi(reply, 0); });
-        case 0x4026:
-            return Replace<38>(convert, [&](C& c) { return c.ParseSgr(reply, 0); });
-        case 0x4027:
-            return Replace<36>(convert, [&](C& c) { return c.ParseVar(reply); });
-        case 0x4028:
-            return rc::kOk;  // ARY: nothing is kept
-        case 0x4029:
-            return Replace<39>(convert, [&](C& c) { return c.ParseTag(reply); });
-        case 0x402A:
-            return AllProgramData(convert, reply);
-        case 0x402B:
-            return Replace<40>(convert, [&](C& c) { return c.ParseGrplst(reply); });
-        case 0x402C:
-            return Replace<41>(convert, [&](C& c) { return c.ParseGbd(reply); });
-        case 0x402D:
-            return Replace<42>(convert, [&](C& c) { return c.ParseGrp(reply); });
-        default:
-            return Replace<43>(convert, [&](C& c) { return c.ParseRbt(reply); });
-    }
+    if (command.id == cmdid::kReadAll)
+        return AllProgramData(convert, reply);
+    const int kind = kKindOfRead[command.id - kFirstRead];
+    if (kind < 0)
+        return rc::kOk;  // DPM, ARY: nothing is kept
+    return kReadInto<Convert>[std::size_t(kind)](convert, command, reply);
 }
 
 template rc::Result ReadReplyStep(zan::ZanDataConvert&, const IFCommand&);

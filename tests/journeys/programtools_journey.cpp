@@ -818,7 +818,8 @@ TEST(ProgramNames, ANewProgramIsSavedUnderAFreeNameAndNumberAndShowsInTheTree) {
         return program.frame->windowTitle() == "2:NEW_1 ,Unregistered";
     })) << program.frame->windowTitle().toStdString();
     // Now on the controller, the program takes breakpoints.
-    const QAction* breakpoint = program.frame->ToolBarAction(32827);
+    const QAction* breakpoint =
+        program.frame->ToolBarAction(gui::common::view::pgmcmd::kBreakpoint);
     EXPECT_TRUE(breakpoint && breakpoint->isEnabled());
     EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
 }

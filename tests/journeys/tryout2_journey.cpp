@@ -11,6 +11,7 @@
 #include "gui/common/grid/gridtable.h"
 #include "gui/common/view/pgmeditview.h"
 #include "gui/zan/frame/zantargetframe.h"
+#include "gui/zan/view/zantableviews.h"
 #include "tests/journeys/gridsteps.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
@@ -117,7 +118,7 @@ TEST(NewProgramWindow, SetsNoBreakpointOnTheControllerBeforeItIsSaved) {
     auto* view = dynamic_cast<gui::common::view::CPgmEditView*>(child->ActiveView());
     ASSERT_TRUE(view);
     gui::common::edit::CQvnPgmEditCtrl* edit = view->GetEditCtrl();
-    QAction* breakpoint = child->ToolBarAction(32827);
+    QAction* breakpoint = child->ToolBarAction(gui::common::view::pgmcmd::kBreakpoint);
     ASSERT_TRUE(breakpoint);
     const qsizetype before = fake.lines().size();
 
@@ -152,7 +153,8 @@ TEST(PalletWindow, EditPointIsGreyedOnAPalletWithoutAPointAndShowsThePointOfOne)
     ASSERT_TRUE(pallets);
     auto* child = qobject_cast<CTargetChildFrame*>(DataWindow(pallets));
     ASSERT_TRUE(child);
-    QAction* editPoint = child->ToolBarAction(32929);
+    QAction* editPoint =
+        child->ToolBarAction(gui::zan::view::CZanPalletGridView::kEditPointCommand);
     ASSERT_TRUE(editPoint);
     ASSERT_TRUE(testsupport::WaitUntil([&] { return gridsteps::Cell(pallets, 5, 4) == "100"; }));
 

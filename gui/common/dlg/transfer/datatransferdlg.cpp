@@ -25,7 +25,7 @@ namespace gui::common::dlg::transfer {
 namespace {
 
 constexpr std::uint32_t kReadTags = 0x4029;  // "@!READ TAG"
-constexpr std::uint32_t kReadAll = 0x402A;   // "@!READ ALL"
+constexpr std::uint32_t kReadAll = core::cmdid::kReadAll;
 
 QPointer<CDataTransferDlg> g_registered;
 

@@ -19,7 +19,7 @@
 namespace gui::zan::dlg::generation {
 namespace {
 
-constexpr std::uint32_t kReadCatalogue = 0x4020;  // "$genlst ..."
+constexpr std::uint32_t kReadCatalogue = core::cmdid::kReadGenerationList;
 constexpr std::uint32_t kReadParameter = core::cmdid::kReadParameter;
 constexpr std::uint32_t kReadDrivers = core::cmdid::kReadDrivers;
 constexpr std::uint32_t kGenerate = core::cmdid::kGenerate;  // "$gen 0" without arguments
