@@ -1,5 +1,6 @@
 #include "gui/common/dlg/transfer/datatransferdlg.h"
 
+#include "core/commandids.h"
 #include "core/conn/ifconnectioninfo.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
