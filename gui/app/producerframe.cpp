@@ -132,6 +132,8 @@ CProducerFrame::CProducerFrame(bool showSplash, QWidget* parent)
         m_view->ProjectTreeCtrl()->OpenDataFile(path);
     };
     m_view->ProjectTreeCtrl()->SetFrameFactory(NewTargetFrame);
+    connect(m_view->ProjectTreeCtrl(), &common::tree::CProducerTreeCtrl::projectFileChanged, this,
+            &CProducerFrame::RememberProject);
     auto& dialogs = common::frame::DialogFactories();
     dialogs.options = [this] { ShowOptions(); };
     dialogs.about = [this] { m_commands->Execute(cmd::kAbout); };
@@ -675,6 +677,16 @@ void CProducerFrame::SaveOnDestroy() {
     if (project.SaveProject())
         AddRecentProject(Settings().GetRecentList(), project.Path(), util::CAppIniFile::kMaxRecent);
     project.ClearTargets();
+    Settings().SaveAppSettings();
+}
+
+void CProducerFrame::RememberProject(const QString& path) {
+    // The next start opens the project it finds first in the list, also
+    // after an end without the close sequence.
+    auto& recent = Settings().GetRecentList();
+    if (!recent.empty() && recent.front() == path)
+        return;
+    AddRecentProject(recent, path, util::CAppIniFile::kMaxRecent);
     Settings().SaveAppSettings();
 }
 
