@@ -439,7 +439,7 @@ void CProducerFrame::LoadFrame() {
         rect = rect.adjusted(0, 0, -1, -1);
         rect.setWidth(std::max(rect.width(), kMinOpenWidth));
         // On the screens there are now, not on one that has gone.
-        setGeometry(common::PlaceOnScreens(rect));
+        common::RestorePlace(*this, rect);
     }
     RestoreWindowState();
     if (m_showSplash) {
@@ -450,9 +450,9 @@ void CProducerFrame::LoadFrame() {
         showMaximized();
     } else {
         showNormal();
-        // Whole on the screen with the window system's frame, now known.
+        // Whole on the screen with the window system's frame, once known.
         if (placed)
-            setGeometry(common::PlaceOnScreens(geometry(), common::WindowFrame(this)));
+            common::RestorePlace(*this, rect, common::WindowFrame(this));
     }
     RebuildToolBar();
 }
@@ -641,7 +641,7 @@ void CProducerFrame::OnCloseTimer() {
 
 void CProducerFrame::StorePlacement() {
     auto& placement = Settings().GetProducerPlacement();
-    const QRect normal = normalGeometry();
+    const QRect normal = common::StoredPlace(*this);
     placement.left = normal.left();
     placement.top = normal.top();
     placement.right = normal.left() + normal.width();
