@@ -151,6 +151,8 @@ private:
     void FinishClose();
     // Recent list, project file and application settings.
     void SaveOnDestroy();
+    // Lists `path` first among the recent projects, in the settings file too.
+    void RememberProject(const QString& path);
     void ShowTray();
     void RestoreFromTray();
 
