@@ -1,5 +1,6 @@
 #include "gui/common/grid/customgridctrl.h"
 
+#include "gui/common/grid/gridtext.h"
 #include "platform/waitcursor.h"
 
 #include <algorithm>
@@ -26,6 +27,26 @@ QString CCustomGridCtrl::GetRowHeaderText(int row) const {
 
 QStringList CCustomGridCtrl::CheckTexts(int /*row*/, int /*column*/) const {
     return {QStringLiteral("True"), QStringLiteral("False")};
+}
+
+bool CCustomGridCtrl::IsNumberCell(int row, int column) const {
+    if (CellKindOf(row, column) != CellKind::kText)
+        return false;
+    switch (GetInPlaceEditKind(row, column)) {
+        case kEditReal:
+        case kEditInteger:
+        case kEditOctal:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CCustomGridCtrl::TakesText(int row, int column, const QString& text, bool edited) const {
+    const bool number = IsNumberCell(row, column);
+    if (text.isEmpty())
+        return AllowsEmpty(row, column) && !(edited && number);
+    return !number || HasLeadingNumber(text);
 }
 
 const CCustomGridCtrl::RowFlags* CCustomGridCtrl::FlagsOf(int row) const {
@@ -218,8 +239,11 @@ bool CCustomGridCtrl::setData(const QModelIndex& index, const QVariant& value, i
         return false;
     const int row = index.row();
     const int column = index.column();
+    const QString text = value.toString();
+    if (!TakesText(row, column, text, true))
+        return false;
     AddUndoRecord({column, row, column, row});
-    SetCellText(row, column, NormalizeText(row, column, value.toString()));
+    SetCellText(row, column, NormalizeText(row, column, text));
     RefreshRow(row);
     return true;
 }

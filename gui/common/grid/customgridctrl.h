@@ -9,9 +9,12 @@
 // The model formats only the cells a view asks for. Every change goes
 // through setData (one cell: an undo record, NormalizeText, SetCellText) or
 // through the clipboard operations (a paste or a clear: one undo record per
-// block, one dataChanged per block). Rows that the user left are normalised
-// (ValidateRange) when the selection moves to another row, so a started
-// table entry is completed with default values.
+// block, one dataChanged per block). A number cell takes only a text that
+// starts with a number, and a cell is emptied only where its column allows
+// an empty value (TakesText); any other text leaves the cell as it was.
+// Rows that the user left are normalised (ValidateRange) when the selection
+// moves to another row, so a started table entry is completed with default
+// values.
 //
 // Each row carries two bit sets sized to the columns: changed (the cell
 // differs from the baseline) and awaiting validation. A grid is modified
@@ -93,6 +96,15 @@ public:
     virtual EditorKind GetInPlaceEditKind(int /*row*/, int /*column*/) const { return kEditString; }
     virtual QStringList CheckTexts(int /*row*/, int /*column*/) const;
     virtual bool IsCellEditable(int /*row*/, int /*column*/) const { return true; }
+    // Whether a cell may hold no value. A clear or an empty pasted cell
+    // empties only such cells; the others keep their values.
+    virtual bool AllowsEmpty(int /*row*/, int /*column*/) const { return true; }
+    // A text cell edited with a number editor.
+    bool IsNumberCell(int row, int column) const;
+    // Whether `text` replaces the cell's value. An edit in place of a number
+    // cell that ends empty or as no number keeps the value, as Escape does:
+    // the key that started it may have been refused by the editor.
+    bool TakesText(int row, int column, const QString& text, bool edited) const;
     // The key of a row in the flag and colour maps.
     virtual int RowKey(int row) const { return row; }
     // Width of the row header: wide enough for every row label shown.

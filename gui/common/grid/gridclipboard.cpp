@@ -139,7 +139,7 @@ GridRange CCustomGridCtrl::PasteText(int row, int column, const QString& text) {
         for (const QString& cell : lines[i].split(u'\t')) {
             while (c < columnCount() && IsColumnHidden(c))
                 ++c;
-            if (r < rowCount() && c < columnCount())
+            if (r < rowCount() && c < columnCount() && TakesText(r, c, cell, false))
                 SetCellText(r, c, NormalizeText(r, c, cell));
             ++c;
         }
@@ -155,15 +155,29 @@ GridRange CCustomGridCtrl::PasteText(int row, int column, const QString& text) {
 bool CCustomGridCtrl::Clear(const QList<GridRange>& ranges) {
     if (m_busy)
         return false;
+    // A range of cells that all keep their values is no step to undo.
+    const auto clearable = [this](const GridRange& range) {
+        for (int row = range.top; row <= range.bottom && row < rowCount(); ++row) {
+            for (int column = range.left; column <= range.right && column < columnCount();
+                 ++column) {
+                if (TakesText(row, column, QString(), false))
+                    return true;
+            }
+        }
+        return false;
+    };
     BusyScope busy(*this);
     int rows = 0;
     for (const GridRange& range : ranges) {
-        if (!range.IsValid())
+        if (!range.IsValid() || !clearable(range))
             continue;
         AddUndoRecord(range);
         for (int row = range.top; row <= range.bottom && row < rowCount(); ++row) {
-            for (int column = range.left; column <= range.right && column < columnCount(); ++column)
-                SetCellText(row, column, QString());
+            for (int column = range.left; column <= range.right && column < columnCount();
+                 ++column) {
+                if (TakesText(row, column, QString(), false))
+                    SetCellText(row, column, QString());
+            }
             ++rows;
         }
         RefreshRows(range.top, range.bottom);

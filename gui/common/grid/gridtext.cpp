@@ -72,6 +72,10 @@ int ReadTypedInt(const QString& text) {
         Clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+bool HasLeadingNumber(const QString& text) {
+    return !LeadingNumber(text).isEmpty();
+}
+
 bool HasDecimalPoint(const QString& text) {
     const QString separator = GetDecimalSeparator();
     return text.contains(u'.') || (!separator.isEmpty() && text.contains(separator));

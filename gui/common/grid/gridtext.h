@@ -13,6 +13,8 @@ namespace gui::common::grid {
 double ReadTypedReal(const QString& text);
 // The integer part of the leading number ("12.7" reads 12), clamped to int.
 int ReadTypedInt(const QString& text);
+// The text starts with a number (after blanks), as the readers above take it.
+bool HasLeadingNumber(const QString& text);
 // The text holds "." or the user's decimal separator.
 bool HasDecimalPoint(const QString& text);
 

@@ -95,6 +95,9 @@ public:
     QStringList Choices(int row, int column) const override;
     EditorKind GetInPlaceEditKind(int row, int column) const override;
     bool IsCellEditable(int row, int column) const override;
+    // A parameter always has a value: an empty text would store 0, which
+    // may lie outside its range or match none of its labels.
+    bool AllowsEmpty(int /*row*/, int /*column*/) const override { return false; }
     void AddUndoRecord(const GridRange& range) override;
     bool Undo() override { return Step(true); }
     bool Redo() override { return Step(false); }

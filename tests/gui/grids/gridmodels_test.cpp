@@ -2,6 +2,7 @@
 // baseline, completing a started entry when its row is left, undo and redo,
 // the clipboard texts and the value rules of each table.
 
+#include "gui/common/grid/pntgridctrl.h"
 #include "gui/common/grid/tablegrids.h"
 #include "gui/common/localenumberformat.h"
 
@@ -289,6 +290,61 @@ TEST(GridValues, CompletedEntriesOfEachTable) {
     Select(shift, 0, 0);
     EXPECT_TRUE(shift.IsRecordEmpty(1));
 }
+
+// A number cell of each table, in a row filled by a paste and taken as the
+// baseline, as a read leaves it.
+struct NumberCellCase {
+    const char* name;
+    std::function<std::unique_ptr<CCustomGridCtrl>()> make;
+    int row;
+    const char* filled;  // pasted at the row's first column
+    int column;
+    const char* shown;
+};
+
+class NumberCells : public ::testing::TestWithParam<NumberCellCase> {};
+
+TEST_P(NumberCells, AnEditEndingEmptyOrAsNoNumberKeepsTheValue) {
+    const NumberCellCase& c = GetParam();
+    auto grid = c.make();
+    grid->PasteText(c.row, 0, QString::fromLatin1(c.filled));
+    grid->SetValidationPending();
+    Select(*grid, c.row + 3, 0);
+    grid->SaveBaseline();
+    grid->ClearRowFlags();
+    grid->ClearUndoHistory();
+    ASSERT_EQ(grid->GetCellText(c.row, c.column), c.shown);
+    ASSERT_TRUE(grid->IsNumberCell(c.row, c.column));
+
+    const QModelIndex cell = grid->index(c.row, c.column);
+    for (const QString text : {"", "abc", "-", ".", "-.", " "}) {
+        EXPECT_FALSE(grid->setData(cell, text, Qt::EditRole)) << text.toStdString();
+        EXPECT_EQ(grid->GetCellText(c.row, c.column), c.shown) << text.toStdString();
+    }
+    EXPECT_FALSE(grid->CanUndo());
+    // A pasted cell that is no number is left as it was too.
+    for (const QString text : {"abc", "-", " x"})
+        grid->PasteText(c.row, c.column, text);
+    EXPECT_EQ(grid->GetCellText(c.row, c.column), c.shown);
+    EXPECT_FALSE(grid->IsModified());
+
+    // A text that starts with a number is read as far as it goes.
+    EXPECT_TRUE(grid->setData(cell, "7abc", Qt::EditRole));
+    EXPECT_TRUE(grid->IsCellChanged(c.row, c.column));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, NumberCells,
+    ::testing::Values(
+        NumberCellCase{"Points", Make<CPntGridCtrl>, 5, "\t375.000\t100.000", 2, "100.000"},
+        NumberCellCase{"AcoOctalPort", Make<CACOGridCtrl>, 0, "Robot 1\t5\t6", 4, "20"},
+        NumberCellCase{"Calibration", Make<CClbGridCtrl>, 0, "\t\t\t2.5", 3, "2.5000"},
+        NumberCellCase{"Gep", Make<CGepGridCtrl>, 2, "Client\t10.0.0.9\t5000\tCRLF", 2, "5000"},
+        NumberCellCase{"Hands", Make<CHandGridCtrl>, 1, "Robot 1\t1500\t2.000\t3.000", 1, "1500"},
+        NumberCellCase{"Pallets", Make<CPalletGridCtrl>, 5, "XY\t2\t3\t1\t100", 1, "2"},
+        NumberCellCase{"Shifts", Make<CShiftGridCtrl>, 4, "5.000\t6.000\t7.000\t8.000", 1,
+                       "6.000"}),
+    [](const ::testing::TestParamInfo<NumberCellCase>& info) { return info.param.name; });
 
 TEST(GridValues, CommaLocaleReadsTypedNumbersWithEitherSeparator) {
     LocaleGuard german(QLocale(QLocale::German, QLocale::Germany));

@@ -118,6 +118,12 @@ TEST(GridTableKeys, TypingOverAFilledNumberCellReplacesItsValueWhateverTheFirstC
     EXPECT_EQ(TypedOver<CClbGridCtrl>(0, 6, "12.000", "-5"), "-5.000");
 }
 
+TEST(GridTableKeys, KeysTheNumberEditorRefusesLeaveTheValueAsEscapeDoes) {
+    EXPECT_EQ(TypedOver<CPntGridCtrl>(5, 2, "100.000\t1.000", "abc"), "100.000");
+    EXPECT_EQ(TypedOver<CShiftGridCtrl>(0, 0, "10.000", "-"), "10.000");
+    EXPECT_EQ(TypedOver<CACOGridCtrl>(0, 4, "27", "9"), "27");
+}
+
 TEST(GridTableCells, TickingACheckCellMakesItsRowCurrentAndLeavingTheRowCompletesIt) {
     Fixture<CHandGridCtrl> f;
     f.table.setCurrentIndex(f.grid.index(1, 1));

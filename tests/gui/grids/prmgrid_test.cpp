@@ -162,6 +162,20 @@ TEST_F(AxisGrid, TypingAMinusSignOverAValueReplacesIt) {
     EXPECT_EQ(grid.GetCellText(0, 1), "-7");
 }
 
+TEST_F(AxisGrid, NoClearPasteOrEditEmptiesAParameter) {
+    EXPECT_FALSE(grid.setData(grid.index(1, 0), "", Qt::EditRole));
+    EXPECT_FALSE(grid.setData(grid.index(1, 0), "-", Qt::EditRole));
+    EXPECT_TRUE(grid.Clear({GridRange{0, 0, 2, 1}}));
+    EXPECT_EQ(grid.GetCellText(0, 0), "1");
+    EXPECT_EQ(grid.GetCellText(1, 2), "3");
+    EXPECT_FALSE(grid.IsModified());
+    EXPECT_FALSE(grid.CanUndo());
+
+    grid.PasteText(1, 0, "\t9");
+    EXPECT_EQ(grid.GetCellText(1, 0), "1");
+    EXPECT_EQ(grid.GetCellText(1, 1), "9");
+}
+
 TEST_F(AxisGrid, CellsPastARowsValuesAreEmptyAndLocked) {
     EXPECT_EQ(grid.GetCellText(2, 0), "7");
     EXPECT_EQ(grid.GetCellText(2, 1), "");
