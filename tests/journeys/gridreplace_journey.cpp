@@ -173,23 +173,28 @@ TEST(PointReplace, ATextNoCellHoldsIsNotFoundAndNothingChanges) {
     EXPECT_EQ(testsupport::operation::Joined(line.fake->unexpected()), "");
 }
 
-// The replace text is a pattern, the find text is not: Replace changes the
-// current cell 375.000 where "3.5" matches "375", then finds no cell that
-// holds "3.5" itself and says so. Undo takes the cell back.
-TEST(PointReplace, ReplaceReadsItsTextAsAPatternWhereFindDoesNot) {
+// The replace text stands for itself, as the find text does: "3.5" is in
+// no cell, so Replace leaves the current cell 375.000 as it is and All
+// Replace changes nothing either; each says "Not Found", and Undo stays
+// greyed.
+TEST(PointReplace, ReplaceChangesOnlyCellsThatHoldItsTextAsFindDoes) {
     ReplacePane window;
     ASSERT_TRUE(window.Open(QStringLiteral("3.5"), QStringLiteral("4")));
     Line1& line = window.line;
     GridTable* table = window.table;
 
-    line.journey.Boxes().Answer(QStringLiteral("Not Found: 3.5"), QMessageBox::Ok);
-    ASSERT_TRUE(ClickButton(window.pane, "replace"));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return line.journey.Boxes().Pending() == 0; }));
-    EXPECT_EQ(testsupport::MessageTexts(line.journey), QStringList{"Not Found: 3.5"});
-    EXPECT_EQ(Cell(table, 9, 1), "4.000");
-    EXPECT_EQ(Cell(table, 10, 1), "100.000");
-    ASSERT_TRUE(Menu(table, cmd::kUndo));
-    EXPECT_EQ(Cell(table, 9, 1), "375.000");
+    for (const char* button : {"replace", "replaceAll"}) {
+        SCOPED_TRACE(button);
+        line.journey.Boxes().Answer(QStringLiteral("Not Found: 3.5"), QMessageBox::Ok);
+        ASSERT_TRUE(ClickButton(window.pane, button));
+        ASSERT_TRUE(testsupport::WaitUntil([&] { return line.journey.Boxes().Pending() == 0; }));
+        EXPECT_EQ(Cell(table, 9, 1), "375.000");
+        EXPECT_EQ(Cell(table, 10, 1), "100.000");
+    }
+    EXPECT_EQ(testsupport::MessageTexts(line.journey),
+              QStringList(2, QStringLiteral("Not Found: 3.5")));
+    EXPECT_EQ(table->currentIndex(), table->model()->index(9, 1));
+    EXPECT_FALSE(line.window->Commands().Action(cmd::kUndo)->isEnabled());
     EXPECT_EQ(testsupport::operation::Joined(line.fake->unexpected()), "");
 }
 

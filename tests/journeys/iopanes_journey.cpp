@@ -1,15 +1,12 @@
 // The I/O panes' tools as the user works them: the name commands while the
 // pane reads its names, a DO bit switched by a click on its lamp, names
-// typed, saved and reloaded; the DI/DO name panel shown from the window's
-// list of panes, its sample lamps and names, sending nothing; the panes
-// whole in each language.
+// typed, saved and reloaded; no DI/DO name panel in the window's list of
+// panes.
 
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/pane/zaniopane.h"
 #include "gui/zan/view/zanioformview.h"
 #include "tests/support/journey.h"
-#include "tests/support/journeylamps.h"
-#include "tests/support/journeylanguages.h"
 #include "tests/support/operationsteps.h"
 #include "tests/support/waituntil.h"
 
@@ -17,7 +14,6 @@
 
 #include <QDockWidget>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 
@@ -146,93 +142,24 @@ TEST(IOPane, ALampClickSwitchesItsDOAndTypedNamesAreSavedAndReadBack) {
     op::ExpectAllScripted(fake);
 }
 
-// The DI/DO name panel, shown from the window's list of panes: the menu of
-// its tool bars and pane titles, opened by the right button on a tool bar.
-QDockWidget* ShowDIOPane(op::CZanTargetFrame* window) {
-    QDockWidget* dock = window->PaneOf(gui::common::frame::CTargetFrame::kDIOPane);
-    if (!dock || !op::ChoosePaneInList(window, dock))
-        return nullptr;
-    // In front of its tab group: on the window, not parked outside it.
-    const bool shown = testsupport::WaitUntil(
-        [&] { return dock->isVisible() && window->rect().intersects(dock->geometry()); });
-    return shown ? dock : nullptr;
-}
-
-// Each lamp of the panel, its lamp and the name beside it as it opens.
-struct DIOLine {
-    const char* lamp;
-    const char* shown;
-    const char* name;
-};
-constexpr DIOLine kDIOLines[] = {
-    {"DI2(0)", "green lit", ""},
-    {"DI2(1)", "green lit", "IIIIIIIIIIIIIIII"},
-    {"DI2(2)", "green lit", "WWWWWWWWWWWWWWWW"},
-    {"DI2(3)", "green lit", ""},
-    {"DI2(4)", "green dark", ""},
-    {"DI2(5)", "green dark", ""},
-    {"DI2(6)", "green dark", ""},
-    {"DI2(7)", "green dark", ""},
-    {"DO2(0)", "green dark", "AreaCheckOutput1"},
-    {"DO2(1)", "green lit", "AreaCheckOutput2"},
-    {"DO2(2)", "green dark", "AreaCheckOutput3"},
-    {"DO2(3)", "green dark", "AreaCheckOutput4"},
-    {"DO2(4)", "green lit", "AreaCheckOutput5"},
-    {"DO2(5)", "green dark", "AreaCheckOutput6"},
-    {"DO2(6)", "green lit", "AreaCheckOutput7"},
-    {"DO2(7)", "green lit", "AreaCheckOutput8"},
-};
-
-TEST(DIOPane, ShowsItsSampleLampsAndNamesAndSendsNothing) {
+// The window's list of panes (the right button on a tool bar) holds its
+// I/O panes and no DI/DO name panel, and no dock of the window is one.
+TEST(DIOPane, TheControllerWindowListsNoDIOPane) {
     Journey journey;
     FakeController& fake = journey.AddEthernetController(QStringLiteral("Line1"));
     op::ExpectWindowPolling(fake);
     ASSERT_TRUE(journey.Start());
     op::CZanTargetFrame* window = op::OpenLine1(journey);
     ASSERT_TRUE(window);
-    const qsizetype before = fake.lines().size();
-    QDockWidget* dock = ShowDIOPane(window);
-    ASSERT_TRUE(dock);
-    EXPECT_EQ(dock->windowTitle(), "DIO");
-    for (const DIOLine& line : kDIOLines) {
-        auto* lamp = dock->findChild<QPushButton*>(QLatin1String(line.lamp));
-        auto* name = dock->findChild<QLineEdit*>(QLatin1String(line.lamp) + QStringLiteral("Name"));
-        ASSERT_TRUE(lamp && name) << line.lamp;
-        EXPECT_EQ(lamp->text(), QLatin1String(line.lamp));
-        EXPECT_EQ(testsupport::PaintedLamp(lamp), line.shown) << line.lamp;
-        EXPECT_EQ(name->text(), QLatin1String(line.name)) << line.lamp;
-    }
-
-    // A click on a dark lamp and a name typed change nothing on the
-    // controller: the panel only shows.
-    auto* dark = dock->findChild<QPushButton*>(QStringLiteral("DO2(0)"));
-    ASSERT_TRUE(testsupport::Click(dark));
-    EXPECT_EQ(testsupport::PaintedLamp(dark), "green dark");
-    auto* name = dock->findChild<QLineEdit*>(QStringLiteral("DI2(0)Name"));
-    ASSERT_TRUE(testsupport::Click(name));
-    ASSERT_TRUE(testsupport::Type(QStringLiteral("START"), name));
-    EXPECT_EQ(name->text(), "START");
-    EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "");
+    const QStringList entries = op::PaneListEntries(window);
+    EXPECT_TRUE(entries.contains(QStringLiteral("DI"))) << entries.join(u',').toStdString();
+    EXPECT_TRUE(entries.contains(QStringLiteral("DO"))) << entries.join(u',').toStdString();
+    EXPECT_FALSE(entries.contains(QStringLiteral("DIO"))) << entries.join(u',').toStdString();
+    for (const QDockWidget* dock : window->findChildren<QDockWidget*>())
+        EXPECT_NE(dock->windowTitle(), "DIO");
+    EXPECT_EQ(window->PaneOf(gui::common::frame::CTargetFrame::kDIOPane), nullptr);
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
     op::ExpectAllScripted(fake);
 }
-
-class DIOLayout : public ::testing::TestWithParam<int> {};
-
-TEST_P(DIOLayout, TheDIONamePanelShowsItsTextsWhole) {
-    Journey journey(GetParam());
-    FakeController& fake = journey.AddEthernetController(QStringLiteral("Line1"));
-    op::ExpectWindowPolling(fake);
-    ASSERT_TRUE(journey.Start());
-    op::CZanTargetFrame* window = op::OpenLine1(journey);
-    ASSERT_TRUE(window);
-    QDockWidget* dock = ShowDIOPane(window);
-    ASSERT_TRUE(dock);
-    EXPECT_EQ(testsupport::LayoutFaults(dock).join(u'\n').toStdString(), "");
-    op::ExpectAllScripted(fake);
-}
-
-INSTANTIATE_TEST_SUITE_P(Languages, DIOLayout, testsupport::AllLanguages(),
-                         testsupport::LanguageName);
 
 }  // namespace

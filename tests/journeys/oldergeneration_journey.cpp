@@ -1,6 +1,7 @@
 // The older-generation controller window as the user meets it: its fixed
-// selectors, its window tree, the panes the tree shows, and the servo and
-// point trace dialogs its tree opens for the robot of its Robot selector.
+// selectors, its window tree, the panes the tree shows and its list of
+// panes, and the servo and point trace dialogs its tree and menu open,
+// which stay empty.
 
 #include "core/conn/ifconnectioninfo.h"
 #include "core/iftargetdoc.h"
@@ -267,235 +268,118 @@ int Shown(const char* name) {
     return shown;
 }
 
-struct ServoCase {
-    const char* name;
-    int robot;
-    QByteArray servoQuery;
-    QByteArray line;
-};
-
-void PrintTo(const ServoCase& c, std::ostream* os) {
-    *os << c.name;
+// Every control of the dialog that takes input shows greyed; the names of
+// those that do not.
+std::string Live(const QWidget* dialog) {
+    QStringList live;
+    const auto controls = dialog->findChildren<QWidget*>();
+    for (const QWidget* control : controls) {
+        const bool input = qobject_cast<const QAbstractButton*>(control) ||
+                           qobject_cast<const QComboBox*>(control) ||
+                           qobject_cast<const QLineEdit*>(control);
+        if (input && control->isVisible() && control->isEnabled())
+            live << control->objectName();
+    }
+    return live.join(u',').toStdString();
 }
 
-class OlderGenerationServo : public ::testing::TestWithParam<ServoCase> {};
-
-// The Servo node opens the servo dialog for the robot of the Robot
-// selector: it reads the motor power and that robot's servo states, and a
-// servo button sends its one command for that robot. Opened again, the
-// same dialog comes to the front.
-TEST_P(OlderGenerationServo, TheServoNodeOpensTheServoDialogOfTheChosenRobotOnce) {
-    const ServoCase& c = GetParam();
+// The servo and point trace dialogs open over the older window from its
+// tree and its menu, once each, and stay empty: every control greyed,
+// nothing read or sent, and a choice in the Robot selector changes neither.
+// Opened again, the one dialog comes to the front; each closes as asked.
+TEST(OlderGenerationDialogs, ServoAndPointTraceOpenEmptyAndSendNothing) {
     OlderWindow old;
-    old.fake.Expect({.expect = "@?MOTOR", .reply = "1\rOK\r", .repeat = true});
-    old.fake.Expect({.expect = c.servoQuery, .reply = "1 0,0,0,0,,\rOK\r", .repeat = true});
     ASSERT_TRUE(old.Open());
-    ASSERT_TRUE(old.ChooseRobot(c.robot));
     const qsizetype opened = old.fake.lines().size();
 
-    QWidget* dialog = old.OpenFromTree(caption::kServo, "servoDialog");
-    ASSERT_TRUE(dialog);
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return Button(dialog, "servoOn0")->isEnabled(); }));
-    EXPECT_EQ(op::Joined(old.fake.lines().mid(opened, 2)), op::Joined({"@?MOTOR", c.servoQuery}));
-    EXPECT_TRUE(Button(dialog, "servoOff1")->isChecked());
+    QWidget* servo = old.OpenFromTree(caption::kServo, "servoDialog");
+    ASSERT_TRUE(servo);
+    EXPECT_EQ(servo->windowTitle(), "Servo");
+    EXPECT_EQ(Live(servo), "");
+    EXPECT_FALSE(Button(servo, "servoOn1")->isChecked());
 
-    const qsizetype before = old.fake.lines().size();
-    old.fake.Expect({.expect = c.line, .reply = "RUN\r", .later = "END\r", .laterMs = 30});
-    testsupport::Click(Button(dialog, "servoOn0"));
-    ASSERT_TRUE(op::WaitForLine(old.fake, c.line, before));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return Button(dialog, "servoOn0")->isEnabled(); }));
-    EXPECT_EQ(op::Joined(op::CommandsSince(old.fake, before, {"@?"})), c.line.toStdString());
+    QWidget* trace = old.OpenFromTree(caption::kPointTrace, "pointTraceDialog");
+    ASSERT_TRUE(trace);
+    EXPECT_EQ(trace->windowTitle(), "PointTrace (Robot1)");
+    EXPECT_EQ(Live(trace), "");
+    auto* point = testsupport::Find<QComboBox>(trace, QStringLiteral("point"));
+    ASSERT_TRUE(point);
+    EXPECT_EQ(point->count(), 0);
+    EXPECT_EQ(testsupport::Find<QLineEdit>(trace, QStringLiteral("value1"))->text(), "");
 
-    // Opened again from the tree: the one dialog comes to the front.
-    testsupport::Click(old.window);
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return QApplication::activeWindow() == old.window; }));
-    EXPECT_EQ(old.OpenFromTree(caption::kServo, "servoDialog"), dialog);
-    EXPECT_TRUE(testsupport::WaitUntil([&] { return QApplication::activeWindow() == dialog; }));
-    // And so from the menu.
-    testsupport::Click(old.window);
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return QApplication::activeWindow() == old.window; }));
-    ASSERT_TRUE(Journey::ChooseMenu(old.window, old.window->Commands().Action(cmd::kServo)));
-    EXPECT_TRUE(testsupport::WaitUntil([&] { return QApplication::activeWindow() == dialog; }));
-    EXPECT_EQ(Shown("servoDialog"), 1);
+    ASSERT_TRUE(old.ChooseRobot(2));
+    EXPECT_EQ(trace->windowTitle(), "PointTrace (Robot1)");
+    EXPECT_EQ(Live(servo), "");
+    EXPECT_EQ(Live(trace), "");
+
+    // Opened again from the tree and from the menu: the same dialog comes
+    // to the front.
+    struct Again {
+        int caption;
+        int command;
+        const char* name;
+        QWidget* dialog;
+    };
+    for (const Again& again :
+         {Again{caption::kServo, cmd::kServo, "servoDialog", servo},
+          Again{caption::kPointTrace, cmd::kPointTrace, "pointTraceDialog", trace}}) {
+        SCOPED_TRACE(again.name);
+        testsupport::Click(old.window);
+        ASSERT_TRUE(
+            testsupport::WaitUntil([&] { return QApplication::activeWindow() == old.window; }));
+        EXPECT_EQ(old.OpenFromTree(again.caption, again.name), again.dialog);
+        EXPECT_TRUE(
+            testsupport::WaitUntil([&] { return QApplication::activeWindow() == again.dialog; }));
+        testsupport::Click(old.window);
+        ASSERT_TRUE(
+            testsupport::WaitUntil([&] { return QApplication::activeWindow() == old.window; }));
+        ASSERT_TRUE(Journey::ChooseMenu(old.window, old.window->Commands().Action(again.command)));
+        EXPECT_TRUE(
+            testsupport::WaitUntil([&] { return QApplication::activeWindow() == again.dialog; }));
+        EXPECT_EQ(Shown(again.name), 1);
+    }
+
+    // Each closes by its title bar's close button.
+    for (const char* name : {"servoDialog", "pointTraceDialog"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(testsupport::CloseWindow(testsupport::FindWindow(QLatin1String(name))));
+        EXPECT_TRUE(testsupport::WaitUntil([&] { return Shown(name) == 0; }));
+    }
+    EXPECT_EQ(old.fake.lines().mid(opened), QList<QByteArray>{});
     EXPECT_EQ(old.journey.Boxes().Texts(), QStringList{});
     op::ExpectAllScripted(old.fake);
 }
 
-INSTANTIATE_TEST_SUITE_P(Robots, OlderGenerationServo,
-                         ::testing::Values(ServoCase{"Robot1", 1, "@?SERVO[1]", "@!SERVO [1] ON"},
-                                           ServoCase{"Robot2", 2, "@?SERVO[2]", "@!SERVO [2] ON"}),
-                         [](const ::testing::TestParamInfo<ServoCase>& info) {
-                             return std::string(info.param.name);
-                         });
-
-// What the point trace dialog reads as it opens over the older window:
-// the axes' attributes, the coordinate data (robot 1 of five axes) and the
-// points (P5 only; read again each time a point is chosen).
-void ExpectPointTraceReads(FakeController& fake) {
-    fake.Expect("@!READ /ATTRIB/", "/ATTRIB/\rR1A=0,0,0,0\rEND\r");
-    fake.DropUnused("@!READ /CORDAT/");
-    fake.Expect("@!READ /CORDAT/", "/CORDAT/\rR1A=1,2,3,4,5\rEND\r");
-    fake.Expect({.expect = "@!READ PNT",
-                 .reply = "BEGIN\rP5=100.000 50.000 10.000 0.000 0.000 0.000 0 0 0\r\rEND\r",
-                 .repeat = true});
-}
-
-// The axis check boxes A1-A6: "on" where enabled and ticked, "-" where
-// not, "?" where neither.
-std::string Axes(const QWidget* dialog) {
-    QStringList axes;
-    for (int axis = 1; axis <= 6; ++axis) {
-        auto* check = testsupport::Find<QCheckBox>(dialog, QStringLiteral("axis%1").arg(axis));
-        const bool on = check && check->isEnabled() && check->isChecked();
-        const bool off = check && !check->isEnabled() && !check->isChecked();
-        axes << (on ? "on" : off ? "-" : "?");
-    }
-    return axes.join(u',').toStdString();
-}
-
-// The dialog has read what it shows and told what it had to.
-bool Ready(Journey& journey, QWidget* dialog) {
-    auto* initializing = dialog->findChild<QWidget*>(QStringLiteral("initializing"));
-    return testsupport::WaitUntil([&] {
-        return journey.Boxes().Pending() == 0 && initializing && initializing->isHidden() &&
-               Button(dialog, "trace")->isEnabled();
-    });
-}
-
-// The Point Trace node opens the point trace dialog over the older window:
-// it reads the axes and the points from the controller, lists P5, and a
-// trace to it sends the one motion line for robot 1. The window does not
-// know the automatic speed: the movement speed shows "-". Opened again,
-// the same dialog comes to the front.
-TEST(OlderGenerationPointTrace, ThePointTraceNodeOpensTheDialogAndATraceSendsTheMotion) {
+// The window's list of panes (the right button on a tool bar) holds the
+// panes the window has and no DI/DO name panel; no dock is one.
+TEST(OlderGenerationPanes, TheWindowListsNoDIOPane) {
     OlderWindow old;
-    ExpectPointTraceReads(old.fake);
     ASSERT_TRUE(old.Open());
-    const qsizetype opened = old.fake.lines().size();
-    old.journey.Boxes().Answer(QStringLiteral("Auto Speed"), QMessageBox::Ok);
-
-    QWidget* dialog = old.OpenFromTree(caption::kPointTrace, "pointTraceDialog");
-    ASSERT_TRUE(dialog);
-    ASSERT_TRUE(Ready(old.journey, dialog));
-    EXPECT_EQ(op::Joined(old.fake.lines().mid(opened)),
-              "@!READ /ATTRIB/|@!READ /CORDAT/|@!READ PNT");
-    auto* point = testsupport::Find<QComboBox>(dialog, QStringLiteral("point"));
-    ASSERT_TRUE(point);
-    EXPECT_EQ(point->currentText(), "5");
-    EXPECT_EQ(Axes(dialog), "on,on,on,on,on,-");
-    auto* speed = testsupport::Find<QLabel>(dialog, QStringLiteral("movementSpeed"));
-    ASSERT_TRUE(speed);
-    EXPECT_EQ(speed->text(), "-");
-
-    const qsizetype before = old.fake.lines().size();
-    old.fake.Expect(
-        {.expect = "@!MOVE[1] P,P5", .reply = "RUN\r", .later = "END\r", .laterMs = 50});
-    testsupport::Click(Button(dialog, "trace"));
-    ASSERT_TRUE(op::WaitForLine(old.fake, "@!MOVE[1] P,P5", before));
-    ASSERT_TRUE(testsupport::WaitUntil([&] {
-        return Button(dialog, "trace")->isVisible() && Button(dialog, "trace")->isEnabled();
-    }));
-    EXPECT_EQ(op::Joined(op::CommandsSince(old.fake, before, {"@!READ PNT"})), "@!MOVE[1] P,P5");
-
-    // Opened again from the tree: the one dialog comes to the front, and
-    // reads nothing again.
-    testsupport::Click(old.window);
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return QApplication::activeWindow() == old.window; }));
-    const qsizetype again = old.fake.lines().size();
-    EXPECT_EQ(old.OpenFromTree(caption::kPointTrace, "pointTraceDialog"), dialog);
-    EXPECT_TRUE(testsupport::WaitUntil([&] { return QApplication::activeWindow() == dialog; }));
-    EXPECT_EQ(Shown("pointTraceDialog"), 1);
-    EXPECT_EQ(old.fake.lines().mid(again), QList<QByteArray>{});
-
-    // Robot 2 chosen in the window: the dialog works on robot 2, whose
-    // axes the coordinate data does not list: none shows present.
-    ASSERT_TRUE(old.ChooseRobot(2));
-    EXPECT_TRUE(
-        testsupport::WaitUntil([&] { return dialog->windowTitle() == "PointTrace (Robot2)"; }));
-    EXPECT_EQ(Axes(dialog), "-,-,-,-,-,-");
-    EXPECT_EQ(old.fake.lines().mid(again), QList<QByteArray>{});
-    old.journey.Boxes().ExpectAllUsed();
-    op::ExpectAllScripted(old.fake);
+    const QStringList entries = op::PaneListEntries(old.window);
+    const std::string shown = entries.join(u',').toStdString();
+    EXPECT_TRUE(entries.contains(Pane(old.window, gui::common::frame::pane::kTask)->windowTitle()))
+        << shown;
+    EXPECT_FALSE(entries.contains(QStringLiteral("DIO"))) << shown;
+    for (const QDockWidget* dock : old.window->findChildren<QDockWidget*>())
+        EXPECT_NE(dock->windowTitle(), "DIO");
+    EXPECT_EQ(old.window->PaneOf(CTargetFrame::kDIOPane), nullptr);
 }
 
-struct RefusedRead {
-    const char* name;
-    QByteArray coordinates;  // the reply to the coordinate data's read
-    QByteArray points;       // the reply to the points' read
-    const char* axes;
-    const char* point;
-};
-
-void PrintTo(const RefusedRead& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class OlderGenerationPointTraceRefusal : public ::testing::TestWithParam<RefusedRead> {};
-
-// A read the controller refuses as the dialog opens: its code is shown, and
-// what it would have given shows absent (no axis, or no point), so Trace
-// stays disabled and nothing can move.
-TEST_P(OlderGenerationPointTraceRefusal, ItsCodeIsShownAndNothingCanBeTraced) {
-    const RefusedRead& c = GetParam();
-    OlderWindow old;
-    old.fake.Expect("@!READ /ATTRIB/", "/ATTRIB/\rR1A=0,0,0,0\rEND\r");
-    old.fake.DropUnused("@!READ /CORDAT/");
-    old.fake.Expect("@!READ /CORDAT/", c.coordinates);
-    old.fake.Expect("@!READ PNT", c.points);
-    ASSERT_TRUE(old.Open());
-    const qsizetype opened = old.fake.lines().size();
-    old.journey.Boxes().Answer(QStringLiteral("3.11"), QMessageBox::Ok);
-    old.journey.Boxes().Answer(QStringLiteral("Auto Speed"), QMessageBox::Ok);
-
-    QWidget* dialog = old.OpenFromTree(caption::kPointTrace, "pointTraceDialog");
-    ASSERT_TRUE(dialog);
-    auto* initializing = dialog->findChild<QWidget*>(QStringLiteral("initializing"));
-    ASSERT_TRUE(testsupport::WaitUntil([&] {
-        return old.journey.Boxes().Pending() == 0 && initializing && initializing->isHidden();
-    }));
-    EXPECT_EQ(Axes(dialog), c.axes);
-    EXPECT_EQ(testsupport::Find<QComboBox>(dialog, QStringLiteral("point"))->currentText(),
-              QLatin1String(c.point));
-    EXPECT_FALSE(Button(dialog, "trace")->isEnabled());
-    // A click on the greyed Trace moves nothing.
-    testsupport::Click(Button(dialog, "trace"));
-    EXPECT_EQ(op::Joined(old.fake.lines().mid(opened)),
-              "@!READ /ATTRIB/|@!READ /CORDAT/|@!READ PNT");
-    EXPECT_EQ(old.journey.Boxes().Texts().first(), "3.11:Undefined Error");
-    old.journey.Boxes().ExpectAllUsed();
-    op::ExpectAllScripted(old.fake);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    PointTrace, OlderGenerationPointTraceRefusal,
-    ::testing::Values(
-        RefusedRead{"CoordinateData", "NG=3.11\r",
-                    "BEGIN\rP5=100.000 50.000 10.000 0.000 0.000 0.000 0 0 0\r\rEND\r",
-                    "-,-,-,-,-,-", "5"},
-        RefusedRead{"Points", "/CORDAT/\rR1A=1,2,3,4\rEND\r", "NG=3.11\r", "on,on,on,on,-,-", ""}),
-    [](const ::testing::TestParamInfo<RefusedRead>& info) { return std::string(info.param.name); });
-
-// Both dialogs whole in each language, at the size they open at over the
-// older window.
+// Both empty dialogs whole in each language, at the size they open at over
+// the older window.
 class OlderGenerationDialogLayout : public ::testing::TestWithParam<int> {};
 
-TEST_P(OlderGenerationDialogLayout, TheServoAndPointTraceDialogsShowTheirTextsWhole) {
+TEST_P(OlderGenerationDialogLayout, TheEmptyServoAndPointTraceDialogsShowTheirTextsWhole) {
     OlderWindow old(GetParam());
-    old.fake.Expect({.expect = "@?MOTOR", .reply = "1\rOK\r", .repeat = true});
-    old.fake.Expect({.expect = "@?SERVO[1]", .reply = "1 0,0,0,0,,\rOK\r", .repeat = true});
-    ExpectPointTraceReads(old.fake);
     ASSERT_TRUE(old.Open());
-    QWidget* servo = old.OpenFromTree(caption::kServo, "servoDialog");
-    ASSERT_TRUE(servo);
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return Button(servo, "servoOn0")->isEnabled(); }));
-    EXPECT_EQ(testsupport::FaultsOf(servo), "");
-
-    old.journey.Boxes().Answer(QString(), QMessageBox::Ok);
-    QWidget* trace = old.OpenFromTree(caption::kPointTrace, "pointTraceDialog");
-    ASSERT_TRUE(trace);
-    ASSERT_TRUE(Ready(old.journey, trace));
-    EXPECT_EQ(testsupport::FaultsOf(trace), "");
-    old.journey.Boxes().ExpectAllUsed();
+    for (const auto& [caption, name] : {std::pair{caption::kServo, "servoDialog"},
+                                        std::pair{caption::kPointTrace, "pointTraceDialog"}}) {
+        SCOPED_TRACE(name);
+        QWidget* dialog = old.OpenFromTree(caption, name);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(testsupport::FaultsOf(dialog), "");
+    }
+    EXPECT_EQ(old.journey.Boxes().Texts(), QStringList{});
     op::ExpectAllScripted(old.fake);
 }
 

@@ -152,16 +152,6 @@ const Family kFamilies[] = {
      [](Journey&, CZanTargetFrame* window) {
          OpenPaneOf(window, caption::kVariable, CTargetFrame::kVariablePane);
      }},
-    {"DIOPane",
-     [](Journey&, CZanTargetFrame* window) {
-         // From the window's list of panes.
-         QDockWidget* dock = window->PaneOf(CTargetFrame::kDIOPane);
-         ASSERT_TRUE(dock && op::ChoosePaneInList(window, dock));
-         // In front of its tab group: on the window, not parked outside it.
-         ASSERT_TRUE(testsupport::WaitUntil(
-             [&] { return dock->isVisible() && window->rect().intersects(dock->geometry()); }));
-         EXPECT_EQ(FaultsOf(dock), "");
-     }},
     {"ProgramDirectory",
      [](Journey& journey, CZanTargetFrame* window) {
          // Its columns fit the program's entries.

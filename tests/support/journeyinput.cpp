@@ -714,6 +714,32 @@ bool ContextMenu(QWidget* widget, const QPoint& at, const QString& item) {
     return chooser.chosen;
 }
 
+QStringList ContextMenuEntries(QWidget* widget, const QPoint& at) {
+    QStringList entries;
+    if (!widget)
+        return entries;
+    const QPointer<QWidget> window = widget->window();
+    // The menu may run its own loop: it is read from inside it.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QMenu* menu = OpenMenu();
+        if (!menu || !menu->isVisible())
+            return;
+        poll.stop();
+        for (QAction* action : menu->actions()) {
+            if (action->isVisible() && !action->isSeparator())
+                entries << action->text();
+        }
+        Key(Qt::Key_Escape, Qt::NoModifier, menu);
+    });
+    poll.start(10);
+    Click(widget, at, Qt::RightButton);
+    WaitUntil([&] { return !poll.isActive() && OpenMenu() == nullptr; }, 5000);
+    poll.stop();
+    KeepActive(window);
+    return entries;
+}
+
 bool ContextMenu(QAbstractItemView* view, const QModelIndex& index, const QString& item) {
     if (!view || !index.isValid())
         return false;

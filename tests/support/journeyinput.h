@@ -94,6 +94,10 @@ bool ClickMenu(QMainWindow* window, const QStringList& path);
 // Return where it has none. True when the item was chosen.
 bool ContextMenu(QWidget* widget, const QPoint& at, const QString& item);
 bool ContextMenu(QAbstractItemView* view, const QModelIndex& index, const QString& item);
+// The texts of the shown items of the context menu that the right mouse
+// button opens at `at` of `widget` ("&" marks and all; separators left
+// out); the menu is closed again with Escape. Empty when none opened.
+QStringList ContextMenuEntries(QWidget* widget, const QPoint& at);
 // The popup menu open now, if any.
 QMenu* OpenMenu();
 // A click on the button of `action` in a shown tool bar of `window`; false

@@ -99,6 +99,16 @@ inline bool ChoosePaneInList(QMainWindow* window, QDockWidget* pane) {
     return false;
 }
 
+// The entries of the window's list of panes and tool bars, as the right
+// button on a tool bar shows them.
+inline QStringList PaneListEntries(QMainWindow* window) {
+    for (QToolBar* bar : window->findChildren<QToolBar*>()) {
+        if (bar->isVisible() && bar->parentWidget() == window && !bar->isFloating())
+            return ContextMenuEntries(bar, bar->rect().center());
+    }
+    return {};
+}
+
 // A top-level dialog opened by a command of the window's menus.
 template <typename Dialog = QWidget>
 Dialog* OpenDialog(CZanTargetFrame* window, int command, const QString& name) {

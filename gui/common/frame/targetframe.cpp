@@ -112,9 +112,8 @@ bool CTargetFrame::LoadFrame() {
     CreateSOPane();
     CreateSIWPane();
     CreateSOWPane();
-    // The DI/DO name panel starts hidden: the window's list of panes (the
-    // menu of its tool bars and pane titles) shows it.
-    CreateDIOPane();
+    // Neither the communication log nor the DI/DO name panel is made: no
+    // controller window shows them.
     CreateVariablePane();
     // The find and function selector panes join the jog pane.
     if (!required(CreateJogPane(), true) || !required(CreateTaskPane(), true) ||

@@ -5,7 +5,6 @@
 #include "util/codec.h"
 
 #include <QFontMetrics>
-#include <QRegularExpression>
 
 #include <cmath>
 #include <limits>
@@ -383,13 +382,29 @@ bool CPntGridCtrl::IsTargetColumn(int column, int targets) {
     return column > 0 && column < kCommentColumn && (targets & kTargetData);
 }
 
+namespace {
+
+// The find text as cells are compared with it: upper case unless the case
+// matters.
+QString Needle(const QString& text, int options) {
+    return (options & CPntGridCtrl::kMatchCase) ? text : text.toUpper();
+}
+
+bool HoldsNeedle(const QString& cellText, const QString& needle, int options) {
+    if (cellText.isEmpty())
+        return false;
+    const QString haystack = (options & CPntGridCtrl::kMatchCase) ? cellText : cellText.toUpper();
+    return (options & CPntGridCtrl::kWholeCell) ? haystack == needle : haystack.contains(needle);
+}
+
+}  // namespace
+
 bool CPntGridCtrl::FindText(const QString& text, int targets, int options, const GridCell& stop,
                             GridCell& position) const {
     const int rows = rowCount();
     if ((targets & (kTargetName | kTargetData | kTargetComment)) == 0 || rows == 0)
         return false;
-    const bool matchCase = options & kMatchCase;
-    const QString needle = matchCase ? text : text.toUpper();
+    const QString needle = Needle(text, options);
     GridCell cell = position;
     // Every cell once, the stop cell last.
     const qint64 cells = qint64(rows) * kColumns;
@@ -399,77 +414,16 @@ bool CPntGridCtrl::FindText(const QString& text, int targets, int options, const
             if (++cell.row >= rows)
                 cell.row = 0;
         }
-        if (IsTargetColumn(cell.column, targets)) {
-            QString haystack = GetCellText(cell.row, cell.column);
-            if (!haystack.isEmpty()) {
-                if (!matchCase)
-                    haystack = haystack.toUpper();
-                if ((options & kWholeCell) ? haystack == needle : haystack.contains(needle)) {
-                    position = cell;
-                    return true;
-                }
-            }
+        if (IsTargetColumn(cell.column, targets) &&
+            HoldsNeedle(GetCellText(cell.row, cell.column), needle, options)) {
+            position = cell;
+            return true;
         }
         if (cell == stop)
             return false;
     }
     return false;
 }
-
-namespace {
-
-// The group that the one or two digits at `at` name ("1" to "99", "01"
-// to "09"), two digits when they name one; 0 when they name none.
-int GroupAt(const QString& text, qsizetype at, int groups) {
-    const auto digit = [&text](qsizetype i) {
-        return i < text.size() && text[i] >= u'0' && text[i] <= u'9' ? text[i].unicode() - u'0'
-                                                                     : -1;
-    };
-    const int first = digit(at);
-    const int second = digit(at + 1);
-    if (first < 0)
-        return 0;
-    if (second >= 0 && first * 10 + second >= 1 && first * 10 + second <= groups)
-        return first * 10 + second;
-    return first >= 1 && first <= groups ? first : 0;
-}
-
-// Appends `replacement` for `match` of `subject`.
-void AppendReplacement(QString& out, const QString& replacement,
-                       const QRegularExpressionMatch& match, const QString& subject) {
-    // "$&" the match, "$`" and "$'" the text before and after it, "$1" to
-    // "$99" a group, "$$" a dollar sign; any other "$" stands for itself.
-    const int groups = match.regularExpression().captureCount();
-    const qsizetype size = replacement.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = replacement[i];
-        if (c != u'$' || i + 1 == size) {
-            out += c;
-            continue;
-        }
-        const QChar next = replacement[i + 1];
-        if (next == u'$') {
-            out += u'$';
-            ++i;
-        } else if (next == u'&') {
-            out += match.capturedView(0);
-            ++i;
-        } else if (next == u'`') {
-            out += QStringView(subject).first(match.capturedStart());
-            ++i;
-        } else if (next == u'\'') {
-            out += QStringView(subject).sliced(match.capturedEnd());
-            ++i;
-        } else if (const int group = GroupAt(replacement, i + 1, groups); group > 0) {
-            i += group >= 10 || replacement[i + 1] == u'0' ? 2 : 1;
-            out += match.capturedView(group);
-        } else {
-            out += c;
-        }
-    }
-}
-
-}  // namespace
 
 bool CPntGridCtrl::ReplaceText(const QString& text, const QString& replacement, int targets,
                                int options, const GridCell& cell) {
@@ -487,30 +441,21 @@ bool CPntGridCtrl::ReplaceText(const QString& text, const QString& replacement, 
     return true;
 }
 
+bool CPntGridCtrl::CellMatches(const QString& cellText, const QString& text, int options) {
+    return HoldsNeedle(cellText, Needle(text, options), options);
+}
+
 QString CPntGridCtrl::ReplacedText(const QString& cellText, const QString& text,
                                    const QString& replacement, int options) {
-    const bool matchCase = options & kMatchCase;
-    const QRegularExpression pattern(
-        (options & kWholeCell) ? QStringLiteral("^%1$").arg(text) : text,
-        matchCase ? QRegularExpression::NoPatternOption
-                  : QRegularExpression::CaseInsensitiveOption);
-    if (!pattern.isValid()) {
-        // A text that is no pattern, such as "(", stands for itself.
-        const Qt::CaseSensitivity sensitivity = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
-        if (options & kWholeCell)
-            return cellText.compare(text, sensitivity) == 0 ? replacement : cellText;
-        return QString(cellText).replace(text, replacement, sensitivity);
-    }
-    QString result;
-    qsizetype copied = 0;
-    for (auto matches = pattern.globalMatch(cellText); matches.hasNext();) {
-        const QRegularExpressionMatch match = matches.next();
-        result += QStringView(cellText).sliced(copied, match.capturedStart() - copied);
-        AppendReplacement(result, replacement, match, cellText);
-        copied = match.capturedEnd();
-    }
-    result += QStringView(cellText).sliced(copied);
-    return result;
+    // Only a cell that a find stops on changes, and the text stands for
+    // itself there too.
+    if (text.isEmpty() || !CellMatches(cellText, text, options))
+        return cellText;
+    if (options & kWholeCell)
+        return replacement;
+    const Qt::CaseSensitivity sensitivity =
+        (options & kMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    return QString(cellText).replace(text, replacement, sensitivity);
 }
 
 CPntGridCtrl::Undo_::Record CPntGridCtrl::Snapshot(const GridRange& range) const {

@@ -84,15 +84,18 @@ public:
     // `position` becomes the cell.
     bool FindText(const QString& text, int targets, int options, const GridCell& stop,
                   GridCell& position) const;
-    // Replaces every match of `text`, read as a regular expression (the
-    // whole cell with kWholeCell; without kMatchCase in any case), in one
-    // cell of a target column; one undo record. False when the cell did
-    // not change. So "1.5" replaces in 125.000, which FindText skips.
+    // Replaces every occurrence of `text` in one cell of a target column
+    // that FindText would stop on (the text itself, with the same options;
+    // the whole cell with kWholeCell); one undo record. False when the cell
+    // did not change.
     bool ReplaceText(const QString& text, const QString& replacement, int targets, int options,
                      const GridCell& cell);
-    // `cellText` with every match of the pattern `text` replaced by
-    // `replacement`, in which "$1" stands for the first group; a text that
-    // is no valid pattern is matched as it stands.
+    // Whether FindText stops on a cell holding `cellText`: not empty, and
+    // holding the text (equal to it with kWholeCell), in any case unless
+    // kMatchCase.
+    static bool CellMatches(const QString& cellText, const QString& text, int options);
+    // `cellText` with `text` replaced by `replacement` where CellMatches
+    // holds; otherwise `cellText` unchanged.
     static QString ReplacedText(const QString& cellText, const QString& text,
                                 const QString& replacement, int options);
     static bool IsTargetColumn(int column, int targets);

@@ -2,18 +2,14 @@
 
 #include "gui/common/appicons.h"
 #include "gui/common/commandtable.h"
-#include "gui/common/frame/framemessages.h"
-#include "gui/common/panel/qvndockablepane.h"
 #include "gui/common/toolbarlook.h"
 #include "gui/common/tree/targettreemodel.h"
 #include "gui/common/widget/lockindicators.h"
 #include "gui/ruz2/tree/ruz2targettree.h"
 #include "gui/zan/widget/toolbarbuttons.h"
-#include "platform/message.h"
 #include "util/logmng.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -87,9 +83,6 @@ QStringList Items(int command) {
 
 CRuz2TargetFrame::CRuz2TargetFrame(std::shared_ptr<core::IFTargetDoc> document)
     : CTargetFrame(std::move(document)) {
-    // The servo and point trace dialogs work on the robot chosen in the
-    // Robot selector; it shows robot 1 until another is chosen.
-    SetSelectedRobot(1);
     for (const auto& entry : kToolBarCommands) {
         if (!Commands().Has(entry.command))
             Commands().Add(entry.command, Text(entry.text), {},
@@ -136,19 +129,8 @@ bool CRuz2TargetFrame::CreateControllerToolBar() {
                                                                     Items(command), bar);
         selector->setToolTip(Text(tip));
         bar->addWidget(selector);
-        return selector;
     };
-    QComboBox* robot = addSelector(32775, QT_TRANSLATE_NOOP("CRuz2TargetFrame", "Robot"));
-    // A choice is sent nowhere: it only tells the open servo and point trace
-    // dialogs which robot they now work on.
-    connect(robot, &QComboBox::currentIndexChanged, this, [this](int index) {
-        SetSelectedRobot(index + 1);
-        for (Dialog slot : {kServoDialog, kPointTraceDialog}) {
-            if (QPointer<QWidget> dialog = DialogOf(slot))
-                platform::SendMessage(dialog, common::frame::msg::kRobotChanged,
-                                      static_cast<platform::WPARAM>(index + 1), 0);
-        }
-    });
+    addSelector(32775, QT_TRANSLATE_NOOP("CRuz2TargetFrame", "Robot"));
     addSelector(32776, QT_TRANSLATE_NOOP("CRuz2TargetFrame", "Shift"));
     addSelector(32777, QT_TRANSLATE_NOOP("CRuz2TargetFrame", "Hand"));
     addSelector(32779, QT_TRANSLATE_NOOP("CRuz2TargetFrame", "Arm Type"));

@@ -10,7 +10,6 @@
 #include "gui/common/frame/framemessages.h"
 #include "gui/common/frame/paneids.h"
 #include "gui/common/frame/targetchildframe.h"
-#include "gui/common/panel/diopane.h"
 #include "gui/common/panel/qvndockablepane.h"
 #include "gui/common/toolbarlook.h"
 #include "gui/zan/frame/controllertoolbar.h"
@@ -447,11 +446,6 @@ bool CZanTargetFrame::CreateSIWPane() {
 }
 bool CZanTargetFrame::CreateSOWPane() {
     AddPaneTab(kSOWPane, KindPane("SOW", this), pane::kSOW);
-    return true;
-}
-
-bool CZanTargetFrame::CreateDIOPane() {
-    AddPaneTab(kDIOPane, LivePane<common::panel::CDIOPane>(tr("DIO"), this), pane::kDIO);
     return true;
 }
 

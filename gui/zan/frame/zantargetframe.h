@@ -233,7 +233,6 @@ protected:
     bool CreateSOPane() override;
     bool CreateSIWPane() override;
     bool CreateSOWPane() override;
-    bool CreateDIOPane() override;
     bool CreateVariablePane() override;
     bool CreateJogPane() override;
     bool CreateTaskPane() override;

@@ -177,9 +177,9 @@ TEST(PointGrid, FindWrapsSearchesTheStartCellLastAndHonoursOptions) {
     EXPECT_FALSE(grid.FindText("1.5", 2, 0, cell, cell));
 }
 
-// A replace reads its text as a pattern, which a find does not: "1.5"
-// replaces in 125, and the replacement may name the pattern's groups.
-TEST(PointGrid, ReplaceReadsItsTextAsAPattern) {
+// A replace changes the text itself, in the cells a find stops on and in
+// no other: "1.5" leaves 125 alone, "." is a point.
+TEST(PointGrid, ReplaceChangesTheTextItselfWhereFindFindsIt) {
     struct Case {
         const char* cell;
         const char* find;
@@ -190,36 +190,41 @@ TEST(PointGrid, ReplaceReadsItsTextAsAPattern) {
     const int whole = CPntGridCtrl::kWholeCell;
     const int exact = CPntGridCtrl::kMatchCase;
     const Case cases[] = {
-        {"125", "1.5", "7", 0, "7"},
-        {"a1 b22", "([a-z])(\\d+)", "$2$1", 0, "1a 22b"},
-        {"ab", "b", "[$&|$`|$'|$$|$3|$0|$]", 0, "a[b|a||$|$3|$0|$]"},
-        {"abcdefghijk", "(a)(b)(c)(d)(e)(f)(g)(h)(i)(j)(k)", "$11$10$1$01", 0, "kjaa"},
+        {"125", "1.5", "7", 0, "125"},
+        {"a.5b", ".", "-", 0, "a-5b"},
+        {"$1 .*", ".*", "$2", 0, "$1 $2"},
+        {"a(b", "(", "-", 0, "a-b"},
+        {"abAB", "ab", "x", 0, "xx"},
         {"Pick", "pick", "place", 0, "place"},
         {"Pick", "pick", "place", exact, "Pick"},
         {"ab", "a", "x", whole, "ab"},
-        {"ab", "a.", "x", whole, "x"},
-        {"ab", "a|x", "y", whole, "yb"},  // "^a|x$": the first half anchored alone
-        {"abc", "x*", "-", 0, "-a-b-c-"},
-        // A text that is no pattern stands for itself.
-        {"a(b", "(", "-", 0, "a-b"},
-        {"a(B", "(b", "-", 0, "a-"},
-        {"(", "(", "-", whole, "-"},
+        {"ab", "a.", "x", whole, "ab"},
+        {"ab", "AB", "x", whole, "x"},
+        {"ab", "AB", "x", whole | exact, "ab"},
+        {"", "a", "x", 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.cell) + " / " + c.find);
-        EXPECT_EQ(CPntGridCtrl::ReplacedText(QString::fromUtf8(c.cell), QString::fromUtf8(c.find),
-                                             QString::fromUtf8(c.replacement), c.options),
-                  QString::fromUtf8(c.result));
+        const QString cell = QString::fromUtf8(c.cell);
+        const QString find = QString::fromUtf8(c.find);
+        const QString result =
+            CPntGridCtrl::ReplacedText(cell, find, QString::fromUtf8(c.replacement), c.options);
+        EXPECT_EQ(result, QString::fromUtf8(c.result));
+        EXPECT_EQ(result != cell, CPntGridCtrl::CellMatches(cell, find, c.options));
     }
 }
 
-TEST(PointGrid, ReplaceChangesOneCellOfATargetColumnAsOneUndoStep) {
+TEST(PointGrid, ReplaceChangesOneFoundCellOfATargetColumnAsOneUndoStep) {
     CPntGridCtrl grid;
-    grid.StoreField(10, 1, "125");
+    grid.StoreField(9, 1, "375");
     grid.StoreField(12, 0, "ab");
-    // The point stands for any character, as it does not in a find.
-    EXPECT_TRUE(grid.ReplaceText("1.5", "7", 2, 0, {10, 1}));
-    EXPECT_EQ(grid.GetCellText(10, 1), "7");
+    // Find does not stop on 375.000 for "3.5": nor does a replace change it.
+    GridCell cell{0, 0};
+    EXPECT_FALSE(grid.FindText("3.5", 2, 0, cell, cell));
+    EXPECT_FALSE(grid.ReplaceText("3.5", "4", 2, 0, {9, 1}));
+    EXPECT_EQ(grid.GetCellText(9, 1), "375.000");
+    EXPECT_TRUE(grid.ReplaceText("75", "80", 2, 0, {9, 1}));
+    EXPECT_EQ(grid.GetCellText(9, 1), "380.000");
     // Whole cell, case, and a column that is no target.
     EXPECT_FALSE(grid.ReplaceText("a", "x", 1, CPntGridCtrl::kWholeCell, {12, 0}));
     EXPECT_FALSE(grid.ReplaceText("AB", "x", 1, CPntGridCtrl::kMatchCase, {12, 0}));
@@ -230,7 +235,7 @@ TEST(PointGrid, ReplaceChangesOneCellOfATargetColumnAsOneUndoStep) {
     ASSERT_TRUE(grid.Undo());
     EXPECT_EQ(grid.GetCellText(12, 0), "ab");
     ASSERT_TRUE(grid.Undo());
-    EXPECT_EQ(grid.GetCellText(10, 1), "125");
+    EXPECT_EQ(grid.GetCellText(9, 1), "375.000");
 }
 
 // Records the rows whose cells a view asks for.

@@ -35,15 +35,18 @@ QWidget* Centred(QWidget* dialog, const common::frame::CTargetFrame& frame) {
 void RegisterMaintenanceFactories() {
     auto& factories = common::frame::DialogFactories();
     factories.servo = [](common::frame::CTargetFrame& frame, QWidget* owner) -> QWidget* {
-        // The robot of the window's Robot selector; a window of the older
-        // generation has no gripper configured.
-        QPointer<common::frame::CTargetFrame> window(&frame);
-        QPointer<frame::CZanTargetFrame> newer(dynamic_cast<frame::CZanTargetFrame*>(&frame));
-        common::dlg::CServoDialog::Controller controller{
-            .document = frame.GetTargetDoc(),
-            .window = &frame,
-            .robot = [window] { return window ? window->SelectedRobot() : 1; },
-            .hasGripper = [newer](int gripper) { return newer && newer->HasGripper(gripper); }};
+        QPointer<frame::CZanTargetFrame> window(dynamic_cast<frame::CZanTargetFrame*>(&frame));
+        // Over a window of the older generation the dialog opens inert: it
+        // reads, follows and sends nothing.
+        common::dlg::CServoDialog::Controller controller;
+        if (window) {
+            controller = {
+                .document = frame.GetTargetDoc(),
+                .window = window.data(),
+                .robot = [window] { return window ? window->SelectedRobot() : 1; },
+                .hasGripper =
+                    [window](int gripper) { return window && window->HasGripper(gripper); }};
+        }
         return Centred(new common::dlg::CServoDialog(std::move(controller), owner), frame);
     };
     factories.originAll = [](common::frame::CTargetFrame& frame, QWidget* owner) -> QWidget* {

@@ -54,11 +54,6 @@ struct OperationWindow {
     bool ParameterValue(const QString& name, int category, core::zan::CPrmsItem& item) const;
 
     static OperationWindow FromFrame(frame::CZanTargetFrame& frame);
-    // A window of the older generation: the robot of its Robot selector, the
-    // points its document stores (read from the controller when none is
-    // stored), the coordinate data read from the controller once, no
-    // automatic speed (the window does not know it) and no gripper.
-    static OperationWindow FromOlderFrame(common::frame::CTargetFrame& frame);
 };
 
 }  // namespace gui::zan::dlg

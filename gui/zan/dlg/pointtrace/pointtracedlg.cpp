@@ -48,10 +48,22 @@ CPointTraceDlg::CPointTraceDlg(OperationWindow context, QWidget* parent)
     setWindowIcon(common::ApplicationIcon());
     BuildControls();
 
-    m_busy = true;
     const int robot = m_context.SelectedRobot();
     m_robot = robot >= 1 && robot <= 4 ? robot : 1;
     setWindowTitle(tr("PointTrace (Robot%1)").arg(m_robot));
+    if (!m_context.document || !m_context.frame) {
+        // Without a controller window the dialog stays empty: it reads,
+        // keeps and sends nothing, and none of its controls acts.
+        m_inert = true;
+        for (QWidget* control :
+             {m_settings, static_cast<QWidget*>(m_multipleExpand),
+              static_cast<QWidget*>(m_multipleSelect), static_cast<QWidget*>(m_archExpand),
+              static_cast<QWidget*>(m_archOption), static_cast<QWidget*>(m_trace)})
+            control->setEnabled(false);
+        return;
+    }
+
+    m_busy = true;
     QPointer<CPointTraceDlg> self(this);
     common::dlg::InputLock input(m_context.frame.data());
     ReadAuxiliaryAxes();
@@ -93,7 +105,7 @@ CPointTraceDlg::CPointTraceDlg(OperationWindow context, QWidget* parent)
 
 CPointTraceDlg::~CPointTraceDlg() {
     Retire(m_context.document);
-    if (!m_saved)
+    if (!m_saved && !m_inert)
         SaveSettings();
 }
 
@@ -283,6 +295,8 @@ void CPointTraceDlg::UpdateMovementSpeed() {
 }
 
 bool CPointTraceDlg::OnWindowMessage(platform::WindowMessage& message) {
+    if (m_inert)
+        return false;
     if (const auto result = m_motion.Take(message)) {
         message.setResult(0);
         OnMotionEnd(*result);
@@ -334,12 +348,13 @@ bool CPointTraceDlg::OnWindowMessage(platform::WindowMessage& message) {
 
 bool CPointTraceDlg::IsCloseRefused() const {
     // No close while a command or a motion runs, nor before the first tick.
-    return m_busy || m_initialising;
+    return !m_inert && (m_busy || m_initialising);
 }
 
 void CPointTraceDlg::OnClosing() {
     m_closing = true;
-    SaveSettings();
+    if (!m_inert)
+        SaveSettings();
 }
 
 }  // namespace gui::zan::dlg

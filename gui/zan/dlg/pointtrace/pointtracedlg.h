@@ -49,6 +49,9 @@ public:
     static constexpr int kArchGrowth = 140;
     static constexpr int kArchGrowthWithMultiple = 120;
 
+    // Without a document or a controller window the dialog stays inert:
+    // its controls show greyed and empty, and it reads, sends and keeps
+    // nothing.
     CPointTraceDlg(OperationWindow context, QWidget* parent);
     ~CPointTraceDlg() override;
 
@@ -138,6 +141,8 @@ private:
     HandedPosition m_handedPosition;
     bool m_positionPending = false;
     int m_selectedIndex = -1;
+    // Opened without a controller window: empty, and nothing acts.
+    bool m_inert = false;
     bool m_initialising = true;
     bool m_ready = true;
     bool m_connected = true;

@@ -24,20 +24,15 @@ void Centre(QWidget& dialog, const QWidget& frame) {
     dialog.move(frame.geometry().center() - dialog.rect().center());
 }
 
-// Which windows a modeless dialog opens over.
-enum class Over { kNewerWindow, kAnyWindow };
-
-// A modeless dialog over a newer-generation window, or over any controller
-// window; null when its opening failed (it is deleted then).
-template <class Dialog, Over over = Over::kNewerWindow>
+// A modeless dialog over a newer-generation window; null when its opening
+// failed (it is deleted then).
+template <class Dialog>
 Factories::Modeless ModelessFactory() {
     return [](common::frame::CTargetFrame& frame, QWidget* owner) -> QWidget* {
         frame::CZanTargetFrame* window = ZanFrame(frame);
-        if (!window && over == Over::kNewerWindow)
+        if (!window)
             return nullptr;
-        QPointer<Dialog> dialog = new Dialog(
-            window ? OperationWindow::FromFrame(*window) : OperationWindow::FromOlderFrame(frame),
-            owner);
+        QPointer<Dialog> dialog = new Dialog(OperationWindow::FromFrame(*window), owner);
         if (!dialog)
             return nullptr;
         if constexpr (requires { dialog->Failed(); }) {
@@ -55,7 +50,15 @@ Factories::Modeless ModelessFactory() {
 
 void RegisterPointTraceFactories() {
     Factories& factories = common::frame::DialogFactories();
-    factories.pointTrace = ModelessFactory<CPointTraceDlg, Over::kAnyWindow>();
+    factories.pointTrace = [](common::frame::CTargetFrame& frame, QWidget* owner) -> QWidget* {
+        if (ZanFrame(frame))
+            return ModelessFactory<CPointTraceDlg>()(frame, owner);
+        // Over a window of the older generation the dialog opens inert and
+        // empty: it reads and sends nothing.
+        auto* dialog = new CPointTraceDlg(OperationWindow{}, owner);
+        Centre(*dialog, frame);
+        return dialog;
+    };
     factories.gripperOrigin = ModelessFactory<CZanGripperOriginDlg>();
     factories.gripperTrace = ModelessFactory<CZanGripperTraceDlg>();
     factories.gripperGeneration = [](common::frame::CTargetFrame& frame) {
