@@ -72,6 +72,17 @@ public:
     }
 };
 
+class ManagerRequest : public SessionRequest {
+public:
+    explicit ManagerRequest(QSessionManager& manager) : m_manager(manager) {}
+    bool AllowsInteraction() override { return m_manager.allowsInteraction(); }
+    void Cancel() override { m_manager.cancel(); }
+    void Release() override { m_manager.release(); }
+
+private:
+    QSessionManager& m_manager;
+};
+
 // Cancels the modal dialogs that are open, innermost first. False when
 // there were none.
 bool CancelModalDialogs() {
@@ -152,29 +163,34 @@ CProducerFrame* CArmdeckApp::ProjectWindow() const {
 }
 
 bool CArmdeckApp::InitInstance(const QStringList& arguments) {
-    // A file named on the command line is handed to an instance already
-    // running, which opens it; one that cannot be opened is not handed on.
+    util::CAppIniFile& settings = util::CAppIniFile::GetInstance();
+    // The texts first: a file the command line names that cannot be opened
+    // is said in the program's language, on the standard error, and ends the
+    // start before any window shows (nor is it handed to an instance already
+    // running).
+    m_languageId = ChosenLanguage(settings);
+    LoadTexts();
     const QString file = ParseCommandLine(arguments).file;
-    const QFileInfo info(file);
-    const bool readable = info.isFile() && info.isReadable();
+    if (!file.isEmpty()) {
+        if (const QString refusal = CommandLineFileRefusal(file); !refusal.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qUtf8Printable(refusal));
+            m_startExitCode = 1;
+            return false;
+        }
+    }
     // "Settings.bin" is the one settings store from the first use on; nothing
     // needs installing.
-    const bool first = m_instance.Acquire(readable ? info.absoluteFilePath() : QString());
+    const QFileInfo info(file);
+    const bool first = m_instance.Acquire(file.isEmpty() ? QString() : info.absoluteFilePath());
     // Whoever ends here, or runs without the guard, says why.
     if (!m_instance.Report().isEmpty())
         std::fprintf(stderr, "%s\n", qUtf8Printable(m_instance.Report()));
-    if (!first) {
-        if (!file.isEmpty() && !readable) {
-            std::fprintf(stderr, "%s\n", qUtf8Printable(tr("Cannot open the file %1.").arg(file)));
-            m_startExitCode = 1;
-        }
+    if (!first)
         return false;
-    }
 
-    util::CAppIniFile& settings = util::CAppIniFile::GetInstance();
     LoadRecentProject();
-
-    m_languageId = StartLanguage(settings);
+    // Kept from the first start on.
+    StartLanguage(settings);
     ApplyLanguage();
 
     m_iconSize = settings.GetIconSize();
@@ -197,18 +213,9 @@ bool CArmdeckApp::InitInstance(const QStringList& arguments) {
     if (settings.GetOptions().useStartWnd == 0)
         common::file::ReportProjectLoad(frame, m_recentProjectReport);
 
-    // A file named on the command line that cannot be opened ends the
-    // program; a project file is opened as the project.
-    if (!file.isEmpty()) {
-        if (!readable) {
-            const QString text = tr("Cannot open the file %1.").arg(file);
-            std::fprintf(stderr, "%s\n", qUtf8Printable(text));
-            common::ErrorMessage(frame, text);
-            m_startExitCode = 1;
-            return false;
-        }
+    // A project file is opened as the project.
+    if (!file.isEmpty())
         OpenCommandLineFile(info.absoluteFilePath());
-    }
 
     frame->setWindowTitle(common::AppCaption());
     m_mainFrame = std::make_unique<CMainFrame>();
@@ -226,15 +233,28 @@ int CArmdeckApp::ExitInstance(int exitCode) {
     return exitCode;
 }
 
+void CArmdeckApp::LoadTexts() {
+    // Qt's own texts (message-box buttons) follow only when ours could.
+    if (LoadLanguageLibrary(m_languageId, m_options.programFolder))
+        LoadQtTranslation(m_languageId);
+}
+
 void CArmdeckApp::ApplyLanguage() {
     util::SetLanguageId(m_languageId);
     if (m_languageId == util::kLangJapanese)
         util::SetCodePage("Shift_JIS");
     else if (m_languageId == util::kLangChinese)
         util::SetCodePage("GBK");
-    // Qt's own texts (message-box buttons) follow only when ours could.
-    if (LoadLanguageLibrary(m_languageId, m_options.programFolder))
-        LoadQtTranslation(m_languageId);
+}
+
+QString CArmdeckApp::CommandLineFileRefusal(const QString& file) {
+    const QFileInfo info(file);
+    if (!info.isFile() || !info.isReadable())
+        return tr("Cannot open the file %1.").arg(file);
+    if (FindDataFileType(u'.' + info.suffix()) != kProjectFileType)
+        return {};
+    const auto check = common::file::CProjectIniFile::CheckFile(file);
+    return check.Refused() ? check.Text() : QString();
 }
 
 void CArmdeckApp::OpenCommandLineFile(const QString& path) {
@@ -298,7 +318,29 @@ void CArmdeckApp::EndOn(TerminationSignals& terminations) {
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(
             application, &QGuiApplication::commitDataRequest, this,
-            [this](QSessionManager&) { EndWithoutQuestions(); }, Qt::DirectConnection);
+            [this](QSessionManager& manager) {
+                ManagerRequest request(manager);
+                CommitSessionData(request);
+            },
+            Qt::DirectConnection);
+}
+
+void CArmdeckApp::CommitSessionData(SessionRequest& request) {
+    // Before the start has made the window there is nothing to save; while
+    // the program ends it saves anyway; a request during the questions of
+    // another has its answer coming.
+    CProducerFrame* frame = m_projectWindow.data();
+    if (!frame || frame->IsClosed() || m_answeringUi || m_committingSession)
+        return;
+    m_committingSession = true;
+    if (request.AllowsInteraction()) {
+        if (!frame->AskAndSaveForSession())
+            request.Cancel();
+        request.Release();
+    } else {
+        frame->SaveForSession();
+    }
+    m_committingSession = false;
 }
 
 void CArmdeckApp::TryEnd() {

@@ -22,6 +22,20 @@ class CMainFrame;
 class CProducerFrame;
 class TerminationSignals;
 
+// The session manager's request to save the program's data, as the program
+// answers it (QSessionManager in the program; a port, so that the answer can
+// be driven without a session).
+class SessionRequest {
+public:
+    virtual ~SessionRequest() = default;
+    // Asks the manager whether the user may be asked now; true when so.
+    virtual bool AllowsInteraction() = 0;
+    // The user cancelled: the logout or shutdown does not happen.
+    virtual void Cancel() = 0;
+    // Done asking the user.
+    virtual void Release() = 0;
+};
+
 class CArmdeckApp : public QObject {
     Q_OBJECT
 
@@ -72,9 +86,15 @@ public:
     // the window places. A window that stays busy is waited for a while;
     // then the program saves the same and ends without it.
     void EndWithoutQuestions();
-    // Ends so on each of `terminations`' signals, and when the session
-    // manager asks the program to save its data at the session's end.
+    // Ends so on each of `terminations`' signals; and answers the session
+    // manager's requests to save (CommitSessionData).
     void EndOn(TerminationSignals& terminations);
+    // A logout, a shutdown or a checkpoint asks the program to save its data;
+    // the program runs on, and ends when the session does. When the manager
+    // lets the user be asked, the questions of File > Exit are asked, Yes
+    // saving an edit, and a Cancel cancels the logout; otherwise what Exit
+    // saves without a question is saved (no unsaved window edit is written).
+    void CommitSessionData(SessionRequest& request);
     static constexpr int kEndAttempts = 50;
 
     // Integers kept in "Settings.bin" under a section.
@@ -82,9 +102,14 @@ public:
     static bool WriteProfileInt(const QString& section, const QString& entry, int value);
 
 private:
+    // The translations of the language, and its code page.
+    void LoadTexts();
     void ApplyLanguage();
     bool RunStartDialogs();
     void LoadRecentProject();
+    // Why the file the command line names cannot be opened; empty when it
+    // can (a project file that reads as a project, any other readable file).
+    static QString CommandLineFileRefusal(const QString& file);
     void OpenCommandLineFile(const QString& path);
     // Files to open once the window is free: handed over by a later start,
     // or a data file named on the command line.
@@ -109,6 +134,7 @@ private:
     static constexpr int kFileRetryMs = 50;
     QTimer m_endTimer;
     int m_endAttempts = 0;
+    bool m_committingSession = false;
     // The services the end replaced, given back when the application goes.
     common::UiServices* m_answeringUi = nullptr;
 };

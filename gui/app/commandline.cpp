@@ -103,4 +103,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     return result;
 }
 
+QString NoDisplayText(const QStringList& arguments) {
+    const QString program = ProgramName(arguments);
+    return QStringLiteral("%1: ").arg(program) +
+           QCoreApplication::translate("CommandLine",
+                                       "No display was found. To run the program without one, "
+                                       "start it as \"xvfb-run %1\" or as "
+                                       "\"QT_QPA_PLATFORM=offscreen %1\".\n")
+               .arg(program);
+}
+
 }  // namespace gui::app

@@ -28,4 +28,8 @@ struct CommandLine {
 // Reads `arguments` (the program's name first).
 CommandLine ParseCommandLine(const QStringList& arguments);
 
+// The line said when the program finds no display to show its windows on,
+// with the ways to run it without one; `arguments` as above.
+QString NoDisplayText(const QStringList& arguments);
+
 }  // namespace gui::app

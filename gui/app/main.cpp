@@ -3,6 +3,7 @@
 #include "gui/app/armdeckapp.h"
 #include "gui/app/commandline.h"
 #include "gui/app/languagelibrary.h"
+#include "gui/app/nodisplaywatch.h"
 #include "gui/app/producerframe.h"
 #include "gui/app/terminationsignals.h"
 #include "gui/common/grammexlibrary.h"
@@ -10,12 +11,16 @@
 #include "util/appinifile.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLibrary>
 #include <QTimer>
+#include <QWidget>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -26,18 +31,31 @@ QStringList RawArguments(int argc, char** argv) {
     return arguments;
 }
 
-// --help, --version and a command line that is wrong are answered without a
-// window (so without a display too), in the program's language.
-int AnswerCommandLine(int argc, char** argv) {
-    QCoreApplication core(argc, argv);
+// What is said before the window system is up (or without it) is said in
+// the program's language: `say` runs with a plain application object that
+// has the language loaded.
+template <typename Say>
+auto InProgramLanguage(int argc, char** argv, Say say) {
+    // The application object may take arguments out; the program's own stay.
+    std::vector<char*> arguments(argv, argv + argc + 1);
+    int count = argc;
+    QCoreApplication core(count, arguments.data());
     QCoreApplication::setApplicationName(QStringLiteral("Armdeck"));
     const int language = gui::app::ChosenLanguage(util::CAppIniFile::GetInstance());
     if (gui::app::LoadLanguageLibrary(language, QCoreApplication::applicationDirPath()))
         gui::app::LoadQtTranslation(language);
-    const gui::app::CommandLine line = gui::app::ParseCommandLine(RawArguments(argc, argv));
-    const bool error = line.action == gui::app::CommandLine::Action::Error;
-    std::fputs(qUtf8Printable(line.text), error ? stderr : stdout);
-    return error ? gui::app::CommandLine::kUsageError : 0;
+    return say();
+}
+
+// --help, --version and a command line that is wrong are answered without a
+// window (so without a display too).
+int AnswerCommandLine(int argc, char** argv) {
+    return InProgramLanguage(argc, argv, [argc, argv] {
+        const gui::app::CommandLine line = gui::app::ParseCommandLine(RawArguments(argc, argv));
+        const bool error = line.action == gui::app::CommandLine::Action::Error;
+        std::fputs(qUtf8Printable(line.text), error ? stderr : stdout);
+        return error ? gui::app::CommandLine::kUsageError : 0;
+    });
 }
 
 // Test harness only: ARMDECK_TEST_QUIT_AFTER_MS closes the project window
@@ -57,6 +75,29 @@ void ScheduleTestQuit(gui::app::CArmdeckApp& app) {
         else
             QCoreApplication::quit();
     });
+}
+
+// Test harness only: ARMDECK_TEST_REPORT_WINDOWS writes "window shown: "
+// and the object name of each top-level window (a box, a dialog too) to the
+// standard error when it shows.
+class WindowReport : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow())
+            std::fprintf(stderr, "window shown: %s\n",
+                         watched->objectName().isEmpty() ? watched->metaObject()->className()
+                                                         : qPrintable(watched->objectName()));
+        return false;
+    }
+};
+
+void ReportWindows() {
+    if (qEnvironmentVariableIsSet("ARMDECK_TEST_REPORT_WINDOWS"))
+        qApp->installEventFilter(new WindowReport(qApp));
 }
 
 // Test harness only: ARMDECK_TEST_REPORT_LIBRARIES writes to the standard
@@ -86,8 +127,16 @@ int main(int argc, char** argv) {
         gui::app::CommandLine::Action::Run)
         return AnswerCommandLine(argc, argv);
 
+    // Without a display the window system cannot start: one line says so.
+    const QString noDisplay =
+        gui::app::NoDisplayWatch::DisplayNamed() ? QString() : InProgramLanguage(argc, argv, [&] {
+            return gui::app::NoDisplayText(RawArguments(argc, argv));
+        });
+    std::optional<gui::app::NoDisplayWatch> watch(std::in_place, noDisplay);
     QApplication application(argc, argv);
+    watch.reset();
     QApplication::setApplicationName(QStringLiteral("Armdeck"));
+    ReportWindows();
     // The desktop entry the window belongs to (its icon and name in the
     // shell).
     QGuiApplication::setDesktopFileName(QStringLiteral("com.korvell.Armdeck"));
@@ -98,9 +147,10 @@ int main(int argc, char** argv) {
     gui::app::CArmdeckApp::Options options;
     options.programFolder = QCoreApplication::applicationDirPath();
     gui::app::CArmdeckApp app(options);
-    // A logout, `kill` or Ctrl+C in the terminal, and the session's end, are
-    // an Exit that nobody is there to answer (during the start too: its
-    // dialogs are cancelled).
+    // `kill`, Ctrl+C in the terminal and a closed terminal are an Exit that
+    // nobody is there to answer (during the start too: its dialogs are
+    // cancelled); the session manager's requests to save are answered as it
+    // allows.
     gui::app::TerminationSignals terminations;
     app.EndOn(terminations);
     if (!app.InitInstance(QCoreApplication::arguments()))

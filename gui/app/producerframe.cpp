@@ -655,28 +655,52 @@ bool CProducerFrame::RunCloseSequence() {
     common::tree::CProducerTreeCtrl* tree = m_view ? m_view->ProjectTreeCtrl() : nullptr;
     if (!tree)
         return true;
+    return MayEnd(*tree) && tree->CloseAllWindows();
+}
+
+bool CProducerFrame::MayEnd(common::tree::CProducerTreeCtrl& tree) {
     // A controller window in the middle of a modal operation keeps the
     // program open; the windows' placements are saved before they close.
-    if (!tree->CheckNotBusy(nullptr))
+    if (!tree.CheckNotBusy(nullptr))
         return false;
     // A project that could not be written is lost only when the user says so
     // (or nobody is there to say it).
-    if (!tree->SaveCurrentProject() && !m_withoutQuestions &&
-        common::Message(this, tr("Exit without saving the project?"),
-                        QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
-                        QMessageBox::No) != QMessageBox::Yes)
-        return false;
-    return tree->CloseAllWindows();
+    return tree.SaveCurrentProject() || m_withoutQuestions ||
+           common::Message(this, tr("Exit without saving the project?"),
+                           QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
+                           QMessageBox::No) == QMessageBox::Yes;
+}
+
+void CProducerFrame::SaveForSession() {
+    StorePlacement();
+    if (m_view && m_view->ProjectTreeCtrl())
+        m_view->ProjectTreeCtrl()->Model().StoreAllPlacements();
+    SaveWindowState();
+    SaveProjectAndSettings();
+}
+
+bool CProducerFrame::AskAndSaveForSession() {
+    if (common::tree::CProducerTreeCtrl* tree = m_view ? m_view->ProjectTreeCtrl() : nullptr) {
+        StorePlacement();
+        if (!MayEnd(*tree) || !tree->AskAboutAllEdits())
+            return false;
+    }
+    SaveForSession();
+    return true;
 }
 
 void CProducerFrame::SaveOnDestroy() {
+    SaveProjectAndSettings();
+    common::file::CProjectIniFile::GetInstance().ClearTargets();
+}
+
+void CProducerFrame::SaveProjectAndSettings() {
     auto& project = common::file::CProjectIniFile::GetInstance();
     // Saving first settles the file's name, so the recent list holds the file
     // that was written; a file that could not be written is not listed (the
     // close sequence has told the user).
     if (project.SaveProject())
         AddRecentProject(Settings().GetRecentList(), project.Path(), util::CAppIniFile::kMaxRecent);
-    project.ClearTargets();
     Settings().SaveAppSettings();
 }
 

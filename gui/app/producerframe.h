@@ -28,6 +28,9 @@ class CProducerDoc;
 namespace gui::common::panel {
 class CProducerPropertiesPanel;
 }
+namespace gui::common::tree {
+class CProducerTreeCtrl;
+}
 
 namespace gui::app {
 
@@ -97,6 +100,15 @@ public:
     // settings) and ends the program without closing the controller windows
     // (whose unsaved edits are not written).
     void EndAtOnce();
+    // The session manager asks for the data to be saved (a logout, a
+    // shutdown, a checkpoint); the program runs on and ends, if at all, when
+    // the session does. SaveForSession saves what the close saves (the window
+    // places, the project, the settings) without a question;
+    // AskAndSaveForSession first asks what File > Exit asks (unsaved edits,
+    // a project that could not be written) and closes nothing: false when the
+    // user cancelled.
+    void SaveForSession();
+    bool AskAndSaveForSession();
     // Another instance asked for the window.
     void RaiseFromElsewhere();
     // The window has closed for good (the program is ending).
@@ -146,11 +158,15 @@ private:
     void ShowOptions();
     void OnCloseTimer();
     bool RunCloseSequence();
+    // The end's first questions: no window busy, and a project that could
+    // not be written lost only when the user says so.
+    bool MayEnd(common::tree::CProducerTreeCtrl& tree);
     void StorePlacement();
     // The window has closed for good: saves and tells the application.
     void FinishClose();
     // Recent list, project file and application settings.
     void SaveOnDestroy();
+    void SaveProjectAndSettings();
     // Lists `path` first among the recent projects, in the settings file too.
     void RememberProject(const QString& path);
     void ShowTray();

@@ -1044,6 +1044,12 @@ Select the hand number and press [Next] to continue.</source>
         <translation>詳しくは &quot;%1 --help&quot; を実行してください。
 </translation>
     </message>
+    <message>
+        <source>No display was found. To run the program without one, start it as &quot;xvfb-run %1&quot; or as &quot;QT_QPA_PLATFORM=offscreen %1&quot;.
+</source>
+        <translation>ディスプレイが見つかりません。ディスプレイなしで実行するには、&quot;xvfb-run %1&quot; または &quot;QT_QPA_PLATFORM=offscreen %1&quot; として起動してください。
+</translation>
+    </message>
 </context>
 <context>
     <name>ControllerError</name>

@@ -1044,6 +1044,12 @@ Select the hand number and press [Next] to continue.</source>
         <translation>运行 &quot;%1 --help&quot; 了解更多信息。
 </translation>
     </message>
+    <message>
+        <source>No display was found. To run the program without one, start it as &quot;xvfb-run %1&quot; or as &quot;QT_QPA_PLATFORM=offscreen %1&quot;.
+</source>
+        <translation>未找到显示器。要在没有显示器的情况下运行本程序，请以 &quot;xvfb-run %1&quot; 或 &quot;QT_QPA_PLATFORM=offscreen %1&quot; 方式启动。
+</translation>
+    </message>
 </context>
 <context>
     <name>ControllerError</name>

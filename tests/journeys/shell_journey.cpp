@@ -1,12 +1,13 @@
 // The program as a whole: the project window's tree, the end of the program
-// with unsaved edits (by File > Exit, Ctrl+Q or the session's end), and a
-// start right after an end.
+// with unsaved edits (by File > Exit, Ctrl+Q or a termination signal), the
+// session manager's requests to save, and a start right after an end.
 
 #include "gui/app/armdeckapp.h"
 #include "gui/app/producerframe.h"
 #include "gui/app/terminationsignals.h"
 #include "gui/common/commandtable.h"
 #include "tests/support/journey.h"
+#include "tests/support/operationsteps.h"
 #include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +71,7 @@ TEST(Program, ExitAsksAboutEachUnsavedTableByNameAndEndsWithoutWriting) {
     }
 }
 
-TEST(Program, ALogoutEndsItWithoutQuestionsWritesNoUnsavedEditAndSavesTheRest) {
+TEST(Program, SigtermEndsItWithoutQuestionsWritesNoUnsavedEditAndSavesTheRest) {
     Journey journey;
     testsupport::FakeController& line1 = journey.AddEthernetController("Line1");
     ASSERT_TRUE(journey.Start());
@@ -87,7 +88,6 @@ TEST(Program, ALogoutEndsItWithoutQuestionsWritesNoUnsavedEditAndSavesTheRest) {
                     project.setFileTime(old, QFileDevice::FileModificationTime));
     }
 
-    // The session ends: SIGTERM.
     std::raise(SIGTERM);
     auto* project = qobject_cast<gui::app::CProducerFrame*>(journey.ProjectWindow());
     ASSERT_TRUE(testsupport::WaitUntil([&] { return project->IsClosed(); }));
@@ -103,7 +103,7 @@ TEST(Program, ALogoutEndsItWithoutQuestionsWritesNoUnsavedEditAndSavesTheRest) {
     EXPECT_TRUE(file.readAll().contains("Line1"));
 }
 
-TEST(Program, ALogoutWhileADialogIsOpenCancelsItAndEnds) {
+TEST(Program, SigtermWhileADialogIsOpenCancelsItAndEnds) {
     Journey journey;
     testsupport::FakeController& line1 = journey.AddEthernetController("Line1");
     ASSERT_TRUE(journey.Start());
@@ -113,7 +113,7 @@ TEST(Program, ALogoutWhileADialogIsOpenCancelsItAndEnds) {
     journey.App()->EndOn(terminations);
     auto* project = qobject_cast<gui::app::CProducerFrame*>(journey.ProjectWindow());
 
-    // The session ends while the user has the options open.
+    // The program is told to end while the user has the options open.
     journey.Boxes().Drive("Option", [](QDialog&) { std::raise(SIGTERM); });
     ASSERT_TRUE(testsupport::ChooseMenu(project, {"T&ools", "&Option..."}));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return project->IsClosed(); }));
@@ -122,6 +122,102 @@ TEST(Program, ALogoutWhileADialogIsOpenCancelsItAndEnds) {
     EXPECT_FALSE(journey.ControllerWindow("Line1"));
     for (const QByteArray& line : line1.lines())
         EXPECT_FALSE(line.startsWith("@WRITE")) << line.constData();
+}
+
+// A session manager's request to save, as the program sees it: whether the
+// user may be asked, and what the program answered.
+class SessionRequest : public gui::app::SessionRequest {
+public:
+    explicit SessionRequest(bool interaction) : m_interaction(interaction) {}
+    bool AllowsInteraction() override {
+        calls << "allowsInteraction";
+        return m_interaction;
+    }
+    void Cancel() override { calls << "cancel"; }
+    void Release() override { calls << "release"; }
+
+    QStringList calls;
+
+private:
+    bool m_interaction;
+};
+
+// Makes the project file look old, to see it written again.
+bool AgeProjectFile(const QString& path) {
+    QFile project(path);
+    return project.open(QIODevice::ReadWrite) &&
+           project.setFileTime(QDateTime(QDate(2001, 1, 1), QTime(0, 0)),
+                               QFileDevice::FileModificationTime);
+}
+
+bool ProjectFileWritten(const QString& path) {
+    QFile file(path);
+    return QFileInfo(path).lastModified().date().year() > 2001 && file.open(QIODevice::ReadOnly) &&
+           file.readAll().contains("Line1");
+}
+
+TEST(Program, ALogoutAsksWhatExitAsksCancelKeepsTheEditAndYesSavesIt) {
+    Journey journey;
+    testsupport::FakeController& line1 = journey.AddEthernetController("Line1");
+    ASSERT_TRUE(journey.Start());
+    EditHandTable(journey, line1, "Line1");
+    ASSERT_FALSE(HasFailure());
+    auto* project = qobject_cast<gui::app::CProducerFrame*>(journey.ProjectWindow());
+
+    // The user logs out and cancels at the question: the logout is cancelled
+    // and the program runs on with the edit.
+    journey.Boxes().Answer("Line1 - Hand", QMessageBox::Cancel);
+    SessionRequest cancelled(true);
+    journey.App()->CommitSessionData(cancelled);
+    EXPECT_EQ(cancelled.calls, QStringList({"allowsInteraction", "cancel", "release"}));
+    ASSERT_EQ(journey.Boxes().Texts().size(), 1);
+    EXPECT_TRUE(journey.Boxes().Texts()[0].startsWith("Line1 - Hand\n"));
+    EXPECT_FALSE(project->IsClosed());
+    QMainWindow* window = journey.ControllerWindow("Line1");
+    ASSERT_TRUE(window);
+    auto* table = testsupport::Find<QTableView>(window, "gui::common::grid::GridTable");
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->model()->index(4, 1).data().toString(), "1600");
+    for (const QByteArray& line : line1.lines())
+        EXPECT_FALSE(line.startsWith("@WRITE")) << line.constData();
+
+    // Again, and Yes: the edit is written, the project saved, and the program
+    // still runs.
+    ASSERT_TRUE(AgeProjectFile(journey.ProjectPath()));
+    journey.Boxes().ClearShown();
+    journey.Boxes().Answer("Line1 - Hand", QMessageBox::Yes);
+    testsupport::operation::ExpectWrite(line1, "@WRITE HND",
+                                        {"H4   =1,    1600,   2.000,   3.000"});
+    SessionRequest saved(true);
+    journey.App()->CommitSessionData(saved);
+    EXPECT_EQ(saved.calls, QStringList({"allowsInteraction", "release"}));
+    EXPECT_EQ(journey.Boxes().Texts().size(), 1);
+    EXPECT_EQ(line1.unexpected().join('|').toStdString(), "");
+    EXPECT_TRUE(ProjectFileWritten(journey.ProjectPath()));
+    EXPECT_FALSE(project->IsClosed());
+    EXPECT_TRUE(journey.ControllerWindow("Line1"));
+}
+
+TEST(Program, ALogoutThatMayNotAskSavesWhatExitSavesAndKeepsTheEditUnwritten) {
+    Journey journey;
+    testsupport::FakeController& line1 = journey.AddEthernetController("Line1");
+    ASSERT_TRUE(journey.Start());
+    EditHandTable(journey, line1, "Line1");
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(AgeProjectFile(journey.ProjectPath()));
+
+    SessionRequest request(false);
+    journey.App()->CommitSessionData(request);
+
+    EXPECT_EQ(request.calls, QStringList{"allowsInteraction"});
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+    for (const QByteArray& line : line1.lines())
+        EXPECT_FALSE(line.startsWith("@WRITE")) << line.constData();
+    EXPECT_TRUE(ProjectFileWritten(journey.ProjectPath()));
+    // The program runs on, the edit still there to be saved.
+    EXPECT_FALSE(qobject_cast<gui::app::CProducerFrame*>(journey.ProjectWindow())->IsClosed());
+    EXPECT_TRUE(journey.ControllerWindow("Line1"));
+    journey.ExpectAtClose("Line1 - Hand", QMessageBox::No);
 }
 
 TEST(Program, CtrlQOnTheProjectWindowEndsItAsFileExitDoes) {

@@ -60,16 +60,68 @@ TEST(CommandLine, HelpNamesTheOptionsAndTheFile) {
     EXPECT_FALSE(help.contains(QLatin1String("platform")));
 }
 
-TEST(CommandLine, AFileThatCannotBeOpenedIsToldOnTheStandardError) {
+TEST(CommandLine, AProjectThatCannotBeOpenedIsToldAndEndsTheStartBeforeAnyWindow) {
     ProgramProcess program;
-    ASSERT_TRUE(program.Start({"-platform", "offscreen", "/no/such.prj"}));
-    // The box that says it too waits for an answer; the end of the session
-    // answers it.
-    ASSERT_TRUE(program.WaitForError("Cannot open the file /no/such.prj.\n"));
-    program.Signal(SIGTERM);
-    ASSERT_TRUE(program.WaitForEnd());
-    EXPECT_TRUE(program.ExitedNormally());
-    EXPECT_EQ(program.ExitCode(), 1);
+    const QString text = program.File("notes.prj");
+    {
+        QFile file(text);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("shopping list\n") > 0);
+    }
+    const struct {
+        QString file;
+        QString error;
+    } cases[] = {
+        {"/no/such.prj", "Cannot open the file /no/such.prj.\n"},
+        {"/no/such.pnt", "Cannot open the file /no/such.pnt.\n"},
+        {text, QStringLiteral("\"%1\" is not a project file.\n").arg(text)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        program.SetEnv("ARMDECK_TEST_REPORT_WINDOWS", "1");
+        ASSERT_TRUE(program.Start({c.file}));
+        // It ends on its own: no box waits for a click.
+        ASSERT_TRUE(program.WaitForEnd());
+        EXPECT_TRUE(program.ExitedNormally());
+        EXPECT_EQ(program.ExitCode(), 1);
+        // The one line, and no window shown.
+        EXPECT_EQ(program.Error(), c.error);
+        // No start happened: nothing was written.
+        EXPECT_EQ(program.Settings(), QString());
+    }
+}
+
+TEST(CommandLine, WithoutADisplayOneLineSaysHowToRunItWithoutOne) {
+    const struct {
+        QStringList arguments;
+        QString language;
+        QString error;
+    } cases[] = {
+        {{},
+         "C.UTF-8",
+         "Armdeck: No display was found. To run the program without one, start it as "
+         "\"xvfb-run Armdeck\" or as \"QT_QPA_PLATFORM=offscreen Armdeck\".\n"},
+        {{"-platform", "xcb"},
+         "C.UTF-8",
+         "Armdeck: No display was found. To run the program without one, start it as "
+         "\"xvfb-run Armdeck\" or as \"QT_QPA_PLATFORM=offscreen Armdeck\".\n"},
+        {{},
+         "ja_JP.UTF-8",
+         "Armdeck: ディスプレイが見つかりません。ディスプレイなしで実行するには、"
+         "\"xvfb-run Armdeck\" または \"QT_QPA_PLATFORM=offscreen Armdeck\" "
+         "として起動してください。\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.arguments.join(' ') + ' ' + c.language).toStdString());
+        ProgramProcess program;
+        program.UnsetEnv("QT_QPA_PLATFORM");
+        program.SetEnv("LANG", c.language);
+        ASSERT_TRUE(program.Start(c.arguments));
+        ASSERT_TRUE(program.WaitForEnd());
+        EXPECT_TRUE(program.ExitedNormally());
+        EXPECT_EQ(program.ExitCode(), 1);
+        EXPECT_EQ(program.Error(), c.error);
+        EXPECT_EQ(program.Settings(), QString());
+    }
 }
 
 TEST(CommandLine, AProjectFileNamedOnTheCommandLineIsOpenedAsTheProject) {
@@ -82,8 +134,11 @@ TEST(CommandLine, AProjectFileNamedOnTheCommandLineIsOpenedAsTheProject) {
     const QString mine = program.File("mine.prj");
     ASSERT_TRUE(QFile::copy(program.RecentProject(), mine));
 
+    program.SetEnv("ARMDECK_TEST_REPORT_WINDOWS", "1");
     ASSERT_TRUE(program.Start({mine}));
     ASSERT_TRUE(program.WaitUntilRunning()) << program.Error().toStdString();
+    EXPECT_TRUE(program.Error().contains("window shown: ProducerFrame\n"))
+        << program.Error().toStdString();
     program.Signal(SIGTERM);
     ASSERT_TRUE(program.WaitForEnd());
     EXPECT_EQ(program.RecentProject(), mine);

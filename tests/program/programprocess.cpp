@@ -44,6 +44,10 @@ void ProgramProcess::SetEnv(const QString& name, const QString& value) {
     m_environment.insert(name, value);
 }
 
+void ProgramProcess::UnsetEnv(const QString& name) {
+    m_environment.remove(name);
+}
+
 QString ProgramProcess::SettingsFolder() const {
     return m_home.file("XDG_DATA_HOME/Korvell/Armdeck");
 }

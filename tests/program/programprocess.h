@@ -21,6 +21,7 @@ public:
 
     // Before Start(): an environment variable of the program.
     void SetEnv(const QString& name, const QString& value);
+    void UnsetEnv(const QString& name);
     // Armdeck.ini in the program's settings folder, written before Start().
     bool WriteSettings(const QByteArray& content);
 

@@ -56,6 +56,10 @@ public:
     // enables the buttons it handles.
     QAction* ToolBarAction(int id) const;
     const QList<QToolBar*>& ToolBars() const { return m_toolBars; }
+    // Asks about the edits the window holds unsaved (Yes writes them, No
+    // keeps them unsaved); false when the user cancelled. The close asks
+    // it, and so does the session's request to save.
+    virtual bool CanClose();
 
 protected:
     virtual bool CreateToolBar() { return true; }
@@ -64,8 +68,6 @@ protected:
                          std::initializer_list<ToolBarButton> buttons);
     void ApplyTextLabels();
     CGridViewOps* GridView() const;
-    // True when the window may close; asked by closeEvent.
-    virtual bool CanClose();
     // The common grid rule: ask the grid view, write on Yes.
     bool CanCloseGrid();
     // 0x800E for the common grid windows: reread a modified grid.

@@ -298,6 +298,25 @@ void CTargetFrame::closeEvent(QCloseEvent* event) {
     DisposeWindow(this);
 }
 
+bool CTargetFrame::AskAboutEdits() {
+    QList<QPointer<CTargetChildFrame>> children;
+    for (QMdiSubWindow* child : m_mdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        if (auto* frame = qobject_cast<CTargetChildFrame*>(child); frame && !IsDisposed(frame))
+            children.append(frame);
+    }
+    // A box's loop may close a window on the way.
+    for (const QPointer<CTargetChildFrame>& child : children) {
+        if (child && !child->CanClose())
+            return false;
+    }
+    for (Pane pane : kClosingPanes) {
+        auto* closing = dynamic_cast<CPaneCloseOps*>(m_panes[pane].data());
+        if (closing && !closing->CanClose())
+            return false;
+    }
+    return true;
+}
+
 bool CTargetFrame::IsKeyRuleEvent(QObject* watched, QEvent* event) const {
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
         return false;

@@ -117,6 +117,9 @@ public:
 
     std::shared_ptr<core::IFTargetDoc> GetTargetDoc() const override { return m_document; }
     bool IsOnline() const;
+    // Asks what the close asks about the data windows' unsaved edits (Yes
+    // writes them), and closes nothing; false when the user cancelled.
+    bool AskAboutEdits();
     // The receiver of 0x8000 when the window closes, and of 0x9003.
     void SetProjectWindow(QObject* window) { m_projectWindow = window; }
     QObject* ProjectWindow() const { return m_projectWindow.data(); }

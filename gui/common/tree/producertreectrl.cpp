@@ -283,6 +283,17 @@ bool CProducerTreeCtrl::CloseAllWindows() {
     return true;
 }
 
+bool CProducerTreeCtrl::AskAboutAllEdits() {
+    ProjectBusyGuard busy;
+    for (const auto& document : m_model.TargetDocuments()) {
+        QWidget* window = ProjectTreeModel::GetItemWindow(m_model.FindTargetItem(document.get()));
+        auto* target = qobject_cast<frame::CTargetFrame*>(window);
+        if (target && !target->AskAboutEdits())
+            return false;
+    }
+    return true;
+}
+
 bool CProducerTreeCtrl::RemoveTarget(TreeItem* item) {
     const auto document = ProjectTreeModel::GetItemDoc(item);
     if (!document)

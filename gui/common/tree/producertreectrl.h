@@ -121,6 +121,9 @@ public:
     bool CloseFileWindow(TreeItem* item);
     // Closes every window, stopping at the first refusal.
     bool CloseAllWindows();
+    // Asks about every window's unsaved edits in the order CloseAllWindows
+    // closes them, and closes none; false at the first Cancel.
+    bool AskAboutAllEdits();
     void DeleteTarget();
     bool RenameItem(TreeItem* item, const QString& text);
     bool RenameDataFile(const QString& name);

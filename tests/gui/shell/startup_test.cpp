@@ -171,7 +171,10 @@ TEST(Startup, AFileOnTheCommandLineThatCannotBeOpenedEndsTheProgram) {
     options.showSplash = false;
     CArmdeckApp app(options);
     EXPECT_FALSE(app.InitInstance({QStringLiteral("Armdeck"), QStringLiteral("/no/such.prj")}));
-    EXPECT_EQ(ui->Boxes().size(), 1u);
+    EXPECT_EQ(app.StartExitCode(), 1);
+    // Said on the standard error, before any window.
+    EXPECT_EQ(ui->Boxes().size(), 0u);
+    EXPECT_FALSE(app.ProjectWindow());
 }
 
 TEST(Languages, EachLibraryTranslatesAfterARestart) {
