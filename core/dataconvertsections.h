@@ -7,6 +7,8 @@
 
 #include "core/dataconvertdetail.h"
 
+#include <set>
+
 namespace core {
 
 // ---------------------------------------------------------------------------
@@ -16,7 +18,9 @@ template <class Gen>
 rc::Result DataConvert<Gen>::ParseSft(const QString& text) {
     auto guard = Guard();
     auto& sfts = Stored<5>();
-    typename CSfts::mapped_type sft;
+    // The shifts this body has given lines so far: a further line of one of
+    // them completes it, wherever it stands in the body.
+    std::set<int> given;
     for (QStringView line : Lines(text)) {
         if (line.isEmpty())
             continue;
@@ -24,19 +28,23 @@ rc::Result DataConvert<Gen>::ParseSft(const QString& text) {
         SplitTokens(u"=", pieces, line);
         QString key = pieces[0];
         if (key.contains(u"*S")) {
-            sfts.erase(util::ParseInt(StripChars(key, u"*S").trimmed()));
+            const int number = util::ParseInt(StripChars(key, u"*S").trimmed());
+            sfts.erase(number);
+            given.erase(number);
             continue;
         }
-        std::array<double, 4>* values;
+        using Sft = typename CSfts::mapped_type;
+        using Values = std::array<double, 4> Sft::*;
+        Values values;
         QStringView letters;
         if (key.contains(u"SP")) {
-            values = &sft.sp;
+            values = &Sft::sp;
             letters = u"SP";
         } else if (key.contains(u"SM")) {
-            values = &sft.sm;
+            values = &Sft::sm;
             letters = u"SM";
         } else if (key.contains(u'S')) {
-            values = &sft.s;
+            values = &Sft::s;
             letters = u"S";
         } else {
             return rc::kDataConvertError;
@@ -49,18 +57,20 @@ rc::Result DataConvert<Gen>::ParseSft(const QString& text) {
         SplitTokens(u" ", fields, pieces[1]);
         if (fields.size() > 4)
             return rc::kDataConvertError;
+        if (number < 0)
+            continue;
         // A shift's lines fill only that shift: what its lines do not give
-        // is zero, never the values of the shift before.
-        if (number != sft.number)
-            sft = typename CSfts::mapped_type();
-        *values = {};
+        // is zero, never the values of another shift.
+        Sft sft;
+        if (given.contains(number))
+            sft = *sfts.Find(number);
+        sft.number = number;
+        sft.deleted = false;
+        sft.*values = {};
         for (qsizetype j = 0; j < fields.size(); ++j)
-            (*values)[j] = util::ParseReal(QStringView(fields[j]));
-        if (number >= 0) {
-            sft.number = number;
-            sft.deleted = false;
-            sfts.Add(sft);
-        }
+            (sft.*values)[j] = util::ParseReal(QStringView(fields[j]));
+        sfts.Add(sft);
+        given.insert(number);
     }
     return rc::kOk;
 }
@@ -164,14 +174,37 @@ rc::Result DataConvert<Gen>::ParsePlt(const QString& text) {
     // (a file of all data), the points are that table's.
     auto& pnts = Stored<1>();
     const bool takePoints = pnts.empty();
-    auto numberAfter = [](QStringView line, QStringView key) {
+    // The point lines of each pallet of this body, by their place 1 to 5.
+    // They are the points from the pallet's first point on, so they are
+    // stored only at the end, for the pallets the body leaves stored and
+    // from the first point each one ends with: a point of a pallet never
+    // stored, or one it no longer reaches, would be read but never written.
+    using Pnt = typename CPnts::mapped_type;
+    std::map<int, std::map<int, Pnt>> palletPoints;
+    const auto storePoints = [&] {
+        for (const auto& [pallet, points] : palletPoints) {
+            const auto* plt = plts.Find(pallet);
+            if (!plt || plt->plp < 0)
+                continue;
+            for (auto [k, pnt] : points) {
+                const std::int64_t number = std::int64_t(plt->plp) + k - 1;
+                if (number > std::numeric_limits<int>::max() || pnts.Find(int(number)))
+                    continue;
+                pnt.number = int(number);
+                pnts.Add(pnt);
+            }
+        }
+    };
+    const auto numberAfter = [](QStringView line, QStringView key) {
         return util::ParseInt(StripLeadingChars(line, key).trimmed());
     };
     for (QStringView line : Lines(text)) {
         if (line.isEmpty())
             continue;
         if (line.contains(u"*PL")) {
-            plts.erase(util::ParseInt(StripChars(line, u"*PL").trimmed()));
+            const int number = util::ParseInt(StripChars(line, u"*PL").trimmed());
+            plts.erase(number);
+            palletPoints.erase(number);
             continue;
         }
         if (!line.contains(u'=')) {
@@ -182,6 +215,7 @@ rc::Result DataConvert<Gen>::ParsePlt(const QString& text) {
             open = typename CPlts::mapped_type();
             pointsAllowed = false;
             open.number = util::ParseInt(StripLeadingChars(line, u"PL"));
+            palletPoints.erase(open.number);
             continue;
         }
         if (line.contains(u"PLN")) {
@@ -201,9 +235,11 @@ rc::Result DataConvert<Gen>::ParsePlt(const QString& text) {
             // The pallet's points travel in the point table, where its writer
             // finds them again: without them a pallet file would lose its
             // points on the next save.
-            if (!pointsAllowed)
+            if (!pointsAllowed) {
+                storePoints();
                 return rc::kDataConvertError;
-            if (!takePoints)
+            }
+            if (!takePoints || open.number < 0)
                 continue;
             const qsizetype from = line.indexOf(u"P[") + 2;
             const qsizetype close = line.indexOf(u']', from);
@@ -211,21 +247,19 @@ rc::Result DataConvert<Gen>::ParsePlt(const QString& text) {
             if (close < 0 || equals < close)
                 continue;
             const int k = util::ParseInt(line.sliced(from, close - from).trimmed());
-            const std::int64_t pointNumber = std::int64_t(open.plp) + k - 1;
-            if (k < 1 || k > 5 || pointNumber < 0 || pointNumber > std::numeric_limits<int>::max())
+            if (k < 1 || k > 5)
                 continue;
-            typename CPnts::mapped_type pnt;
-            pnt.number = int(pointNumber);
-            if (!datatext_detail::ReadPointValues(line.sliced(equals + 1), pnt))
-                continue;
-            if (!pnts.Find(pnt.number))
-                pnts.Add(pnt);
+            Pnt pnt;
+            if (datatext_detail::ReadPointValues(line.sliced(equals + 1), pnt))
+                palletPoints[open.number].try_emplace(k, pnt);
         } else {
+            storePoints();
             return rc::kDataConvertError;
         }
     }
     if (open.number >= 0)
         plts.Add(open);
+    storePoints();
     return rc::kOk;
 }
 

@@ -7,6 +7,8 @@
 #include "core/zan/zandataconvert.h"
 
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <type_traits>
 
 namespace core {
@@ -57,11 +59,13 @@ rc::Result Sole(Convert& convert, const QString& reply, int, const IFCommand&) {
 }
 
 // The generations number the axes differently: 1 to 6 in the newer, 0 to 5
-// in the older one.
+// in the older one. The number read saturates, so the older one's slot is
+// counted wide: the largest number names no slot rather than overflowing.
 template <class Convert, int kind>
 rc::Result AxisText(Convert& convert, const QString& reply, int robot, const IFCommand& command) {
-    const int slot = Number(command, "axis") + (kZan<Convert> ? 0 : 1);
-    return ParseAxisTextReply<kind>(convert.DataStore(), reply, robot, slot);
+    const std::int64_t slot = std::int64_t(Number(command, "axis")) + (kZan<Convert> ? 0 : 1);
+    const bool fits = slot <= std::numeric_limits<int>::max();
+    return ParseAxisTextReply<kind>(convert.DataStore(), reply, robot, fits ? int(slot) : 0);
 }
 
 // The command number keys the result; without one nothing is stored.

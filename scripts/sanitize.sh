@@ -8,14 +8,16 @@
 #            documents, the cyclic monitor, the transfers and the
 #            communication manager, the end-to-end tests of every window
 #            family (a connected document with its monitor running under the
-#            windows) and every journey. What Qt and glib do inside their own
+#            windows), the find worker's runs, a message posted from a
+#            worker thread, and every journey. What Qt and glib do inside their own
 #            code (its allocations, copies and frees, ordered by locks the
 #            checker cannot see) is left out with ignore_noninstrumented_
 #            modules, not suppressed: suppressions (scripts/tsan.supp) may
 #            name Qt and glib functions only. A race planted between two
 #            functions of ours under a Qt timer is run first and must be
 #            reported, so that neither hides anything of ours.
-# Each finding is printed with its stacks.
+# Each finding is printed with its stacks and fails the run, one made in a
+# process a test started too.
 #
 #   scripts/sanitize.sh [address|thread|all]    (default: all)
 #
@@ -63,13 +65,14 @@ if [ "$what" = address ] || [ "$what" = all ]; then
     || status=1
 fi
 
-# Test programs under the thread checker, each with the tests it runs there.
-# test_wirehub: the host lookup runs on threads that glibc's getaddrinfo_a
-# starts behind the checker's back, which it cannot run. The other tests of
-# the window programs drive the windows against the recording fake document
-# on one thread.
+# Test programs under the thread checker, each with the tests it runs there:
+# every test of the programs where threads meet, and of the others the tests
+# where a thread of ours runs (a real connection, the find worker, a post
+# from a worker). The other tests of the window programs drive the windows
+# against the recording fake document on one thread.
 thread_programs() {
   cat <<'EOF'
+test_util WindowMessage.PostFromAWorkerArrivesInOrderWhenPumped
 test_util_shell *
 test_core_command *
 test_core_store *
@@ -78,20 +81,21 @@ test_core_connection *
 test_core_targetdoc *
 test_core_cyclic *
 test_core_transfer *
-test_wirehub -TcpChannel.HostNameIsLookedUp:TcpChannel.CloseDuringTheHostLookupCancelsTheOpen
+test_wirehub *
 test_gui_frame FrameEndToEnd.*:ZanFrameEndToEnd.*
 test_gui_zanpanes PanesEndToEnd.*
 test_gui_windowtree WindowTreeEndToEnd.*
 test_gui_grids *TablesEndToEnd.*:TableCancel.*
 test_gui_points PointsEndToEnd.*
 test_gui_pgmtext ZanPgmEditViewEndToEnd.*
-test_gui_maintenance MaintenanceEndToEnd.*
+test_gui_maintenance MaintenanceEndToEnd.*:OriginAllEndToEnd.*:ServoDialogEndToEnd.*
+test_settingsdialogs CommSettingEndToEnd.*
 test_gui_pointtrace TraceEndToEnd.*
 test_gui_jog JogEndToEnd.*:JogInTheWindow.*
 test_transfer TransferEndToEnd.*
 test_gui_wizards WizardEndToEnd.*
 test_gui_ioviews IOViewsEndToEnd.*
-test_gui_find FindEndToEnd.*
+test_gui_find FindEndToEnd.*:ZanFindResult.ARestartedFindAllDropsTheOldRun:ZanFindResult.CancelEndsFindAllWithoutItsTotal
 EOF
   # Every journey.
   build_targets_matching '^journey_[A-Za-z0-9_]*$' | grep -v '_autogen' | sed 's/$/ */'
@@ -181,7 +185,9 @@ if [ "$what" = thread ] || [ "$what" = all ]; then
   done
   wait
   compgen -G "$logs/*.failed" >/dev/null && status=1
-  # Every finding with its stacks.
+  # Every finding with its stacks. A finding fails the run wherever it was
+  # made: a program a journey starts as a second process writes its own
+  # report, and its exit status reaches no test.
   for report in "$logs"/*; do
     case "$report" in
       *.out | *.report | *.failed) continue ;;
@@ -189,6 +195,7 @@ if [ "$what" = thread ] || [ "$what" = all ]; then
     [ -e "$report" ] || continue
     echo "---- ${report#"$logs"/}"
     cat "$report"
+    status=1
   done
 fi
 

@@ -233,6 +233,15 @@ TEST(QueryReply, AxisReferenceTextsByGeneration) {
              EXPECT_EQ(Copy<61>(s)[1], (core::CAbsrpos{1, {}}));
          },
          Gen::kRuz2},
+        {"an axis number past the largest integer writes no slot",
+         0x18,
+         {{"robot", "1"}, {"axis", "99999999999"}},
+         "5\r\n",
+         rc::kOk,
+         nullptr,
+         [](const IFDataManager& s, Generation) {
+             EXPECT_EQ(Copy<61>(s)[1], (core::CAbsrpos{1, {}}));
+         }},
         {"newer generation: axis 0 makes an element of empty texts",
          0x17,
          {{"robot", "4"}, {"axis", "0"}},

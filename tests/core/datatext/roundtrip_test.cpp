@@ -269,6 +269,42 @@ TYPED_TEST(RoundTrip, DeletedElementsEraseWhatTheReaderHolds) {
     EXPECT_TRUE(clbs.contains(1));
 }
 
+// Texts no writer makes, but that a reader takes: what it stored comes back
+// whole from the writer's text.
+TYPED_TEST(RoundTrip, WhatAReaderTookTheWriterGivesBack) {
+    const struct {
+        const char* name;
+        const char* text;
+        int kind;
+    } cases[] = {
+        {"a pallet point before any pallet", "PLP=\nP[1]=", core::kDataFilePlt},
+        {"a pallet point of a pallet erased later", "PL0\nPLP=5\nP[1]=1 2 3 4 5 6\n*PL0\n",
+         core::kDataFilePlt},
+        {"a pallet point of a pallet opened again",
+         "PL0\nPLP=5\nP[2]=1 2 3 4 5 6\nPL0\nPLP=7\nP[1]=7 7 7 7 7 7\n", core::kDataFilePlt},
+        {"a pallet point read before the first point changed",
+         "PL0\nPLP=5\nP[1]=1 2 3 4 5 6\nPLP=-2\n", core::kDataFilePlt},
+        {"pallets whose points overlap",
+         "PL1\nPLP=5\nP[1]=1 1 1 1 1 1\nPL0\nPLP=4\nP[2]=2 2 2 2 2 2\n", core::kDataFilePlt},
+        {"a pallet with a point before the point table",
+         "[PLT]\nPL0\nPLP=5\nP[1]=1 2 3 4 5 6\n[PNT]\nP6=9 9 9 9 9 9\n[END]\n", core::kDataFileAll},
+    };
+    for (const auto& c : cases) {
+        typename TestFixture::Store first;
+        ASSERT_EQ(typename TestFixture::Convert("\n", first).ParseDataText(c.text, c.kind), rc::kOk)
+            << c.name;
+        QString written;
+        ASSERT_EQ(typename TestFixture::Convert("\n", first).WriteDataText(written, c.kind, false),
+                  rc::kOk)
+            << c.name;
+        typename TestFixture::Store second;
+        ASSERT_EQ(typename TestFixture::Convert("\n", second).ParseDataText(written, c.kind),
+                  rc::kOk)
+            << c.name;
+        this->ExpectSameProgramData(first, second, c.name);
+    }
+}
+
 TYPED_TEST(RoundTrip, NumbersStayInTheCLocale) {
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::German));

@@ -25,6 +25,15 @@ TYPED_TEST(DataText, ShiftLines) {
     EXPECT_EQ(text, Crlf({"S1   =1.000 2.000 3.000 4.000", "SP1  =5.000 6.000 7.000 8.000",
                           "SM1  =-1.000 -2.000 -3.000 -4.000", "*S7   ", ""}));
 
+    // A shift's lines apart in the text complete the one shift; after its
+    // deletion, a line starts it afresh.
+    ASSERT_EQ(this->Parse(Crlf({"S4=1 2 3 4", "S5=9", "SP4=5 6 7 8", "*S5", "SM5=1"}),
+                          core::kDataFileSft),
+              rc::kOk);
+    this->store.GetSfts(sfts);
+    EXPECT_EQ(sfts[4], (core::CSft{4, false, {1, 2, 3, 4}, {5, 6, 7, 8}, {}}));
+    EXPECT_EQ(sfts[5], (core::CSft{5, false, {}, {}, {1, 0, 0, 0}}));
+
     ASSERT_EQ(this->Parse(Crlf({"*S1", "*S99   "}), core::kDataFileSft), rc::kOk);
     this->store.GetSfts(sfts);
     EXPECT_FALSE(sfts.contains(1));
