@@ -1,6 +1,7 @@
 #include "gui/common/dlg/transfer/datatransferdlg.h"
 
 #include "core/conn/ifconnectioninfo.h"
+#include "core/idatamanager.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
 #include "gui/common/commandwaitscope.h"
@@ -408,6 +409,11 @@ rc::Result CDataTransferDlg::MoveData(CommandWaitDlg* wait) {
     if (IsDataFile(*source) && IsDataFile(*destination)) {
         hand(destination);
         result = destination->LoadFile();
+        // A destination file not made yet holds nothing to keep.
+        if (result == rc::kDatafileMissing) {
+            destination->DataManager()->ClearProgramData();
+            result = rc::kOk;
+        }
         if (result == rc::kOk) {
             hand(source);
             result = source->ComposeTransferData(destination);
