@@ -249,11 +249,15 @@ rc::Result TargetDoc<Gen>::HandleReply(const std::shared_ptr<IFCommand>& command
         (family == family::kUtility ||
          (family == family::kWrite && !command->HasParam(targetdoc::kSaveAsArgument)))) {
         // A data file that could not be written fails the command, so that
-        // the window keeps its change marks and tells the user why. Stored
-        // data that make no text leave the file as it was, as always.
-        const rc::Result saved = SaveFile();
-        if (result == rc::kOk && saved != rc::kDatafileEmpty)
-            return saved;
+        // the window keeps its change marks and tells the user why.
+        rc::Result saved = SaveFile();
+        if (result != rc::kOk)
+            return result;
+        // Every record of the file's kind is gone: the file holds none, or
+        // the old ones would come back at the next open.
+        if (saved == rc::kDatafileEmpty)
+            saved = m_connection->WriteAll(QString());
+        return saved;
     }
     return result;
 }

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -86,16 +85,6 @@ bool IsSafeFileName(const QString& name) {
 bool IsExistingFile(const QString& path) {
     const QFileInfo info(path);
     return !path.isEmpty() && info.exists() && !info.isDir();
-}
-
-int EnsureFileExists(const QString& path) {
-    if (path.isEmpty() || QFileInfo(path).isFile())
-        return 0;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return 0;
-    file.close();
-    return 1;
 }
 
 QString UnwritablePathText(const QString& path) {

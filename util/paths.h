@@ -48,9 +48,6 @@ bool IsSafeFileName(const QString& name);
 
 // The path exists and is not a folder.
 bool IsExistingFile(const QString& path);
-// Creates an empty file when no regular file of that path exists: 1 when it
-// was created, 0 when it existed or could not be created.
-int EnsureFileExists(const QString& path);
 // Why a whole file cannot be written at `path`, as the system says it, after
 // the path ("<path>: <reason>"); empty when a write would start there. Tried
 // as the program's file writes do (a new file beside the old one, renamed

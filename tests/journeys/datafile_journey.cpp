@@ -143,6 +143,37 @@ INSTANTIATE_TEST_SUITE_P(
                  "SM1  =0.000 0.000 0.000 0.000\r\n\r\n"}),
     [](const ::testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
 
+// Every point of a file deleted with the user's keys and saved: the file
+// holds none, and its window opened again shows none.
+TEST(DataFile, EveryPointDeletedAndSavedStaysDeletedAtTheNextOpen) {
+    Journey journey;
+    ASSERT_TRUE(journey.Start());
+    const QString path = FileBeside(journey, QStringLiteral("gone.pnt"));
+    ASSERT_TRUE(WriteFileBytes(path, kTwoPoints));
+    QMainWindow* window = testsupport::OpenDataFile(journey, path);
+    ASSERT_TRUE(window);
+    GridTable* table = testsupport::OpenGrid(window, caption::kPoint);
+    ASSERT_TRUE(table);
+    testsupport::Click(table, table->model()->index(1, 1));
+    testsupport::Key(Qt::Key_A, Qt::ControlModifier, table);
+    testsupport::Key(Qt::Key_Delete, Qt::NoModifier, table);
+    ASSERT_EQ(table->model()->index(2, 1).data().toString(), "");
+
+    ASSERT_TRUE(Choose(window, cmd::kSave));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return FileBytes(path) != kTwoPoints; }));
+    EXPECT_EQ(FileBytes(path), QByteArray());
+
+    // Saved: the window closes without a question and opens again empty.
+    ASSERT_TRUE(CloseAndWait(window));
+    QMainWindow* again = journey.OpenController(QFileInfo(path).fileName());
+    ASSERT_TRUE(again);
+    GridTable* reopened = testsupport::OpenGrid(again, caption::kPoint);
+    ASSERT_TRUE(reopened);
+    for (int row : {1, 2})
+        EXPECT_EQ(reopened->model()->index(row, 1).data().toString(), "") << "P" << row;
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
 // A data file's window exported to another file while an edit is not saved
 // yet: the copy holds the edit, the file keeps its bytes until the user
 // saves, and then holds the edit too.

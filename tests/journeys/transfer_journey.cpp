@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
@@ -34,6 +35,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -424,6 +426,101 @@ INSTANTIATE_TEST_SUITE_P(
                                "4.2:Undefined Error\n"
                                "Written to the controller before the transfer stopped: Program"}),
     [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+
+// The controller lost in the middle of a backup's reads. While the boxes
+// that tell it show, no file of the chosen name is on disk that looks like
+// a backup, a file that was there keeps every byte, and each box belongs to
+// the transfer dialog, so the dialog stays above the controller's window.
+struct LostCase {
+    const char* name;
+    QByteArray before;  // the file of the chosen name; empty: none
+};
+
+class LostDuringBackup : public OnLine1<::testing::TestWithParam<LostCase>> {};
+
+// `box` is the dialog's or one of its boxes'.
+bool BelongsTo(const QWidget& box, const QWidget* dialog) {
+    for (const QWidget* owner = box.parentWidget(); owner; owner = owner->parentWidget()) {
+        if (owner == dialog)
+            return true;
+    }
+    return false;
+}
+
+TEST_P(LostDuringBackup, LeavesNoFileThatLooksLikeABackupAndItsBoxesStayOverTheDialog) {
+    const LostCase& data = GetParam();
+    const QString path = FileBeside(journey, QStringLiteral("lost.all"));
+    if (!data.before.isEmpty()) {
+        ASSERT_TRUE(WriteFileBytes(path, data.before));
+    }
+    const QByteArray expectedFile = data.before.isEmpty() ? "<missing>" : data.before;
+
+    const qsizetype before = fake.lines().size();
+    fake.Expect("@!READ TAG", kTags);
+    fake.Expect("@!READ <MAIN>", "BEGIN\rNAME=MAIN\rHALT\r\rEND\r");
+    // The cable is pulled once the first point has come.
+    fake.Expect("@!READ PNT", "BEGIN\r" + kReadPoint + "\r");
+    QTimer cable;
+    QObject::connect(&cable, &QTimer::timeout, [&] {
+        if (fake.lines().contains("@!READ PNT")) {
+            cable.stop();
+            fake.Disconnect();
+        }
+    });
+    cable.start(5);
+    QPointer<CDataTransferDlg> transfer;
+    struct Seen {
+        QString text;
+        QByteArray file;
+        bool overTheDialog = false;
+    };
+    std::vector<Seen> seen;
+    const auto read = [&](QDialog& box) {
+        seen.push_back(
+            {qobject_cast<QMessageBox*>(&box)->text(), FileBytes(path), BelongsTo(box, transfer)});
+    };
+    const auto clickOk = [](QDialog& box) {
+        testsupport::Click(qobject_cast<QMessageBox*>(&box)->button(QMessageBox::Ok));
+    };
+    DriveTransfer(journey, [&](CDataTransferDlg& dialog) {
+        transfer = &dialog;
+        TypePath(dialog.Widgets().destinationPath, path);
+        ClickOk(dialog);
+    });
+    if (!data.before.isEmpty())
+        journey.Boxes().Answer(
+            Tr("gui::common::dlg::transfer::CDataTransferMenuDlg", "Do overwrite?"),
+            QMessageBox::Yes);
+    // The user reads the transfer's report until the window's watch has
+    // told the loss as well.
+    journey.Boxes().Drive(Tr(kDialog, "Data transfer error"), [&](QDialog& box) {
+        read(box);
+        EXPECT_TRUE(testsupport::WaitUntil([&] { return seen.size() == 2; }));
+        clickOk(box);
+    });
+    journey.Boxes().Drive(QStringLiteral("Connection Error."), [&](QDialog& box) {
+        read(box);
+        clickOk(box);
+    });
+    ASSERT_TRUE(ChooseAndAnswer(journey, window, cmd::kControllerBackup));
+
+    EXPECT_EQ(SentSince(fake, before),
+              (QList<QByteArray>{"@!READ TAG", "@!READ <MAIN>", "@!READ PNT"}));
+    ASSERT_EQ(seen.size(), 2u);
+    for (const Seen& box : seen) {
+        SCOPED_TRACE(box.text.toStdString());
+        EXPECT_EQ(box.file.toStdString(), expectedFile.toStdString());
+        EXPECT_TRUE(box.overTheDialog);
+    }
+    EXPECT_EQ(FileBytes(path).toStdString(), expectedFile.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LostDuringBackup,
+                         ::testing::Values(LostCase{"ANewFile", {}},
+                                           LostCase{"AFileThatWasThere", kBackupFile}),
+                         [](const ::testing::TestParamInfo<LostCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(Copy, OneControllerCopiedToAnotherFromTheProjectWindow) {
     Journey journey;

@@ -19,6 +19,7 @@
 #include "gui/zan/tree/zantargettree.h"
 #include "gui/zan/widget/toolbarbuttons.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -61,6 +62,24 @@ public:
 private:
     QPointer<common::dlg::CStartingDialog> m_dialog;
 };
+
+// The window a box the watch shows by itself goes over: the modal dialog
+// that blocks `window` while one runs (a transfer's), so that the box keeps
+// that dialog above the window instead of raising the window over it; else
+// `window` itself.
+QWidget* BoxOwner(QWidget* window) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == window->window())
+        return window;
+    if (modal->windowModality() == Qt::ApplicationModal)
+        return modal;
+    // A window-modal dialog blocks only the window it belongs to.
+    for (QWidget* owner = modal->parentWidget(); owner; owner = owner->parentWidget()) {
+        if (owner->window() == window->window())
+            return modal;
+    }
+    return window;
+}
 
 void Warn(QWidget* window, const QString& text) {
     common::Ui().ShowMessage(window, text, QMessageBox::Ok, QMessageBox::Warning,
@@ -111,7 +130,7 @@ void CZanTargetFrame::OnTimer() {
         document->SetCyclicPause(true);
         PostToOnlineWindows(cf::msg::kConnectionLost, true);
         ShowConnectionState();
-        Warn(this, tr("Connection Error."));
+        Warn(BoxOwner(this), tr("Connection Error."));
     }
     if (m_controllerBar) {
         const bool enabled = IsCloseEnabled();

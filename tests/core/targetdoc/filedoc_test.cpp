@@ -294,6 +294,29 @@ TYPED_TEST(FileDocTest, EditsOfADataFileRewriteTheFile) {
     EXPECT_TRUE(ReadFile(path).contains("P6 "));
 }
 
+// An edit that leaves the file's kind with no record writes the file with
+// none: the records erased do not come back at the next open.
+TYPED_TEST(FileDocTest, AnEditThatLeavesNoRecordEmptiesTheFile) {
+    const QString path = this->dir.file(QStringLiteral("one.pgm"));
+    auto document = this->FileDoc(QStringLiteral("one.pgm"));
+    this->StoreOf(document).ModifyPgms([](CPgms& c) { c.Add({3, false, "SUB", "RETURN"}); });
+    ASSERT_EQ(document->SaveFile(), rc::kOk);
+    ASSERT_TRUE(ReadFile(path).contains("SUB"));
+
+    auto erase = CreateCommand(0x3002);
+    erase->Param(QStringLiteral("type")) = QStringLiteral("PGM");
+    erase->Param(QStringLiteral("name")) = QStringLiteral("SUB");
+    ASSERT_EQ(document->ExecuteCommand(erase), rc::kOk);
+    EXPECT_TRUE(QFileInfo(path).isFile());
+    EXPECT_EQ(ReadFile(path), QByteArray());
+
+    auto again = this->FileDoc(QStringLiteral("one.pgm"));
+    ASSERT_EQ(again->LoadFile(), rc::kOk);
+    CPgms programs;
+    this->StoreOf(again).GetPgms(programs);
+    EXPECT_TRUE(programs.empty());
+}
+
 // A pallet file keeps the five points it shows through an edit of the
 // pallet and its save, byte for byte.
 TYPED_TEST(FileDocTest, APalletFileKeepsItsPointsThroughAnEdit) {

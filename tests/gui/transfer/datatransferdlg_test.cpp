@@ -306,7 +306,8 @@ TEST_F(TransferDialogTest, UnconnectedSourceIsListedAfterConnect) {
     EXPECT_FALSE(source->IsConnected());
 }
 
-TEST_F(TransferDialogTest, BackupIntoABrowsedNameMakesAnEmptyAllFile) {
+// The dialog makes no file of its own: only the transfer's write does.
+TEST_F(TransferDialogTest, BackupIntoABrowsedNameTakesItAsAnAllFile) {
     auto source = Document(core::kConnectionEthernet, u"src"_s, u"RC0"_s, {"[PNT]"});
     QWidget window;
     windows[source.get()] = &window;  // a backup takes a controller with its window open
@@ -323,7 +324,7 @@ TEST_F(TransferDialogTest, BackupIntoABrowsedNameMakesAnEmptyAllFile) {
     EXPECT_EQ(dialog.Widgets().destinationPath->text(), path + u".all"_s);
     EXPECT_FALSE(QFile::exists(path + u".all"_s));
     Ok(dialog);
-    EXPECT_TRUE(QFile::exists(path + u".all"_s));
+    EXPECT_FALSE(QFile::exists(path + u".all"_s));
     EXPECT_EQ(Steps(), (QStringList{u"src:ReadTransferData"_s, u"new:WriteTransferData"_s}));
     EXPECT_TRUE(reloaded.empty());  // the backed-up controller is the source
 }

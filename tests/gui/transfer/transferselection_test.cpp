@@ -116,17 +116,16 @@ TEST(TransferText, SplitTextDropsEmptyPieces) {
     EXPECT_EQ(pieces, (QStringList{u"a"_s, u"b"_s, u"c"_s}));
 }
 
-TEST(TransferFiles, EnsureFileExistsCreatesOnlyAMissingFile) {
+TEST(TransferFiles, AnExistingFileIsARegularFile) {
     testsupport::TempDir dir;
     const QString path = dir.file(u"backup.all"_s);
     EXPECT_FALSE(util::IsExistingFile(path));
-    EXPECT_EQ(util::EnsureFileExists(path), 1);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
     EXPECT_TRUE(util::IsExistingFile(path));
-    EXPECT_EQ(QFile(path).size(), 0);
-    EXPECT_EQ(util::EnsureFileExists(path), 0);
     EXPECT_FALSE(util::IsExistingFile(dir.path()));
-    // A path under a regular file cannot be made, even by root.
-    EXPECT_EQ(util::EnsureFileExists(path + u"/inner.all"_s), 0);
+    EXPECT_FALSE(util::IsExistingFile(QString()));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/commandids.h"
 #include "core/conn/ifconnectioninfo.h"
+#include "core/idatamanager.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
 #include "gui/common/commandwaitscope.h"
@@ -409,6 +410,11 @@ rc::Result CDataTransferDlg::MoveData(CommandWaitDlg* wait) {
     if (IsDataFile(*source) && IsDataFile(*destination)) {
         hand(destination);
         result = destination->LoadFile();
+        // A destination file not made yet holds nothing to keep.
+        if (result == rc::kDatafileMissing) {
+            destination->DataManager()->ClearProgramData();
+            result = rc::kOk;
+        }
         if (result == rc::kOk) {
             hand(source);
             result = source->ComposeTransferData(destination);

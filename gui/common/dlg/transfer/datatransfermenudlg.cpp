@@ -11,12 +11,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -342,18 +340,9 @@ void CDataTransferMenuDlg::OnOK() {
     }
     UpdateSource();
     UpdateDestination();
-    QString made;
-    if (Destination() && Destination() == m_destinationFileDoc) {
-        const QString path = FilePathOf(m_destinationFileDoc);
-        if (!util::IsExistingFile(path) && util::EnsureFileExists(path) == 1)
-            made = path;
-    }
-    const QPointer<CDataTransferMenuDlg> self(this);
+    // A new destination file is made by the transfer's write, once its bytes
+    // are down: a transfer that fails leaves no file that looks like one.
     CDataTransferDlg::OnOK();
-    // A file made for a transfer that did not end is no backup: it goes
-    // again while nothing was written into it.
-    if (!made.isEmpty() && !(self && Transferred()) && QFileInfo(made).size() == 0)
-        QFile::remove(made);
 }
 
 }  // namespace gui::common::dlg::transfer
