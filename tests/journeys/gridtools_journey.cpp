@@ -44,6 +44,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
+#include <QToolBar>
 
 namespace {
 
@@ -648,6 +649,16 @@ TEST_P(PointTeach, AReadWithoutAPositionTeachesNothingAndIsTold) {
         return testsupport::operation::Joined(lines);
     };
     const auto teachRow = [&](int row, const QByteArray& reply) {
+        // Teach is greyed until the teach before it has ended.
+        const bool enabled = testsupport::WaitUntil([&] {
+            for (QToolBar* bar : Frame(table)->findChildren<QToolBar*>()) {
+                if (QWidget* button = bar->widgetForAction(teach))
+                    return button->isEnabled();
+            }
+            return false;
+        });
+        if (!enabled)
+            return false;
         testsupport::Click(table, table->model()->index(row, 1));
         fake.Expect("@?ORIGIN 1,0", "1\rOK\r");
         fake.Expect(c.read, reply);

@@ -293,6 +293,49 @@ TEST(BoxWatcher, AnswersAnnouncedBoxesByClicksAndFailsOnOthers) {
         "no box appeared");
 }
 
+// A second box that shows while the first is being brought to the front
+// keeps the first one's answer on record.
+TEST(BoxWatcher, ABoxShownWhileAnotherIsActivatedKeepsBothAnswers) {
+    testsupport::BoxWatcher boxes;
+    boxes.Answer(QStringLiteral("First"), QMessageBox::Ok);
+    boxes.Answer(QStringLiteral("Second"), QMessageBox::Ok);
+    QWidget elsewhere;
+    elsewhere.show();
+    QMessageBox first(QMessageBox::Information, QStringLiteral("Armdeck"),
+                      QStringLiteral("First box"), QMessageBox::Ok);
+    QMessageBox second(QMessageBox::Information, QStringLiteral("Armdeck"),
+                       QStringLiteral("Second box"), QMessageBox::Ok);
+    second.setModal(false);
+    // The first activation goes elsewhere, so the watcher brings the box to
+    // the front itself; the second box shows while it does.
+    class OnActivation : public QObject {
+    public:
+        OnActivation(QWidget& elsewhere, QWidget& second)
+            : m_elsewhere(elsewhere), m_second(second) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() != QEvent::WindowActivate)
+                return false;
+            if (++m_activations == 1)
+                m_elsewhere.activateWindow();
+            else if (m_activations == 2)
+                m_second.show();
+            return false;
+        }
+
+    private:
+        QWidget& m_elsewhere;
+        QWidget& m_second;
+        int m_activations = 0;
+    };
+    OnActivation onActivation(elsewhere, second);
+    first.installEventFilter(&onActivation);
+    EXPECT_EQ(first.exec(), QMessageBox::Ok);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return !second.isVisible(); }));
+    ASSERT_EQ(boxes.All().size(), 2u);
+    EXPECT_EQ(boxes.All()[0].answered, QStringLiteral("OK"));
+    EXPECT_EQ(boxes.All()[1].answered, QStringLiteral("OK"));
+}
+
 // The hands: input goes where the window system sends it.
 TEST(Hands, AClickLandsOnWhatIsUnderThePointer) {
     QWidget window;

@@ -108,6 +108,7 @@ int BoxWatcher::Pending() const {
 }
 
 void BoxWatcher::Clear() {
+    ++m_clears;
     m_shown.clear();
     m_windows.clear();
     m_expected.clear();
@@ -215,7 +216,10 @@ void BoxWatcher::Act(QPointer<QDialog> dialog, std::size_t shownIndex, int expec
     if (!dialog || !dialog->isVisible() || shownIndex >= m_shown.size() ||
         expected >= int(m_expected.size()))
         return;
-    Shown& shown = m_shown[shownIndex];
+    // Copies: the activation below runs events, and a box shown meanwhile
+    // grows m_shown (or a journey clears it).
+    const Shown shown = m_shown[shownIndex];
+    const int clears = m_clears;
     if (m_quiet) {
         auto* box = qobject_cast<QMessageBox*>(dialog.data());
         if (QAbstractButton* no = box ? box->button(QMessageBox::No) : nullptr)
@@ -239,12 +243,12 @@ void BoxWatcher::Act(QPointer<QDialog> dialog, std::size_t shownIndex, int expec
             dialog->reject();
         return;
     }
+    const Expected answer = m_expected[std::size_t(expected)];
     // A window system makes the box that shows the active window.
     if (QApplication::activeWindow() != dialog && !QApplication::activePopupWidget())
         Activate(dialog);
     if (!dialog || !dialog->isVisible())
         return;
-    const Expected answer = m_expected[std::size_t(expected)];
     if (answer.leave)
         return;
     if (answer.drive) {
@@ -270,7 +274,8 @@ void BoxWatcher::Act(QPointer<QDialog> dialog, std::size_t shownIndex, int expec
             dialog->reject();
         return;
     }
-    shown.answered = ShownText(button->text());
+    if (clears == m_clears && shownIndex < m_shown.size())
+        m_shown[shownIndex].answered = ShownText(button->text());
     Click(button);
 }
 

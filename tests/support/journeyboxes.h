@@ -78,6 +78,7 @@ public:
     void Clear();
     // Forgets the boxes shown so far (the answers stay).
     void ClearShown() {
+        ++m_clears;
         m_shown.clear();
         m_windows.clear();
     }
@@ -116,6 +117,9 @@ private:
     std::vector<Watch> m_watches;
     std::vector<Shown> m_shown;
     std::vector<Shown> m_windows;
+    // Counts the times m_shown was emptied: a box answered after it has no
+    // place left to record its answer.
+    int m_clears = 0;
     bool m_checkLayout = true;
     bool m_quiet = false;
 };
