@@ -7,6 +7,7 @@
 #include "gui/zan/pane/zaniopane.h"
 #include "gui/zan/view/zanioformview.h"
 #include "tests/support/journey.h"
+#include "tests/support/journeylamps.h"
 #include "tests/support/operationsteps.h"
 #include "tests/support/waituntil.h"
 
