@@ -218,13 +218,13 @@ TEST(PointGrid, ReplaceChangesOneFoundCellOfATargetColumnAsOneUndoStep) {
     CPntGridCtrl grid;
     grid.StoreField(9, 1, "375");
     grid.StoreField(12, 0, "ab");
-    // Find does not stop on 375.000 for "3.5": nor does a replace change it.
+    // Find does not stop on 375 for "3.5": nor does a replace change it.
     GridCell cell{0, 0};
     EXPECT_FALSE(grid.FindText("3.5", 2, 0, cell, cell));
     EXPECT_FALSE(grid.ReplaceText("3.5", "4", 2, 0, {9, 1}));
-    EXPECT_EQ(grid.GetCellText(9, 1), "375.000");
+    EXPECT_EQ(grid.GetCellText(9, 1), "375");
     EXPECT_TRUE(grid.ReplaceText("75", "80", 2, 0, {9, 1}));
-    EXPECT_EQ(grid.GetCellText(9, 1), "380.000");
+    EXPECT_EQ(grid.GetCellText(9, 1), "380");
     // Whole cell, case, and a column that is no target.
     EXPECT_FALSE(grid.ReplaceText("a", "x", 1, CPntGridCtrl::kWholeCell, {12, 0}));
     EXPECT_FALSE(grid.ReplaceText("AB", "x", 1, CPntGridCtrl::kMatchCase, {12, 0}));
@@ -235,7 +235,7 @@ TEST(PointGrid, ReplaceChangesOneFoundCellOfATargetColumnAsOneUndoStep) {
     ASSERT_TRUE(grid.Undo());
     EXPECT_EQ(grid.GetCellText(12, 0), "ab");
     ASSERT_TRUE(grid.Undo());
-    EXPECT_EQ(grid.GetCellText(9, 1), "375.000");
+    EXPECT_EQ(grid.GetCellText(9, 1), "375");
 }
 
 // Records the rows whose cells a view asks for.
