@@ -188,6 +188,8 @@ TEST(Program, ALogoutAsksWhatExitAsksCancelKeepsTheEditAndYesSavesIt) {
     journey.Boxes().Answer("Line1 - Hand", QMessageBox::Yes);
     testsupport::operation::ExpectWrite(line1, "@WRITE HND",
                                         {"H4   =1,    1600,   2.000,   3.000"});
+    // The window stays open: it reads the table it saved again, as a Save does.
+    line1.Expect("@!READ HND", "BEGIN\rH4=1,1600,2.000,3.000\r\rEND\r");
     SessionRequest saved(true);
     journey.App()->CommitSessionData(saved);
     EXPECT_EQ(saved.calls, QStringList({"allowsInteraction", "release"}));
