@@ -132,8 +132,6 @@ CProducerFrame::CProducerFrame(bool showSplash, QWidget* parent)
         m_view->ProjectTreeCtrl()->OpenDataFile(path);
     };
     m_view->ProjectTreeCtrl()->SetFrameFactory(NewTargetFrame);
-    connect(m_view->ProjectTreeCtrl(), &common::tree::CProducerTreeCtrl::projectFileChanged, this,
-            &CProducerFrame::RememberProject);
     auto& dialogs = common::frame::DialogFactories();
     dialogs.options = [this] { ShowOptions(); };
     dialogs.about = [this] { m_commands->Execute(cmd::kAbout); };
@@ -439,7 +437,7 @@ void CProducerFrame::LoadFrame() {
         rect = rect.adjusted(0, 0, -1, -1);
         rect.setWidth(std::max(rect.width(), kMinOpenWidth));
         // On the screens there are now, not on one that has gone.
-        common::RestorePlace(*this, rect);
+        setGeometry(common::PlaceOnScreens(rect));
     }
     RestoreWindowState();
     if (m_showSplash) {
@@ -450,9 +448,9 @@ void CProducerFrame::LoadFrame() {
         showMaximized();
     } else {
         showNormal();
-        // Whole on the screen with the window system's frame, once known.
+        // Whole on the screen with the window system's frame, now known.
         if (placed)
-            common::RestorePlace(*this, rect, common::WindowFrame(this));
+            setGeometry(common::PlaceOnScreens(geometry(), common::WindowFrame(this)));
     }
     RebuildToolBar();
 }
@@ -641,7 +639,7 @@ void CProducerFrame::OnCloseTimer() {
 
 void CProducerFrame::StorePlacement() {
     auto& placement = Settings().GetProducerPlacement();
-    const QRect normal = common::StoredPlace(*this);
+    const QRect normal = normalGeometry();
     placement.left = normal.left();
     placement.top = normal.top();
     placement.right = normal.left() + normal.width();
@@ -701,16 +699,6 @@ void CProducerFrame::SaveProjectAndSettings() {
     // close sequence has told the user).
     if (project.SaveProject())
         AddRecentProject(Settings().GetRecentList(), project.Path(), util::CAppIniFile::kMaxRecent);
-    Settings().SaveAppSettings();
-}
-
-void CProducerFrame::RememberProject(const QString& path) {
-    // The next start opens the project it finds first in the list, also
-    // after an end without the close sequence.
-    auto& recent = Settings().GetRecentList();
-    if (!recent.empty() && recent.front() == path)
-        return;
-    AddRecentProject(recent, path, util::CAppIniFile::kMaxRecent);
     Settings().SaveAppSettings();
 }
 

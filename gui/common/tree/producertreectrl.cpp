@@ -14,7 +14,6 @@
 #include "gui/common/projectbusyguard.h"
 #include "gui/common/uiservices.h"
 #include "util/logmng.h"
-#include "util/paths.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -35,6 +34,9 @@ CProducerTreeCtrl* g_projectTree = nullptr;
 static_assert(int(CProducerTreeCtrl::kClearEntry) == int(dlg::CCheckDeleteFileDialog::kClear) &&
               int(CProducerTreeCtrl::kDeleteFile) == int(dlg::CCheckDeleteFileDialog::kDelete) &&
               int(CProducerTreeCtrl::kCancelDelete) == int(dlg::CCheckDeleteFileDialog::kCancel));
+
+// Offset of each window from the one before when cascading.
+constexpr int kCascadeStep = 30;
 
 std::vector<QIcon> ProjectImages(const QStyle& style) {
     struct Image {
@@ -139,7 +141,6 @@ bool CProducerTreeCtrl::AddToProject(TreeItem* group, bool openWindow,
     }
     m_project->AddTarget(document);
     UpdatePropertiesPane();
-    OnProjectChanged();
     return true;
 }
 
@@ -316,9 +317,8 @@ void CProducerTreeCtrl::DeleteTarget() {
             return;
         if (ProjectTreeModel::IsOnlineItem(item)) {
             if (Message(this, tr("Delete controller?"), QMessageBox::Yes | QMessageBox::No,
-                        QMessageBox::Question) == QMessageBox::Yes &&
-                RemoveTarget(item))
-                OnProjectChanged();
+                        QMessageBox::Question) == QMessageBox::Yes)
+                RemoveTarget(item);
         } else {
             const int choice = m_deleteFileQuestion ? m_deleteFileQuestion(this) : [this] {
                 dlg::CCheckDeleteFileDialog dialog(this);
@@ -333,8 +333,7 @@ void CProducerTreeCtrl::DeleteTarget() {
                         QMessageBox::Warning);
                 return;
             }
-            if (RemoveTarget(item))
-                OnProjectChanged();
+            RemoveTarget(item);
         }
         if (QWidget* top = window())
             top->activateWindow();
@@ -356,7 +355,6 @@ bool CProducerTreeCtrl::RenameItem(TreeItem* item, const QString& text) {
     if (result != ProjectTreeModel::RenameResult::kRenamed)
         return false;
     UpdatePropertiesPane();
-    OnProjectChanged();
     return true;
 }
 
@@ -364,10 +362,7 @@ bool CProducerTreeCtrl::RenameDataFile(const QString& name) {
     const auto result = m_model.RenameDataFile(SelectedItem(), name);
     ReportRename(result);
     QMetaObject::invokeMethod(this, &CProducerTreeCtrl::UpdatePropertiesPane, Qt::QueuedConnection);
-    if (result != ProjectTreeModel::RenameResult::kRenamed)
-        return false;
-    OnProjectChanged();
-    return true;
+    return result == ProjectTreeModel::RenameResult::kRenamed;
 }
 
 void CProducerTreeCtrl::CopyDataFile() {
@@ -416,14 +411,12 @@ void CProducerTreeCtrl::SwitchToProject(const QString& path) {
     m_project->SetPath(path);
     file::ReportProjectLoad(this, m_project->LoadProject());
     FillFromProject();
-    if (!m_project->Path().isEmpty())
-        emit projectFileChanged(m_project->Path());
 }
 
 void CProducerTreeCtrl::NewProject() {
     if (!MayCloseAllWindows())
         return;
-    QString path = Ui().GetSaveFileName(nullptr, tr("New Project"), util::CommonFolder(),
+    QString path = Ui().GetSaveFileName(nullptr, tr("New Project"), ProjectFolder(),
                                         tr("Project File") + QStringLiteral("(*.prj)"));
     if (path.isEmpty())
         return;
@@ -480,13 +473,6 @@ bool CProducerTreeCtrl::SaveCurrentProject() {
     return false;
 }
 
-void CProducerTreeCtrl::OnProjectChanged() {
-    // Written at once: a program that ends without its close sequence (a
-    // lost display, a crash, a kill) keeps what the user did.
-    if (SaveCurrentProject())
-        emit projectFileChanged(m_project->Path());
-}
-
 void CProducerTreeCtrl::SaveProjectAs() {
     QString path = Ui().GetSaveFileName(nullptr, QString(), ProjectFolder(),
                                         tr("Project File") + QStringLiteral("(*.prj)"));
@@ -502,11 +488,8 @@ void CProducerTreeCtrl::SaveProjectAs() {
     else
         m_model.StoreAllPlacements();
     // Only into the chosen file: a failure leaves the project where it was.
-    if (!m_project->SaveProjectAs(path)) {
+    if (!m_project->SaveProjectAs(path))
         Message(this, m_project->SaveError(), QMessageBox::Ok, QMessageBox::Warning);
-        return;
-    }
-    emit projectFileChanged(m_project->Path());
 }
 
 void CProducerTreeCtrl::CascadeTargetWindows() {
@@ -583,12 +566,8 @@ void CProducerTreeCtrl::OnTargetStateChanged(const core::IFTargetDoc* document) 
 }
 
 void CProducerTreeCtrl::OnTargetRenamed(const core::IFTargetDoc* document) {
-    TreeItem* item = m_model.OnTargetRenamed(document);
-    if (item == SelectedItem() && SelectedItem())
+    if (m_model.OnTargetRenamed(document) == SelectedItem() && SelectedItem())
         UpdatePropertiesPane();
-    // A new data file saved under a name of its own has a file to come back to.
-    if (item)
-        OnProjectChanged();
 }
 
 void CProducerTreeCtrl::OnTargetReconnected(const core::IFTargetDoc* document) {
