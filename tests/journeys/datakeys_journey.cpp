@@ -98,7 +98,7 @@ TEST(DataKeys, InThePointWindowUndoRedoCopyPasteSaveFindAndPrintActOnce) {
     EXPECT_EQ(Cell(table, 9, 3), "1.000");
 
     const qsizetype before = line.fake->lines().size();
-    const QByteArray written = "1.000    2.000    1.000    0.000    0.000    0.000 0 0 0";
+    const QByteArray written = "   1.000    2.000    1.000    0.000    0.000    0.000 0 0 0";
     testsupport::operation::ExpectWrite(*line.fake, "@WRITE PNT", {"P9   =" + written});
     ExpectPointReads(*line.fake);
     ASSERT_TRUE(testsupport::Key(Qt::Key_S, Qt::ControlModifier, table));
