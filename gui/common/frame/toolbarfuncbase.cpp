@@ -25,8 +25,5 @@ void CToolBarFuncBase::OnUpdateCopy(QAction& action) {
 void CToolBarFuncBase::OnUpdatePaste(QAction& action) {
     action.setEnabled(false);
 }
-void CToolBarFuncBase::OnUpdateFind(QAction& action) {
-    action.setEnabled(false);
-}
 
 }  // namespace gui::common::frame

@@ -109,7 +109,7 @@ CCustomGridView::CCustomGridView(grid::CCustomGridCtrl* grid, QWidget* parent)
 }
 
 void CCustomGridView::AddShortcuts() {
-    // The history and clipboard keys work wherever the view has the focus.
+    // The standard edit keys work wherever the view has the focus.
     const auto add = [this](QKeySequence::StandardKey key, auto handler) {
         auto* action = new QAction(this);
         QList<QKeySequence> keys = QKeySequence::keyBindings(key);
@@ -141,7 +141,7 @@ void CCustomGridView::AddShortcuts() {
         if (IsPasteEnabled())
             OnEditPaste();
     });
-    // Ctrl+P is the controller window's: it prints the active data window.
+    add(QKeySequence::Print, [this] { OnFilePrint(); });
 }
 
 CCustomGridView::~CCustomGridView() = default;

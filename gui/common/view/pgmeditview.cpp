@@ -323,8 +323,7 @@ void CPgmEditView::OnFilePrintPreview() {
 // ---- the Edit menu
 
 void CPgmEditView::UpdateLike(int id, QAction& action) {
-    // A key struck right after an edit comes before the next idle update.
-    m_commands->Refresh(id);
+    // The table's own idle updates keep the command's state current.
     const QAction* command = m_commands->Action(id);
     action.setEnabled(command && command->isEnabled());
 }
@@ -370,12 +369,6 @@ void CPgmEditView::OnUpdatePaste(QAction& action) {
 }
 void CPgmEditView::OnPaste() {
     m_edit->paste();
-}
-void CPgmEditView::OnUpdateFind(QAction& action) {
-    UpdateLike(pgmcmd::kFind, action);
-}
-void CPgmEditView::OnFind() {
-    m_commands->Execute(pgmcmd::kFind);
 }
 
 }  // namespace gui::common::view

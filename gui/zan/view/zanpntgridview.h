@@ -54,10 +54,7 @@ public:
     void OnTeachPosition(bool mm);
     void OnTeachGripperPosition(bool mm);
     void OnPointTrace();
-    void OnUpdateFind(QAction& action) override {
-        action.setEnabled(IsCommandEnabled(kFindCommand));
-    }
-    void OnFind() override;
+    void OnFind();
     void OnPointNameCheck();
     // "PN<n>=<name>" lines, CR LF ended, of every shown named point; changed
     // names last. In the system code page.
