@@ -361,10 +361,13 @@ TEST(Project, ANewProjectFromTheMenuIsWrittenAndTheRecentListOpensTheOneBefore) 
     EXPECT_FALSE(testsupport::FindItem(tree, QStringLiteral("Cell B")).isValid());
     EXPECT_EQ(gui::common::file::CProjectIniFile::GetInstance().Path(), first);
 
+    // The project opened is now the first of the list.
+    EXPECT_EQ(RecentEntries(journey), (QStringList{"&1 journey.prj", "&2 cell b.prj"}));
+
     // The other one is gone from the disk.
     ASSERT_TRUE(QFile::remove(second));
     journey.Boxes().Answer(QStringLiteral("does not exist"), QMessageBox::Ok);
-    ASSERT_TRUE(Choose(journey, cmd::kRecentProject));
+    ASSERT_TRUE(Choose(journey, cmd::kRecentProject + 1));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
     EXPECT_EQ(MessageBoxes(journey),
               QStringList{"The project file \"" + second + "\" does not exist."});

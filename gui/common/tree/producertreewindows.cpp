@@ -24,11 +24,17 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QDockWidget>
+#include <QLayout>
+#include <QMainWindow>
 #include <QScreen>
+#include <QStyle>
+#include <QToolBar>
 
 #include <algorithm>
 
 #include <cerrno>
+#include <map>
 
 namespace gui::common::tree {
 
@@ -93,14 +99,54 @@ bool HasOwnPlace(const QRect& stored) {
     return !stored.isEmpty() && stored != DefaultRectangle();
 }
 
-// The size a window without a place of its own opens at: at least the
-// default, large enough for every button of its tool bars, within the
-// screen.
-QSize FirstSize(const QWidget& window, const QMargins& frame) {
-    QSize size = window.sizeHint().expandedTo(DefaultRectangle().size());
+// The width the shown tool bars of `window`'s top rows need side by side,
+// laid out at the window's present size (a row is the bars at one height).
+int ToolBarRowsWidth(QWidget& window) {
+    if (QLayout* layout = window.layout())
+        layout->activate();
+    std::map<int, int> rows;
+    for (const QToolBar* bar : window.findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
+        if (bar->isHidden() || bar->isFloating())
+            continue;
+        const int spacing = bar->style()->pixelMetric(QStyle::PM_ToolBarItemSpacing, nullptr, bar);
+        rows[bar->geometry().top()] += bar->sizeHint().width() + spacing;
+    }
+    int widest = 0;
+    for (const auto& [top, width] : rows)
+        widest = std::max(widest, width);
+    return widest;
+}
+
+// The size a window without a place of its own opens at: the default,
+// wider where its tool bars need it to show every button, within the
+// screen. Not the window's own size hint: its workspace asks for most of the
+// screen, and a cascaded window would have no room left.
+QSize FirstSize(QWidget& window, const QMargins& frame) {
+    QSize size = DefaultRectangle().size();
+    window.resize(size);
+    size.setWidth(std::max(size.width(), ToolBarRowsWidth(window)));
     if (const QScreen* screen = window.screen())
         size = size.boundedTo(screen->availableGeometry().marginsRemoved(frame).size());
     return size;
+}
+
+// The panes at the window's sides at the width they ask for: the workspace
+// between them, which asks for most of the screen, takes what is left.
+void GiveSidePanesTheirWidth(QWidget& window) {
+    auto* main = qobject_cast<QMainWindow*>(&window);
+    if (!main)
+        return;
+    QList<QDockWidget*> panes;
+    QList<int> widths;
+    for (QDockWidget* pane : main->findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
+        const Qt::DockWidgetArea area = main->dockWidgetArea(pane);
+        if (pane->isHidden() || pane->isFloating() ||
+            (area != Qt::LeftDockWidgetArea && area != Qt::RightDockWidgetArea))
+            continue;
+        panes << pane;
+        widths << pane->sizeHint().width();
+    }
+    main->resizeDocks(panes, widths, Qt::Horizontal);
 }
 
 // Where the frame of a window of `size` goes, cascaded from `last`'s; back
@@ -222,6 +268,7 @@ frame::CTargetFrame* CProducerTreeCtrl::OpenTargetWindow(
     } else {
         const QSize size = FirstSize(*frame, border);
         frame->resize(size);
+        GiveSidePanesTheirWidth(*frame);
         if (const QWidget* last = LastOpenedWindow(frame))
             frame->move(CascadedFrom(*last, size, border));
     }
