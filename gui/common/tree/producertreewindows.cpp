@@ -117,16 +117,21 @@ int ToolBarRowsWidth(QWidget& window) {
     return widest;
 }
 
-// The size a window without a place of its own opens at: the default,
-// wider where its tool bars need it to show every button, within the
-// screen. Not the window's own size hint: its workspace asks for most of the
-// screen, and a cascaded window would have no room left.
+// The size a window without a place of its own opens at: the size it asks
+// for, at least the default and wide enough for every button of its tool
+// bars, within the screen less room to cascade a few windows from it.
 QSize FirstSize(QWidget& window, const QMargins& frame) {
-    QSize size = DefaultRectangle().size();
-    window.resize(size);
-    size.setWidth(std::max(size.width(), ToolBarRowsWidth(window)));
-    if (const QScreen* screen = window.screen())
-        size = size.boundedTo(screen->availableGeometry().marginsRemoved(frame).size());
+    window.resize(DefaultRectangle().size());
+    QSize size = window.sizeHint().expandedTo(DefaultRectangle().size());
+    const int barsWidth = ToolBarRowsWidth(window);
+    size.setWidth(std::max(size.width(), barsWidth));
+    if (const QScreen* screen = window.screen()) {
+        const QSize room = screen->availableGeometry().marginsRemoved(frame).size();
+        constexpr int kCascadeRoom = 4 * CProducerTreeCtrl::kCascadeStep;
+        size = size.boundedTo(room - QSize(kCascadeRoom, kCascadeRoom));
+        size.setWidth(std::max(size.width(), barsWidth));
+        size = size.boundedTo(room);
+    }
     return size;
 }
 
