@@ -73,6 +73,67 @@ TEST(DataKeys, CtrlSSavesTheTypedProgramOnceAndCtrlFOpensFind) {
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
+// How the user saves the program other than with its key: a click on Save
+// in the controller window's tool bar, or Save chosen in its Edit menu.
+enum class SaveBy { ToolBar, Menu };
+
+bool ClickSave(const testsupport::program::ProgramWindow& program, SaveBy by) {
+    QAction* save = program.window->Commands().Action(cmd::kSave);
+    if (!save || !testsupport::WaitUntil([save] { return save->isEnabled(); }))
+        return false;
+    if (by == SaveBy::ToolBar)
+        return testsupport::ClickToolButton(program.window, save);
+    const QStringList path{QCoreApplication::translate("CTargetFrame", "&Edit"),
+                           QCoreApplication::translate("CTargetFrame", "&Save")};
+    return testsupport::ClickMenu(program.window, path);
+}
+
+class ProgramSave : public ::testing::TestWithParam<SaveBy> {};
+
+// The wait of the save takes the keyboard while it lasts; the keys the user
+// strikes after it go on into the program.
+TEST_P(ProgramSave, TheKeysStruckAfterTheSaveGoOnIntoTheProgram) {
+    Journey journey;
+    FakeController& fake = journey.AddEthernetController(
+        "Line1", kMain, testsupport::program::ExpectProgramWindowPolling);
+    ASSERT_TRUE(journey.Start());
+    const testsupport::program::ProgramWindow program =
+        testsupport::program::OpenControllerAndProgram(journey, fake, "MAIN", "A=1\rHALT\r");
+    ASSERT_TRUE(program.edit);
+
+    testsupport::Click(program.edit->viewport());
+    testsupport::Key(Qt::Key_End, Qt::ControlModifier, program.edit);
+    testsupport::Key(Qt::Key_Return, Qt::NoModifier, program.edit);
+    testsupport::Type(QStringLiteral("B=2"), program.edit);
+    testsupport::program::ExpectProgramWrite(fake, "MAIN", 1, {"A=1", "HALT", "B=2"}, kMain);
+    const qsizetype before = fake.lines().size();
+    ASSERT_TRUE(ClickSave(program, GetParam()));
+    ASSERT_TRUE(testsupport::WaitUntil([&] {
+        return fake.lines().mid(before).contains("@!READ DIR") &&
+               !program.frame->windowTitle().endsWith(" *");
+    }));
+    EXPECT_EQ(testsupport::program::SentSince(fake, before),
+              "@WRITE PGM|NAME=MAIN|PGN=1|A=1|HALT|B=2||@!READ DIR|@BREAK <MAIN>(0),0");
+
+    // The save puts the caret at the start of its line.
+    ASSERT_TRUE(testsupport::Key(Qt::Key_End, Qt::NoModifier, program.edit));
+    ASSERT_TRUE(testsupport::Type(QStringLiteral("3"), program.edit));
+    EXPECT_EQ(program.edit->text().split(u'\n').last(), "B=23");
+    EXPECT_TRUE(
+        testsupport::WaitUntil([&] { return program.frame->windowTitle().endsWith(" *"); }));
+    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+    journey.ExpectAtClose(QCoreApplication::translate("gui::zan::view::CZanPgmEditView",
+                                                      "Data has been changed.\nWould you like "
+                                                      "to save the changes before closing?"),
+                          QMessageBox::No);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ProgramSave, ::testing::Values(SaveBy::ToolBar, SaveBy::Menu),
+                         [](const ::testing::TestParamInfo<SaveBy>& info) {
+                             return info.param == SaveBy::ToolBar ? "ToolBar" : "Menu";
+                         });
+
 // P9 is 375.000 100.000 50.000 as read.
 TEST(DataKeys, InThePointWindowUndoRedoCopyPasteSaveFindAndPrintActOnce) {
     Line1 line;
