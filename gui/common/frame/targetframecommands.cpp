@@ -528,7 +528,9 @@ void CTargetFrame::AddDataKeys() {
         shortcut->setShortcutContext(Qt::WindowShortcut);
         connect(shortcut, &QAction::triggered, this,
                 [this, id = key.id] { m_commands->Execute(id); });
-        addAction(shortcut);
+        // The keys belong to the data windows' area: the input lock that
+        // makes the window inert disables the area, and with it the keys.
+        m_mdiArea->addAction(shortcut);
     }
 }
 
