@@ -54,7 +54,10 @@ public:
     void OnTeachPosition(bool mm);
     void OnTeachGripperPosition(bool mm);
     void OnPointTrace();
-    void OnFind();
+    void OnUpdateFind(QAction& action) override {
+        action.setEnabled(IsCommandEnabled(kFindCommand));
+    }
+    void OnFind() override;
     void OnPointNameCheck();
     // "PN<n>=<name>" lines, CR LF ended, of every shown named point; changed
     // names last. In the system code page.
