@@ -27,10 +27,12 @@ CommandOutcome RunWindowCommand(QWidget& window, const std::shared_ptr<core::IFT
     const QPointer<QWidget> over(policy.over ? policy.over : &window);
     outcome.result = document->ExecuteCommand(command);
     outcome.reply = command->replyText;
-    outcome.windowAlive = !alive.isNull();
-    if (outcome.result != rc::kOk && policy.show && alive && over)
+    if (outcome.result != rc::kOk && policy.show && outcome.result != policy.unshown && alive &&
+        over)
         ShowResultMessage(over, outcome.result,
                           policy.caption.isEmpty() ? AppCaption() : policy.caption);
+    // The box pumps too.
+    outcome.windowAlive = !alive.isNull();
     return outcome;
 }
 

@@ -11,7 +11,9 @@
 // ShowResultMessage over the window, with the program's caption, unless the
 // window went during the wait. `over` puts the box over another window (the
 // controller window of a view, say), shown only when it still lives too;
-// `show = false` leaves the failure to the caller, which reads the outcome.
+// `show = false` leaves the failure to the caller, which reads the outcome;
+// `unshown` names one result that shows no box (a line closed meanwhile,
+// say, that the window reports itself).
 // A missing document runs nothing and shows nothing (rc::kError).
 
 #include "core/ifcommand.h"
@@ -34,6 +36,7 @@ struct FailurePolicy {
     bool show = true;
     QWidget* over = nullptr;  // null: the window that runs the command
     QString caption;          // empty: the program's caption
+    rc::Result unshown = rc::kOk;
 };
 
 // The failure is the caller's to report.
@@ -44,8 +47,8 @@ FailurePolicy ShownWithCaption(const QString& caption);
 
 struct CommandOutcome {
     rc::Result result = rc::kError;
-    QString reply;  // also on failure
-    bool windowAlive = false;
+    QString reply;             // also on failure
+    bool windowAlive = false;  // after the wait and any box shown
 
     // The command succeeded and the window is still there to use it.
     bool Ok() const { return result == rc::kOk && windowAlive; }
