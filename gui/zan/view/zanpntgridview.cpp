@@ -16,6 +16,7 @@
 #include "gui/common/grid/gridtable.h"
 #include "gui/common/grid/gridtext.h"
 #include "gui/common/resultmessage.h"
+#include "gui/common/windowcommand.h"
 #include "gui/zan/frame/zantargetframe.h"
 #include "platform/message.h"
 #include "platform/waitcursor.h"
@@ -302,33 +303,16 @@ CZanPntGridView::WriteOutcome CZanPntGridView::WriteChanges(bool force) {
 
 // ---- teaching and tracing
 
-rc::Result CZanPntGridView::Run(std::uint32_t id,
-                                std::initializer_list<std::pair<const char*, QString>> args,
-                                QString* reply) {
-    const std::shared_ptr<core::IFTargetDoc> document = Document();
-    const auto command = core::CreateCommand(id);
-    if (!document || !command)
-        return rc::kBadAlloc;
-    for (const auto& [name, value] : args)
-        command->Param(QString::fromLatin1(name)) = value;
-    const rc::Result result = document->ExecuteCommand(command);
-    if (reply)
-        *reply = command->replyText;
-    return result;
-}
-
-bool CZanPntGridView::CheckOrigin(std::uint32_t id,
-                                  std::initializer_list<std::pair<const char*, QString>> args,
+bool CZanPntGridView::CheckOrigin(std::uint32_t id, const core::IFCommand::Arguments& arguments,
                                   rc::Result refusal) {
-    QPointer<QWidget> owner(OwnerWindow());
-    QString reply;
-    const rc::Result result = Run(id, args, &reply);
-    if (result != rc::kOk) {
-        common::ShowResultMessage(owner, result);
+    QWidget* owner = OwnerWindow();
+    const common::CommandOutcome query =
+        common::RunWindowCommand(*owner, Document(), id, arguments);
+    if (query.result != rc::kOk)
         return false;
-    }
-    if (!reply.trimmed().startsWith(u'1')) {
-        common::ShowResultMessage(owner, refusal);
+    if (!query.reply.trimmed().startsWith(u'1')) {
+        if (query.windowAlive)
+            common::ShowResultMessage(owner, refusal);
         return false;
     }
     return true;
@@ -371,13 +355,11 @@ int CZanPntGridView::AskTeach(int command, const QString& title) {
     return self && answer == QMessageBox::Yes ? row : -1;
 }
 
-bool CZanPntGridView::RunPositionQuery(
-    std::uint32_t id, std::initializer_list<std::pair<const char*, QString>> args) {
+bool CZanPntGridView::RunPositionQuery(std::uint32_t id,
+                                       const core::IFCommand::Arguments& arguments) {
     QPointer<QWidget> self(this);
-    QPointer<QWidget> owner(OwnerWindow());
-    const rc::Result result = Run(id, args);
-    if (result != rc::kOk)
-        common::ShowResultMessage(owner, result);
+    const rc::Result result =
+        common::RunWindowCommand(*OwnerWindow(), Document(), id, arguments).result;
     return self && result == rc::kOk;
 }
 
