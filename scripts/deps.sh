@@ -7,6 +7,8 @@ packages=(
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libqscintilla2-qt6-dev qt6-svg-dev qt6-translations-l10n libsodium-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the logout journeys send the session manager's request through the toolkit
+  qt6-base-private-dev
   poppler-utils inetutils-telnetd
   desktop-file-utils appstream dpkg-dev file lintian
   # the journeys measure Japanese and Chinese texts in real fonts: without a

@@ -121,6 +121,16 @@ CArmdeckApp::CArmdeckApp(Options options, QObject* parent)
     common::SetProgramFolder(m_options.programFolder);
     m_endTimer.setInterval(CProducerFrame::kCloseRetryMs);
     connect(&m_endTimer, &QTimer::timeout, this, &CArmdeckApp::TryEnd);
+    // The session manager's requests to save (a logout, a checkpoint) are
+    // answered as it allows.
+    if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(
+            application, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager& manager) {
+                ManagerRequest request(manager);
+                CommitSessionData(request);
+            },
+            Qt::DirectConnection);
     // A window still open is raised and takes the file handed over; once it
     // has closed, this instance is ending and says so.
     // While the start is still under way (the splash, the start dialog), the
@@ -315,14 +325,6 @@ void CArmdeckApp::EndWithoutQuestions() {
 
 void CArmdeckApp::EndOn(TerminationSignals& terminations) {
     connect(&terminations, &TerminationSignals::received, this, &CArmdeckApp::EndWithoutQuestions);
-    if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        connect(
-            application, &QGuiApplication::commitDataRequest, this,
-            [this](QSessionManager& manager) {
-                ManagerRequest request(manager);
-                CommitSessionData(request);
-            },
-            Qt::DirectConnection);
 }
 
 void CArmdeckApp::CommitSessionData(SessionRequest& request) {

@@ -86,8 +86,8 @@ public:
     // the window places. A window that stays busy is waited for a while;
     // then the program saves the same and ends without it.
     void EndWithoutQuestions();
-    // Ends so on each of `terminations`' signals; and answers the session
-    // manager's requests to save (CommitSessionData).
+    // Ends so on each of `terminations`' signals. (The session manager's
+    // requests to save are answered from the start, by CommitSessionData.)
     void EndOn(TerminationSignals& terminations);
     // A logout, a shutdown or a checkpoint asks the program to save its data;
     // the program runs on, and ends when the session does. When the manager

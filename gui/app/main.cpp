@@ -149,8 +149,7 @@ int main(int argc, char** argv) {
     gui::app::CArmdeckApp app(options);
     // `kill`, Ctrl+C in the terminal and a closed terminal are an Exit that
     // nobody is there to answer (during the start too: its dialogs are
-    // cancelled); the session manager's requests to save are answered as it
-    // allows.
+    // cancelled).
     gui::app::TerminationSignals terminations;
     app.EndOn(terminations);
     if (!app.InitInstance(QCoreApplication::arguments()))

@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/private/qsessionmanager_p.h>
+#include <qpa/qplatformsessionmanager.h>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDateTime>
@@ -22,6 +26,7 @@
 #include <QTableView>
 
 #include <csignal>
+#include <utility>
 
 namespace {
 
@@ -124,23 +129,37 @@ TEST(Program, SigtermWhileADialogIsOpenCancelsItAndEnds) {
         EXPECT_FALSE(line.startsWith("@WRITE")) << line.constData();
 }
 
-// A session manager's request to save, as the program sees it: whether the
-// user may be asked, and what the program answered.
-class SessionRequest : public gui::app::SessionRequest {
+// The session manager as the toolkit hands it to the program: whether the
+// user may be asked, and what the program answered. `SendCommitDataRequest`
+// puts it in place of the platform's for one request, and emits the
+// application's commitDataRequest as a logout or a checkpoint does.
+class RecordingSessionManager : public QPlatformSessionManager {
 public:
-    explicit SessionRequest(bool interaction) : m_interaction(interaction) {}
-    bool AllowsInteraction() override {
+    explicit RecordingSessionManager(bool interaction)
+        : QPlatformSessionManager(QString(), QString()), m_interaction(interaction) {}
+    bool allowsInteraction() override {
         calls << "allowsInteraction";
         return m_interaction;
     }
-    void Cancel() override { calls << "cancel"; }
-    void Release() override { calls << "release"; }
+    void cancel() override { calls << "cancel"; }
+    void release() override { calls << "release"; }
 
     QStringList calls;
 
 private:
     bool m_interaction;
 };
+
+QStringList SendCommitDataRequest(bool interaction) {
+    QGuiApplicationPrivate* application = QGuiApplicationPrivate::instance();
+    auto* manager = static_cast<QSessionManagerPrivate*>(
+        QObjectPrivate::get(application->session_manager));
+    RecordingSessionManager recording(interaction);
+    QPlatformSessionManager* platform = std::exchange(manager->platformSessionManager, &recording);
+    application->commitData();
+    manager->platformSessionManager = platform;
+    return recording.calls;
+}
 
 // Makes the project file look old, to see it written again.
 bool AgeProjectFile(const QString& path) {
@@ -167,9 +186,8 @@ TEST(Program, ALogoutAsksWhatExitAsksCancelKeepsTheEditAndYesSavesIt) {
     // The user logs out and cancels at the question: the logout is cancelled
     // and the program runs on with the edit.
     journey.Boxes().Answer("Line1 - Hand", QMessageBox::Cancel);
-    SessionRequest cancelled(true);
-    journey.App()->CommitSessionData(cancelled);
-    EXPECT_EQ(cancelled.calls, QStringList({"allowsInteraction", "cancel", "release"}));
+    EXPECT_EQ(SendCommitDataRequest(true),
+              QStringList({"allowsInteraction", "cancel", "release"}));
     ASSERT_EQ(journey.Boxes().Texts().size(), 1);
     EXPECT_TRUE(journey.Boxes().Texts()[0].startsWith("Line1 - Hand\n"));
     EXPECT_FALSE(project->IsClosed());
@@ -190,9 +208,7 @@ TEST(Program, ALogoutAsksWhatExitAsksCancelKeepsTheEditAndYesSavesIt) {
                                         {"H4   =1,    1600,   2.000,   3.000"});
     // The window stays open: it reads the table it saved again, as a Save does.
     line1.Expect("@!READ HND", "BEGIN\rH4=1,1600,2.000,3.000\r\rEND\r");
-    SessionRequest saved(true);
-    journey.App()->CommitSessionData(saved);
-    EXPECT_EQ(saved.calls, QStringList({"allowsInteraction", "release"}));
+    EXPECT_EQ(SendCommitDataRequest(true), QStringList({"allowsInteraction", "release"}));
     EXPECT_EQ(journey.Boxes().Texts().size(), 1);
     EXPECT_EQ(line1.unexpected().join('|').toStdString(), "");
     EXPECT_TRUE(ProjectFileWritten(journey.ProjectPath()));
@@ -208,10 +224,7 @@ TEST(Program, ALogoutThatMayNotAskSavesWhatExitSavesAndKeepsTheEditUnwritten) {
     ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(AgeProjectFile(journey.ProjectPath()));
 
-    SessionRequest request(false);
-    journey.App()->CommitSessionData(request);
-
-    EXPECT_EQ(request.calls, QStringList{"allowsInteraction"});
+    EXPECT_EQ(SendCommitDataRequest(false), QStringList{"allowsInteraction"});
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
     for (const QByteArray& line : line1.lines())
         EXPECT_FALSE(line.startsWith("@WRITE")) << line.constData();
