@@ -7,6 +7,7 @@
 #include "gui/common/frame/framemessages.h"
 #include "gui/common/frame/targetframe.h"
 #include "gui/common/frame/windowtreecaptions.h"
+#include "gui/common/view/datawindowcommands.h"
 #include "gui/common/viewsettingkeys.h"
 #include "gui/common/windowdisposal.h"
 #include "util/appinifile.h"
@@ -220,7 +221,7 @@ bool CTargetHandFrame::CreateToolBar() {
 bool CTargetPalletFrame::CreateToolBar() {
     QToolBar* bar =
         AddToolBar(403, WindowTreeCaption(caption::kPallet),
-                   {{32929, QT_TRANSLATE_NOOP("DataWindow", "Edit Point")},
+                   {{view::kPalletEditPoint, QT_TRANSLATE_NOOP("DataWindow", "Edit Point")},
                     {button::kPalletWizard, QT_TRANSLATE_NOOP("DataWindow", "Pallet Wizard")}});
     AddWizardButton(*this, bar, button::kPalletWizard, &CTargetFrame::OpenPalletWizard);
     return true;
@@ -309,18 +310,18 @@ bool CTargetPgmEditFrame::CreateToolBar() {
                             {32886, QT_TRANSLATE_NOOP("DataWindow", "SyntaxCheck")},
                             {button::kSeqCmpl, QT_TRANSLATE_NOOP("DataWindow", "SEQ CMPL")}});
     AddToolBar(208, QString(),
-               {{32804, QT_TRANSLATE_NOOP("DataWindow", "Start")},
-                {32805, QT_TRANSLATE_NOOP("DataWindow", "Stop")},
-                {32823, QT_TRANSLATE_NOOP("DataWindow", "Step")},
-                {32824, QT_TRANSLATE_NOOP("DataWindow", "Next")},
-                {32825, QT_TRANSLATE_NOOP("DataWindow", "Skip")},
-                {32826, QT_TRANSLATE_NOOP("DataWindow", "RunTo")},
-                {32806, QT_TRANSLATE_NOOP("DataWindow", "Reset")},
+               {{view::pgmcmd::kStart, QT_TRANSLATE_NOOP("DataWindow", "Start")},
+                {view::pgmcmd::kStop, QT_TRANSLATE_NOOP("DataWindow", "Stop")},
+                {view::pgmcmd::kStep, QT_TRANSLATE_NOOP("DataWindow", "Step")},
+                {view::pgmcmd::kNext, QT_TRANSLATE_NOOP("DataWindow", "Next")},
+                {view::pgmcmd::kSkip, QT_TRANSLATE_NOOP("DataWindow", "Skip")},
+                {view::pgmcmd::kRunTo, QT_TRANSLATE_NOOP("DataWindow", "RunTo")},
+                {view::pgmcmd::kReset, QT_TRANSLATE_NOOP("DataWindow", "Reset")},
                 {0, nullptr},
-                {32827, QT_TRANSLATE_NOOP("DataWindow", "Breakpoint")},
-                {32828, QT_TRANSLATE_NOOP("DataWindow", "Bookmark")},
-                {32809, QT_TRANSLATE_NOOP("DataWindow", "Common")},
-                {32937, QT_TRANSLATE_NOOP("DataWindow", "Exec Line")}});
+                {view::pgmcmd::kBreakpoint, QT_TRANSLATE_NOOP("DataWindow", "Breakpoint")},
+                {view::pgmcmd::kBookmark, QT_TRANSLATE_NOOP("DataWindow", "Bookmark")},
+                {view::pgmcmd::kCommon, QT_TRANSLATE_NOOP("DataWindow", "Common")},
+                {view::pgmcmd::kExecLine, QT_TRANSLATE_NOOP("DataWindow", "Exec Line")}});
     return true;
 }
 

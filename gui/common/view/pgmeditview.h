@@ -18,6 +18,7 @@
 #include "gui/common/frame/toolbarfuncbase.h"
 #include "gui/common/tree/targettreeservices.h"
 #include "gui/common/view/customeditview.h"
+#include "gui/common/view/datawindowcommands.h"
 
 #include <QPointer>
 #include <QString>
@@ -32,33 +33,6 @@ class CTargetPgmEditFrame;
 }  // namespace gui::common::frame
 
 namespace gui::common::view {
-
-// Command ids of the program view.
-namespace pgmcmd {
-constexpr int kStart = 32804;
-constexpr int kStop = 32805;
-constexpr int kReset = 32806;
-constexpr int kReload = 32807;
-constexpr int kSave = 32808;
-constexpr int kCommon = 32809;
-constexpr int kToggleBreakpoint = 32815;
-constexpr int kToggleBookmark = 32816;
-constexpr int kRemoveAllBreakpoints = 32817;
-constexpr int kNextBookmark = 32818;
-constexpr int kPreviousBookmark = 32819;
-constexpr int kGoToLine = 32822;
-constexpr int kStep = 32823;
-constexpr int kNext = 32824;
-constexpr int kSkip = 32825;
-constexpr int kRunTo = 32826;
-constexpr int kBreakpoint = 32827;
-constexpr int kBookmark = 32828;
-constexpr int kFind = 32869;
-constexpr int kSyntaxCheck = 32886;
-constexpr int kExecLine = 32937;
-constexpr int kSequenceCompile = 32966;
-constexpr int kFunctionSelector = 32971;
-}  // namespace pgmcmd
 
 class CPgmEditView : public CCustomEditView,
                      public frame::CPrintViewOps,

@@ -5,6 +5,7 @@
 
 #include "core/zan/zandatakinds.h"
 #include "gui/common/grid/tablegrids.h"
+#include "gui/common/view/datawindowcommands.h"
 #include "gui/zan/view/zantableview.h"
 
 namespace gui::zan::view {
@@ -90,7 +91,7 @@ using CZanShiftGridView = ZanTableView<ShiftViewTraits>;
 class CZanPalletGridView : public ZanTableView<PalletViewTraits> {
     Q_OBJECT
 public:
-    static constexpr int kEditPointCommand = 32929;
+    static constexpr int kEditPointCommand = common::view::kPalletEditPoint;
 
     explicit CZanPalletGridView(QWidget* parent = nullptr);
 
