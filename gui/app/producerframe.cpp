@@ -132,6 +132,8 @@ CProducerFrame::CProducerFrame(bool showSplash, QWidget* parent)
         m_view->ProjectTreeCtrl()->OpenDataFile(path);
     };
     m_view->ProjectTreeCtrl()->SetFrameFactory(NewTargetFrame);
+    connect(m_view->ProjectTreeCtrl(), &common::tree::CProducerTreeCtrl::projectFileChanged, this,
+            &CProducerFrame::RememberProject);
     auto& dialogs = common::frame::DialogFactories();
     dialogs.options = [this] { ShowOptions(); };
     dialogs.about = [this] { m_commands->Execute(cmd::kAbout); };
@@ -437,7 +439,7 @@ void CProducerFrame::LoadFrame() {
         rect = rect.adjusted(0, 0, -1, -1);
         rect.setWidth(std::max(rect.width(), kMinOpenWidth));
         // On the screens there are now, not on one that has gone.
-        setGeometry(common::PlaceOnScreens(rect));
+        common::RestorePlace(*this, rect);
     }
     RestoreWindowState();
     if (m_showSplash) {
@@ -448,9 +450,9 @@ void CProducerFrame::LoadFrame() {
         showMaximized();
     } else {
         showNormal();
-        // Whole on the screen with the window system's frame, now known.
+        // Whole on the screen with the window system's frame, once known.
         if (placed)
-            setGeometry(common::PlaceOnScreens(geometry(), common::WindowFrame(this)));
+            common::RestorePlace(*this, rect, common::WindowFrame(this));
     }
     RebuildToolBar();
 }
@@ -639,7 +641,7 @@ void CProducerFrame::OnCloseTimer() {
 
 void CProducerFrame::StorePlacement() {
     auto& placement = Settings().GetProducerPlacement();
-    const QRect normal = normalGeometry();
+    const QRect normal = common::StoredPlace(*this);
     placement.left = normal.left();
     placement.top = normal.top();
     placement.right = normal.left() + normal.width();
@@ -699,6 +701,16 @@ void CProducerFrame::SaveProjectAndSettings() {
     // close sequence has told the user).
     if (project.SaveProject())
         AddRecentProject(Settings().GetRecentList(), project.Path(), util::CAppIniFile::kMaxRecent);
+    Settings().SaveAppSettings();
+}
+
+void CProducerFrame::RememberProject(const QString& path) {
+    // The next start opens the project it finds first in the list, also
+    // after an end without the close sequence.
+    auto& recent = Settings().GetRecentList();
+    if (!recent.empty() && recent.front() == path)
+        return;
+    AddRecentProject(recent, path, util::CAppIniFile::kMaxRecent);
     Settings().SaveAppSettings();
 }
 

@@ -167,6 +167,8 @@ private:
     // Recent list, project file and application settings.
     void SaveOnDestroy();
     void SaveProjectAndSettings();
+    // Lists `path` first among the recent projects, in the settings file too.
+    void RememberProject(const QString& path);
     void ShowTray();
     void RestoreFromTray();
 

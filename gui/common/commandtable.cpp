@@ -52,6 +52,12 @@ void CommandTable::UpdateAll() {
     }
 }
 
+void CommandTable::Refresh(int id) {
+    const auto it = m_commands.find(id);
+    if (!m_stopped && it != m_commands.end())
+        UpdateOne(it->second);
+}
+
 bool CommandTable::Execute(int id) {
     const auto it = m_commands.find(id);
     if (it == m_commands.end())

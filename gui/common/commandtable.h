@@ -41,6 +41,8 @@ public:
 
     // Brings every action's state up to date.
     void UpdateAll();
+    // Brings the state of the command `id` up to date, where the table has it.
+    void Refresh(int id);
     // Runs the command as a click would: only when its update leaves it
     // enabled. Returns whether it ran.
     bool Execute(int id);

@@ -49,4 +49,19 @@ QMargins WindowFrame(const QWidget* window) {
                     outer.right() - inner.right(), outer.bottom() - inner.bottom());
 }
 
+QRect StoredPlace(const QWidget& window) {
+    const QRect normal =
+        window.normalGeometry().isValid() ? window.normalGeometry() : window.geometry();
+    const QMargins frame = WindowFrame(&window);
+    return QRect(normal.topLeft() - QPoint(frame.left(), frame.top()), normal.size());
+}
+
+void RestorePlace(QWidget& window, const QRect& place, const QMargins& frame) {
+    const QPoint inset(frame.left(), frame.top());
+    const QRect inner = PlaceOnScreens(place.translated(inset), frame);
+    window.resize(inner.size());
+    // A window's move() places its frame.
+    window.move(inner.topLeft() - inset);
+}
+
 }  // namespace gui::common

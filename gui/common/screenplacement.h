@@ -20,4 +20,14 @@ QRect PlaceOnScreens(const QRect& stored, const QMargins& frame = {});
 // The frame the window system draws around `window` (shown), else none.
 QMargins WindowFrame(const QWidget* window);
 
+// A window's place as the program stores it: the top-left corner of its
+// frame (title bar included) in the normal state, with the size of its
+// inside. The frame's own size is left out, since the window manager tells
+// it only once the window shows; the corner is the frame's, so that a place
+// at the screen's top keeps the title bar on the screen.
+QRect StoredPlace(const QWidget& window);
+// Puts `window` at `place` (as StoredPlace() gives it), whole on the
+// screens there are with `frame` around it.
+void RestorePlace(QWidget& window, const QRect& place, const QMargins& frame = {});
+
 }  // namespace gui::common

@@ -14,8 +14,10 @@
 #include "gui/common/dlg/serialsettingsdlg.h"
 #include "gui/common/dlg/targetpropertydlg.h"
 #include "gui/common/file/projectinifile.h"
+#include "gui/common/tree/producertreectrl.h"
 #include "gui/common/widget/ipaddressedit.h"
 #include "tests/gui/frame/zanopening.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
 #include "tests/support/journeywindows.h"
@@ -46,6 +48,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
+
+#include <csignal>
+#include <cstdlib>
 
 namespace {
 
@@ -137,18 +143,26 @@ std::function<void(QDialog&)> Enter(const NewController& controller) {
     };
 }
 
+// A double-click on "Connect New Controller", the dialog filled in and
+// confirmed; true once its boxes are done.
+bool AddController(Journey& journey, const NewController& controller) {
+    QAbstractItemView* tree = journey.ProjectTree();
+    journey.Boxes().Drive(QCoreApplication::translate("gui::common::dlg::CTargetPropertyDlg",
+                                                      "Connect New Controller"),
+                          Enter(controller));
+    testsupport::DoubleClick(
+        tree, testsupport::FindItem(
+                  tree, QCoreApplication::translate("gui::common::tree::ProjectTreeModel",
+                                                    "Connect New Controller")));
+    return testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; });
+}
+
 TEST(Project, ControllersAddedAndDeletedComeBackAfterARestart) {
     Journey journey;
     ASSERT_TRUE(journey.Start());
     QAbstractItemView* tree = journey.ProjectTree();
-    const QString add = QCoreApplication::translate("gui::common::tree::ProjectTreeModel",
-                                                    "Connect New Controller");
-    const QString title = QCoreApplication::translate("gui::common::dlg::CTargetPropertyDlg",
-                                                      "Connect New Controller");
     auto addController = [&](const NewController& controller) {
-        journey.Boxes().Drive(title, Enter(controller));
-        testsupport::DoubleClick(tree, testsupport::FindItem(tree, add));
-        ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+        ASSERT_TRUE(AddController(journey, controller));
     };
 
     addController({.name = "Cell A", .address = "192.168.0.20", .port = 23});
@@ -190,8 +204,93 @@ TEST(Project, ControllersAddedAndDeletedComeBackAfterARestart) {
     EXPECT_FALSE(testsupport::FindItem(tree, "Cell B").isValid());
 }
 
-// File > New Project names a file, writes the empty project into it and
-// shows it; the project left is saved first. The end lists the new project
+// Each change of the project reaches its file when it is made, not only at
+// the end: a controller added through Connect New Controller, renamed in
+// the tree, deleted. A change whose file cannot be written (a full disk) is
+// said, and the next one writes the whole project.
+TEST(Project, EachChangeOfTheProjectIsInItsFileWhenItIsMade) {
+    Journey journey;
+    ASSERT_TRUE(journey.Start());
+    QAbstractItemView* tree = journey.ProjectTree();
+    const QString path = journey.ProjectPath();
+    // Whether the project file holds `line` now.
+    auto saved = [&](const char* line) { return testsupport::FileBytes(path).contains(line); };
+
+    ASSERT_TRUE(AddController(journey, {.name = "Cell A", .address = "192.168.0.20", .port = 23}));
+    EXPECT_TRUE(saved("TARGET_NUM=1\r\n"));
+    EXPECT_TRUE(saved("CONN_INFO_COMMON_NAME=Cell A\r\n"));
+    EXPECT_TRUE(saved("CONN_INFO_ETH_ADDR=192.168.0.20\r\n"));
+
+    // F2, the new name and Return.
+    testsupport::Click(tree, testsupport::FindItem(tree, "Cell A"));
+    testsupport::Key(Qt::Key_F2, Qt::NoModifier, tree);
+    ASSERT_NE(testsupport::OpenEditor(tree), nullptr);
+    testsupport::Key(Qt::Key_A, Qt::ControlModifier);
+    testsupport::Type("Cell B");
+    testsupport::Key(Qt::Key_Return);
+    ASSERT_TRUE(
+        testsupport::WaitUntil([&] { return testsupport::FindItem(tree, "Cell B").isValid(); }));
+    EXPECT_TRUE(saved("CONN_INFO_COMMON_NAME=Cell B\r\n"));
+
+    // A full disk: the controller is added and the user told; the file
+    // keeps what it held.
+    const QByteArray before = testsupport::FileBytes(path);
+    {
+        testsupport::FileSizeLimit disk(std::size_t(before.size() / 2));
+        journey.Boxes().Answer("The project could not be saved to \"" + path + "\".",
+                               QMessageBox::Ok);
+        ASSERT_TRUE(
+            AddController(journey, {.name = "Cell C", .serial = true, .device = "/dev/ttyUSB7"}));
+    }
+    EXPECT_EQ(MessageBoxes(journey),
+              QStringList{"The project could not be saved to \"" + path + "\".\nFile too large"});
+    EXPECT_TRUE(testsupport::FindItem(tree, "Cell C").isValid());
+    EXPECT_EQ(testsupport::FileBytes(path), before);
+    journey.Boxes().ClearShown();
+
+    // Deleting Cell B writes the project again, Cell C with it.
+    journey.Boxes().Answer(QStringLiteral("Delete controller?"), QMessageBox::Yes);
+    ASSERT_TRUE(testsupport::ContextMenu(
+        tree, testsupport::FindItem(tree, "Cell B"),
+        QCoreApplication::translate("gui::common::tree::CProducerTreeCtrl", "Delete")));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    EXPECT_TRUE(saved("TARGET_NUM=1\r\n"));
+    EXPECT_FALSE(saved("Cell B"));
+    EXPECT_TRUE(saved("CONN_INFO_COMMON_NAME=Cell C\r\n"));
+    EXPECT_TRUE(saved("CONN_INFO_SERIAL_COMPORT=/dev/ttyUSB7\r\n"));
+    EXPECT_EQ(MessageBoxes(journey), QStringList{"Delete controller?"});
+}
+
+// The program ends without its close sequence (a lost display, a crash, a
+// kill) after a controller was added on its first start: at the next start
+// the project file the program made for it, and the controller, are there.
+TEST(Project, AControllerAddedIsThereAtTheNextStartAfterTheProgramWasKilled) {
+    Journey journey;
+    journey.SetFirstStart();
+    // The first program runs in a process of its own, killed once the
+    // controller is added.
+    EXPECT_EXIT(
+        {
+            if (journey.Start() &&
+                AddController(journey, {.name = "Cell A", .address = "192.168.0.20", .port = 1023}))
+                std::raise(SIGKILL);
+            std::_Exit(1);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+
+    const QString made = util::CommonFolder() + QStringLiteral("/Armdeck.prj");
+    const QByteArray saved = testsupport::FileBytes(made);
+    EXPECT_TRUE(saved.contains("CONN_INFO_COMMON_NAME=Cell A\r\n")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("CONN_INFO_ETH_PORT=1023\r\n")) << saved.toStdString();
+    ASSERT_TRUE(journey.Restart());
+    EXPECT_TRUE(testsupport::FindItem(journey.ProjectTree(), "Cell A").isValid());
+    EXPECT_EQ(gui::common::file::CProjectIniFile::GetInstance().Path(), made);
+    EXPECT_EQ(MessageBoxes(journey), QStringList{});
+}
+
+// File > New Project, offered in the program's own folder, names a file,
+// writes the empty project into it and shows it; the project left is saved
+// first. The end lists the new project
 // first in the recent list, which after the next start opens the project
 // before it; a listed project whose file is gone is said and changes nothing.
 TEST(Project, ANewProjectFromTheMenuIsWrittenAndTheRecentListOpensTheOneBefore) {
@@ -209,8 +308,12 @@ TEST(Project, ANewProjectFromTheMenuIsWrittenAndTheRecentListOpensTheOneBefore) 
         QFile file(plain);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    journey.Boxes().Drive(QStringLiteral("QFileDialog"),
-                          testsupport::PasteFilePath(plain + "/cell c.prj"));
+    // The dialog offers the folder where the program makes its own projects.
+    journey.Boxes().Drive(QStringLiteral("QFileDialog"), [&](QDialog& dialog) {
+        EXPECT_EQ(static_cast<QFileDialog&>(dialog).directory().absolutePath(),
+                  util::CommonFolder());
+        testsupport::PasteFilePath(plain + "/cell c.prj")(dialog);
+    });
     journey.Boxes().Answer(plain + "/cell c.prj", QMessageBox::Ok);
     ASSERT_TRUE(Choose(journey, cmd::kNewProject));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
@@ -258,10 +361,13 @@ TEST(Project, ANewProjectFromTheMenuIsWrittenAndTheRecentListOpensTheOneBefore) 
     EXPECT_FALSE(testsupport::FindItem(tree, QStringLiteral("Cell B")).isValid());
     EXPECT_EQ(gui::common::file::CProjectIniFile::GetInstance().Path(), first);
 
+    // The project opened is now the first of the list.
+    EXPECT_EQ(RecentEntries(journey), (QStringList{"&1 journey.prj", "&2 cell b.prj"}));
+
     // The other one is gone from the disk.
     ASSERT_TRUE(QFile::remove(second));
     journey.Boxes().Answer(QStringLiteral("does not exist"), QMessageBox::Ok);
-    ASSERT_TRUE(Choose(journey, cmd::kRecentProject));
+    ASSERT_TRUE(Choose(journey, cmd::kRecentProject + 1));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
     EXPECT_EQ(MessageBoxes(journey),
               QStringList{"The project file \"" + second + "\" does not exist."});
@@ -293,18 +399,32 @@ TEST(Project, TheWindowsOpenWhereTheyWereLeftAfterARestart) {
     line2->setWindowState(Qt::WindowMaximized);
     ASSERT_TRUE(testsupport::WaitUntil([&] { return line2->isMaximized(); }));
 
+    // A place is kept as the corner of the window's frame, title bar
+    // included, with the size of its inside.
+    const QPoint projectCorner = project->frameGeometry().topLeft();
+    const QPoint line1Corner = line1->frameGeometry().topLeft();
+    ASSERT_NE(projectCorner, projectPlace.topLeft());
     ASSERT_TRUE(journey.Exit());
     const QByteArray settings =
         testsupport::FileBytes(util::CommonFolder() + QStringLiteral("/Armdeck.ini"));
-    EXPECT_TRUE(
-        settings.contains("WndLeft=40\r\nWndTop=60\r\nWndRight=560\r\nWndBottom=760\r\n"
-                          "WndShowCmd=1\r\n"))
+    EXPECT_TRUE(settings.contains(
+        QStringLiteral("WndLeft=%1\r\nWndTop=%2\r\nWndRight=%3\r\nWndBottom=%4\r\n"
+                       "WndShowCmd=1\r\n")
+            .arg(projectCorner.x())
+            .arg(projectCorner.y())
+            .arg(projectCorner.x() + 520)
+            .arg(projectCorner.y() + 700)
+            .toUtf8()))
         << settings.toStdString();
     const QByteArray saved = testsupport::FileBytes(journey.ProjectPath());
-    for (const char* line :
-         {"KEY_WND_LEFT=600\r\n", "KEY_WND_TOP=120\r\n", "KEY_WND_RIGHT=1600\r\n",
-          "KEY_WND_BOTTOM=820\r\n", "KEY_WND_SHOWCMD=1\r\n", "KEY_WND_SHOWCMD=3\r\n"})
-        EXPECT_TRUE(saved.contains(line)) << line << "\n" << saved.toStdString();
+    for (const QString& line :
+         {QStringLiteral("KEY_WND_LEFT=%1\r\n").arg(line1Corner.x()),
+          QStringLiteral("KEY_WND_TOP=%1\r\n").arg(line1Corner.y()),
+          QStringLiteral("KEY_WND_RIGHT=%1\r\n").arg(line1Corner.x() + 1000),
+          QStringLiteral("KEY_WND_BOTTOM=%1\r\n").arg(line1Corner.y() + 700),
+          QStringLiteral("KEY_WND_SHOWCMD=1\r\n"), QStringLiteral("KEY_WND_SHOWCMD=3\r\n")})
+        EXPECT_TRUE(saved.contains(line.toUtf8())) << line.toStdString() << "\n"
+                                                   << saved.toStdString();
 
     ASSERT_TRUE(journey.Restart());
     project = journey.ProjectWindow();
@@ -359,6 +479,39 @@ TEST(Project, AWindowLeftOnAScreenThatIsGoneOpensOnTheScreenThereIs) {
         << project->frameGeometry().x() << "," << project->frameGeometry().y();
     EXPECT_EQ(project->size(), QSize(500, 600));
 }
+
+// Two controllers new to the project, opened one after the other: the
+// first where the window manager puts it, the second cascaded from it, not
+// on it, each whole on the screen and large enough for every button of its
+// tool bars, in each language.
+class NewWindowPlaces : public ::testing::TestWithParam<int> {};
+
+TEST_P(NewWindowPlaces, ANewControllerWindowOpensCascadedWithEveryToolBarButtonShown) {
+    Journey journey(GetParam());
+    journey.AddEthernetController(QStringLiteral("Line1"));
+    journey.AddEthernetController(QStringLiteral("Line2"));
+    ASSERT_TRUE(journey.Start());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QMainWindow* line1 = journey.OpenController(QStringLiteral("Line1"));
+    ASSERT_TRUE(line1);
+    QMainWindow* line2 = journey.OpenController(QStringLiteral("Line2"));
+    ASSERT_TRUE(line2);
+
+    const int step = gui::common::tree::CProducerTreeCtrl::kCascadeStep;
+    EXPECT_EQ(line2->frameGeometry().topLeft(),
+              line1->frameGeometry().topLeft() + QPoint(step, step));
+    for (QMainWindow* window : {line1, line2}) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        EXPECT_TRUE(screen.contains(window->frameGeometry()));
+        EXPECT_EQ(testsupport::HiddenToolBarButtons(
+                      window->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)),
+                  QStringList{});
+    }
+    EXPECT_EQ(MessageBoxes(journey), QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NewWindowPlaces, testsupport::AllLanguages(),
+                         testsupport::LanguageName);
 
 // Connect New Controller whole in each language, at the size it opens at.
 class ProjectLayout : public ::testing::TestWithParam<int> {};

@@ -1,6 +1,7 @@
 // The properties pane of the selected controller as the user edits it: its
 // address, port and name typed over, an address that is none refused with a
-// message and the value kept, and what was kept saved with the project.
+// message and the value kept, and what was kept in the project file at once
+// and after the end.
 
 #include "core/conn/ifconnectioninfo.h"
 #include "gui/common/panel/producerpropertiespanel.h"
@@ -69,14 +70,15 @@ TEST(PropertiesPane, AddressPortAndNameTypedOverAreKeptAndABadAddressIsRefused) 
         const char* property;
         const char* typed;
         const char* kept;
-        const char* box;  // "" when none
+        const char* box;    // "" when none
+        const char* saved;  // the project file's line, there at once
     };
     const Edit edits[] = {
-        {"IP Address", "10.1.2.3", "10.1.2.3", ""},
-        {"IP Address", "10.1.2.300", "10.1.2.3", "10.1.2.300"},
-        {"IP Address", "10.1", "10.1.2.3", "10.1"},
-        {"Port Number", "2323", "2323", ""},
-        {"Name", "Cell 9", "Cell 9", ""},
+        {"IP Address", "10.1.2.3", "10.1.2.3", "", "CONN_INFO_ETH_ADDR=10.1.2.3\r\n"},
+        {"IP Address", "10.1.2.300", "10.1.2.3", "10.1.2.300", "CONN_INFO_ETH_ADDR=10.1.2.3\r\n"},
+        {"IP Address", "10.1", "10.1.2.3", "10.1", "CONN_INFO_ETH_ADDR=10.1.2.3\r\n"},
+        {"Port Number", "2323", "2323", "", "CONN_INFO_ETH_PORT=2323\r\n"},
+        {"Name", "Cell 9", "Cell 9", "", "CONN_INFO_COMMON_NAME=Cell 9\r\n"},
     };
     for (const Edit& edit : edits) {
         SCOPED_TRACE(std::string(edit.property) + " " + edit.typed);
@@ -87,6 +89,7 @@ TEST(PropertiesPane, AddressPortAndNameTypedOverAreKeptAndABadAddressIsRefused) 
         ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
         EXPECT_EQ(ValueOf(grid, edit.property), edit.kept);
         EXPECT_EQ(journey.Boxes().All().size(), *edit.box ? 1u : 0u);
+        EXPECT_TRUE(testsupport::FileBytes(journey.ProjectPath()).contains(edit.saved));
     }
     // The tree shows the new name; the project keeps what the pane kept.
     EXPECT_TRUE(testsupport::FindItem(journey.ProjectTree(), "Cell 9").isValid());

@@ -359,20 +359,6 @@ INSTANTIATE_TEST_SUITE_P(Nodes, TreeWindow, ::testing::ValuesIn(kTreeWindows),
                              return std::string(info.param.name);
                          });
 
-// The buttons of a data window's tool bars that a shown bar keeps behind
-// its extension arrow.
-QStringList HiddenButtons(const CTargetChildFrame* child) {
-    QStringList hidden;
-    for (QToolBar* bar : child->ToolBars()) {
-        for (QAction* action : bar->actions()) {
-            QWidget* button = bar->widgetForAction(action);
-            if (!action->isSeparator() && action->isVisible() && button && !button->isVisible())
-                hidden << action->text();
-        }
-    }
-    return hidden;
-}
-
 struct DataWindowCase {
     int node;
     const char* read;
@@ -404,7 +390,8 @@ TEST_P(DataWindowLayout, ShiftPalletAreaCheckAndEthernetPortShowTheirTextsWhole)
         auto* child = qobject_cast<CTargetChildFrame*>(DataWindow(table));
         ASSERT_TRUE(child);
         EXPECT_EQ(testsupport::LayoutFaults(child), QStringList{}) << name.toStdString();
-        EXPECT_EQ(HiddenButtons(child), QStringList{}) << name.toStdString();
+        EXPECT_EQ(testsupport::HiddenToolBarButtons(child->ToolBars()), QStringList{})
+            << name.toStdString();
         for (int column = 0; column < table->model()->columnCount(); ++column) {
             EXPECT_LE(static_cast<QAbstractItemView*>(table)->sizeHintForColumn(column),
                       table->columnWidth(column))
@@ -428,7 +415,7 @@ TEST_P(DataWindowLayout, ANewProgramWindowShowsItsButtonsAndTextsWhole) {
     auto* child = qobject_cast<CTargetChildFrame*>(area->subWindowList()[0]);
     ASSERT_TRUE(child);
     ASSERT_TRUE(testsupport::WaitUntil([&] { return child->isVisible(); }));
-    EXPECT_EQ(HiddenButtons(child), QStringList{});
+    EXPECT_EQ(testsupport::HiddenToolBarButtons(child->ToolBars()), QStringList{});
     EXPECT_EQ(testsupport::LayoutFaults(child), QStringList{});
     EXPECT_EQ(testsupport::operation::Joined(line.fake->unexpected()), "");
     EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});

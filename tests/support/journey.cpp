@@ -165,6 +165,25 @@ bool Journey::WriteProjectAndSettings() {
     table.entries().clear();
     table.setChanged(false);
 
+    if (!m_firstStart && !WriteProject())
+        return false;
+
+    // The settings as the program keeps them: the language and the project
+    // as the recent one, written to the settings file and read back.
+    auto& settings = util::CAppIniFile::GetInstance();
+    settings.LoadAppSettings();
+    settings.GetLang() = m_language;
+    settings.GetRecentList().clear();
+    if (!m_firstStart)
+        settings.GetRecentList().push_back(m_projectPath);
+    if (!settings.SaveAppSettings())
+        return false;
+    settings.LoadAppSettings();
+    gui::common::file::CProjectIniFile::GetInstance().ClearTargets();
+    return true;
+}
+
+bool Journey::WriteProject() {
     gui::common::file::CProjectIniFile project;
     for (const Controller& controller : m_controllers) {
         auto document = core::CreateTargetDoc(
@@ -189,20 +208,7 @@ bool Journey::WriteProjectAndSettings() {
         project.AddTarget(document);
     }
     m_projectPath = m_dir.file(QStringLiteral("journey.prj"));
-    if (!project.SaveProjectAs(m_projectPath))
-        return false;
-
-    // The settings as the program keeps them: the language and the project
-    // as the recent one, written to the settings file and read back.
-    auto& settings = util::CAppIniFile::GetInstance();
-    settings.LoadAppSettings();
-    settings.GetLang() = m_language;
-    settings.GetRecentList() = {m_projectPath};
-    if (!settings.SaveAppSettings())
-        return false;
-    settings.LoadAppSettings();
-    gui::common::file::CProjectIniFile::GetInstance().ClearTargets();
-    return true;
+    return project.SaveProjectAs(m_projectPath);
 }
 
 bool Journey::Start() {

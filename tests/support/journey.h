@@ -106,6 +106,9 @@ public:
     // Before Start(): the application font `points` larger, as a user who
     // reads larger text sets it; the journey's end restores it.
     void SetLargerFont(int points) { m_largerFont = points; }
+    // Before Start(): no project file and no recent project, as on the
+    // program's first start (controllers added before are left out).
+    void SetFirstStart() { m_firstStart = true; }
     // Before Start(): the folder the program starts from, whose libraries
     // (the language libraries among them) it loads; the build's program
     // folder unless set.
@@ -140,6 +143,7 @@ private:
     FakeController& AddController(const QString& name, bool serial, const QByteArray& programs,
                                   const Script& opening);
     bool WriteProjectAndSettings();
+    bool WriteProject();
     bool Launch();
     void Shutdown();
 
@@ -151,6 +155,7 @@ private:
     std::unique_ptr<gui::app::CArmdeckApp> m_app;
     int m_exitCode = -1;
     int m_largerFont = 0;
+    bool m_firstStart = false;
     QString m_programFolder;
     std::optional<QFont> m_font;
     QList<QByteArray> m_closeLines;

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
+#include <QList>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -213,10 +214,20 @@ bool DoubleClickAt(QWidget* widget, QPoint at) {
     return true;
 }
 
-// The window that was active last, followed from the first input on.
-QPointer<QWindow>& LastActive() {
-    static QPointer<QWindow> last;
+// The window that was active last and the windows it was opened from, as
+// they were when it became active, followed from the first input on. A
+// short-lived dialog is deleted once it closes, and with it the link to the
+// window it was opened from.
+QList<QPointer<QWindow>>& LastActive() {
+    static QList<QPointer<QWindow>> last;
     return last;
+}
+
+void Remember(QWindow* window) {
+    QList<QPointer<QWindow>> opened;
+    for (QWindow* w = window; w; w = w->transientParent())
+        opened.append(w);
+    LastActive() = opened;
 }
 
 void FollowActivation() {
@@ -224,10 +235,10 @@ void FollowActivation() {
     if (followed == QCoreApplication::instance())
         return;
     followed = QCoreApplication::instance();
-    LastActive() = QGuiApplication::focusWindow();
+    Remember(QGuiApplication::focusWindow());
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* window) {
         if (window)
-            LastActive() = window;
+            Remember(window);
     });
 }
 
@@ -239,9 +250,13 @@ void RestoreActivation() {
     FollowActivation();
     if (QApplication::activeWindow() || QApplication::activePopupWidget())
         return;
-    QWindow* back = LastActive();
-    while (back && !back->isVisible())
-        back = back->transientParent();
+    QWindow* back = nullptr;
+    for (const QPointer<QWindow>& window : LastActive()) {
+        if (window && window->isVisible()) {
+            back = window;
+            break;
+        }
+    }
     if (!back)
         return;
     for (QWidget* widget : QApplication::topLevelWidgets()) {

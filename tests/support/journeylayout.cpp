@@ -214,7 +214,10 @@ private:
 
     void CheckCombo(const QComboBox* combo) {
         const QString text = combo->currentText();
-        if (text.isEmpty())
+        // The toolkit's file dialog shortens the folder it looks in at the
+        // middle; its list holds the whole path.
+        if (text.isEmpty() || (qobject_cast<const QFileDialog*>(combo->window()) &&
+                               combo->objectName() == QLatin1String("lookInCombo")))
             return;
         QStyleOptionComboBox option;
         option.initFrom(combo);

@@ -24,6 +24,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
 
 namespace testsupport {
 
@@ -143,6 +144,20 @@ QStringList MessageTexts(Journey& journey) {
             texts << shown.text;
     }
     return texts;
+}
+
+QStringList HiddenToolBarButtons(const QList<QToolBar*>& bars) {
+    QStringList hidden;
+    for (const QToolBar* bar : bars) {
+        if (!bar->isVisible())
+            continue;
+        for (QAction* action : bar->actions()) {
+            const QWidget* button = bar->widgetForAction(action);
+            if (!action->isSeparator() && action->isVisible() && button && !button->isVisible())
+                hidden << action->text();
+        }
+    }
+    return hidden;
 }
 
 QByteArray FileBytes(const QString& path) {

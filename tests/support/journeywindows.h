@@ -24,6 +24,7 @@ class QDialog;
 class QDockWidget;
 class QMainWindow;
 class QMdiSubWindow;
+class QToolBar;
 class QWidget;
 
 namespace gui::common::grid {
@@ -56,6 +57,9 @@ gui::common::grid::GridTable* OpenGrid(QMainWindow* window, int node);
 QMainWindow* OpenDataFile(Journey& journey, const QString& path);
 // The texts of the message boxes the journey has seen so far, in order.
 QStringList MessageTexts(Journey& journey);
+// The buttons of the shown tool bars that stay behind their extension
+// arrow, by their texts.
+QStringList HiddenToolBarButtons(const QList<QToolBar*>& bars);
 // A file's bytes ("<missing>" when it cannot be read), and a file written.
 QByteArray FileBytes(const QString& path);
 bool WriteFileBytes(const QString& path, const QByteArray& bytes);

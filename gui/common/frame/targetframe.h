@@ -262,6 +262,8 @@ protected:
 private:
     // The command table of menu 170 and its enable rules.
     void CreateCommands();
+    // The keys of the data windows the window takes itself.
+    void AddDataKeys();
     void AddToggle(int id, const QString& text, Pane pane);
     void AddToggle(int id, const QString& text, Bar bar);
     void AddDataCommand(int id, const QString& text, std::function<void()> action);

@@ -11,6 +11,7 @@
 #include "gui/common/frame/framecommands.h"
 #include "gui/common/frame/framemessages.h"
 #include "gui/common/frame/targetframe.h"
+#include "gui/common/frame/toolbarfuncbase.h"
 #include "gui/common/frame/windowtreecaptions.h"
 #include "gui/common/frame/windowtreeops.h"
 #include "gui/common/print/printsetup.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDockWidget>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -192,6 +194,22 @@ constexpr struct {
     {cmd::kGeneralEthernetPort, caption::kGeneralEthernetPort},
     {cmd::kCamera, caption::kCamera},
     {cmd::kLight, caption::kLight},
+};
+
+// The standard keys of the data windows, each shown beside its command's
+// menu item. Each key has one taker. The window takes Save, Find and Print
+// and runs the command on the active data window as its menu item does; the
+// edit keys belong to the focused program editor (its key map) or grid (its
+// history and clipboard keys), which edit that data window themselves.
+constexpr struct {
+    int id;
+    QKeyCombination key;
+    bool windowTakes;
+} kDataKeys[] = {
+    {cmd::kSave, Qt::CTRL | Qt::Key_S, true},  {cmd::kUndo, Qt::CTRL | Qt::Key_Z, false},
+    {cmd::kRedo, Qt::CTRL | Qt::Key_Y, false}, {cmd::kCut, Qt::CTRL | Qt::Key_X, false},
+    {cmd::kCopy, Qt::CTRL | Qt::Key_C, false}, {cmd::kPaste, Qt::CTRL | Qt::Key_V, false},
+    {cmd::kFind, Qt::CTRL | Qt::Key_F, true},  {cmd::kPrint, Qt::CTRL | Qt::Key_P, true},
 };
 
 QString Text(const char* text) {
@@ -463,6 +481,18 @@ void CTargetFrame::CreateCommands() {
                 a.setEnabled(view && view->IsPrintEnabled());
             });
     }
+    t.Add(
+        cmd::kFind, QCoreApplication::translate("DataWindow", "Find"),
+        [this] {
+            if (CToolBarFuncBase* target = ActiveEditTarget())
+                target->OnFind();
+        },
+        [this](QAction& a) {
+            if (CToolBarFuncBase* target = ActiveEditTarget())
+                target->OnUpdateFind(a);
+            else
+                a.setEnabled(false);
+        });
     t.Add(cmd::kPrintSetup, Text("Print &Setup..."), [this] { print::CPrintSetup::Run(this); });
     t.Add(cmd::kFileExport, Text("&File Export..."), [this] { OnFileExport(); });
     t.Add(cmd::kExit, Text("E&xit"),
@@ -484,6 +514,24 @@ void CTargetFrame::CreateCommands() {
     t.Add(
         cmd::kTileVertically, Text("Tile &Vertically"),
         [this] { TileSubWindows(*m_mdiArea, false); }, anyDataWindow);
+    AddDataKeys();
+}
+
+void CTargetFrame::AddDataKeys() {
+    for (const auto& key : kDataKeys) {
+        if (!key.windowTakes)
+            continue;
+        // The command's state is taken when the key is struck, not at the
+        // last idle update: Save right after typing saves.
+        auto* shortcut = new QAction(this);
+        shortcut->setShortcut(QKeySequence(key.key));
+        shortcut->setShortcutContext(Qt::WindowShortcut);
+        connect(shortcut, &QAction::triggered, this,
+                [this, id = key.id] { m_commands->Execute(id); });
+        // The keys belong to the data windows' area: the input lock that
+        // makes the window inert disables the area, and with it the keys.
+        m_mdiArea->addAction(shortcut);
+    }
 }
 
 void CTargetFrame::RunTargetTransfer(bool backup) {
@@ -526,6 +574,14 @@ void CTargetFrame::BuildMenu() {
                 action->setText(Text(entry.text));
                 current->addAction(action);
             }
+        }
+    }
+    // The keys shown beside their items; the actions take no key themselves
+    // (a widget shortcut of a menu item never matches).
+    for (const auto& key : kDataKeys) {
+        if (QAction* action = t.Action(key.id)) {
+            action->setShortcut(QKeySequence(key.key));
+            action->setShortcutContext(Qt::WidgetShortcut);
         }
     }
     SetBar(kMenuBar, bar);

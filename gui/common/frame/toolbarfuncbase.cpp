@@ -25,5 +25,8 @@ void CToolBarFuncBase::OnUpdateCopy(QAction& action) {
 void CToolBarFuncBase::OnUpdatePaste(QAction& action) {
     action.setEnabled(false);
 }
+void CToolBarFuncBase::OnUpdateFind(QAction& action) {
+    action.setEnabled(false);
+}
 
 }  // namespace gui::common::frame

@@ -1,10 +1,10 @@
 #pragma once
 
-// The toolbar functions of a data view: Reload, Save, Undo, Redo, Cut, Copy
-// and Paste, each an update (enabled state of the command) and an action.
-// The controller window's Edit menu and toolbar run them on the view of the
-// last activated data window. A view that offers none of them disables all
-// seven and does nothing.
+// The toolbar functions of a data view: Reload, Save, Undo, Redo, Cut, Copy,
+// Paste and Find, each an update (enabled state of the command) and an
+// action. The controller window's Edit menu, toolbar and keys run them on
+// the view of the last activated data window. A view that offers none of
+// them disables all eight and does nothing.
 
 class QAction;
 
@@ -28,6 +28,9 @@ public:
     virtual void OnCopy() {}
     virtual void OnUpdatePaste(QAction& action);
     virtual void OnPaste() {}
+    // The data window's own Find: the view's find pane gets the keyboard.
+    virtual void OnUpdateFind(QAction& action);
+    virtual void OnFind() {}
 };
 
 }  // namespace gui::common::frame

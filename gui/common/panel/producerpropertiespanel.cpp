@@ -144,6 +144,8 @@ void CProducerPropertiesGridCtrl::OnPropertyChanged(CProducerPropertyGridPropert
     }
     if (settingKey == key::kName && tree)
         tree->UpdateItemName();
+    if (tree)
+        tree->OnProjectChanged();
 }
 
 CProducerPropertiesPanel::CProducerPropertiesPanel(QWidget* parent)

@@ -14,6 +14,7 @@
 #include "gui/common/projectbusyguard.h"
 #include "gui/common/uiservices.h"
 #include "util/logmng.h"
+#include "util/paths.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -34,9 +35,6 @@ CProducerTreeCtrl* g_projectTree = nullptr;
 static_assert(int(CProducerTreeCtrl::kClearEntry) == int(dlg::CCheckDeleteFileDialog::kClear) &&
               int(CProducerTreeCtrl::kDeleteFile) == int(dlg::CCheckDeleteFileDialog::kDelete) &&
               int(CProducerTreeCtrl::kCancelDelete) == int(dlg::CCheckDeleteFileDialog::kCancel));
-
-// Offset of each window from the one before when cascading.
-constexpr int kCascadeStep = 30;
 
 std::vector<QIcon> ProjectImages(const QStyle& style) {
     struct Image {
@@ -141,6 +139,7 @@ bool CProducerTreeCtrl::AddToProject(TreeItem* group, bool openWindow,
     }
     m_project->AddTarget(document);
     UpdatePropertiesPane();
+    OnProjectChanged();
     return true;
 }
 
@@ -317,8 +316,9 @@ void CProducerTreeCtrl::DeleteTarget() {
             return;
         if (ProjectTreeModel::IsOnlineItem(item)) {
             if (Message(this, tr("Delete controller?"), QMessageBox::Yes | QMessageBox::No,
-                        QMessageBox::Question) == QMessageBox::Yes)
-                RemoveTarget(item);
+                        QMessageBox::Question) == QMessageBox::Yes &&
+                RemoveTarget(item))
+                OnProjectChanged();
         } else {
             const int choice = m_deleteFileQuestion ? m_deleteFileQuestion(this) : [this] {
                 dlg::CCheckDeleteFileDialog dialog(this);
@@ -333,7 +333,8 @@ void CProducerTreeCtrl::DeleteTarget() {
                         QMessageBox::Warning);
                 return;
             }
-            RemoveTarget(item);
+            if (RemoveTarget(item))
+                OnProjectChanged();
         }
         if (QWidget* top = window())
             top->activateWindow();
@@ -355,6 +356,7 @@ bool CProducerTreeCtrl::RenameItem(TreeItem* item, const QString& text) {
     if (result != ProjectTreeModel::RenameResult::kRenamed)
         return false;
     UpdatePropertiesPane();
+    OnProjectChanged();
     return true;
 }
 
@@ -362,7 +364,10 @@ bool CProducerTreeCtrl::RenameDataFile(const QString& name) {
     const auto result = m_model.RenameDataFile(SelectedItem(), name);
     ReportRename(result);
     QMetaObject::invokeMethod(this, &CProducerTreeCtrl::UpdatePropertiesPane, Qt::QueuedConnection);
-    return result == ProjectTreeModel::RenameResult::kRenamed;
+    if (result != ProjectTreeModel::RenameResult::kRenamed)
+        return false;
+    OnProjectChanged();
+    return true;
 }
 
 void CProducerTreeCtrl::CopyDataFile() {
@@ -411,12 +416,14 @@ void CProducerTreeCtrl::SwitchToProject(const QString& path) {
     m_project->SetPath(path);
     file::ReportProjectLoad(this, m_project->LoadProject());
     FillFromProject();
+    if (!m_project->Path().isEmpty())
+        emit projectFileChanged(m_project->Path());
 }
 
 void CProducerTreeCtrl::NewProject() {
     if (!MayCloseAllWindows())
         return;
-    QString path = Ui().GetSaveFileName(nullptr, tr("New Project"), ProjectFolder(),
+    QString path = Ui().GetSaveFileName(nullptr, tr("New Project"), util::CommonFolder(),
                                         tr("Project File") + QStringLiteral("(*.prj)"));
     if (path.isEmpty())
         return;
@@ -473,6 +480,13 @@ bool CProducerTreeCtrl::SaveCurrentProject() {
     return false;
 }
 
+void CProducerTreeCtrl::OnProjectChanged() {
+    // Written at once: a program that ends without its close sequence (a
+    // lost display, a crash, a kill) keeps what the user did.
+    if (SaveCurrentProject())
+        emit projectFileChanged(m_project->Path());
+}
+
 void CProducerTreeCtrl::SaveProjectAs() {
     QString path = Ui().GetSaveFileName(nullptr, QString(), ProjectFolder(),
                                         tr("Project File") + QStringLiteral("(*.prj)"));
@@ -488,8 +502,11 @@ void CProducerTreeCtrl::SaveProjectAs() {
     else
         m_model.StoreAllPlacements();
     // Only into the chosen file: a failure leaves the project where it was.
-    if (!m_project->SaveProjectAs(path))
+    if (!m_project->SaveProjectAs(path)) {
         Message(this, m_project->SaveError(), QMessageBox::Ok, QMessageBox::Warning);
+        return;
+    }
+    emit projectFileChanged(m_project->Path());
 }
 
 void CProducerTreeCtrl::CascadeTargetWindows() {
@@ -566,8 +583,12 @@ void CProducerTreeCtrl::OnTargetStateChanged(const core::IFTargetDoc* document) 
 }
 
 void CProducerTreeCtrl::OnTargetRenamed(const core::IFTargetDoc* document) {
-    if (m_model.OnTargetRenamed(document) == SelectedItem() && SelectedItem())
+    TreeItem* item = m_model.OnTargetRenamed(document);
+    if (item == SelectedItem() && SelectedItem())
         UpdatePropertiesPane();
+    // A new data file saved under a name of its own has a file to come back to.
+    if (item)
+        OnProjectChanged();
 }
 
 void CProducerTreeCtrl::OnTargetReconnected(const core::IFTargetDoc* document) {

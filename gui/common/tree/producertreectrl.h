@@ -58,6 +58,9 @@ public:
         std::function<void(const std::vector<std::shared_ptr<core::IFTargetDoc>>&)> dataTransfer;
     };
 
+    // Offset of each controller window from the one before when cascading.
+    static constexpr int kCascadeStep = 30;
+
     // Answers of the clear-or-delete question of a data file, as the
     // question's dialog returns them.
     enum DeleteFileChoice { kClearEntry = 0, kDeleteFile = 1, kCancelDelete = 2 };
@@ -91,8 +94,9 @@ public:
     void FillFromProject();
     bool RemoveAllTargets();
     void OpenProject();
-    // A new, empty project in a file the user names; the file is written at
-    // once.
+    // A new, empty project in a file the user names, offered in the common
+    // folder where the program makes its own projects; the file is written
+    // at once.
     void NewProject();
     // The project of the recent list's `path`, as Open Project opens it.
     void OpenRecentProject(const QString& path);
@@ -100,6 +104,10 @@ public:
     // False, after telling the user why, when the project file could not be
     // written.
     bool SaveCurrentProject();
+    // The project's contents changed (a controller or data file added,
+    // removed or renamed, its connection settings changed): the project file
+    // is written now, not only when the program ends.
+    void OnProjectChanged();
     void SaveProjectAs();
     bool RemoveTarget(TreeItem* item);
     // False, after a warning naming the controller and bringing its window
@@ -180,6 +188,11 @@ public:
     void OnTargetRenamed(const core::IFTargetDoc* document);
     void OnTargetReconnected(const core::IFTargetDoc* document);
 
+signals:
+    // The project is now kept in the file at `path`: saved after a change,
+    // saved under another name, or another project opened.
+    void projectFileChanged(const QString& path);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -211,6 +224,9 @@ private:
     static bool IsWindowBusy(QWidget* window);
     // The receiver of the controller windows' close notice.
     QObject* ProjectWindow();
+    // The controller window opened last that is still shown, else the last
+    // shown one in the tree; never `except`.
+    const QWidget* LastOpenedWindow(const QWidget* except) const;
     // Adds a new or opened data file, refusing one the project holds.
     void AddDataFile(const std::shared_ptr<core::IFTargetDoc>& document);
     void EndDrag();
@@ -231,6 +247,7 @@ private:
     // followed within the double-click time.
     bool m_pressOnSelected = false;
     QTimer m_renameTimer;
+    QPointer<QWidget> m_lastOpened;
 };
 
 // The one project tree; nullptr when none exists.

@@ -24,11 +24,17 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QDockWidget>
+#include <QLayout>
+#include <QMainWindow>
 #include <QScreen>
+#include <QStyle>
+#include <QToolBar>
 
 #include <algorithm>
 
 #include <cerrno>
+#include <map>
 
 namespace gui::common::tree {
 
@@ -62,34 +68,108 @@ QString ConnectionErrorText() {
     return CProducerTreeCtrl::tr("Connection Error.");
 }
 
-// The stored rectangle of a controller's window; a missing or non-numeric
-// value counts as 0.
-QRect StoredRectangle(const core::IFConnectionInfo& info) {
-    auto value = [&info](int k) { return info.Get(k).toInt(); };
+// The window rectangle of the four placement keys, read by `value`.
+template <typename Value>
+QRect PlacementRectangle(Value value) {
     const int left = value(viewkey::kWndLeft);
     const int top = value(viewkey::kWndTop);
     return QRect(left, top, value(viewkey::kWndRight) - left, value(viewkey::kWndBottom) - top);
 }
 
-// Where a loaded window opens: at its stored rectangle, on the screens
-// there are now; without one (an empty rectangle), at the size its contents
-// ask for, within the screen. The window system's frame around it is taken
-// as the frame of a window already shown, `beside`.
-QRect OpeningPlacement(const QRect& stored, const QWidget& window, const QWidget* beside) {
-    const QMargins frame = WindowFrame(beside);
-    if (!stored.isEmpty())
-        return PlaceOnScreens(stored, frame);
-    QSize size = window.sizeHint().expandedTo(window.minimumSizeHint());
-    QPoint at = stored.topLeft();
-    if (const QScreen* screen = window.screen()) {
-        const QRect room = screen->availableGeometry().marginsRemoved(frame);
-        size = size.boundedTo(room.size());
-        at.setX(std::clamp(at.x(), room.left(),
-                           std::max(room.left(), room.right() + 1 - size.width())));
-        at.setY(std::clamp(at.y(), room.top(),
-                           std::max(room.top(), room.bottom() + 1 - size.height())));
+// The stored rectangle of a controller's window; a missing or non-numeric
+// value counts as 0.
+QRect StoredRectangle(const core::IFConnectionInfo& info) {
+    return PlacementRectangle([&info](int k) { return info.Get(k).toInt(); });
+}
+
+// The rectangle a controller holds until its window is first placed.
+QRect DefaultRectangle() {
+    return PlacementRectangle([](int k) {
+        for (const ViewSettingKey& entry : ViewSettingKeys()) {
+            if (entry.key == k)
+                return QByteArray(entry.defaultValue).toInt();
+        }
+        return 0;
+    });
+}
+
+// A controller whose window has never been placed holds the default
+// rectangle (or none): its window finds a place of its own.
+bool HasOwnPlace(const QRect& stored) {
+    return !stored.isEmpty() && stored != DefaultRectangle();
+}
+
+// The width the shown tool bars of `window`'s top rows need side by side,
+// laid out at the window's present size (a row is the bars at one height).
+int ToolBarRowsWidth(QWidget& window) {
+    if (QLayout* layout = window.layout())
+        layout->activate();
+    std::map<int, int> rows;
+    for (const QToolBar* bar : window.findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
+        if (bar->isHidden() || bar->isFloating())
+            continue;
+        const int spacing = bar->style()->pixelMetric(QStyle::PM_ToolBarItemSpacing, nullptr, bar);
+        rows[bar->geometry().top()] += bar->sizeHint().width() + spacing;
     }
-    return QRect(at, size);
+    int widest = 0;
+    for (const auto& [top, width] : rows)
+        widest = std::max(widest, width);
+    return widest;
+}
+
+// The size a window without a place of its own opens at: the size it asks
+// for, at least the default and wide enough for every button of its tool
+// bars, within the screen less room to cascade a few windows from it.
+QSize FirstSize(QWidget& window, const QMargins& frame) {
+    window.resize(DefaultRectangle().size());
+    QSize size = window.sizeHint().expandedTo(DefaultRectangle().size());
+    const int barsWidth = ToolBarRowsWidth(window);
+    size.setWidth(std::max(size.width(), barsWidth));
+    if (const QScreen* screen = window.screen()) {
+        const QSize room = screen->availableGeometry().marginsRemoved(frame).size();
+        constexpr int kCascadeRoom = 4 * CProducerTreeCtrl::kCascadeStep;
+        size = size.boundedTo(room - QSize(kCascadeRoom, kCascadeRoom));
+        size.setWidth(std::max(size.width(), barsWidth));
+        size = size.boundedTo(room);
+    }
+    return size;
+}
+
+// The panes at the window's sides at the width they ask for: the workspace
+// between them, which asks for most of the screen, takes what is left.
+void GiveSidePanesTheirWidth(QWidget& window) {
+    auto* main = qobject_cast<QMainWindow*>(&window);
+    if (!main)
+        return;
+    QList<QDockWidget*> panes;
+    QList<int> widths;
+    for (QDockWidget* pane : main->findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
+        const Qt::DockWidgetArea area = main->dockWidgetArea(pane);
+        if (pane->isHidden() || pane->isFloating() ||
+            (area != Qt::LeftDockWidgetArea && area != Qt::RightDockWidgetArea))
+            continue;
+        panes << pane;
+        widths << pane->sizeHint().width();
+    }
+    main->resizeDocks(panes, widths, Qt::Horizontal);
+}
+
+// Where the frame of a window of `size` goes, cascaded from `last`'s; back
+// at the screen's top-left corner when it would run off the screen there.
+QPoint CascadedFrom(const QWidget& last, const QSize& size, const QMargins& frame) {
+    const QPoint step(CProducerTreeCtrl::kCascadeStep, CProducerTreeCtrl::kCascadeStep);
+    const QPoint lastCorner = StoredPlace(last).topLeft();
+    QPoint corner = lastCorner + step;
+    const QScreen* screen = last.screen();
+    if (!screen)
+        return corner;
+    const QRect room = screen->availableGeometry();
+    const QSize outer = size.grownBy(frame);
+    if (!room.contains(QRect(corner, outer)))
+        corner = room.topLeft();
+    if (corner == lastCorner)
+        corner += step;
+    return corner;
 }
 
 }  // namespace
@@ -111,6 +191,17 @@ bool CProducerTreeCtrl::IsWindowBusy(QWidget* window) {
     if (auto* frame = qobject_cast<frame::CTargetFrame*>(window))
         return frame->IsBusy();
     return !window->isEnabled();
+}
+
+const QWidget* CProducerTreeCtrl::LastOpenedWindow(const QWidget* except) const {
+    if (m_lastOpened && m_lastOpened != except && m_lastOpened->isVisible())
+        return m_lastOpened;
+    const QWidget* last = nullptr;
+    for (const QWidget* window : m_model.CollectTargetWindows()) {
+        if (window != except && window->isVisible())
+            last = window;
+    }
+    return last;
 }
 
 QObject* CProducerTreeCtrl::ProjectWindow() {
@@ -150,8 +241,11 @@ frame::CTargetFrame* CProducerTreeCtrl::OpenTargetWindow(
     }
     QPointer<frame::CTargetFrame> frame(created);
     const QRect stored = StoredRectangle(*info);
-    if (!stored.isEmpty())
-        frame->setGeometry(PlaceOnScreens(stored, WindowFrame(project)));
+    const bool ownPlace = HasOwnPlace(stored);
+    // The window system's frame is taken as the project window's.
+    const QMargins border = WindowFrame(project);
+    if (ownPlace)
+        RestorePlace(*frame, stored, border);
 
     starting.SetConnectionKind(info->Kind());
     if (info->Kind() != core::kConnectionFile)
@@ -172,8 +266,18 @@ frame::CTargetFrame* CProducerTreeCtrl::OpenTargetWindow(
         return nullptr;
     }
     // Restored normal or maximised: a window closed minimised opens normal.
-    frame->setGeometry(
-        OpeningPlacement(stored, *frame, qobject_cast<const QWidget*>(ProjectWindow())));
+    // A window without a place of its own is cascaded from the last one
+    // opened, or, as the first, placed by the window manager.
+    if (ownPlace) {
+        RestorePlace(*frame, stored, border);
+    } else {
+        const QSize size = FirstSize(*frame, border);
+        frame->resize(size);
+        GiveSidePanesTheirWidth(*frame);
+        if (const QWidget* last = LastOpenedWindow(frame))
+            frame->move(CascadedFrom(*last, size, border));
+    }
+    m_lastOpened = frame.data();
     frame->SetProjectWindow(ProjectWindow());
     if (info->Get(viewkey::kWndShowCmd).toInt() == kShowMaximized)
         frame->showMaximized();

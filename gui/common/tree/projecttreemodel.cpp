@@ -3,6 +3,7 @@
 #include "core/conn/ifconnectioninfo.h"
 #include "core/iftargetdoc.h"
 #include "gui/common/messageids.h"
+#include "gui/common/screenplacement.h"
 #include "gui/common/viewsettingkeys.h"
 #include "util/logmng.h"
 #include "util/paths.h"
@@ -219,8 +220,7 @@ void ProjectTreeModel::StorePlacement(const TreeItem* item) {
     const QWidget* window = GetItemWindow(item);
     if (!window)
         return;
-    const QRect normal =
-        window->normalGeometry().isValid() ? window->normalGeometry() : window->geometry();
+    const QRect normal = StoredPlace(*window);
     const int showCmd = window->isMaximized()   ? kShowMaximized
                         : window->isMinimized() ? kShowMinimized
                                                 : kShowNormal;

@@ -109,7 +109,7 @@ CCustomGridView::CCustomGridView(grid::CCustomGridCtrl* grid, QWidget* parent)
 }
 
 void CCustomGridView::AddShortcuts() {
-    // The standard edit keys work wherever the view has the focus.
+    // The history and clipboard keys work wherever the view has the focus.
     const auto add = [this](QKeySequence::StandardKey key, auto handler) {
         auto* action = new QAction(this);
         QList<QKeySequence> keys = QKeySequence::keyBindings(key);
@@ -141,7 +141,7 @@ void CCustomGridView::AddShortcuts() {
         if (IsPasteEnabled())
             OnEditPaste();
     });
-    add(QKeySequence::Print, [this] { OnFilePrint(); });
+    // Ctrl+P is the controller window's: it prints the active data window.
 }
 
 CCustomGridView::~CCustomGridView() = default;

@@ -323,7 +323,8 @@ void CPgmEditView::OnFilePrintPreview() {
 // ---- the Edit menu
 
 void CPgmEditView::UpdateLike(int id, QAction& action) {
-    // The table's own idle updates keep the command's state current.
+    // A key struck right after an edit comes before the next idle update.
+    m_commands->Refresh(id);
     const QAction* command = m_commands->Action(id);
     action.setEnabled(command && command->isEnabled());
 }
@@ -369,6 +370,12 @@ void CPgmEditView::OnUpdatePaste(QAction& action) {
 }
 void CPgmEditView::OnPaste() {
     m_edit->paste();
+}
+void CPgmEditView::OnUpdateFind(QAction& action) {
+    UpdateLike(pgmcmd::kFind, action);
+}
+void CPgmEditView::OnFind() {
+    m_commands->Execute(pgmcmd::kFind);
 }
 
 }  // namespace gui::common::view

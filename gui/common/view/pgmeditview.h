@@ -121,7 +121,7 @@ public:
     void PrintDirect();
 
     // The Edit menu of the controller window: Reload and Save run the
-    // view's commands of those names.
+    // view's commands of those names, and so does the window's Find key.
     void OnUpdateReload(QAction& action) override;
     void OnReload() override;
     void OnUpdateSave(QAction& action) override;
@@ -136,6 +136,8 @@ public:
     void OnCopy() override;
     void OnUpdatePaste(QAction& action) override;
     void OnPaste() override;
+    void OnUpdateFind(QAction& action) override;
+    void OnFind() override;
 
 protected:
     // Each 500 ms tick; this class does nothing.

@@ -19,6 +19,7 @@
 #include "gui/common/messageids.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/toolbarlook.h"
+#include "gui/common/windowcommand.h"
 #include "gui/zan/frame/zancommandids.h"
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/tree/zantargettree.h"
@@ -246,11 +247,7 @@ void CZanTargetFrame::CreateZanCommands() {
 }
 
 void CZanTargetFrame::OnStop() {
-    QPointer<CZanTargetFrame> self(this);
-    const auto command = core::CreateCommand(kStopCode);
-    const rc::Result result = command ? GetTargetDoc()->ExecuteCommand(command) : rc::kBadAlloc;
-    if (result != rc::kOk)
-        common::ShowResultMessage(self, result);
+    common::RunWindowCommand(*this, GetTargetDoc(), kStopCode);
 }
 
 void CZanTargetFrame::OnResetAlarm() {
@@ -268,9 +265,7 @@ void CZanTargetFrame::OnResetAlarm() {
         Inform(this, tr("During the configuration reading of the robot, can not run."));
         return;
     }
-    const rc::Result result = RunRead(kAlarmReset);
-    if (result != rc::kOk)
-        common::ShowResultMessage(self, result);
+    common::RunWindowCommand(*this, GetTargetDoc(), kAlarmReset);
 }
 
 void CZanTargetFrame::SetIconSizeEverywhere(int size, bool toggleLabels) {

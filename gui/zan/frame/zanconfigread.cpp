@@ -9,6 +9,7 @@
 #include "core/iftargetdoc.h"
 #include "core/zan/zandatamanager.h"
 #include "gui/common/resultmessage.h"
+#include "gui/common/windowcommand.h"
 #include "gui/zan/frame/zantargetframe.h"
 
 #include <QPointer>
@@ -42,33 +43,15 @@ QString Trimmed(QString text) {
 
 }  // namespace
 
-rc::Result CZanTargetFrame::RunRobotRequest(
-    std::uint32_t id, int robot, QString* reply,
-    std::initializer_list<std::pair<const char*, QString>> more) {
-    const auto command = core::CreateCommand(id);
-    if (!command)
-        return rc::kBadAlloc;
-    if (robot > 0)
-        command->Param(QStringLiteral("robot")) = QString::number(robot);
-    for (const auto& [name, value] : more)
-        command->Param(QString::fromLatin1(name)) = value;
-    const rc::Result result = GetTargetDoc()->ExecuteCommand(command);
-    if (reply)
-        *reply = command->replyText;
-    return result;
-}
-
 bool CZanTargetFrame::ReadMacAddress(QString& address) {
     address.clear();
     const auto document = GetTargetDoc();
-    QPointer<CZanTargetFrame> self(this);
-    const rc::Result result = RunRead(req::kReadCfg);
-    if (!self)
+    const common::CommandOutcome read =
+        common::RunWindowCommand(*this, document, req::kReadCfg, {}, common::Silently());
+    if (!read.windowAlive || !document->IsConnected())
         return false;
-    if (!document->IsConnected())
-        return false;
-    if (result != rc::kOk) {
-        common::ShowResultMessage(this, result);
+    if (read.result != rc::kOk) {
+        common::ShowResultMessage(this, read.result);
         return false;
     }
     core::CCfgs configuration;
@@ -84,35 +67,29 @@ bool CZanTargetFrame::ReadMacAddress(QString& address) {
 bool CZanTargetFrame::LoadControllerConfig() {
     QPointer<CZanTargetFrame> self(this);
     const auto document = GetTargetDoc();
-    auto readParameter = [this](const char* name, QString& text) {
-        QString reply;
-        const rc::Result result = RunRead(req::kReadPrm, &reply, QString::fromLatin1(name));
-        text = result == rc::kOk ? Trimmed(reply) : QString();
-        return result;
-    };
     // A line closed meanwhile (a cancelled reconnect, a loss the window
     // reports itself) gets no box of its own.
-    auto failed = [&self](rc::Result result) {
-        if (result == rc::kOk)
-            return false;
-        if (result != rc::kNotConnected)
-            common::ShowResultMessage(self, result);
-        return true;
+    common::FailurePolicy shown;
+    shown.unshown = rc::kNotConnected;
+    auto readParameter = [&](const char* name, QString& text) {
+        const common::CommandOutcome read = common::RunWindowCommand(
+            *this, document, req::kReadPrm, {{"name", QString::fromLatin1(name)}}, shown);
+        if (read.windowAlive)
+            text = read.result == rc::kOk ? Trimmed(read.reply) : QString();
+        return read.Ok();
     };
-    if (failed(readParameter("/CNTTYP/", m_controllerTypeText)) || !self)
-        return false;
-    if (failed(readParameter("/RBTNUM/", m_robotCountText)) || !self)
-        return false;
-    if (failed(readParameter("/AXSNUM/", m_axisCountText)) || !self)
-        return false;
-    if (failed(readParameter("/CORDAT/", m_coordinateDataText)) || !self)
+    if (!readParameter("/CNTTYP/", m_controllerTypeText) ||
+        !readParameter("/RBTNUM/", m_robotCountText) ||
+        !readParameter("/AXSNUM/", m_axisCountText) ||
+        !readParameter("/CORDAT/", m_coordinateDataText))
         return false;
     for (int robot = 1; robot <= kRobotCount; ++robot) {
-        QString reply;
-        const rc::Result result = RunRobotRequest(req::kRobotType, robot, &reply);
-        if (!self)
+        const common::CommandOutcome type = common::RunWindowCommand(
+            *this, document, req::kRobotType, common::RobotArguments(robot), common::Silently());
+        if (!type.windowAlive)
             return false;
-        m_robotTypes[robot - 1] = result == rc::kOk ? Trimmed(reply).trimmed().toInt() : 0;
+        m_robotTypes[robot - 1] =
+            type.result == rc::kOk ? Trimmed(type.reply).trimmed().toInt() : 0;
         m_manualSpeedTexts[robot - 1].clear();
         m_inchingDistanceTexts[robot - 1].clear();
         if (SelectedRobot() == -1)
@@ -122,28 +99,32 @@ bool CZanTargetFrame::LoadControllerConfig() {
     if (!self)
         return false;
     for (int robot = 1; robot <= kRobotCount; ++robot) {
-        QString reply;
-        if (RunRobotRequest(req::kSpeed, robot, &reply, {{"type", QStringLiteral("M")}}) == rc::kOk)
-            m_manualSpeedTexts[robot - 1] = reply;
-        if (!self)
+        const common::CommandOutcome speed = common::RunWindowCommand(
+            *this, document, req::kSpeed,
+            common::RobotArguments(robot, {{"type", QStringLiteral("M")}}), common::Silently());
+        if (!speed.windowAlive)
             return false;
+        if (speed.result == rc::kOk)
+            m_manualSpeedTexts[robot - 1] = speed.reply;
     }
     for (int robot = 1; robot <= kRobotCount; ++robot) {
-        QString reply;
-        if (RunRobotRequest(req::kInchingDistance, robot, &reply) == rc::kOk)
-            m_inchingDistanceTexts[robot - 1] = reply;
-        if (!self)
+        const common::CommandOutcome distance =
+            common::RunWindowCommand(*this, document, req::kInchingDistance,
+                                     common::RobotArguments(robot), common::Silently());
+        if (!distance.windowAlive)
             return false;
+        if (distance.result == rc::kOk)
+            m_inchingDistanceTexts[robot - 1] = distance.reply;
     }
-    if (failed(RunRead(req::kMainProgram)) || !self)
-        return false;
-    if (failed(RunRead(req::kMode)) || !self)
+    if (!common::RunWindowCommand(*this, document, req::kMainProgram, {}, shown).Ok() ||
+        !common::RunWindowCommand(*this, document, req::kMode, {}, shown).Ok())
         return false;
     m_visionOption = false;
-    const rc::Result options = RunRead(req::kReadOpt);
-    if (!self)
+    const common::CommandOutcome options =
+        common::RunWindowCommand(*this, document, req::kReadOpt, {}, common::Silently());
+    if (!options.windowAlive)
         return false;
-    if (options == rc::kOk) {
+    if (options.result == rc::kOk) {
         core::COpts list;
         document->DataManager()->GetOpts(list);
         for (const auto& [number, line] : list) {
@@ -156,30 +137,29 @@ bool CZanTargetFrame::LoadControllerConfig() {
 }
 
 void CZanTargetFrame::LoadGripperConfig() {
-    QPointer<CZanTargetFrame> self(this);
     const auto document = GetTargetDoc();
     m_gripperBoard = false;
     m_grippers.fill(false);
     if (IsOnline()) {
-        QString board;
-        const rc::Result result = RunRead(req::kReadGbd, &board);
-        if (!self)
+        auto read = [&](std::uint32_t id) {
+            return common::RunWindowCommand(*this, document, id, {}, common::Silently());
+        };
+        const common::CommandOutcome board = read(req::kReadGbd);
+        if (!board.windowAlive)
             return;
-        m_gripperBoard = result == rc::kOk && !Trimmed(board).isEmpty();
+        m_gripperBoard = board.result == rc::kOk && !Trimmed(board.reply).isEmpty();
         if (!m_gripperBoard)
             return;
-        QString list;
-        const rc::Result grippers = RunRead(req::kReadGrp, &list);
-        if (!self)
+        const common::CommandOutcome grippers = read(req::kReadGrp);
+        if (!grippers.windowAlive)
             return;
-        if (grippers == rc::kOk && !list.isEmpty()) {
+        if (grippers.result == rc::kOk && !grippers.reply.isEmpty()) {
             for (int gripper = 1; gripper <= kRobotCount; ++gripper)
-                m_grippers[gripper - 1] = list.contains(QStringLiteral("G%1").arg(gripper));
+                m_grippers[gripper - 1] =
+                    grippers.reply.contains(QStringLiteral("G%1").arg(gripper));
         }
-        RunRead(req::kGripperSpeed);
-        if (!self)
-            return;
-        RunRead(req::kGripperDistance);
+        if (read(req::kGripperSpeed).windowAlive)
+            read(req::kGripperDistance);
         return;
     }
     core::zan::CPrmsItem count;

@@ -14,6 +14,7 @@
 #include "gui/common/messageids.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/viewsettingkeys.h"
+#include "gui/common/windowcommand.h"
 #include "gui/zan/frame/controllertoolbar.h"
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/tree/zantargettree.h"
@@ -314,7 +315,7 @@ void CZanTargetFrame::ReloadDirectory() {
     if (tree)
         tree->ZanTree()->ReloadProgramList();
     else
-        RunRead(kReadDir);
+        common::RunWindowCommand(*this, GetTargetDoc(), kReadDir, {}, common::Silently());
 }
 
 void CZanTargetFrame::OnReloadConfig() {

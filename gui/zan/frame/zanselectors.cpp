@@ -12,6 +12,7 @@
 #include "gui/common/dlg/messageboxcheck.h"
 #include "gui/common/frame/framemessages.h"
 #include "gui/common/resultmessage.h"
+#include "gui/common/windowcommand.h"
 #include "gui/zan/frame/controllertoolbar.h"
 #include "gui/zan/frame/zancommandids.h"
 #include "gui/zan/frame/zantargetframe.h"
@@ -53,6 +54,13 @@ constexpr int kShiftCount = 40;
 constexpr int kHandCount = 32;
 constexpr int kMaxSpeed = 100;
 constexpr int kMinSpeed = 1;
+
+// The "num" argument of a selector's item: none for its first item.
+core::IFCommand::Arguments SelectionNumber(int index) {
+    if (index < 1)
+        return {};
+    return {{QStringLiteral("num"), QString::number(index - 1)}};
+}
 
 QString Trimmed(QString text) {
     text.remove(u'\r');
@@ -178,18 +186,16 @@ void CZanTargetFrame::OnShiftSelected() {
     if (!combo)
         return;
     const int index = combo->currentIndex();
-    QPointer<CZanTargetFrame> self(this);
-    const rc::Result result = index >= 1 ? RunRobotRequest(req::kShift, SelectedRobot(), nullptr,
-                                                           {{"num", QString::number(index - 1)}})
-                                         : RunRobotRequest(req::kShift, SelectedRobot());
-    if (!self)
+    const common::CommandOutcome outcome =
+        common::RunWindowCommand(*this, GetTargetDoc(), req::kShift,
+                                 common::RobotArguments(SelectedRobot(), SelectionNumber(index)));
+    if (!outcome.windowAlive)
         return;
-    if (result == rc::kOk) {
+    if (outcome.result == rc::kOk) {
         m_selectedShift = index - 1;
         return;
     }
-    common::ShowResultMessage(this, result);
-    if (self && Selector(zcmd::kShiftSelector))
+    if (Selector(zcmd::kShiftSelector))
         Selector(zcmd::kShiftSelector)->setCurrentIndex(m_selectedShift + 1);
 }
 
@@ -198,18 +204,16 @@ void CZanTargetFrame::OnHandSelected() {
     if (!combo)
         return;
     const int index = combo->currentIndex();
-    QPointer<CZanTargetFrame> self(this);
-    const rc::Result result = index >= 1 ? RunRobotRequest(req::kHand, SelectedRobot(), nullptr,
-                                                           {{"num", QString::number(index - 1)}})
-                                         : RunRobotRequest(req::kHand, SelectedRobot());
-    if (!self)
+    const common::CommandOutcome outcome =
+        common::RunWindowCommand(*this, GetTargetDoc(), req::kHand,
+                                 common::RobotArguments(SelectedRobot(), SelectionNumber(index)));
+    if (!outcome.windowAlive)
         return;
-    if (result == rc::kOk) {
+    if (outcome.result == rc::kOk) {
         m_selectedHand = index - 1;
         return;
     }
-    common::ShowResultMessage(this, result);
-    if (self && Selector(zcmd::kHandSelector))
+    if (Selector(zcmd::kHandSelector))
         Selector(zcmd::kHandSelector)->setCurrentIndex(m_selectedHand + 1);
 }
 
@@ -223,17 +227,16 @@ void CZanTargetFrame::OnArmSelected() {
     const int index = combo->currentIndex();
     if (index < 1)
         return;
-    QPointer<CZanTargetFrame> self(this);
-    const rc::Result result =
-        RunRobotRequest(index == 1 ? req::kRighty : req::kLefty, SelectedRobot());
-    if (!self)
+    const common::CommandOutcome outcome =
+        common::RunWindowCommand(*this, GetTargetDoc(), index == 1 ? req::kRighty : req::kLefty,
+                                 common::RobotArguments(SelectedRobot()));
+    if (!outcome.windowAlive)
         return;
-    if (result == rc::kOk) {
+    if (outcome.result == rc::kOk) {
         m_armSelection = index;
         return;
     }
-    common::ShowResultMessage(this, result);
-    if (self && Selector(zcmd::kArmType))
+    if (Selector(zcmd::kArmType))
         Selector(zcmd::kArmType)->setCurrentIndex(std::max(m_armSelection, 0));
 }
 
@@ -268,14 +271,14 @@ void CZanTargetFrame::OnApplyAutoSpeed() {
             speed = m_autoSpeedText;
         else if (m_autoSpeedEdit)
             m_autoSpeedEdit->SetContents(speed);
-        const rc::Result result =
-            RunRobotRequest(req::kSetSpeed, SelectedRobot(), nullptr,
-                            {{"type", QStringLiteral("A")}, {"speed", speed}});
-        if (!self)
+        const common::CommandOutcome outcome = common::RunWindowCommand(
+            *this, GetTargetDoc(), req::kSetSpeed,
+            common::RobotArguments(SelectedRobot(),
+                                   {{"type", QStringLiteral("A")}, {"speed", speed}}));
+        if (!outcome.windowAlive)
             return;
-        if (result != rc::kOk) {
-            common::ShowResultMessage(this, result);
-            if (self && m_autoSpeedEdit)
+        if (outcome.result != rc::kOk) {
+            if (m_autoSpeedEdit)
                 m_autoSpeedEdit->SetContents(m_autoSpeedText);
         } else {
             m_autoSpeedText = Trimmed(speed);
@@ -297,13 +300,14 @@ void CZanTargetFrame::OnApplyAutoSpeed() {
 }
 
 bool CZanTargetFrame::ReadSelectorValue(int robot, std::uint32_t id, int& value) {
-    QString reply;
-    if (RunRobotRequest(id, robot, &reply) != rc::kOk) {
+    const common::CommandOutcome read = common::RunWindowCommand(
+        *this, GetTargetDoc(), id, common::RobotArguments(robot), common::Silently());
+    if (read.result != rc::kOk) {
         value = -1;
         return false;
     }
     bool ok = false;
-    value = Trimmed(reply).trimmed().toInt(&ok);
+    value = Trimmed(read.reply).trimmed().toInt(&ok);
     if (!ok)
         value = -1;
     return true;
@@ -333,12 +337,12 @@ void CZanTargetFrame::ReadRobotSettings() {
             m_armSelection = value;
         }
     }
-    QString reply;
-    const rc::Result result =
-        RunRobotRequest(req::kQuerySpeed, robot, &reply, {{"type", QStringLiteral("A")}});
-    if (!self)
+    const common::CommandOutcome speed = common::RunWindowCommand(
+        *this, GetTargetDoc(), req::kQuerySpeed,
+        common::RobotArguments(robot, {{"type", QStringLiteral("A")}}), common::Silently());
+    if (!speed.windowAlive)
         return;
-    m_autoSpeedText = result == rc::kOk ? Trimmed(reply) : QString();
+    m_autoSpeedText = speed.result == rc::kOk ? Trimmed(speed.reply) : QString();
 }
 
 void CZanTargetFrame::UpdateToolBarSelection() {

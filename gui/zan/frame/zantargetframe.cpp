@@ -15,6 +15,7 @@
 #include "gui/common/frame/windowtreeops.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/widget/lockindicators.h"
+#include "gui/common/windowcommand.h"
 #include "gui/zan/frame/controllertoolbar.h"
 #include "gui/zan/frame/ionamepaneops.h"
 #include "gui/zan/pane/zansyntaxcheckpane.h"
@@ -198,34 +199,17 @@ void CZanTargetFrame::NotifyDataChanged(const QString& kind) {
     }
 }
 
-rc::Result CZanTargetFrame::RunRead(std::uint32_t id, QString* reply, const QString& name) {
-    const auto document = GetTargetDoc();
-    const auto command = core::CreateCommand(id);
-    if (!command)
-        return rc::kBadAlloc;
-    if (!name.isEmpty())
-        command->Param(QStringLiteral("name")) = name;
-    const rc::Result result = document->ExecuteCommand(command);
-    if (reply)
-        *reply = command->replyText;
-    return result;
-}
-
 rc::Result CZanTargetFrame::ReadDataKind(unsigned kind) {
-    QPointer<CZanTargetFrame> self(this);
     const auto document = GetTargetDoc();
     common::CommandWaitScope wait(this, document, tr("Please wait..."), QString());
-    rc::Result result = rc::kOk;
+    common::CommandOutcome outcome;
+    outcome.result = rc::kOk;
     for (std::uint32_t id : core::ReadCommandsOf(static_cast<int>(kind))) {
-        result = RunRead(id);
-        if (result != rc::kOk) {
-            common::ShowResultMessage(self, result);
-            break;
-        }
-        if (!self)
+        outcome = common::RunWindowCommand(*this, document, id);
+        if (!outcome.Ok())
             break;
     }
-    return result;
+    return outcome.result;
 }
 
 bool CZanTargetFrame::FindStoredParameter(const QString& name, int category,
@@ -254,14 +238,10 @@ bool CZanTargetFrame::GetParameterValue(const QString& name, int category,
     if (!readFromController && (FindStoredParameter(name, category, value) ||
                                 FindStoredParameter(name, kReadByName, value)))
         return true;
-    QPointer<CZanTargetFrame> self(this);
-    const rc::Result result = RunRead(read::kPrm, nullptr, QStringLiteral("/%1/").arg(name));
-    if (!self)
+    if (!common::RunWindowCommand(*this, GetTargetDoc(), read::kPrm,
+                                  {{"name", QStringLiteral("/%1/").arg(name)}})
+             .Ok())
         return false;
-    if (result != rc::kOk) {
-        common::ShowResultMessage(this, result);
-        return false;
-    }
     return FindStoredParameter(name, kReadByName, value);
 }
 
@@ -298,7 +278,7 @@ void CZanTargetFrame::GetIONamesText(QString& text) {
         // A pane that has not loaded its names: those the controller holds,
         // or those kept in the store when that read fails, as the lines the
         // loaded pane would give (an empty line would end the check).
-        RunRead(entry.read);
+        common::RunWindowCommand(*this, document, entry.read, {}, common::Silently());
         if (const auto store = document->DataManager())
             names += view::StoredIONameText(*store, QLatin1String(entry.kind));
     }

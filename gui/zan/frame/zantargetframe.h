@@ -280,11 +280,6 @@ private:
     // Brings the window's wizard of `slot` to the front, or makes it with
     // its registered factory, centres it over the window and shows it.
     void OpenWizard(Dialog slot);
-    // Runs one read request; its result.
-    rc::Result RunRead(std::uint32_t id, QString* reply = nullptr, const QString& name = QString());
-    // Runs one request with the "robot" argument (and more); its result.
-    rc::Result RunRobotRequest(std::uint32_t id, int robot, QString* reply = nullptr,
-                               std::initializer_list<std::pair<const char*, QString>> more = {});
     void CreateZanCommands();
     void AddEditCommand(int id, void (common::frame::CToolBarFuncBase::*action)(),
                         void (common::frame::CToolBarFuncBase::*update)(QAction&));

@@ -1,10 +1,7 @@
 #include "gui/zan/pane/panehooks.h"
 
-#include "core/iftargetdoc.h"
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/frame/targetframe.h"
-#include "gui/common/panel/panehost.h"
-#include "gui/common/resultmessage.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -41,21 +38,6 @@ std::vector<common::frame::CTargetPgmEditFrame*> ProgramEditFrames(
 PaneDialogs& Dialogs() {
     static PaneDialogs dialogs;
     return dialogs;
-}
-
-rc::Result RunPaneRequest(QWidget* pane, std::uint32_t id,
-                          const core::IFCommand::Arguments& arguments, bool showFailure) {
-    common::panel::IFPaneHost* host = common::panel::FindPaneHost(pane);
-    auto document = host ? host->GetTargetDoc() : nullptr;
-    auto command = core::CreateCommand(id);
-    if (!document || !command)
-        return rc::kError;
-    command->arguments = arguments;
-    QPointer<QWidget> alive(pane);
-    const rc::Result result = document->ExecuteCommand(command);
-    if (result != rc::kOk && showFailure && alive)
-        common::ShowResultMessage(pane, result);
-    return result;
 }
 
 common::frame::CTargetFrame* FindTargetFrame(const QObject* pane) {

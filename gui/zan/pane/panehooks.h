@@ -6,9 +6,6 @@
 // missing piece is a quiet one: without a dialog its command does nothing,
 // without the window's task-error state the task pane keeps its own.
 
-#include "core/ifcommand.h"
-#include "util/resultcodes.h"
-
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -82,12 +79,6 @@ struct PaneDialogs {
 
 // The dialogs in use; the program (or a test) installs them.
 PaneDialogs& Dialogs();
-
-// Runs one request of the pane's document; with `showFailure` a failure is
-// shown over the pane (unless the pane went while the request waited).
-rc::Result RunPaneRequest(QWidget* pane, std::uint32_t id,
-                          const core::IFCommand::Arguments& arguments = {},
-                          bool showFailure = true);
 
 // The controller window holding `pane`; null when none.
 common::frame::CTargetFrame* FindTargetFrame(const QObject* pane);

@@ -6,6 +6,7 @@
 #include "gui/common/list/breakpointlistctrl.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
+#include "gui/common/windowcommand.h"
 #include "gui/zan/pane/panehooks.h"
 
 #include <QAction>
@@ -43,25 +44,30 @@ int CZanBreakpointPane::UpdateContents() {
 
 rc::Result CZanBreakpointPane::SendBreakpoint(bool on, const QString& programName,
                                               const QString& lines) {
-    return RunPaneRequest(this, request::kBreakpoint,
-                          {{"type", on ? QStringLiteral("ON") : QStringLiteral("OFF")},
-                           {"pgmname", programName},
-                           {"bps", lines}});
+    return common::RunWindowCommand(*this, GetTargetDoc(), request::kBreakpoint,
+                                    {{"type", on ? QStringLiteral("ON") : QStringLiteral("OFF")},
+                                     {"pgmname", programName},
+                                     {"bps", lines}})
+        .result;
 }
 
 void CZanBreakpointPane::ReadBreakpoints() {
-    QPointer<CZanBreakpointPane> self(this);
     auto document = GetTargetDoc();
-    if (!document || RunPaneRequest(this, request::kReadBreakpoints, {}, false) != rc::kOk ||
-        !self || !document->DataManager())
+    if (!document ||
+        !common::RunWindowCommand(*this, document, request::kReadBreakpoints, {},
+                                  common::Silently())
+             .Ok() ||
+        !document->DataManager())
         return;
+    QPointer<CZanBreakpointPane> self(this);
     core::CDbps breakpoints;
     document->DataManager()->GetDbps(breakpoints);
     for (const auto& [number, breakpoint] : breakpoints) {
         const QString program = QString::number(breakpoint.pgmNo);
         QString name;
-        if (RunPaneRequest(this, request::kQueryProgramName, {{"pgmno", program}}, false) ==
-            rc::kOk) {
+        if (common::RunWindowCommand(*this, document, request::kQueryProgramName,
+                                     {{"pgmno", program}}, common::Silently())
+                .result == rc::kOk) {
             core::CQueryPgms names;
             document->DataManager()->GetQueryPgms(names);
             if (const core::CBaseQuery* found = names.Find(0))

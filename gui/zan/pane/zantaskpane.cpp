@@ -9,6 +9,7 @@
 #include "gui/common/panel/panehost.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
+#include "gui/common/windowcommand.h"
 #include "platform/message.h"
 
 #include <QAction>
@@ -145,9 +146,12 @@ void CZanTaskPane::RefreshTaskStates(bool start, int programNumber) {
             continue;
         }
         const core::IFCommand::Arguments arguments{{"tskno", QString::number(task)}};
-        if (RunPaneRequest(this, request::kTaskMonitor, arguments, false) != rc::kOk || !self)
-            continue;
-        if (RunPaneRequest(this, request::kTaskErrorCode, arguments, false) != rc::kOk || !self)
+        if (!common::RunWindowCommand(*this, document, request::kTaskMonitor, arguments,
+                                      common::Silently())
+                 .Ok() ||
+            !common::RunWindowCommand(*this, document, request::kTaskErrorCode, arguments,
+                                      common::Silently())
+                 .Ok())
             continue;
         if (start)
             TaskErrors().SetLastTaskError(task, QString());
@@ -181,7 +185,7 @@ void CZanTaskPane::OnToolCommand(int command) {
             RunPaused(request::kStop, byProgram, false, program.toInt());
             break;
         case kResetCommand:
-            RunPaneRequest(this, request::kReset, byProgram);
+            common::RunWindowCommand(*this, GetTargetDoc(), request::kReset, byProgram);
             break;
         case kStartAllCommand:
             RunPaused(request::kStart, {}, true, -1);
@@ -190,13 +194,13 @@ void CZanTaskPane::OnToolCommand(int command) {
             RunPaused(request::kStop, {}, false, -1);
             break;
         case kResetAllCommand:
-            RunPaneRequest(this, request::kReset);
+            common::RunWindowCommand(*this, GetTargetDoc(), request::kReset);
             break;
         case kLoadCommand:
             LoadProgram(row);
             break;
         case kCutCommand:
-            RunPaneRequest(this, request::kCut, byProgram);
+            common::RunWindowCommand(*this, GetTargetDoc(), request::kCut, byProgram);
             break;
         case kPriorityCommand:
             ChangePriority(row);
@@ -214,7 +218,7 @@ void CZanTaskPane::RunPaused(std::uint32_t id, const core::IFCommand::Arguments&
     QPointer<CZanTaskPane> self(this);
     document->SetCyclicPause(true);
     TaskErrors().SetTaskErrorReportEnabled(false);
-    if (RunPaneRequest(this, id, arguments) == rc::kOk && self)
+    if (common::RunWindowCommand(*this, document, id, arguments).Ok())
         RefreshTaskStates(start, programNumber);
     document->SetCyclicPause(false);
     if (self)
@@ -240,10 +244,9 @@ void CZanTaskPane::Start(int row) {
         if (!dialog || !dialog(this, m_chosenProgram) || !self)
             return;
         program = QString::number(m_chosenProgram);
-        if (RunPaneRequest(this, request::kLoad,
-                           {{"pgmno", program}, {"tskno", Cell(row, TaskRows::kTaskNo)}}) !=
-                rc::kOk ||
-            !self)
+        if (!common::RunWindowCommand(*this, document, request::kLoad,
+                                      {{"pgmno", program}, {"tskno", Cell(row, TaskRows::kTaskNo)}})
+                 .Ok())
             return;
     }
     document->SetCyclicPause(true);
@@ -258,7 +261,7 @@ void CZanTaskPane::Start(int row) {
             break;
         }
     }
-    if (RunPaneRequest(this, request::kStart, {{"pgmno", program}}) == rc::kOk && self)
+    if (common::RunWindowCommand(*this, document, request::kStart, {{"pgmno", program}}).Ok())
         RefreshTaskStates(true, program.toInt());
     document->SetCyclicPause(false);
     if (self)
@@ -270,8 +273,8 @@ void CZanTaskPane::LoadProgram(int row) {
     QPointer<CZanTaskPane> self(this);
     if (!dialog || !dialog(this, m_chosenProgram) || !self)
         return;
-    RunPaneRequest(
-        this, request::kLoad,
+    common::RunWindowCommand(
+        *this, GetTargetDoc(), request::kLoad,
         {{"pgmno", QString::number(m_chosenProgram)}, {"tskno", Cell(row, TaskRows::kTaskNo)}});
 }
 
@@ -281,8 +284,8 @@ void CZanTaskPane::ChangePriority(int row) {
     QPointer<CZanTaskPane> self(this);
     if (!dialog || !dialog(this, m_priority) || !self)
         return;
-    RunPaneRequest(
-        this, request::kPriority,
+    common::RunWindowCommand(
+        *this, GetTargetDoc(), request::kPriority,
         {{"tskno", Cell(row, TaskRows::kTaskNo)}, {"priority", QString::number(m_priority)}});
 }
 

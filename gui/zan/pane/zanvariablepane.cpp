@@ -8,6 +8,7 @@
 #include "gui/common/list/variablelistctrl.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
+#include "gui/common/windowcommand.h"
 #include "gui/zan/pane/panehooks.h"
 #include "util/codec.h"
 
@@ -121,16 +122,15 @@ void CZanVariablePane::LoadVariables() {
     auto document = GetTargetDoc();
     if (!document)
         return;
-    QPointer<CZanVariablePane> self(this);
     document->SetCyclicPause(true);
-    if (RunPaneRequest(this, request::kReadVar) == rc::kOk && self) {
+    if (common::RunWindowCommand(*this, document, request::kReadVar).Ok()) {
         PullFromList();
         m_rows.Append(StoreCopy().vars);
         PushToList();
-        if (RunPaneRequest(this, request::kReadSgi) == rc::kOk && self) {
+        if (common::RunWindowCommand(*this, document, request::kReadSgi).Ok()) {
             m_rows.Append(StoreCopy().sgis);
             PushToList();
-            if (RunPaneRequest(this, request::kReadSgr) == rc::kOk && self) {
+            if (common::RunWindowCommand(*this, document, request::kReadSgr).Ok()) {
                 m_rows.Append(StoreCopy().sgrs);
                 PushToList();
             }
@@ -143,16 +143,15 @@ rc::Result CZanVariablePane::ReadAll() {
     auto document = GetTargetDoc();
     if (!document)
         return rc::kError;
-    QPointer<CZanVariablePane> self(this);
     document->SetCyclicPause(true);
-    rc::Result result = rc::kOk;
+    common::CommandOutcome outcome;
     for (std::uint32_t id : {request::kReadVar, request::kReadSgi, request::kReadSgr}) {
-        result = RunPaneRequest(this, id);
-        if (result != rc::kOk || !self)
+        outcome = common::RunWindowCommand(*this, document, id);
+        if (!outcome.Ok())
             break;
     }
     document->SetCyclicPause(false);
-    return self ? result : rc::kError;
+    return outcome.windowAlive ? outcome.result : rc::kError;
 }
 
 void CZanVariablePane::Reload() {

@@ -14,6 +14,7 @@
 #include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
 #include "gui/common/view/customgridview.h"
+#include "gui/common/windowcommand.h"
 #include "gui/zan/frame/zantargetpntgridframe.h"
 #include "gui/zan/tree/zantargettreemodel.h"
 #include "gui/zan/view/zanoptenablegridview.h"
@@ -71,28 +72,6 @@ CTargetChildFrame* MakeFrame(CTargetFrame* owner) {
 }  // namespace
 
 // ---- running commands
-
-rc::Result CZanTargetTreeCtrl::Run(std::uint32_t commandId,
-                                   std::initializer_list<std::pair<const char*, QString>> args) {
-    const auto document = Document();
-    const auto command = core::CreateCommand(commandId);
-    if (!document || !command) {
-        util::LogUnexpected();
-        return rc::kBadAlloc;
-    }
-    for (const auto& [name, value] : args)
-        command->Param(QString::fromLatin1(name)) = value;
-    return document->ExecuteCommand(command);
-}
-
-bool CZanTargetTreeCtrl::RunShown(std::uint32_t commandId,
-                                  std::initializer_list<std::pair<const char*, QString>> args) {
-    const QPointer<CZanTargetTreeCtrl> self(this);
-    const rc::Result result = Run(commandId, args);
-    if (self && result != rc::kOk)
-        common::ShowResultMessage(Frame(), result);
-    return self && result == rc::kOk;
-}
 
 // ---- opening nodes
 
@@ -279,15 +258,15 @@ bool CZanTargetTreeCtrl::ExpandProgramList(TreeItem* item) {
     const auto document = Document();
     if (!document || (!document->IsConnected() && document->ConnectionKind() != 3))
         return false;
-    const QPointer<CZanTargetTreeCtrl> self(this);
-    if (Run(id::kReadDir) != rc::kOk || !self)
+    if (!common::RunWindowCommand(*this, document, id::kReadDir, {}, common::Silently()).Ok())
         return false;
     AddDirectoryNodes();
     return true;
 }
 
 bool CZanTargetTreeCtrl::ReloadProgramList() {
-    if (!RunShown(id::kReadDir))
+    if (!common::RunWindowCommand(*this, Document(), id::kReadDir, {}, common::ShownOver(Frame()))
+             .Ok())
         return false;
     if (TreeItem* list = FindByCaption(Model(), cap::kOpenProgram)) {
         while (!list->Children().empty())
@@ -301,7 +280,9 @@ QString CZanTargetTreeCtrl::GetMainProgramName() {
     const auto document = Document();
     if (!document || document->ConnectionKind() == 3)
         return QString();
-    if (!RunShown(id::kQueryMainProgram))
+    if (!common::RunWindowCommand(*this, Document(), id::kQueryMainProgram, {},
+                                  common::ShownOver(Frame()))
+             .Ok())
         return QString();
     core::CQueryMainpgs mainPrograms;
     document->DataManager()->GetQueryMainpgs(mainPrograms);
@@ -309,8 +290,9 @@ QString CZanTargetTreeCtrl::GetMainProgramName() {
     const int number = stored ? util::ParseInt(stored->text.trimmed()) : 0;
     if (number < 1 || number > kMaxPrograms)
         return QString();
-    const QPointer<CZanTargetTreeCtrl> self(this);
-    if (Run(id::kQueryProgramName, {{"pgmno", QString::number(number)}}) != rc::kOk || !self)
+    if (!common::RunWindowCommand(*this, document, id::kQueryProgramName,
+                                  {{"pgmno", QString::number(number)}}, common::Silently())
+             .Ok())
         return QString();
     core::CQueryPgms names;
     document->DataManager()->GetQueryPgms(names);
@@ -356,14 +338,14 @@ bool CZanTargetTreeCtrl::OpenProgramEditor(TreeItem* item) {
         return true;
     }
     const QString name = item->text;
-    const QPointer<CZanTargetTreeCtrl> self(this);
     common::CommandWaitScope wait(Frame(), Document(), tr("Please wait..."), QString());
-    const rc::Result result = Run(id::kReadProgram, {{"name", name}});
-    if (!self || wait.Cancelled())
+    const common::CommandOutcome read = common::RunWindowCommand(
+        *this, Document(), id::kReadProgram, {{"name", name}}, common::Silently());
+    if (!read.windowAlive || wait.Cancelled())
         return false;
-    if (result != rc::kOk) {
+    if (read.result != rc::kOk) {
         wait.Close();
-        common::ShowResultMessage(Frame(), result);
+        common::ShowResultMessage(Frame(), read.result);
         return false;
     }
     CTargetChildFrame* window = NewProgramWindow(name);
@@ -429,12 +411,17 @@ void CZanTargetTreeCtrl::EndLabelEdit(TreeItem* item, const QString& text) {
     if (!common::tree::IsValidProgramName(name))
         return;
     const QPointer<CZanTargetTreeCtrl> self(this);
-    if (!RunShown(id::kRename, {{"frompgmname", item->text}, {"topgmname", name}}))
+    if (!common::RunWindowCommand(*this, Document(), id::kRename,
+                                  {{"frompgmname", item->text}, {"topgmname", name}},
+                                  common::ShownOver(Frame()))
+             .Ok())
         return;
     if (!Model().Contains(item))
         return;
     Model().SetText(item, name);
-    if (!RunShown(id::kReadDir) || !Model().Contains(item))
+    if (!common::RunWindowCommand(*this, Document(), id::kReadDir, {}, common::ShownOver(Frame()))
+             .Ok() ||
+        !Model().Contains(item))
         return;
     const QString mainProgram = GetMainProgramName();
     if (!self || !Model().Contains(item))
@@ -449,7 +436,7 @@ bool CZanTargetTreeCtrl::CopyProgram(TreeItem* item) {
     const QString from = item->text;
     TreeItem* list = item->Parent();
     const QPointer<CZanTargetTreeCtrl> self(this);
-    if (Run(id::kReadDir) != rc::kOk || !self)
+    if (!common::RunWindowCommand(*this, Document(), id::kReadDir, {}, common::Silently()).Ok())
         return false;
     core::CDirs directory;
     Document()->DataManager()->GetDirs(directory);
@@ -469,12 +456,16 @@ bool CZanTargetTreeCtrl::CopyProgram(TreeItem* item) {
         util::LogUnexpected();
         return false;
     }
-    if (!RunShown(id::kCopy, {{"type", QStringLiteral("PGM")},
-                              {"frompgmname", from},
-                              {"topgmname", saved->name},
-                              {"tono", QString::number(saved->number)}}))
+    if (!common::RunWindowCommand(*this, Document(), id::kCopy,
+                                  {{"type", QStringLiteral("PGM")},
+                                   {"frompgmname", from},
+                                   {"topgmname", saved->name},
+                                   {"tono", QString::number(saved->number)}},
+                                  common::ShownOver(Frame()))
+             .Ok())
         return false;
-    if (!RunShown(id::kReadDir))
+    if (!common::RunWindowCommand(*this, Document(), id::kReadDir, {}, common::ShownOver(Frame()))
+             .Ok())
         return false;
     const QString mainProgram = GetMainProgramName();
     if (!self)
@@ -488,7 +479,7 @@ bool CZanTargetTreeCtrl::CopyProgram(TreeItem* item) {
                 Frame()->PaneOf(CTargetFrame::kFindResultPane)))
             findResult->MarkProgramListOutOfDate();
     }
-    RunShown(id::kReadDir);
+    common::RunWindowCommand(*this, Document(), id::kReadDir, {}, common::ShownOver(Frame()));
     return true;
 }
 
@@ -500,8 +491,10 @@ bool CZanTargetTreeCtrl::DeleteProgram(TreeItem* item) {
                         QMessageBox::No) != QMessageBox::Yes)
         return false;
     const QString name = item->text;
-    const QPointer<CZanTargetTreeCtrl> self(this);
-    if (!RunShown(id::kErase, {{"type", QStringLiteral("PGM")}, {"name", name}}))
+    if (!common::RunWindowCommand(*this, Document(), id::kErase,
+                                  {{"type", QStringLiteral("PGM")}, {"name", name}},
+                                  common::ShownOver(Frame()))
+             .Ok())
         return false;
     if (Model().Contains(item)) {
         CTLPView* view = ViewData(item);
@@ -512,7 +505,8 @@ bool CZanTargetTreeCtrl::DeleteProgram(TreeItem* item) {
             delete window.data();
         }
     }
-    if (!RunShown(id::kReadDir))
+    if (!common::RunWindowCommand(*this, Document(), id::kReadDir, {}, common::ShownOver(Frame()))
+             .Ok())
         return false;
     if (Model().Contains(item))
         Model().DeleteItemTree(item);
@@ -533,7 +527,9 @@ bool CZanTargetTreeCtrl::SetMainProgram(TreeItem* item) {
     if (!common::tree::IsProgramNode(item))
         return false;
     const QString name = item->text;
-    if (!RunShown(id::kQueryProgramNumber, {{"pgmname", name}}))
+    if (!common::RunWindowCommand(*this, Document(), id::kQueryProgramNumber, {{"pgmname", name}},
+                                  common::ShownOver(Frame()))
+             .Ok())
         return false;
     core::CQueryPgns numbers;
     Document()->DataManager()->GetQueryPgns(numbers);
@@ -541,9 +537,12 @@ bool CZanTargetTreeCtrl::SetMainProgram(TreeItem* item) {
     if (!stored)
         return false;
     const int number = util::ParseInt(stored->text.trimmed());
-    if (!RunShown(id::kSetMainProgram, {{"pgmno", QString::number(number)}}))
+    if (!common::RunWindowCommand(*this, Document(), id::kSetMainProgram,
+                                  {{"pgmno", QString::number(number)}}, common::ShownOver(Frame()))
+             .Ok())
         return false;
-    if (!RunShown(id::kReadDir))
+    if (!common::RunWindowCommand(*this, Document(), id::kReadDir, {}, common::ShownOver(Frame()))
+             .Ok())
         return false;
     if (Model().Contains(item))
         common::tree::UpdateProgramIcons(Model(), item, name, GetCurrentProgramName());

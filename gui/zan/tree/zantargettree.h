@@ -63,12 +63,6 @@ private:
                         const FrameMaker& makeFrame, const QString& caption);
     // A program edit window captioned `caption`, or null (logged).
     common::frame::CTargetChildFrame* NewProgramWindow(const QString& caption);
-    // Runs a command with its arguments; its result.
-    rc::Result Run(std::uint32_t id,
-                   std::initializer_list<std::pair<const char*, QString>> args = {});
-    // Runs it; a failure is shown. True on success.
-    bool RunShown(std::uint32_t id,
-                  std::initializer_list<std::pair<const char*, QString>> args = {});
     // Re-adds the program nodes of the stored directory under "Open Program".
     void AddDirectoryNodes();
     void ReloadView(int caption);

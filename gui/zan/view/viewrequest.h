@@ -1,18 +1,13 @@
 #pragma once
 
 // How the newer generation's form views reach their controller: the
-// document of the controller window above them, and one request run with
-// its failure shown over the view.
-
-#include "core/ifcommand.h"
-#include "util/resultcodes.h"
+// document of the controller window above them, and the cyclic items' masks.
 
 #include <QString>
 
 #include <memory>
 
 class QObject;
-class QWidget;
 
 namespace core {
 class IFTargetDoc;
@@ -22,12 +17,6 @@ namespace gui::zan::view {
 
 // The document of the controller window holding `view`; empty when none.
 std::shared_ptr<core::IFTargetDoc> ViewDocument(const QObject* view);
-
-// Runs one request; `reply` receives its reply text. With `showFailure` a
-// failure is shown over the view (unless the view went while it waited).
-rc::Result RunViewRequest(QWidget* view, std::uint32_t id,
-                          const core::IFCommand::Arguments& arguments = {},
-                          QString* reply = nullptr, bool showFailure = true);
 
 // Sets or clears `bit` of the mask a cyclic item keeps as a decimal text
 // under `key` (read, changed and handed back; the item's other options

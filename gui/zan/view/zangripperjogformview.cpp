@@ -7,6 +7,7 @@
 #include "gui/common/appicons.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/widget/numberedits.h"
+#include "gui/common/windowcommand.h"
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/pane/panehooks.h"
 #include "util/numbers.h"
@@ -115,17 +116,10 @@ bool CZanGripperJogFormView::ReadValue(std::uint32_t query, int kind, QString& t
         text = element ? element->text : QString();
         return true;
     }
-    auto command = core::CreateCommand(query);
-    const std::shared_ptr<core::IFTargetDoc> document = m_document;
-    QPointer<CZanGripperJogFormView> self(this);
-    const rc::Result result = document->ExecuteCommand(command);
-    if (!self)
+    const common::CommandOutcome read = common::RunWindowCommand(*this, m_document, query);
+    if (!read.Ok())
         return false;
-    if (result != rc::kOk) {
-        common::ShowResultMessage(this, result, common::AppCaption(), QMessageBox::Critical);
-        return false;
-    }
-    text = command->replyText;
+    text = read.reply;
     return true;
 }
 
@@ -272,11 +266,11 @@ void CZanGripperJogFormView::OnApplySpeed() {
     if (m_enteredSpeed == m_appliedSpeed)
         return;
     const int value = m_enteredSpeed;
-    QPointer<CZanGripperJogFormView> self(this);
-    const rc::Result result =
-        RunSetting(kSetSpeed, {{QStringLiteral("speed"), QString::number(value)}});
-    if (!self)
+    const common::CommandOutcome set = common::RunWindowCommand(
+        *this, m_document, kSetSpeed, {{QStringLiteral("speed"), QString::number(value)}});
+    if (!set.windowAlive)
         return;
+    const rc::Result result = set.result;
     if (result != rc::kOk) {
         m_appliedSpeed = -1;
     } else {
@@ -292,11 +286,11 @@ void CZanGripperJogFormView::OnApplyDistance() {
     if (m_enteredDistance == m_appliedDistance)
         return;
     const int value = m_enteredDistance;
-    QPointer<CZanGripperJogFormView> self(this);
-    const rc::Result result =
-        RunSetting(kSetDistance, {{QStringLiteral("distance"), QString::number(value)}});
-    if (!self)
+    const common::CommandOutcome set = common::RunWindowCommand(
+        *this, m_document, kSetDistance, {{QStringLiteral("distance"), QString::number(value)}});
+    if (!set.windowAlive)
         return;
+    const rc::Result result = set.result;
     if (result != rc::kOk) {
         m_appliedDistance = -1;
         UpdateChangeColors();

@@ -6,6 +6,7 @@
 #include "core/zan/zandatakinds.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
+#include "gui/common/windowcommand.h"
 #include "gui/zan/view/viewrequest.h"
 #include "util/wholefile.h"
 
@@ -175,8 +176,7 @@ void CZanInputOutputFormView::SendInput(const QString& type, const QString& answ
     core::IFCommand::Arguments arguments = {{QStringLiteral("type"), type}};
     if (!answer.isNull())
         arguments[QStringLiteral("setdata")] = answer;
-    QPointer<CZanInputOutputFormView> self(this);
-    if (RunViewRequest(this, kInputCommand, arguments) != rc::kOk || !self ||
+    if (!common::RunWindowCommand(*this, ViewDocument(this), kInputCommand, arguments).Ok() ||
         type != QLatin1String("SET"))
         return;
     AppendOutput(m_promptText + QStringLiteral(">") + answer, kEchoColor);
@@ -225,13 +225,14 @@ void CZanInputOutputFormView::OnClearOutput() {
 }
 
 void CZanInputOutputFormView::LoadChannel(bool showErrors) {
-    QString reply;
-    QPointer<CZanInputOutputFormView> self(this);
-    const rc::Result result =
-        RunViewRequest(this, kReadParameter, {{QStringLiteral("name"), QStringLiteral("/STDPRN/")}},
-                       &reply, showErrors);
-    if (!self)
+    const common::CommandOutcome read =
+        common::RunWindowCommand(*this, ViewDocument(this), kReadParameter,
+                                 {{QStringLiteral("name"), QStringLiteral("/STDPRN/")}},
+                                 showErrors ? common::FailurePolicy() : common::Silently());
+    if (!read.windowAlive)
         return;
+    const rc::Result result = read.result;
+    const QString& reply = read.reply;
     int index = 3;  // "-"
     const qsizetype at = reply.indexOf(QStringLiteral("RC="));
     if (result == rc::kOk && at >= 0 && at + 3 < reply.size()) {

@@ -6,6 +6,7 @@
 #include "core/iftargetdoc.h"
 #include "core/storeaccess.h"
 #include "gui/common/appicons.h"
+#include "gui/common/windowcommand.h"
 #include "gui/zan/view/viewrequest.h"
 
 #include <QLineEdit>
@@ -341,21 +342,20 @@ void CZanIOFormView::OnBitClicked(int entry) {
     const QLatin1String kind(m_kind->text);
     if (kind == QLatin1String("DO") || kind == QLatin1String("SO"))
         arguments[QStringLiteral("type")] = QStringLiteral("O");
-    RunViewRequest(this, m_kind->bitCommand, arguments);
+    common::RunWindowCommand(*this, ViewDocument(this), m_kind->bitCommand, arguments);
 }
 
 void CZanIOFormView::ReadOptionEnable() {
-    QPointer<CZanIOFormView> self(this);
-    QString reply;
-    const rc::Result result =
-        RunViewRequest(this, kReadParameter,
-                       {{QStringLiteral("name"), QStringLiteral("/OPTENBL/")}}, &reply, false);
-    if (!self)
+    const common::CommandOutcome read = common::RunWindowCommand(
+        *this, ViewDocument(this), kReadParameter,
+        {{QStringLiteral("name"), QStringLiteral("/OPTENBL/")}}, common::Silently());
+    if (!read.windowAlive)
         return;
     for (auto& row : m_enabled)
         row.fill(false);
-    if (result != rc::kOk)
+    if (read.result != rc::kOk)
         return;
+    const QString& reply = read.reply;
     for (int slot = 1; slot <= kOptionSlots; ++slot) {
         const QString key = QStringLiteral("C%1O=").arg(slot);
         const qsizetype at = reply.indexOf(key);
@@ -372,12 +372,12 @@ void CZanIOFormView::ReadOptionEnable() {
 void CZanIOFormView::ReadOptionBoards() {
     m_dedicated = false;
     bool noDio = true;
-    QPointer<CZanIOFormView> self(this);
-    QString reply;
-    const rc::Result result = RunViewRequest(this, kReadOptions, {}, &reply, false);
-    if (!self)
+    const common::CommandOutcome read =
+        common::RunWindowCommand(*this, ViewDocument(this), kReadOptions, {}, common::Silently());
+    if (!read.windowAlive)
         return;
-    if (result != rc::kOk) {
+    const QString& reply = read.reply;
+    if (read.result != rc::kOk) {
         // setText, not clear: a clear is an edit the user could undo, and
         // each failed read would add one more to the edit's undo history.
         for (int entry = 8; entry <= 15 && entry < EntryCount(); ++entry)

@@ -6,6 +6,7 @@
 #include "core/iftargetdoc.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
+#include "gui/common/windowcommand.h"
 #include "gui/zan/view/storedionames.h"
 #include "gui/zan/view/viewrequest.h"
 #include "gui/zan/view/zanioformview.h"
@@ -85,8 +86,8 @@ void CZanIOFormView::LoadNames() {
         return;
     if (m_kind->nameRead == 0)
         return;
-    QPointer<CZanIOFormView> self(this);
-    if (RunViewRequest(this, m_kind->nameRead) != rc::kOk || !self || !document->IsConnected())
+    if (!common::RunWindowCommand(*this, document, m_kind->nameRead).Ok() ||
+        !document->IsConnected())
         return;
     for (int entry = io::kFirstNamedEntry; entry < EntryCount(); ++entry) {
         m_baseline[std::size_t(entry)].clear();

@@ -8,6 +8,7 @@
 #include "gui/common/uiservices.h"
 #include "gui/common/viewsettingkeys.h"
 #include "gui/common/widget/numberedits.h"
+#include "gui/common/windowcommand.h"
 #include "gui/zan/pane/panehooks.h"
 #include "util/numbers.h"
 
@@ -321,13 +322,14 @@ void CZanJogFormView::UpdateChangeColors() {
 
 void CZanJogFormView::OnApplySpeed() {
     const QString text = WithoutLineEnds(m_speed->currentText());
-    QPointer<CZanJogFormView> self(this);
-    const rc::Result result =
-        RunSetting(kSetSpeed, {{QStringLiteral("type"), QStringLiteral("M")},
-                               {QStringLiteral("robot"), QString::number(m_robot)},
-                               {QStringLiteral("speed"), text}});
-    if (!self)
+    const common::CommandOutcome set =
+        common::RunWindowCommand(*this, m_document, kSetSpeed,
+                                 {{QStringLiteral("type"), QStringLiteral("M")},
+                                  {QStringLiteral("robot"), QString::number(m_robot)},
+                                  {QStringLiteral("speed"), text}});
+    if (!set.windowAlive)
         return;
+    const rc::Result result = set.result;
     if (result == rc::kOk) {
         if (m_frame)
             m_frame->SetManualSpeedText(m_robot, text);
@@ -342,12 +344,13 @@ void CZanJogFormView::OnApplySpeed() {
 void CZanJogFormView::OnApplyInchDistance() {
     const int value = ShownDistanceFromText();
     const QString distance = QString::number(value);
-    QPointer<CZanJogFormView> self(this);
-    const rc::Result result =
-        RunSetting(kSetDistance, {{QStringLiteral("robot"), QString::number(m_robot)},
+    const common::CommandOutcome set =
+        common::RunWindowCommand(*this, m_document, kSetDistance,
+                                 {{QStringLiteral("robot"), QString::number(m_robot)},
                                   {QStringLiteral("distance"), distance}});
-    if (!self)
+    if (!set.windowAlive)
         return;
+    const rc::Result result = set.result;
     if (result == rc::kOk) {
         if (m_frame)
             m_frame->SetInchingDistanceText(m_robot, distance);

@@ -1,13 +1,11 @@
 #include "gui/zan/view/zanjogsettingsview.h"
 
 #include "core/iftargetdoc.h"
-#include "gui/common/resultmessage.h"
 #include "gui/common/widget/numberedits.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -92,18 +90,6 @@ QSize CZanJogSettingsView::minimumSizeHint() const {
     const int width =
         m_settings->sizeHint().width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
     return {width, QScrollArea::minimumSizeHint().height()};
-}
-
-rc::Result CZanJogSettingsView::RunSetting(std::uint32_t id,
-                                           const core::IFCommand::Arguments& arguments) {
-    auto command = core::CreateCommand(id);
-    command->arguments = arguments;
-    const std::shared_ptr<core::IFTargetDoc> document = m_document;
-    QPointer<CZanJogSettingsView> self(this);
-    const rc::Result result = document->ExecuteCommand(command);
-    if (self && result != rc::kOk)
-        common::ShowResultMessage(this, result, common::AppCaption(), QMessageBox::Critical);
-    return result;
 }
 
 }  // namespace gui::zan::view

@@ -63,10 +63,6 @@ protected:
     QRect PlaceSettings();
     // The content grows to `size`, or fills the viewport.
     void FitContent(QSize size);
-    // Runs a Set command on the document; a failure is shown over the view
-    // while it lives. The caller checks that it still lives.
-    rc::Result RunSetting(std::uint32_t id, const core::IFCommand::Arguments& arguments);
-
     std::shared_ptr<core::IFTargetDoc> m_document;
     QWidget* m_content = nullptr;
     QWidget* m_settings = nullptr;

@@ -8,6 +8,7 @@
 #include "gui/common/commandwaitscope.h"
 #include "gui/common/grid/gridtable.h"
 #include "gui/common/resultmessage.h"
+#include "gui/common/windowcommand.h"
 #include "platform/waitcursor.h"
 
 #include <QPointer>
@@ -55,19 +56,11 @@ void CZanOptEnableGridView::OnInitialUpdate() {
     ReadTable(true);
 }
 
-rc::Result CZanOptEnableGridView::Run(std::uint32_t id, const QString& name) {
-    const auto document = Document();
-    const auto command = core::CreateCommand(id);
-    if (!document || !command)
-        return rc::kBadAlloc;
-    if (!name.isEmpty())
-        command->Param(QStringLiteral("name")) = name;
-    return document->ExecuteCommand(command);
-}
-
 std::vector<int> CZanOptEnableGridView::ReadUnits() {
     std::vector<int> units;
-    if (Run(core::cmdid::kReadParameter, QStringLiteral("/CNTTYP/")) == rc::kOk) {
+    if (common::RunWindowCommand(*this, Document(), core::cmdid::kReadParameter,
+                                 {{"name", QStringLiteral("/CNTTYP/")}}, common::Silently())
+            .Ok()) {
         core::zan::CPrms parameters;
         core::GetStoredCollection(*Document()->DataManager(), parameters);
         if (const core::zan::CPrmsItem* item = FindReadItem(parameters, QStringLiteral("CNTTYP"))) {
@@ -84,7 +77,9 @@ std::vector<int> CZanOptEnableGridView::ReadUnits() {
 }
 
 void CZanOptEnableGridView::ReadBoards() {
-    if (Run(core::cmdid::kReadOptions) != rc::kOk)
+    if (!common::RunWindowCommand(*this, Document(), core::cmdid::kReadOptions, {},
+                                  common::Silently())
+             .Ok())
         return;
     core::zan::COpts options;
     core::GetStoredCollection(*Document()->DataManager(), options);
@@ -109,9 +104,11 @@ void CZanOptEnableGridView::ReadBoards() {
 }
 
 rc::Result CZanOptEnableGridView::ReadEnables() {
-    const rc::Result result = Run(core::cmdid::kReadParameter, QStringLiteral("/OPTENBL/"));
-    if (result != rc::kOk)
-        return result;
+    const common::CommandOutcome read =
+        common::RunWindowCommand(*this, Document(), core::cmdid::kReadParameter,
+                                 {{"name", QStringLiteral("/OPTENBL/")}}, common::Silently());
+    if (!read.Ok())
+        return read.result;
     core::zan::CPrms parameters;
     core::GetStoredCollection(*Document()->DataManager(), parameters);
     const core::zan::CPrmsItem* item = FindReadItem(parameters, QStringLiteral("OPTENBL"));

@@ -31,7 +31,6 @@ private:
     std::vector<int> ReadUnits();
     void ReadBoards();
     rc::Result ReadEnables();
-    rc::Result Run(std::uint32_t id, const QString& name = QString());
 };
 
 }  // namespace gui::zan::view

@@ -9,10 +9,12 @@
 #include "gui/common/edit/qvnpgmeditctrl.h"
 #include "gui/common/frame/framemessages.h"
 #include "gui/common/frame/targetchildframe.h"
+#include "gui/common/frame/targetframe.h"
 #include "gui/common/frame/windowports.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/tree/targettreeservices.h"
 #include "gui/common/uiservices.h"
+#include "gui/common/windowcommand.h"
 #include "gui/zan/frame/zanports.h"
 #include "gui/zan/pane/zanbreakpointpane.h"
 #include "gui/zan/view/pgmtext.h"
@@ -80,28 +82,13 @@ QWidget* CZanPgmEditView::MessageOwner() {
     return this;
 }
 
-rc::Result CZanPgmEditView::Run(std::uint32_t id, Args args) {
-    const auto document = TargetDoc();
-    const auto command = core::CreateCommand(id);
-    if (!document || !command)
-        return rc::kParameterError;
-    for (const auto& [key, value] : args)
-        command->Param(QString::fromLatin1(key)) = value;
-    return document->ExecuteCommand(command);
-}
-
-rc::Result CZanPgmEditView::RunShown(std::uint32_t id, Args args) {
-    const QPointer<QWidget> owner = MessageOwner();
-    const rc::Result result = Run(id, args);
-    if (result != rc::kOk)
-        common::ShowResultMessage(owner, result);
-    return result;
-}
-
 rc::Result CZanPgmEditView::ReadStoredProgram(const QString& name, bool* cancelled) {
     const QPointer<QWidget> owner = MessageOwner();
     common::CommandWaitScope wait(owner, TargetDoc(), tr("Please wait..."), QString());
-    const rc::Result result = Run(core::cmdid::kReadProgram, {{"name", name}});
+    const rc::Result result =
+        common::RunWindowCommand(*this, TargetDoc(), core::cmdid::kReadProgram, {{"name", name}},
+                                 common::Silently())
+            .result;
     *cancelled = wait.Cancelled();
     wait.Close();
     if (result != rc::kOk && !*cancelled)
@@ -265,7 +252,9 @@ bool CZanPgmEditView::HasCommonProgram() {
     core::CPgm common;
     if (FindStoredProgram(commonName, &common))
         return true;
-    return RunShown(core::cmdid::kReadProgram, {{"name", commonName}}) == rc::kOk;
+    return common::RunWindowCommand(*MessageOwner(), TargetDoc(), core::cmdid::kReadProgram,
+                                    {{"name", commonName}})
+               .result == rc::kOk;
 }
 
 // ---- writing
@@ -305,7 +294,9 @@ bool CZanPgmEditView::WriteProgram(int flag) {
         return false;
     }
     if (IsFileController()) {
-        if (RunShown(core::cmdid::kReadDirectory) != rc::kOk || !self)
+        if (common::RunWindowCommand(*MessageOwner(), TargetDoc(), core::cmdid::kReadDirectory, {})
+                    .result != rc::kOk ||
+            !self)
             return false;
         core::CDirs directory;
         document->DataManager()->GetDirs(directory);
@@ -363,7 +354,8 @@ bool CZanPgmEditView::WriteProgram(int flag) {
         wait.Close();
         const QString written = m_programName;
         restoreNew();
-        RunShown(kEraseCommand, {{"type", QStringLiteral("PGM")}, {"name", written}});
+        common::RunWindowCommand(*MessageOwner(), TargetDoc(), kEraseCommand,
+                                 {{"type", QStringLiteral("PGM")}, {"name", written}});
         return false;
     }
     if (result != rc::kOk) {
@@ -374,7 +366,10 @@ bool CZanPgmEditView::WriteProgram(int flag) {
         return false;
     }
     if (document->IsConnected()) {
-        const rc::Result read = Run(core::cmdid::kReadDirectory);
+        const rc::Result read =
+            common::RunWindowCommand(*this, TargetDoc(), core::cmdid::kReadDirectory, {},
+                                     common::Silently())
+                .result;
         if (!self)
             return false;
         if (read != rc::kOk) {

@@ -16,6 +16,7 @@
 // the view against its own commands and timer ticks meanwhile, and the view
 // may be destroyed during a wait (every command is followed by a check).
 
+#include "core/ifcommand.h"
 #include "core/programrecords.h"
 #include "grammex/grammex.h"
 #include "gui/common/view/pgmeditview.h"
@@ -127,14 +128,8 @@ protected:
     bool OnWindowMessage(platform::WindowMessage& message) override;
 
 private:
-    using Args = std::initializer_list<std::pair<const char*, QString>>;
-
     void CreateZanCommands();
     bool IsOnlineController() const;
-    // Runs one command; its result. The view may be gone afterwards.
-    rc::Result Run(std::uint32_t id, Args args = {});
-    // As Run, a failure shown.
-    rc::Result RunShown(std::uint32_t id, Args args = {});
     // Reads a program into the store under the wait dialog; a failure is
     // shown, a cancel is silent. 0 on success.
     rc::Result ReadStoredProgram(const QString& name, bool* cancelled);
@@ -153,7 +148,7 @@ private:
     // load failed (shown).
     bool LoadIntoTask();
     // Step, Next and RunTo.
-    void RunStepCommand(std::uint32_t id, Args args);
+    void RunStepCommand(std::uint32_t id, const core::IFCommand::Arguments& arguments);
     void RefreshProgramTasks(bool clear);
     void SetTaskRefresh(bool on);
     void OnSequenceCompileEnd(platform::WPARAM command);

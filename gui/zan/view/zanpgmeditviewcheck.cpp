@@ -9,6 +9,7 @@
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/frame/windowports.h"
 #include "gui/common/grammexlibrary.h"
+#include "gui/common/windowcommand.h"
 #include "gui/zan/frame/zanports.h"
 #include "gui/zan/pane/syntaxcheckprogram.h"
 #include "gui/zan/view/pgmtext.h"
@@ -32,8 +33,9 @@ QByteArray CZanPgmEditView::BuildCommonText(int* commonNumber) {
         *commonNumber = view->ProgramNumber();
         return pgm::CheckText(commonName, view->GetEditCtrl()->text());
     }
-    const QPointer<CZanPgmEditView> self(this);
-    if (Run(core::cmdid::kReadProgram, {{"name", commonName}}) != rc::kOk || !self)
+    if (!common::RunWindowCommand(*this, TargetDoc(), core::cmdid::kReadProgram,
+                                  {{"name", commonName}}, common::Silently())
+             .Ok())
         return QByteArray();
     core::CPgm common;
     if (!FindStoredProgram(commonName, &common))
@@ -51,8 +53,8 @@ QByteArray CZanPgmEditView::BuildPointNameText() {
             return points->GetPointNameText();
     }
     const auto document = TargetDoc();
-    const QPointer<CZanPgmEditView> self(this);
-    if (!document || Run(kReadPointNames) != rc::kOk || !self)
+    if (!document ||
+        !common::RunWindowCommand(*this, document, kReadPointNames, {}, common::Silently()).Ok())
         return QByteArray();
     core::CPnms names;
     document->DataManager()->GetPnms(names);

@@ -9,6 +9,7 @@
 #include "gui/common/frame/windowports.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
+#include "gui/common/windowcommand.h"
 #include "gui/zan/frame/zanports.h"
 #include "gui/zan/pane/panehooks.h"
 #include "gui/zan/pane/zanbreakpointpane.h"
@@ -104,11 +105,16 @@ bool CZanPgmEditView::ConfirmSaveBeforeRun() {
 
 bool CZanPgmEditView::LoadIntoTask() {
     const QPointer<CZanPgmEditView> self(this);
-    if (Run(id::kQueryProgramTask, {{"pgmno", QString::number(m_programNumber)}}) == rc::kOk)
+    if (common::RunWindowCommand(*this, TargetDoc(), id::kQueryProgramTask,
+                                 {{"pgmno", QString::number(m_programNumber)}}, common::Silently())
+            .result == rc::kOk)
         return !self.isNull();
     if (!self)
         return false;
-    return RunShown(id::kLoad, {{"pgmname", m_programName}}) == rc::kOk && !self.isNull();
+    return common::RunWindowCommand(*MessageOwner(), TargetDoc(), id::kLoad,
+                                    {{"pgmname", m_programName}})
+                   .result == rc::kOk &&
+           !self.isNull();
 }
 
 void CZanPgmEditView::OnStart() {
@@ -120,13 +126,16 @@ void CZanPgmEditView::OnStart() {
         return;
     const auto document = TargetDoc();
     document->SetCyclicPause(true);
-    const rc::Result result = RunShown(id::kRun, {{"pgmname", m_programName}});
+    const rc::Result result = common::RunWindowCommand(*MessageOwner(), TargetDoc(), id::kRun,
+                                                       {{"pgmname", m_programName}})
+                                  .result;
     document->SetCyclicPause(false);
     if (result == rc::kOk && self)
         RefreshProgramTasks(true);
 }
 
-void CZanPgmEditView::RunStepCommand(std::uint32_t command, Args args) {
+void CZanPgmEditView::RunStepCommand(std::uint32_t command,
+                                     const core::IFCommand::Arguments& arguments) {
     const QPointer<CZanPgmEditView> self(this);
     if (!ConfirmSaveBeforeRun() || !self || m_busy)
         return;
@@ -136,7 +145,8 @@ void CZanPgmEditView::RunStepCommand(std::uint32_t command, Args args) {
         return;
     const auto document = TargetDoc();
     document->SetCyclicPause(true);
-    const rc::Result result = RunShown(command, args);
+    const rc::Result result =
+        common::RunWindowCommand(*MessageOwner(), TargetDoc(), command, arguments).result;
     document->SetCyclicPause(false);
     if (result == rc::kOk && self)
         RefreshProgramTasks(true);
@@ -162,18 +172,22 @@ void CZanPgmEditView::OnSkip() {
     pane::BusyScope busy(this, m_busy);
     if (!LoadIntoTask())
         return;
-    RunShown(id::kSkip, {{"pgmname", m_programName}});
+    common::RunWindowCommand(*MessageOwner(), TargetDoc(), id::kSkip, {{"pgmname", m_programName}});
 }
 
 void CZanPgmEditView::OnStop() {
     const QPointer<CZanPgmEditView> self(this);
     RunPause pause(TaskErrors(), TargetDoc(), true);
-    if (RunShown(id::kStop, {{"pgmname", m_programName}}) == rc::kOk && self)
+    if (common::RunWindowCommand(*MessageOwner(), TargetDoc(), id::kStop,
+                                 {{"pgmname", m_programName}})
+                .result == rc::kOk &&
+        self)
         RefreshProgramTasks(false);
 }
 
 void CZanPgmEditView::OnReset() {
-    RunShown(id::kReset, {{"pgmname", m_programName}});
+    common::RunWindowCommand(*MessageOwner(), TargetDoc(), id::kReset,
+                             {{"pgmname", m_programName}});
 }
 
 void CZanPgmEditView::OnSequenceCompile() {
@@ -224,9 +238,15 @@ void CZanPgmEditView::RefreshProgramTasks(bool clear) {
         const core::CTskMon* monitor = monitors.Find(task);
         if (monitor && monitor->value1 == m_programNumber) {
             const QString number = QString::number(task);
-            if (Run(id::kQueryTaskMonitor, {{"tskno", number}}) != rc::kOk || !self || !guard)
+            if (!common::RunWindowCommand(*this, TargetDoc(), id::kQueryTaskMonitor,
+                                          {{"tskno", number}}, common::Silently())
+                     .Ok() ||
+                !guard)
                 continue;
-            if (Run(id::kQueryTaskError, {{"tskno", number}}) == rc::kOk && clear && guard)
+            if (common::RunWindowCommand(*this, TargetDoc(), id::kQueryTaskError,
+                                         {{"tskno", number}}, common::Silently())
+                        .result == rc::kOk &&
+                clear && guard)
                 window->SetLastTaskError(task, QString());
             if (!self || !guard)
                 return;
@@ -253,8 +273,9 @@ void CZanPgmEditView::ResendBreakpoints() {
     const QPointer<CZanPgmEditView> self(this);
     const QPointer<pane::CZanBreakpointPane> paneGuard(pane);
     const QString name = m_programName;
-    if (RunShown(id::kBreak, {{"type", QStringLiteral("OFF")}, {"pgmname", name}, {"bps", "0"}}) !=
-            rc::kOk ||
+    if (common::RunWindowCommand(*MessageOwner(), TargetDoc(), id::kBreak,
+                                 {{"type", QStringLiteral("OFF")}, {"pgmname", name}, {"bps", "0"}})
+                .result != rc::kOk ||
         !self || !paneGuard)
         return;
     DeleteProgramRows(*pane, name, BreakState::kStateRemoved);
@@ -264,9 +285,10 @@ void CZanPgmEditView::ResendBreakpoints() {
             lines << row.line;
     }
     for (const QString& line : lines) {
-        if (RunShown(id::kBreak,
-                     {{"type", QStringLiteral("ON")}, {"pgmname", name}, {"bps", line}}) !=
-                rc::kOk ||
+        if (common::RunWindowCommand(
+                *MessageOwner(), TargetDoc(), id::kBreak,
+                {{"type", QStringLiteral("ON")}, {"pgmname", name}, {"bps", line}})
+                    .result != rc::kOk ||
             !self || !paneGuard)
             return;
         const int row = pane->FindRow(name, line, BreakState::kAnyState, true);

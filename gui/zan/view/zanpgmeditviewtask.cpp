@@ -7,6 +7,7 @@
 #include "gui/common/edit/qvnpgmeditctrl.h"
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/resultmessage.h"
+#include "gui/common/windowcommand.h"
 #include "gui/zan/frame/zanports.h"
 #include "gui/zan/view/pgmtext.h"
 #include "gui/zan/view/zanpgmeditview.h"
@@ -148,7 +149,10 @@ void CZanPgmEditView::ToggleCommon() {
 void CZanPgmEditView::OnCommonChanged() {
     const QString commonName = QString::fromUtf16(pgm::kCommonName);
     const QPointer<CZanPgmEditView> self(this);
-    if (RunShown(core::cmdid::kReadProgram, {{"name", commonName}}) != rc::kOk || !self)
+    if (common::RunWindowCommand(*MessageOwner(), TargetDoc(), core::cmdid::kReadProgram,
+                                 {{"name", commonName}})
+                .result != rc::kOk ||
+        !self)
         return;
     core::CPgm common;
     if (!m_showingCommon || !FindStoredProgram(commonName, &common))

@@ -16,7 +16,9 @@
 #include "gui/common/grid/gridtable.h"
 #include "gui/common/grid/gridtext.h"
 #include "gui/common/resultmessage.h"
+#include "gui/common/windowcommand.h"
 #include "gui/zan/frame/zanports.h"
+#include "gui/zan/pane/syntaxcheckprogram.h"
 #include "platform/message.h"
 #include "platform/waitcursor.h"
 #include "util/codec.h"
@@ -269,7 +271,8 @@ CZanPntGridView::WriteOutcome CZanPntGridView::WriteChanges(bool force) {
     if (!points.empty()) {
         result = document->WriteData(points, &reply, force);
         if (window)
-            platform::PostMessage(window, common::frame::msg::kPointsChanged, 0, 0);
+            platform::PostMessage(common::frame::WindowOf(window.get()),
+                                  common::frame::msg::kPointsChanged, 0, 0);
         if (self && result == rc::kOk && !force) {
             grid.ClearKindFlags(CPntGridCtrl::kData);
             grid.CommitKindToBaseline(CPntGridCtrl::kData);
@@ -302,33 +305,16 @@ CZanPntGridView::WriteOutcome CZanPntGridView::WriteChanges(bool force) {
 
 // ---- teaching and tracing
 
-rc::Result CZanPntGridView::Run(std::uint32_t id,
-                                std::initializer_list<std::pair<const char*, QString>> args,
-                                QString* reply) {
-    const std::shared_ptr<core::IFTargetDoc> document = Document();
-    const auto command = core::CreateCommand(id);
-    if (!document || !command)
-        return rc::kBadAlloc;
-    for (const auto& [name, value] : args)
-        command->Param(QString::fromLatin1(name)) = value;
-    const rc::Result result = document->ExecuteCommand(command);
-    if (reply)
-        *reply = command->replyText;
-    return result;
-}
-
-bool CZanPntGridView::CheckOrigin(std::uint32_t id,
-                                  std::initializer_list<std::pair<const char*, QString>> args,
+bool CZanPntGridView::CheckOrigin(std::uint32_t id, const core::IFCommand::Arguments& arguments,
                                   rc::Result refusal) {
-    QPointer<QWidget> owner(OwnerWindow());
-    QString reply;
-    const rc::Result result = Run(id, args, &reply);
-    if (result != rc::kOk) {
-        common::ShowResultMessage(owner, result);
+    QWidget* owner = OwnerWindow();
+    const common::CommandOutcome query =
+        common::RunWindowCommand(*owner, Document(), id, arguments);
+    if (query.result != rc::kOk)
         return false;
-    }
-    if (!reply.trimmed().startsWith(u'1')) {
-        common::ShowResultMessage(owner, refusal);
+    if (!query.reply.trimmed().startsWith(u'1')) {
+        if (query.windowAlive)
+            common::ShowResultMessage(owner, refusal);
         return false;
     }
     return true;
@@ -371,13 +357,11 @@ int CZanPntGridView::AskTeach(int command, const QString& title) {
     return self && answer == QMessageBox::Yes ? row : -1;
 }
 
-bool CZanPntGridView::RunPositionQuery(
-    std::uint32_t id, std::initializer_list<std::pair<const char*, QString>> args) {
+bool CZanPntGridView::RunPositionQuery(std::uint32_t id,
+                                       const core::IFCommand::Arguments& arguments) {
     QPointer<QWidget> self(this);
-    QPointer<QWidget> owner(OwnerWindow());
-    const rc::Result result = Run(id, args);
-    if (result != rc::kOk)
-        common::ShowResultMessage(owner, result);
+    const rc::Result result =
+        common::RunWindowCommand(*OwnerWindow(), Document(), id, arguments).result;
     return self && result == rc::kOk;
 }
 

@@ -10,12 +10,12 @@
 // which keeps window messages flowing: the view and its owner are held
 // weakly across every wait and tested afterwards.
 
+#include "core/ifcommand.h"
 #include "core/zan/zandatakinds.h"
 #include "gui/common/view/pntgridview.h"
 #include "gui/zan/view/zangridviewfuncs.h"
 #include "util/resultcodes.h"
 
-#include <initializer_list>
 #include <utility>
 
 namespace gui::zan::view {
@@ -54,7 +54,10 @@ public:
     void OnTeachPosition(bool mm);
     void OnTeachGripperPosition(bool mm);
     void OnPointTrace();
-    void OnFind();
+    void OnUpdateFind(QAction& action) override {
+        action.setEnabled(IsCommandEnabled(kFindCommand));
+    }
+    void OnFind() override;
     void OnPointNameCheck();
     // "PN<n>=<name>" lines, CR LF ended, of every shown named point; changed
     // names last. In the system code page.
@@ -75,18 +78,15 @@ private:
     void UpdateToolBar();
     // The robot of the controller window's robot selector; -1 when none.
     int GetSelectedRobot() const;
-    rc::Result Run(std::uint32_t id, std::initializer_list<std::pair<const char*, QString>> args,
-                   QString* reply = nullptr);
     // Runs an origin query; true when the reply says the origin is set,
     // else the failure or `refusal` is shown.
-    bool CheckOrigin(std::uint32_t id, std::initializer_list<std::pair<const char*, QString>> args,
+    bool CheckOrigin(std::uint32_t id, const core::IFCommand::Arguments& arguments,
                      rc::Result refusal);
     void SetRowTexts(int row, const QStringList& texts);
     // Asks whether to teach the current row's point; its row, -1 for no.
     int AskTeach(int command, const QString& title);
     // Runs a position query; false (the failure shown) when it failed.
-    bool RunPositionQuery(std::uint32_t id,
-                          std::initializer_list<std::pair<const char*, QString>> args);
+    bool RunPositionQuery(std::uint32_t id, const core::IFCommand::Arguments& arguments);
     // Tells that a position read went through without giving a position.
     void ShowNoPosition();
 

@@ -5,6 +5,7 @@
 #include "gui/common/resultmessage.h"
 #include "gui/zan/view/iolayout.h"
 #include "gui/zan/view/viewrequest.h"
+#include "util/resultcodes.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -12,6 +12,7 @@
 #include "gui/common/frame/targetframe.h"
 #include "gui/common/tree/producertreectrl.h"
 #include "gui/common/viewsettingkeys.h"
+#include "gui/common/screenplacement.h"
 #include "tests/gui/frame/zanopening.h"
 #include "tests/gui/harness/modal.h"
 #include "tests/gui/harness/scripteduiservices.h"
@@ -111,14 +112,16 @@ TEST_F(FrameEndToEnd, ConnectOpensAtThePlacementAndCloseStoresItAndDisconnects) 
     // Closing the window ends the connection and keeps its placement.
     window->showNormal();
     window->setGeometry(70, 80, 600, 400);
+    // Stored by the frame's corner and the inside's size.
+    const QMargins frame = gui::common::WindowFrame(window);
     window->close();
     EXPECT_TRUE(testsupport::WaitUntil([&] { return window.isNull(); }));
     EXPECT_FALSE(maximised->IsConnected());
     EXPECT_EQ(ProjectTreeModel::GetItemWindow(Item(maximised)), nullptr);
     EXPECT_EQ(Item(maximised)->image, gui::common::tree::kImageDisconnected);
     const auto info = maximised->ConnectionInfo();
-    EXPECT_EQ(info->Get(viewkey::kWndLeft), "70");
-    EXPECT_EQ(info->Get(viewkey::kWndBottom), "480");
+    EXPECT_EQ(info->Get(viewkey::kWndLeft), QString::number(70 - frame.left()));
+    EXPECT_EQ(info->Get(viewkey::kWndBottom), QString::number(480 - frame.top()));
     EXPECT_EQ(info->Get(viewkey::kWndShowCmd), "1");
 
     // A window closed minimised opens normal in its rectangle.
@@ -127,7 +130,9 @@ TEST_F(FrameEndToEnd, ConnectOpensAtThePlacementAndCloseStoresItAndDisconnects) 
     ASSERT_TRUE(window);
     EXPECT_FALSE(window->isMinimized());
     EXPECT_FALSE(window->isMaximized());
-    EXPECT_EQ(window->geometry(), rect.translated(10, 10));
+    // The stored corner is the frame's.
+    EXPECT_EQ(window->frameGeometry().topLeft(), rect.translated(10, 10).topLeft());
+    EXPECT_EQ(window->size(), rect.size());
     tree->SelectItem(Item(minimised));
     tree->Disconnect();
     EXPECT_TRUE(testsupport::WaitUntil([&] { return window.isNull(); }));

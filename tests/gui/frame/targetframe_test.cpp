@@ -4,6 +4,7 @@
 
 #include "gui/common/frame/targetframe.h"
 #include "gui/common/commandtable.h"
+#include "gui/common/dlg/inputlock.h"
 #include "gui/common/frame/dataviewops.h"
 #include "gui/common/frame/framecommands.h"
 #include "gui/common/frame/framemessages.h"
@@ -364,6 +365,27 @@ TEST_F(TargetFrameTest, KeyboardRule) {
     QTest::keyClick(inPane, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(triggered[Qt::Key_C], 1);  // the pane's control copies itself
     EXPECT_EQ(QApplication::clipboard()->text(), "pane text");
+}
+
+TEST_F(TargetFrameTest, TheDataKeysWaitForTheWindowsInputLock) {
+    ASSERT_TRUE(frame->LoadFrame());
+    auto* editor = new PrintingEditor;
+    editor->setFocusPolicy(Qt::StrongFocus);
+    frame->MdiArea().setActiveSubWindow(Open<CTargetPgmEditFrame>(editor));
+    QApplication::setActiveWindow(frame);
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(editor->calls, QStringList{"print"});
+    {
+        // The window is inert while a dialog's command runs: its menus take
+        // no click, and its keys do nothing.
+        dlg::InputLock lock(frame);
+        QTest::keyClick(frame, Qt::Key_P, Qt::ControlModifier);
+        EXPECT_EQ(editor->calls, QStringList{"print"});
+    }
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(editor->calls, (QStringList{"print", "print"}));
 }
 
 }  // namespace

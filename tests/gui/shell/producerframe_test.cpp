@@ -9,6 +9,7 @@
 #include "gui/common/projectbusyguard.h"
 #include "gui/common/tree/producertreectrl.h"
 #include "gui/common/viewsettingkeys.h"
+#include "gui/common/screenplacement.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakedocument.h"
 #include "tests/support/tempdir.h"
@@ -256,7 +257,9 @@ TEST_F(ProducerFrameTest, ABusyControllerWindowKeepsTheProgramOpenAndPlacementsA
               "\"Press\"\nYou can not end because there is a process not completed");
 
     window->setEnabled(true);
-    const QRect normal = window->normalGeometry();
+    // Stored by the frame's corner and the inside's size.
+    const QRect normal = window->normalGeometry().translated(
+        -gui::common::WindowFrame(window).left(), -gui::common::WindowFrame(window).top());
     frame->close();
     EXPECT_FALSE(frame->isVisible());
     EXPECT_TRUE(testsupport::WaitUntil([&] { return window.isNull(); }));

@@ -13,6 +13,7 @@
 #include "gui/common/projectbusyguard.h"
 #include "gui/common/viewsettingkeys.h"
 #include "gui/common/widget/ipaddressedit.h"
+#include "gui/common/screenplacement.h"
 #include "tests/gui/harness/modal.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakedocument.h"
@@ -426,12 +427,17 @@ TEST_F(ProducerTreeTest, ClosingAllWindowsStoresPlacementsAndStopsAtARefusal) {
     ProjectTreeModel::TargetOf(secondItem)->window = stubborn;
     ProjectTreeModel::TargetOf(thirdItem)->window = untouched;
 
+    // A place is stored by its frame's corner, so that the title bar stays on
+    // the screen when the window opens there again.
+    const QMargins frame = gui::common::WindowFrame(maximised);
     EXPECT_FALSE(tree.CloseAllWindows());
     EXPECT_EQ(ProjectTreeModel::GetItemWindow(firstItem), nullptr);
     EXPECT_EQ(firstItem->image, kImageDisconnected);
     EXPECT_EQ(first->ConnectionInfo()->Get(viewkey::kWndShowCmd), "3");
-    EXPECT_EQ(first->ConnectionInfo()->Get(viewkey::kWndLeft), "10");
-    EXPECT_EQ(first->ConnectionInfo()->Get(viewkey::kWndBottom), "220");
+    EXPECT_EQ(first->ConnectionInfo()->Get(viewkey::kWndLeft),
+              QString::number(10 - frame.left()));
+    EXPECT_EQ(first->ConnectionInfo()->Get(viewkey::kWndBottom),
+              QString::number(220 - frame.top()));
     EXPECT_EQ(ProjectTreeModel::GetItemWindow(secondItem), stubborn);
     // The walk stopped at the refusal: the file's window is still open.
     EXPECT_TRUE(untouched->isVisible());
