@@ -1,14 +1,14 @@
 #include "gui/common/dlg/closelock.h"
 
-#include "gui/common/frame/targetframe.h"
+#include "gui/common/frame/windowports.h"
 
 #include <QEvent>
 #include <QWidget>
 
 namespace gui::common::dlg {
 
-CloseLock::CloseLock(QWidget* dialog, frame::CTargetFrame* window)
-    : m_dialog(dialog), m_window(window) {
+CloseLock::CloseLock(QWidget* dialog, QObject* window)
+    : m_dialog(dialog), m_window(window), m_host(frame::FindPort<frame::IFDataHost>(window)) {
     if (dialog)
         dialog->installEventFilter(this);
 }
@@ -20,15 +20,15 @@ CloseLock::~CloseLock() {
 void CloseLock::Lock(int times) {
     for (; times > 0; --times) {
         ++m_held;
-        if (m_window)
-            m_window->EnableClose(false);
+        if (m_window && m_host)
+            m_host->EnableClose(false);
     }
 }
 
 void CloseLock::Release() {
     for (; m_held > 0; --m_held) {
-        if (m_window)
-            m_window->EnableClose(true);
+        if (m_window && m_host)
+            m_host->EnableClose(true);
     }
 }
 

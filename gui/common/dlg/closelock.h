@@ -12,7 +12,7 @@
 class QWidget;
 
 namespace gui::common::frame {
-class CTargetFrame;
+class IFDataHost;
 }
 
 namespace gui::common::dlg {
@@ -20,8 +20,9 @@ namespace gui::common::dlg {
 class CloseLock : public QObject {
     Q_OBJECT
 public:
-    // `window` may be null (nothing to lock but the dialog's own close).
-    CloseLock(QWidget* dialog, frame::CTargetFrame* window);
+    // `window` may be null (nothing to lock but the dialog's own close); a
+    // window without a data port locks nothing either.
+    CloseLock(QWidget* dialog, QObject* window);
     ~CloseLock() override;
     CloseLock(const CloseLock&) = delete;
     CloseLock& operator=(const CloseLock&) = delete;
@@ -39,7 +40,8 @@ protected:
 
 private:
     QPointer<QWidget> m_dialog;
-    QPointer<frame::CTargetFrame> m_window;
+    QPointer<QObject> m_window;
+    frame::IFDataHost* m_host = nullptr;
     int m_held = 0;
 };
 

@@ -7,7 +7,6 @@
 #include "gui/common/dlg/inputlock.h"
 #include "gui/common/dlg/messageboxcheck.h"
 #include "gui/common/frame/framemessages.h"
-#include "gui/common/frame/targetframe.h"
 #include "gui/common/panel/qvndockablepane.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/widget/circleledstatic.h"

@@ -14,6 +14,7 @@
 #include "gui/common/dlg/motionend.h"
 #include "gui/common/dlg/operationdialog.h"
 
+#include <QMainWindow>
 #include <QPointer>
 
 #include <array>
@@ -25,10 +26,6 @@ class QPushButton;
 
 namespace core {
 class IFTargetDoc;
-}
-
-namespace gui::common::frame {
-class CTargetFrame;
 }
 
 namespace gui::common::widget {
@@ -48,7 +45,7 @@ public:
     // What the dialog needs of its controller window.
     struct Controller {
         std::shared_ptr<core::IFTargetDoc> document;
-        QPointer<frame::CTargetFrame> window;
+        QPointer<QMainWindow> window;
         // The selected robot, 1 to 4 (another value means robot 1).
         std::function<int()> robot;
         // Gripper 1 to 4 is configured.

@@ -44,6 +44,10 @@ CTargetChildFrame::CTargetChildFrame(CTargetFrame* owner)
     setWidget(m_inner);
 }
 
+CTargetFrame* CTargetChildFrame::Owner() const {
+    return m_owner.data();
+}
+
 CTargetChildFrame::~CTargetChildFrame() = default;
 
 bool CTargetChildFrame::Create() {

@@ -50,7 +50,7 @@ public:
     // The data view; the window owns it.
     void SetView(QWidget* view);
     QWidget* ActiveView() const;
-    CTargetFrame* Owner() const { return m_owner.data(); }
+    CTargetFrame* Owner() const;
     QMainWindow* Inner() const { return m_inner; }
     // The toolbar action of a command id, or null; the view wires and
     // enables the buttons it handles.

@@ -12,10 +12,11 @@
 // Ethernet, and offline (one data file) when it is a file.
 //
 // Every pane, view and dialog of the window reaches the controller through
-// GetTargetDoc. A window ends only through close(): an accepted close tells
-// the project window (0x8000) while the placement can still be read, then
-// the window is deleted later.
+// GetTargetDoc, and the window only through its ports (windowports.h). A window ends only through
+// close(): an accepted close tells the project window (0x8000) while the placement can still be
+// read, then the window is deleted later.
 
+#include "gui/common/frame/windowports.h"
 #include "gui/common/messagewindow.h"
 #include "gui/common/panel/panehost.h"
 #include "util/resultcodes.h"
@@ -47,36 +48,13 @@ class CToolBarFuncBase;
 class CToolBarLayout;
 class CWindowTreeOps;
 
-class CTargetFrame : public MessageWindow<QMainWindow>, public panel::IFPaneHost {
+class CTargetFrame : public MessageWindow<QMainWindow>,
+                     public panel::IFPaneHost,
+                     public IFDataHost,
+                     public IFWindowPanes,
+                     public IFProjectSide {
     Q_OBJECT
 public:
-    // The docking panes, in the order the keyboard rule walks them.
-    enum Pane {
-        kWindowTreePane,
-        kCommLogPane,
-        kMonitorPane,
-        kCurrentPositionPane,
-        kDIPane,
-        kDOPane,
-        kMOPane,
-        kLOPane,
-        kTOPane,
-        kSIPane,
-        kSOPane,
-        kSIWPane,
-        kSOWPane,
-        kDIOPane,
-        kVariablePane,
-        kJogPane,
-        kSyntaxCheckPane,
-        kTaskPane,
-        kFindPane,
-        kBreakpointPane,
-        kInputOutputPane,
-        kFindResultPane,
-        kFunctionSelectorPane,
-        kPaneCount
-    };
     enum Bar {
         kMenuBar,
         kControllerBar,
@@ -113,67 +91,67 @@ public:
     // cannot be made (it is then deleted by the caller without being shown).
     // Online windows then fill their toolbar selectors; every window sets the
     // document's cyclic period to 1 ms.
-    virtual bool LoadFrame();
+    bool LoadFrame() override;
 
     std::shared_ptr<core::IFTargetDoc> GetTargetDoc() const override { return m_document; }
     bool IsOnline() const;
     // Asks what the close asks about the data windows' unsaved edits (Yes
     // writes them), and closes nothing; false when the user cancelled.
-    bool AskAboutEdits();
+    bool AskAboutEdits() override;
     // The receiver of 0x8000 when the window closes, and of 0x9003.
     void SetProjectWindow(QObject* window) { m_projectWindow = window; }
     QObject* ProjectWindow() const { return m_projectWindow.data(); }
 
     CommandTable& Commands() { return *m_commands; }
-    QMdiArea& MdiArea() { return *m_mdiArea; }
-    QDockWidget* PaneOf(Pane pane) const { return m_panes[pane].data(); }
+    QMdiArea& MdiArea() override { return *m_mdiArea; }
+    QDockWidget* PaneOf(Pane pane) const override { return m_panes[pane].data(); }
     QWidget* BarOf(Bar bar) const { return m_bars[bar].data(); }
     QWidget* DialogOf(Dialog dialog) const { return m_dialogs[dialog].data(); }
     // The window tree, when the window has one.
     CWindowTreeOps* WindowTree() const;
     // Adds a data window to the central area and shows it.
-    void AddChildFrame(CTargetChildFrame* child);
+    void AddChildFrame(CTargetChildFrame* child) override;
 
     // Busy guard: calls with false nest; while any is unbalanced the window
     // refuses to close.
-    virtual void EnableClose(bool enable);
+    void EnableClose(bool enable) override;
     virtual bool IsCloseEnabled() const { return m_busyCount <= 0; }
     // The window has agreed to close and is going: it watches nothing more.
     bool IsClosing() const { return m_closing; }
     // The window must not be closed now: a guarded operation or a modal
     // dialog over it runs.
-    bool IsBusy() const;
+    bool IsBusy() const override;
     // The focus is inside one of the visible panes.
     virtual bool IsAnyPaneActive() const;
 
-    int& AskedBeforeRead() { return m_askedBeforeRead; }
+    int& AskedBeforeRead() override { return m_askedBeforeRead; }
     int SelectedRobot() const { return m_selectedRobot; }
-    int& OpenEditorCount() { return m_openEditorCount; }
+    int& OpenEditorCount() override { return m_openEditorCount; }
     CToolBarFuncBase* ActiveEditTarget() const;
 
     // Operations that the derived windows supply; the base's do nothing
     // unless said otherwise.
     virtual bool IsParameterCommandEnabled(int commandId) const;
-    virtual void ShowGripperJogPane() {}
-    virtual void OpenGripperOriginDialog(int /*robot*/) {}
+    void ShowGripperJogPane() override {}
+    void OpenGripperOriginDialog(int /*robot*/) override {}
     virtual void CloseGripperOriginDialog() {}
-    virtual void OpenGripperTraceDialog(int /*robot*/) {}
+    void OpenGripperTraceDialog(int /*robot*/) override {}
     virtual void CloseGripperTraceDialog() {}
-    virtual void OpenAlarmHistory() {}
-    virtual void OpenSystemCheck() {}
-    virtual void OpenSystemProperty() {}
-    virtual void OpenDirectory() {}
-    virtual void OpenStdCoordWizard() {}
+    void OpenAlarmHistory() override {}
+    void OpenSystemCheck() override {}
+    void OpenSystemProperty() override {}
+    void OpenDirectory() override {}
+    void OpenStdCoordWizard() override {}
     virtual void CloseStdCoordWizard();
-    virtual void OpenSequenceExecutionFlag() {}
+    void OpenSequenceExecutionFlag() override {}
     virtual void OpenShiftWizard() {}
     virtual void OpenHandWizard() {}
     virtual void OpenPalletWizard() {}
-    virtual void OpenCalibrationWizard() {}
+    void OpenCalibrationWizard() override {}
     virtual void CloseCalibrationWizard();
-    virtual void OpenOriginDialog(int /*robot*/) {}
+    void OpenOriginDialog(int /*robot*/) override {}
     virtual void CloseOriginDialog() {}
-    virtual void OpenOriginAllDialog(int /*robot*/) {}
+    void OpenOriginAllDialog(int /*robot*/) override {}
     virtual void CloseOriginAllDialog() {}
     virtual void UpdateToolBars() {}
     virtual bool IsGripperAvailable(int /*category*/) const { return false; }
@@ -184,26 +162,26 @@ public:
     virtual void OpenCommunicationSetting() {}
     virtual void OpenAccessLevel() {}
     // Reads one data-file kind from the controller; 0 or the result code.
-    virtual rc::Result ReadDataKind(unsigned kind);
+    rc::Result ReadDataKind(unsigned kind) override;
 
     // Services for the panes, views and dialogs of the window.
     void OnFileExport();
-    void ExportAllData();
-    bool SaveDataFileAs();
-    void AddProgramToTree(const QString& program, CTargetChildFrame* editor);
-    void OpenProgramAtLine(const QString& program, int line, int flag);
+    void ExportAllData() override;
+    bool SaveDataFileAs() override;
+    void AddProgramToTree(const QString& program, CTargetChildFrame* editor) override;
+    void OpenProgramAtLine(const QString& program, int line, int flag) override;
     // The panes' and their lists' way to a program line: through the window
     // tree, false without one.
     bool OpenProgramAtLine(const QString& program, int line) override;
-    void ShowPoint(int point);
-    void ShowJogPane();
-    void ShowSyntaxCheckPane();
-    void OpenServoDialog(QWidget* owner);
-    void OpenPointTraceDialog(QWidget* owner);
-    void OpenPointTraceForPoint(QWidget* owner, int point);
+    void ShowPoint(int point) override;
+    void ShowJogPane() override;
+    void ShowSyntaxCheckPane() override;
+    void OpenServoDialog(QWidget* owner) override;
+    void OpenPointTraceDialog(QWidget* owner) override;
+    void OpenPointTraceForPoint(QWidget* owner, int point) override;
     void OpenPointTraceForPosition(QWidget* owner, int robot, int unit, const double (&axes)[6],
-                                   const double (&extra)[3]);
-    void ApplyEditorOptions();
+                                   const double (&extra)[3]) override;
+    void ApplyEditorOptions() override;
     // Opens the window-tree node of a caption's string id (menu commands).
     bool OpenNodeByCaption(int captionId);
     // Docks every floating bar and pane back at its last place.

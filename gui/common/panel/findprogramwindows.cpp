@@ -2,7 +2,7 @@
 
 #include "gui/common/edit/qvnpgmeditctrl.h"
 #include "gui/common/frame/targetchildframe.h"
-#include "gui/common/frame/targetframe.h"
+#include "gui/common/frame/windowports.h"
 
 #include <QMdiArea>
 
@@ -25,16 +25,11 @@ edit::CQvnPgmEditCtrl* ControlOf(QMdiSubWindow* window) {
 
 }  // namespace
 
-frame::CTargetFrame* ControllerWindowOf(const QObject* object) {
-    for (QObject* ancestor = object ? object->parent() : nullptr; ancestor;
-         ancestor = ancestor->parent()) {
-        if (auto* frame = qobject_cast<frame::CTargetFrame*>(ancestor))
-            return frame;
-    }
-    return nullptr;
+frame::IFDataHost* ControllerWindowOf(const QObject* object) {
+    return object ? frame::FindPort<frame::IFDataHost>(object->parent()) : nullptr;
 }
 
-std::vector<ProgramWindow> ProgramWindowsOf(frame::CTargetFrame& frame, bool* currentFirst) {
+std::vector<ProgramWindow> ProgramWindowsOf(frame::IFDataHost& frame, bool* currentFirst) {
     if (currentFirst)
         *currentFirst = false;
     QMdiArea& area = frame.MdiArea();

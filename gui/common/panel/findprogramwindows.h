@@ -12,7 +12,7 @@ namespace gui::common::edit {
 class CQvnPgmEditCtrl;
 }
 namespace gui::common::frame {
-class CTargetFrame;
+class IFDataHost;
 }
 
 namespace gui::common::panel {
@@ -22,14 +22,13 @@ struct ProgramWindow {
     edit::CQvnPgmEditCtrl* control;
 };
 
-// The controller window holding `object` (a pane, docked or floating, or
-// a form inside one); null when there is none.
-frame::CTargetFrame* ControllerWindowOf(const QObject* object);
+// The data port of the controller window holding `object` (a pane, docked
+// or floating, or a form inside one); null when there is none.
+frame::IFDataHost* ControllerWindowOf(const QObject* object);
 
 // The program edit windows of `frame`: the current data window first when
 // it is one (`currentFirst` says whether it was), then the others from the
 // top of the z-order.
-std::vector<ProgramWindow> ProgramWindowsOf(frame::CTargetFrame& frame,
-                                            bool* currentFirst = nullptr);
+std::vector<ProgramWindow> ProgramWindowsOf(frame::IFDataHost& frame, bool* currentFirst = nullptr);
 
 }  // namespace gui::common::panel

@@ -2,7 +2,7 @@
 
 #include "gui/common/dlg/messageboxcheck.h"
 #include "gui/common/frame/targetchildframe.h"
-#include "gui/common/frame/targetframe.h"
+#include "gui/common/frame/windowports.h"
 #include "gui/common/panel/findprogramwindows.h"
 #include "gui/common/panel/functionselectordlgs.h"
 #include "gui/common/view/pgmeditview.h"
@@ -192,7 +192,7 @@ void CFunctionSelectorFormView::OnInsert() {
 }
 
 bool CFunctionSelectorFormView::InsertIntoProgram(const QString& text) {
-    frame::CTargetFrame* frame = ControllerWindowOf(this);
+    frame::IFDataHost* frame = ControllerWindowOf(this);
     if (!frame)
         return false;
     const std::vector<ProgramWindow> programs = ProgramWindowsOf(*frame);

@@ -5,7 +5,7 @@
 #include "core/iftargetdoc.h"
 #include "gui/common/commandwaitscope.h"
 #include "gui/common/frame/framemessages.h"
-#include "gui/common/frame/targetframe.h"
+#include "gui/common/frame/windowports.h"
 #include "gui/common/grid/customgridctrl.h"
 #include "gui/common/grid/gridprinter.h"
 #include "gui/common/grid/gridtable.h"
@@ -146,16 +146,12 @@ void CCustomGridView::AddShortcuts() {
 
 CCustomGridView::~CCustomGridView() = default;
 
-frame::CTargetFrame* CCustomGridView::ControllerWindow() const {
-    for (QObject* object = parent(); object; object = object->parent()) {
-        if (auto* window = qobject_cast<frame::CTargetFrame*>(object))
-            return window;
-    }
-    return nullptr;
+frame::IFDataHost* CCustomGridView::ControllerWindow() const {
+    return frame::FindPort<frame::IFDataHost>(parent());
 }
 
 std::shared_ptr<core::IFTargetDoc> CCustomGridView::Document() const {
-    if (frame::CTargetFrame* window = ControllerWindow())
+    if (frame::IFDataHost* window = ControllerWindow())
         return window->GetTargetDoc();
     return m_document;
 }
@@ -165,7 +161,7 @@ void CCustomGridView::SetDocument(std::shared_ptr<core::IFTargetDoc> document) {
 }
 
 QWidget* CCustomGridView::OwnerWindow() {
-    if (frame::CTargetFrame* window = ControllerWindow())
+    if (QWidget* window = frame::WindowOf(ControllerWindow()))
         return window;
     return this;
 }
@@ -234,10 +230,10 @@ QMessageBox::StandardButton CCustomGridView::AskSaveBeforeClose() {
 }
 
 void CCustomGridView::AskSaveChangesToFile() {
-    frame::CTargetFrame* window = ControllerWindow();
+    frame::IFDataHost* window = ControllerWindow();
     if (!window || window->AskedBeforeRead())
         return;
-    QPointer<frame::CTargetFrame> guard(window);
+    const frame::PortPointer<frame::IFDataHost> guard(window);
     const auto answer = Ui().ShowMessage(
         this,
         tr("Data has been changed.\nSave to a file before get the controller data?\n"

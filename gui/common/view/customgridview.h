@@ -7,8 +7,8 @@
 // print preview, and the data notices of its data window (0x8002 reads the
 // table again, 0x8009 hands unsaved edits to the document before an export).
 //
-// The view reaches its controller through the controller window above it
-// (CTargetFrame::GetTargetDoc); a view shown outside one (tests, a
+// The view reaches its controller through the data port of the controller
+// window above it (IFDataHost::GetTargetDoc); a view shown outside one (tests, a
 // stand-alone harness) is given its document with SetDocument.
 //
 // The generations' views read and write the controller (ReadTable,
@@ -32,7 +32,7 @@ class IFTargetDoc;
 }
 
 namespace gui::common::frame {
-class CTargetFrame;
+class IFDataHost;
 }
 
 namespace gui::common::grid {
@@ -55,8 +55,8 @@ public:
     grid::CCustomGridCtrl& Grid() const { return *m_grid; }
     grid::GridTable& Table() const { return *m_table; }
 
-    // The controller window above the view, or null.
-    frame::CTargetFrame* ControllerWindow() const;
+    // The data port of the controller window above the view, or null.
+    frame::IFDataHost* ControllerWindow() const;
     // The controller window's document, else the one set.
     std::shared_ptr<core::IFTargetDoc> Document() const;
     // "<controller> - <window>": what the view's questions and prints are

@@ -1,6 +1,6 @@
 #include "gui/common/view/findformview.h"
 
-#include "gui/common/frame/targetframe.h"
+#include "gui/common/frame/windowports.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -193,11 +193,9 @@ void CFindFormView::EnableButtons(const QString& findText) {
 panel::CFindResultPane* CFindFormView::ResultPane() const {
     if (m_resultPane)
         return m_resultPane;
-    for (QObject* ancestor = parent(); ancestor; ancestor = ancestor->parent()) {
-        if (auto* frame = qobject_cast<frame::CTargetFrame*>(ancestor))
-            return qobject_cast<panel::CFindResultPane*>(
-                frame->PaneOf(frame::CTargetFrame::kFindResultPane));
-    }
+    if (auto* panes = frame::FindPort<frame::IFWindowPanes>(parent()))
+        return qobject_cast<panel::CFindResultPane*>(
+            panes->PaneOf(frame::IFWindowPanes::kFindResultPane));
     return nullptr;
 }
 

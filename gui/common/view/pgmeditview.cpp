@@ -6,7 +6,7 @@
 #include "gui/common/edit/pgmprinter.h"
 #include "gui/common/edit/qvnpgmeditctrl.h"
 #include "gui/common/frame/targetchildframe.h"
-#include "gui/common/frame/targetframe.h"
+#include "gui/common/frame/windowports.h"
 #include "gui/common/guardeddialog.h"
 #include "gui/common/print/printsetup.h"
 #include "gui/common/uiservices.h"
@@ -26,7 +26,7 @@
 
 namespace gui::common::view {
 
-CPgmEditView::CPgmEditView(frame::CTargetFrame* window, const QString& title, QWidget* parent)
+CPgmEditView::CPgmEditView(frame::IFDataHost* window, const QString& title, QWidget* parent)
     : CCustomEditView(parent),
       m_programName(title),
       m_window(window),
@@ -236,7 +236,7 @@ void CPgmEditView::GoToLine(int line) {
 void CPgmEditView::InsertText(const QString& text) {
     edit::CQvnPgmEditCtrl* edit = m_edit;
     if (edit->isReadOnly()) {
-        Ui().ShowMessage(m_window ? static_cast<QWidget*>(m_window.data()) : this,
+        Ui().ShowMessage(m_window ? frame::WindowOf(m_window.get()) : this,
                          tr("Cannot insert it, because editing is prohibited."), QMessageBox::Ok,
                          QMessageBox::Critical, QMessageBox::NoButton, AppCaption());
         return;

@@ -16,6 +16,7 @@
 #include "gui/common/commandtable.h"
 #include "gui/common/edit/ifpgmedithost.h"
 #include "gui/common/frame/toolbarfuncbase.h"
+#include "gui/common/frame/windowports.h"
 #include "gui/common/tree/targettreeservices.h"
 #include "gui/common/view/customeditview.h"
 #include "gui/common/view/datawindowcommands.h"
@@ -28,7 +29,7 @@ class CQvnPgmEditCtrl;
 }
 
 namespace gui::common::frame {
-class CTargetFrame;
+class IFDataHost;
 class CTargetPgmEditFrame;
 }  // namespace gui::common::frame
 
@@ -46,10 +47,10 @@ public:
 
     // `window` is the controller window the view works for; `title` the
     // program window's title at the opening.
-    CPgmEditView(frame::CTargetFrame* window, const QString& title, QWidget* parent = nullptr);
+    CPgmEditView(frame::IFDataHost* window, const QString& title, QWidget* parent = nullptr);
     ~CPgmEditView() override;
 
-    frame::CTargetFrame* ControllerWindow() const { return m_window.data(); }
+    frame::IFDataHost* ControllerWindow() const { return m_window.get(); }
     // The program window around the view, once it stands in one.
     frame::CTargetPgmEditFrame* ProgramWindow() const;
     CommandTable& Commands() { return *m_commands; }
@@ -141,7 +142,7 @@ private:
     void ShowCaret();
     void UpdateLike(int id, QAction& action);
 
-    QPointer<frame::CTargetFrame> m_window;
+    frame::PortPointer<frame::IFDataHost> m_window;
     edit::CQvnPgmEditCtrl* m_edit;
     CommandTable* m_commands;
     int m_monitorTimer = 0;

@@ -10,6 +10,7 @@
 
 #include "gui/common/frame/dialogfactories.h"
 #include "gui/common/frame/targetframe.h"
+#include "gui/zan/frame/zanports.h"
 #include "gui/zan/pane/panehooks.h"
 #include "gui/zan/pane/syntaxcheckprogram.h"
 
@@ -48,13 +49,15 @@ namespace gui::zan::frame {
 
 class CControllerToolBar;
 
-class CZanTargetFrame : public common::frame::CTargetFrame, public pane::IFTaskErrorHost {
+class CZanTargetFrame : public common::frame::CTargetFrame,
+                        public pane::IFTaskErrorHost,
+                        public IFZanSelectors,
+                        public IFZanDataServices {
     Q_OBJECT
 public:
-    static constexpr int kRobotCount = 4;
-    static constexpr int kTaskCount = 16;
-    // A task's last error before any was seen.
-    static inline const QString kInitialTaskError = QStringLiteral("#INIT#");
+    static constexpr int kRobotCount = frame::kRobotCount;
+    static constexpr int kTaskCount = frame::kTaskCount;
+    static inline const QString kInitialTaskError = frame::kInitialTaskError;
 
     // The task errors the task pane reports and the task commands pause.
     bool IsTaskErrorReportEnabled() const override { return m_reportTaskErrors; }
@@ -70,34 +73,34 @@ public:
     // Tells the data windows of a data kind (its keyword: "ALL", "PRM",
     // "PGM", "PNT", ...) that it was read again, and for "ION" and "ALL" the
     // DI, DO, SI and SO panes.
-    void NotifyDataChanged(const QString& kind);
+    void NotifyDataChanged(const QString& kind) override;
     // Reads a data-file kind from the controller with the wait dialog; a
     // failure is shown. Returns the result of the last request.
     rc::Result ReadDataKind(unsigned kind) override;
     // A parameter by its name without slashes ("CNTTYP"), from the store
     // unless `readFromController`; false when it is not known.
     bool GetParameterValue(const QString& name, int category, core::zan::CPrmsItem& value,
-                           bool readFromController);
+                           bool readFromController) override;
     bool FindStoredParameter(const QString& name, int category, core::zan::CPrmsItem& value) const;
     // The stored points, read from the controller when none is stored.
-    void CopyStoredData(core::DataMgrParam& points);
+    void CopyStoredData(core::DataMgrParam& points) override;
     // The I/O names of the DI, DO, SI and SO panes (read from the controller
     // for a pane that has not loaded them); untouched for a data file.
-    void GetIONamesText(QString& text);
+    void GetIONamesText(QString& text) override;
     // Shows the I/O pane of `kind` (0 DO, 1 SO, 2 DI, 3 SI) at an entry.
-    void ShowIONameEntry(int kind, int index);
+    void ShowIONameEntry(int kind, int index) override;
     // Shows the syntax-check pane with the findings of a check.
     // `stopped`: the check stopped with more findings than it stored.
     void ShowSyntaxCheckResults(
         std::span<const GrammexResult> results,
         const std::optional<pane::SyntaxCheckProgram>& program = std::nullopt,
-        bool stopped = false);
+        bool stopped = false) override;
     // The open editor of the program "COMMON", or null.
-    common::frame::CTargetPgmEditFrame* GetCommonProgramFrame() const;
-    bool HasAnyGripper() const;
+    common::frame::CTargetPgmEditFrame* GetCommonProgramFrame() const override;
+    bool HasAnyGripper() const override;
     // The 1-based position of `axis` in the selected robot's axis list of
     // the coordinate data text (six fields at most); 0 when absent.
-    int GetSelectedRobotAxes(const QString& axis) const;
+    int GetSelectedRobotAxes(const QString& axis) const override;
     // The wizards, one of each kind (made by the registered factories).
     void OpenStdCoordWizard() override;
     void OpenCalibrationWizard() override;
@@ -105,29 +108,32 @@ public:
     void OpenPalletWizard() override;
     void OpenShiftWizard() override;
 
-    QString GetRobotCountText() const { return m_robotCountText; }
-    QString GetAxisCountText() const { return m_axisCountText; }
-    QString GetCoordinateDataText() const { return m_coordinateDataText; }
-    QString GetManualSpeedText(int robot) const { return m_manualSpeedTexts[robot - 1]; }
-    QString GetInchingDistanceText(int robot) const { return m_inchingDistanceTexts[robot - 1]; }
+    QString GetRobotCountText() const override { return m_robotCountText; }
+    QString GetAxisCountText() const override { return m_axisCountText; }
+    QString GetCoordinateDataText() const override { return m_coordinateDataText; }
+    QString GetManualSpeedText(int robot) const override { return m_manualSpeedTexts[robot - 1]; }
+    QString GetInchingDistanceText(int robot) const override {
+        return m_inchingDistanceTexts[robot - 1];
+    }
     // The values the jog view set on the controller (robot 1 to 4).
-    void SetManualSpeedText(int robot, const QString& text) {
+    void SetManualSpeedText(int robot, const QString& text) override {
         m_manualSpeedTexts[robot - 1] = text;
     }
-    void SetInchingDistanceText(int robot, const QString& text) {
+    void SetInchingDistanceText(int robot, const QString& text) override {
         m_inchingDistanceTexts[robot - 1] = text;
     }
     QString GetControllerTypeText() const { return m_controllerTypeText; }
     QString GetMacAddress() const { return m_macAddress; }
     int RobotType(int robot) const { return m_robotTypes[robot - 1]; }
-    bool HasGripperBoard() const { return m_gripperBoard; }
-    bool HasGripper(int gripper) const { return m_grippers[gripper - 1]; }
+    bool HasGripperBoard() const override { return m_gripperBoard; }
+    bool HasGripper(int gripper) const override { return m_grippers[gripper - 1]; }
     bool HasVisionOption() const { return m_visionOption; }
-    bool IsDisconnected() const { return m_disconnected; }
+    bool IsDisconnected() const override { return m_disconnected; }
     // The window closes its data windows to read the controller's data again.
-    bool IsReloadingData() const { return m_reloadingConfiguration; }
-    int SelectedShift() const { return m_selectedShift; }
-    int SelectedHand() const { return m_selectedHand; }
+    bool IsReloadingData() const override { return m_reloadingConfiguration; }
+    int SelectedShift() const override { return m_selectedShift; }
+    int SelectedRobot() const override { return CTargetFrame::SelectedRobot(); }
+    int SelectedHand() const override { return m_selectedHand; }
     int ArmSelection() const { return m_armSelection; }
 
     // Creation: the base sequence, then the generation's own steps.
@@ -145,8 +151,8 @@ public:
     void RefreshToolBarFromMonitor();
     void OnRobotChanged();
     bool IsAutoSpeedUnchanged() const;
-    QString GetSelectedRobotText() const;
-    QString GetAutoSpeedText() const { return m_autoSpeedText; }
+    QString GetSelectedRobotText() const override;
+    QString GetAutoSpeedText() const override { return m_autoSpeedText; }
     widget::CPLQToolBarComboBoxButton* Selector(int commandId) const;
     widget::CPLQToolBarEditBoxButton* AutoSpeedEdit() const { return m_autoSpeedEdit; }
     void OnRobotSelected();
@@ -168,7 +174,7 @@ public:
     bool OnReconnect();
     void OnReloadConfig();
     void ReloadDirectory();
-    void OnResetAlarm();
+    void OnResetAlarm() override;
     void OnStop();
 
     // Bars and gripper presence.
@@ -202,8 +208,8 @@ public:
     void ShowGripperStatusPane();
     QDockWidget* GripperJogPane() const { return m_gripperJogPane; }
     // The origin-return and gripper origin dialogs while they are open.
-    QWidget* OriginDialog() const { return m_originDialog; }
-    QWidget* GripperOriginDialog() const { return m_gripperOriginDialog; }
+    QWidget* OriginDialog() const override { return m_originDialog; }
+    QWidget* GripperOriginDialog() const override { return m_gripperOriginDialog; }
     QDockWidget* GripperStatusPane() const { return m_gripperStatusPane; }
 
 protected:

@@ -9,9 +9,10 @@
 #include "gui/common/edit/ifpgmedithost.h"
 #include "gui/common/edit/qvnpgmeditctrl.h"
 #include "gui/common/frame/targetchildframe.h"
-#include "gui/common/frame/targetframe.h"
+#include "gui/common/frame/windowports.h"
 #include "gui/common/list/findresultlistctrl.h"
 #include "gui/common/panel/findprogramwindows.h"
+#include "gui/common/panel/panehost.h"
 #include "platform/message.h"
 
 #include <QMdiArea>
@@ -116,7 +117,7 @@ bool CZanFindResultPane::event(QEvent* event) {
     return true;
 }
 
-common::frame::CTargetFrame* CZanFindResultPane::Frame() const {
+common::frame::IFDataHost* CZanFindResultPane::Frame() const {
     return common::panel::ControllerWindowOf(this);
 }
 
@@ -128,7 +129,7 @@ std::vector<CZanFindResultPane::Editor> CZanFindResultPane::Editors(bool* active
     std::vector<Editor> editors;
     if (activeFirst)
         *activeFirst = false;
-    common::frame::CTargetFrame* frame = Frame();
+    common::frame::IFDataHost* frame = Frame();
     if (!frame)
         return editors;
     for (const common::panel::ProgramWindow& program :
@@ -143,7 +144,7 @@ std::vector<CZanFindResultPane::Editor> CZanFindResultPane::Editors(bool* active
 CZanFindResultPane::Scan CZanFindResultPane::ReadClosedPrograms(
     const std::function<bool(const QString& name, int number, const QString& text)>& each) {
     const std::shared_ptr<core::IFTargetDoc> document = Document();
-    common::frame::CTargetFrame* frame = Frame();
+    common::frame::IFDataHost* frame = Frame();
     if (!document || !frame)
         return Scan::kNone;
     QStringList open;
@@ -156,7 +157,8 @@ CZanFindResultPane::Scan CZanFindResultPane::ReadClosedPrograms(
         const QString name = entry.name.trimmed();
         if (name.isEmpty() || open.contains(name))
             continue;
-        common::CommandWaitScope wait(frame, document, tr("Please wait..."), QString());
+        common::CommandWaitScope wait(common::frame::WindowOf(frame), document,
+                                      tr("Please wait..."), QString());
         const auto command = core::CreateCommand(core::cmdid::kReadProgram);
         command->Param("name") = name;
         const rc::Result result = document->ExecuteCommand(command);
@@ -182,11 +184,11 @@ CZanFindResultPane::Scan CZanFindResultPane::ReadClosedPrograms(
 }
 
 std::optional<CZanFindResultPane::Editor> CZanFindResultPane::OpenEditor(const QString& name) {
-    common::frame::CTargetFrame* frame = Frame();
-    if (!frame)
+    common::panel::IFPaneHost* host = common::panel::FindPaneHost(this);
+    if (!host || !Frame())
         return std::nullopt;
     const QPointer<CZanFindResultPane> self(this);
-    frame->OpenProgramAtLine(name, 1);
+    host->OpenProgramAtLine(name, 1);
     if (!self)
         return std::nullopt;
     for (const Editor& editor : Editors()) {
@@ -208,7 +210,7 @@ CZanFindResultPane::Scan CZanFindResultPane::OpenProgramsHolding(
 }
 
 void CZanFindResultPane::Activate(QMdiSubWindow* window) {
-    if (common::frame::CTargetFrame* frame = Frame())
+    if (common::frame::IFDataHost* frame = Frame())
         frame->MdiArea().setActiveSubWindow(window);
 }
 

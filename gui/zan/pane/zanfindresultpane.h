@@ -34,7 +34,7 @@ namespace gui::common::edit {
 class CQvnPgmEditCtrl;
 }
 namespace gui::common::frame {
-class CTargetFrame;
+class IFDataHost;
 }
 
 namespace gui::zan::pane {
@@ -77,7 +77,7 @@ private:
     // How the scan of the programs without an editor ended.
     enum class Scan { kNone, kFound, kCancelled };
 
-    common::frame::CTargetFrame* Frame() const;
+    common::frame::IFDataHost* Frame() const;
     std::shared_ptr<core::IFTargetDoc> Document() const;
     // The open program editors: the active window first (when it is one),
     // then the others from the top of the z-order.

@@ -9,11 +9,13 @@
 #include "gui/common/edit/qvnpgmeditctrl.h"
 #include "gui/common/frame/framemessages.h"
 #include "gui/common/frame/targetchildframe.h"
+#include "gui/common/frame/targetframe.h"
+#include "gui/common/frame/windowports.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/tree/targettreeservices.h"
 #include "gui/common/uiservices.h"
 #include "gui/common/windowcommand.h"
-#include "gui/zan/frame/zantargetframe.h"
+#include "gui/zan/frame/zanports.h"
 #include "gui/zan/pane/zanbreakpointpane.h"
 #include "gui/zan/view/pgmtext.h"
 #include "util/appinifile.h"
@@ -40,7 +42,7 @@ bool ReplaceEmptyLines() {
 
 }  // namespace
 
-CZanPgmEditView::CZanPgmEditView(frame::CZanTargetFrame* window, const QString& title,
+CZanPgmEditView::CZanPgmEditView(common::frame::IFDataHost* window, const QString& title,
                                  QWidget* parent)
     : CPgmEditView(window, title, parent) {
     m_colouringSet = 372;
@@ -49,15 +51,23 @@ CZanPgmEditView::CZanPgmEditView(frame::CZanTargetFrame* window, const QString& 
 
 CZanPgmEditView::~CZanPgmEditView() = default;
 
-frame::CZanTargetFrame* CZanPgmEditView::ZanWindow() const {
-    return qobject_cast<frame::CZanTargetFrame*>(ControllerWindow());
+common::frame::IFWindowPanes* CZanPgmEditView::WindowPanes() const {
+    return common::frame::PortOf<common::frame::IFWindowPanes>(ControllerWindow());
+}
+
+frame::IFZanDataServices* CZanPgmEditView::ZanData() const {
+    return common::frame::PortOf<frame::IFZanDataServices>(ControllerWindow());
+}
+
+pane::IFTaskErrorHost* CZanPgmEditView::TaskErrors() const {
+    return common::frame::PortOf<pane::IFTaskErrorHost>(ControllerWindow());
 }
 
 common::edit::IFBreakpointPane* CZanPgmEditView::BreakpointPane() const {
-    frame::CZanTargetFrame* window = ZanWindow();
-    return window ? dynamic_cast<pane::CZanBreakpointPane*>(
-                        window->PaneOf(common::frame::CTargetFrame::kBreakpointPane))
-                  : nullptr;
+    common::frame::IFWindowPanes* panes = WindowPanes();
+    return panes ? dynamic_cast<pane::CZanBreakpointPane*>(
+                       panes->PaneOf(common::frame::IFWindowPanes::kBreakpointPane))
+                 : nullptr;
 }
 
 bool CZanPgmEditView::IsOnlineController() const {
@@ -67,7 +77,7 @@ bool CZanPgmEditView::IsOnlineController() const {
 }
 
 QWidget* CZanPgmEditView::MessageOwner() {
-    if (QWidget* window = ControllerWindow())
+    if (QWidget* window = common::frame::WindowOf(ControllerWindow()))
         return window;
     return this;
 }
@@ -103,7 +113,7 @@ bool CZanPgmEditView::FindStoredProgram(const QString& name, core::CPgm* program
 
 QList<common::frame::CTargetChildFrame*> CZanPgmEditView::OpenDataWindows() const {
     QList<common::frame::CTargetChildFrame*> frames;
-    frame::CZanTargetFrame* window = ZanWindow();
+    common::frame::IFDataHost* window = ControllerWindow();
     if (!window)
         return frames;
     // The active window first, then the others in window order.
@@ -176,7 +186,7 @@ void CZanPgmEditView::OnInitialUpdate() {
         OnExecLine();
     LoadSyntaxTips();
     LoadCompletionWords();
-    if (frame::CZanTargetFrame* window = ZanWindow())
+    if (common::frame::IFDataHost* window = ControllerWindow())
         ++window->OpenEditorCount();
     m_opened = true;
     Commands().UpdateAll();
@@ -278,7 +288,7 @@ bool CZanPgmEditView::WriteProgram(int flag) {
         return false;
     }
     const auto document = TargetDoc();
-    frame::CZanTargetFrame* window = ZanWindow();
+    common::frame::IFDataHost* window = ControllerWindow();
     if (!document || !window) {
         util::LogUnexpected();
         return false;
@@ -410,13 +420,14 @@ bool CZanPgmEditView::WriteProgram(int flag) {
 }
 
 bool CZanPgmEditView::ConfirmDiscard() {
-    frame::CZanTargetFrame* window = ZanWindow();
+    common::frame::IFDataHost* window = ControllerWindow();
+    frame::IFZanDataServices* data = ZanData();
     const QPointer<CZanPgmEditView> self(this);
     // The controller window closes its data windows to read the controller:
     // the edits may go to a file first, asked once for all windows.
-    if (window && window->IsReloadingData()) {
+    if (window && data && data->IsReloadingData()) {
         if (!window->AskedBeforeRead() && IsModified()) {
-            const QPointer<frame::CZanTargetFrame> guard(window);
+            const common::frame::PortPointer<common::frame::IFDataHost> guard(window);
             const auto answer = common::Ui().ShowMessage(
                 MessageOwner(),
                 tr("Data has been changed.\nSave to a file before get the controller data?\n"
@@ -448,17 +459,18 @@ bool CZanPgmEditView::ConfirmDiscard() {
             DropPendingBreakpoints(m_programName);
         }
     }
-    window = ZanWindow();
-    if (window) {
+    window = ControllerWindow();
+    common::frame::IFWindowPanes* panes = WindowPanes();
+    if (window && panes) {
         if (auto* find = dynamic_cast<common::tree::CFindResultOps*>(
-                window->PaneOf(common::frame::CTargetFrame::kFindResultPane)))
+                panes->PaneOf(common::frame::IFWindowPanes::kFindResultPane)))
             find->MarkProgramListOutOfDate();
         if (m_opened) {
             m_opened = false;
             if (--window->OpenEditorCount() <= 0) {
                 window->OpenEditorCount() = 0;
                 if (QDockWidget* selector =
-                        window->PaneOf(common::frame::CTargetFrame::kFunctionSelectorPane))
+                        panes->PaneOf(common::frame::IFWindowPanes::kFunctionSelectorPane))
                     selector->hide();
             }
         }
@@ -471,10 +483,9 @@ bool CZanPgmEditView::ConfirmDiscard() {
 void RegisterProgramView() {
     common::tree::TreeViewFactoryOf(common::tree::TreeView::kProgram) =
         [](common::frame::CTargetFrame& window, const QString& caption) -> QWidget* {
-        auto* zan = qobject_cast<frame::CZanTargetFrame*>(&window);
-        if (!zan)
+        if (!common::frame::PortOf<frame::IFZanDataServices>(&window))
             return nullptr;
-        return new CZanPgmEditView(zan, caption);
+        return new CZanPgmEditView(&window, caption);
     };
 }
 

@@ -32,10 +32,12 @@
 
 namespace gui::common::frame {
 class CTargetChildFrame;
-}
+class IFDataHost;
+class IFWindowPanes;
+}  // namespace gui::common::frame
 
 namespace gui::zan::frame {
-class CZanTargetFrame;
+class IFZanDataServices;
 }
 
 namespace gui::zan::view {
@@ -52,11 +54,15 @@ public:
     // The window-tree caption of a program made with New Program begins so.
     static inline const QString kNewProgramBase = QStringLiteral("Program");
 
-    CZanPgmEditView(frame::CZanTargetFrame* window, const QString& title,
+    CZanPgmEditView(common::frame::IFDataHost* window, const QString& title,
                     QWidget* parent = nullptr);
     ~CZanPgmEditView() override;
 
-    frame::CZanTargetFrame* ZanWindow() const;
+    // The other ports of the controller window the view was made for; null
+    // once it is gone or when it does not implement them.
+    common::frame::IFWindowPanes* WindowPanes() const;
+    frame::IFZanDataServices* ZanData() const;
+    pane::IFTaskErrorHost* TaskErrors() const;
 
     // Opening: loads the program (or nothing for a new one), switches the
     // execution line on for a connected controller and fills the word

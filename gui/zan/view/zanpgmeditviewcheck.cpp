@@ -7,9 +7,10 @@
 #include "gui/common/commandwaitscope.h"
 #include "gui/common/edit/qvnpgmeditctrl.h"
 #include "gui/common/frame/targetchildframe.h"
+#include "gui/common/frame/windowports.h"
 #include "gui/common/grammexlibrary.h"
 #include "gui/common/windowcommand.h"
-#include "gui/zan/frame/zantargetframe.h"
+#include "gui/zan/frame/zanports.h"
 #include "gui/zan/pane/syntaxcheckprogram.h"
 #include "gui/zan/view/pgmtext.h"
 #include "gui/zan/view/zanpgmeditview.h"
@@ -62,8 +63,9 @@ QByteArray CZanPgmEditView::BuildPointNameText() {
 
 void CZanPgmEditView::OnSyntaxCheck() {
     const QPointer<CZanPgmEditView> self(this);
-    const QPointer<frame::CZanTargetFrame> window = ZanWindow();
-    if (!window)
+    const common::frame::PortPointer<frame::IFZanDataServices> data = ZanData();
+    QWidget* const owner = common::frame::WindowOf(data.get());
+    if (!data)
         return;
     // Without the library or its entry the check leaves everything as it
     // was: the editor's text and the store alike.
@@ -73,7 +75,7 @@ void CZanPgmEditView::OnSyntaxCheck() {
     common::GrammexTexts texts;
     int commonNumber = 0;
     {
-        common::CommandWaitScope wait(window, TargetDoc(), tr("Please wait..."), QString());
+        common::CommandWaitScope wait(owner, TargetDoc(), tr("Please wait..."), QString());
         common::edit::CQvnPgmEditCtrl* edit = GetEditCtrl();
         const QString normalized = pgm::NormalizeText(
             edit->text(), util::CAppIniFile::GetInstance().GetReplaceEmptyLines() == 1);
@@ -83,20 +85,20 @@ void CZanPgmEditView::OnSyntaxCheck() {
         }
         texts.program = pgm::CheckText(m_programName, normalized);
         texts.common = BuildCommonText(&commonNumber);
-        if (!self || !window)
+        if (!self || !data)
             return;
         texts.pointNames = BuildPointNameText();
-        if (!self || !window)
+        if (!self || !data)
             return;
         QString ioNames;
-        window->GetIONamesText(ioNames);
-        if (!self || !window)
+        data->GetIONamesText(ioNames);
+        if (!self || !data)
             return;
         texts.ioNames = util::ToLocal8Bit(ioNames);
     }
     bool stopped = false;
     std::vector<GrammexResult> results = library.Run(texts, &stopped);
-    if (!self || !window)
+    if (!self || !data)
         return;
     pgm::MapFindingLines(texts.program, texts.common, results);
     ShowCheckResults(results, commonNumber, stopped);
@@ -104,8 +106,8 @@ void CZanPgmEditView::OnSyntaxCheck() {
 
 void CZanPgmEditView::ShowCheckResults(const std::vector<GrammexResult>& results, int commonNumber,
                                        bool stopped) {
-    if (frame::CZanTargetFrame* window = ZanWindow())
-        window->ShowSyntaxCheckResults(
+    if (frame::IFZanDataServices* data = ZanData())
+        data->ShowSyntaxCheckResults(
             results, pane::SyntaxCheckProgram{commonNumber, m_programNumber, m_programName},
             stopped);
 }

@@ -3,7 +3,7 @@
 
 #include "gui/common/frame/framemessages.h"
 #include "gui/common/frame/targetchildframe.h"
-#include "gui/zan/frame/zantargetframe.h"
+#include "gui/common/frame/windowports.h"
 #include "gui/zan/view/pgmtext.h"
 #include "gui/zan/view/zanpgmeditview.h"
 
@@ -80,9 +80,9 @@ void CZanPgmEditView::CreateZanCommands() {
         },
         true);
     table.Add(cmd::kFind, tr("Find"), [this] {
-        frame::CZanTargetFrame* window = ZanWindow();
+        common::frame::IFWindowPanes* panes = WindowPanes();
         QDockWidget* find =
-            window ? window->PaneOf(common::frame::CTargetFrame::kFindPane) : nullptr;
+            panes ? panes->PaneOf(common::frame::IFWindowPanes::kFindPane) : nullptr;
         if (!find)
             return;
         find->show();
@@ -92,10 +92,10 @@ void CZanPgmEditView::CreateZanCommands() {
     table.Add(
         cmd::kFunctionSelector, tr("Function Selector"),
         [this] {
-            frame::CZanTargetFrame* window = ZanWindow();
+            common::frame::IFWindowPanes* panes = WindowPanes();
             QDockWidget* selector =
-                window ? window->PaneOf(common::frame::CTargetFrame::kFunctionSelectorPane)
-                       : nullptr;
+                panes ? panes->PaneOf(common::frame::IFWindowPanes::kFunctionSelectorPane)
+                      : nullptr;
             if (!selector)
                 return;
             selector->show();

@@ -6,10 +6,11 @@
 #include "core/iftargetdoc.h"
 #include "gui/common/edit/qvnpgmeditctrl.h"
 #include "gui/common/frame/targetchildframe.h"
+#include "gui/common/frame/windowports.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
 #include "gui/common/windowcommand.h"
-#include "gui/zan/frame/zantargetframe.h"
+#include "gui/zan/frame/zanports.h"
 #include "gui/zan/pane/panehooks.h"
 #include "gui/zan/pane/zanbreakpointpane.h"
 #include "gui/zan/view/pgmtext.h"
@@ -42,8 +43,7 @@ using BreakState = common::edit::IFBreakpointPane;
 // monitor paused for one run command.
 class RunPause {
 public:
-    RunPause(frame::CZanTargetFrame* window, std::shared_ptr<core::IFTargetDoc> document,
-             bool pause)
+    RunPause(pane::IFTaskErrorHost* window, std::shared_ptr<core::IFTargetDoc> document, bool pause)
         : m_window(window), m_document(std::move(document)), m_pause(pause) {
         if (m_window)
             m_window->SetTaskErrorReportEnabled(false);
@@ -60,7 +60,7 @@ public:
     RunPause& operator=(const RunPause&) = delete;
 
 private:
-    QPointer<frame::CZanTargetFrame> m_window;
+    common::frame::PortPointer<pane::IFTaskErrorHost> m_window;
     std::shared_ptr<core::IFTargetDoc> m_document;
     bool m_pause;
 };
@@ -121,7 +121,7 @@ void CZanPgmEditView::OnStart() {
     const QPointer<CZanPgmEditView> self(this);
     if (!ConfirmSaveBeforeRun() || !self)
         return;
-    RunPause pause(ZanWindow(), nullptr, false);
+    RunPause pause(TaskErrors(), nullptr, false);
     if (!LoadIntoTask())
         return;
     const auto document = TargetDoc();
@@ -140,7 +140,7 @@ void CZanPgmEditView::RunStepCommand(std::uint32_t command,
     if (!ConfirmSaveBeforeRun() || !self || m_busy)
         return;
     pane::BusyScope busy(this, m_busy);
-    RunPause pause(ZanWindow(), nullptr, false);
+    RunPause pause(TaskErrors(), nullptr, false);
     if (!LoadIntoTask())
         return;
     const auto document = TargetDoc();
@@ -177,7 +177,7 @@ void CZanPgmEditView::OnSkip() {
 
 void CZanPgmEditView::OnStop() {
     const QPointer<CZanPgmEditView> self(this);
-    RunPause pause(ZanWindow(), TargetDoc(), true);
+    RunPause pause(TaskErrors(), TargetDoc(), true);
     if (common::RunWindowCommand(*MessageOwner(), TargetDoc(), id::kStop,
                                  {{"pgmname", m_programName}})
                 .result == rc::kOk &&
@@ -220,14 +220,14 @@ void CZanPgmEditView::OnSequenceCompileEnd(platform::WPARAM address) {
 
 void CZanPgmEditView::RefreshProgramTasks(bool clear) {
     const auto document = TargetDoc();
-    frame::CZanTargetFrame* window = ZanWindow();
+    pane::IFTaskErrorHost* window = TaskErrors();
     if (!document || !window)
         return;
     const QPointer<CZanPgmEditView> self(this);
-    const QPointer<frame::CZanTargetFrame> guard(window);
+    const common::frame::PortPointer<pane::IFTaskErrorHost> guard(window);
     core::CTsks tasks;
     document->DataManager()->GetTsks(tasks);
-    for (int task = 1; task <= frame::CZanTargetFrame::kTaskCount; ++task) {
+    for (int task = 1; task <= frame::kTaskCount; ++task) {
         if (!tasks.Find(task)) {
             if (clear)
                 window->SetLastTaskError(task, QString());
@@ -250,8 +250,7 @@ void CZanPgmEditView::RefreshProgramTasks(bool clear) {
                 window->SetLastTaskError(task, QString());
             if (!self || !guard)
                 return;
-        } else if (clear &&
-                   window->LastTaskError(task) == frame::CZanTargetFrame::kInitialTaskError) {
+        } else if (clear && window->LastTaskError(task) == frame::kInitialTaskError) {
             window->SetLastTaskError(task, QString());
         }
     }

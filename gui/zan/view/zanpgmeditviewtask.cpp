@@ -8,7 +8,7 @@
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/windowcommand.h"
-#include "gui/zan/frame/zantargetframe.h"
+#include "gui/zan/frame/zanports.h"
 #include "gui/zan/view/pgmtext.h"
 #include "gui/zan/view/zanpgmeditview.h"
 
@@ -165,7 +165,7 @@ void CZanPgmEditView::OnCommonChanged() {
 }
 
 void CZanPgmEditView::ShowTaskError(const QString& status, int task) {
-    frame::CZanTargetFrame* window = ZanWindow();
+    pane::IFTaskErrorHost* window = TaskErrors();
     common::frame::CTargetPgmEditFrame* programWindow = ProgramWindow();
     const auto document = TargetDoc();
     if (!window || !programWindow || !document || !window->IsTaskErrorReportEnabled())
@@ -185,7 +185,7 @@ void CZanPgmEditView::ShowTaskError(const QString& status, int task) {
         document->DataManager()->GetTskEcds(errors);
         const core::CTskEcd* error = errors.Find(shown);
         const QString code = error ? error->text.trimmed() : QString();
-        if (!code.isEmpty() && code != frame::CZanTargetFrame::kInitialTaskError)
+        if (!code.isEmpty() && code != frame::kInitialTaskError)
             text = common::FormatControllerError(this, QStringLiteral("NG=") + code);
     }
     programWindow->SetTaskText(text);

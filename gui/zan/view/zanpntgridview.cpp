@@ -11,13 +11,14 @@
 #include "gui/common/dlg/messageboxcheck.h"
 #include "gui/common/frame/framemessages.h"
 #include "gui/common/frame/targetchildframe.h"
-#include "gui/common/frame/targetframe.h"
+#include "gui/common/frame/windowports.h"
 #include "gui/common/grammexlibrary.h"
 #include "gui/common/grid/gridtable.h"
 #include "gui/common/grid/gridtext.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/windowcommand.h"
-#include "gui/zan/frame/zantargetframe.h"
+#include "gui/zan/frame/zanports.h"
+#include "gui/zan/pane/syntaxcheckprogram.h"
 #include "platform/message.h"
 #include "platform/waitcursor.h"
 #include "util/codec.h"
@@ -157,7 +158,7 @@ CZanPntGridView::WriteOutcome CZanPntGridView::WriteChanges(bool force) {
     CyclicPause pause(document);
     EndEditing();
     BusyScope busy(*this);
-    QPointer<common::frame::CTargetFrame> window(ControllerWindow());
+    const common::frame::PortPointer<common::frame::IFDataHost> window(ControllerWindow());
     if (window && !window->SaveDataFileAs())
         return WriteOutcome::kNotSent;
 
@@ -270,7 +271,8 @@ CZanPntGridView::WriteOutcome CZanPntGridView::WriteChanges(bool force) {
     if (!points.empty()) {
         result = document->WriteData(points, &reply, force);
         if (window)
-            platform::PostMessage(window, common::frame::msg::kPointsChanged, 0, 0);
+            platform::PostMessage(common::frame::WindowOf(window.get()),
+                                  common::frame::msg::kPointsChanged, 0, 0);
         if (self && result == rc::kOk && !force) {
             grid.ClearKindFlags(CPntGridCtrl::kData);
             grid.CommitKindToBaseline(CPntGridCtrl::kData);
@@ -319,7 +321,7 @@ bool CZanPntGridView::CheckOrigin(std::uint32_t id, const core::IFCommand::Argum
 }
 
 int CZanPntGridView::GetSelectedRobot() const {
-    auto* window = qobject_cast<frame::CZanTargetFrame*>(ControllerWindow());
+    auto* window = common::frame::FindPort<frame::IFZanSelectors>(parent());
     if (!window)
         return -1;
     // The selector shows "Robot <n>" in the user's language.
@@ -461,7 +463,7 @@ void CZanPntGridView::OnPointTrace() {
     EndEditing();
     const int row = Table().CurrentRow();
     const int point = PointGrid().RowToPoint(row);
-    common::frame::CTargetFrame* window = ControllerWindow();
+    auto* window = common::frame::FindPort<common::frame::IFWindowPanes>(parent());
     if (point < 0 || !window)
         return;
     if (!PointGrid().IsRowFlagged(row)) {
@@ -480,15 +482,17 @@ void CZanPntGridView::OnPointTrace() {
         for (int i = 0; i < 3; ++i)
             extra[i] = std::trunc(record.values[6 + i]);
     }
-    window->OpenPointTraceForPosition(this, window->SelectedRobot(), mm ? 1 : 0, axes, extra);
+    const auto* selectors = common::frame::PortOf<frame::IFZanSelectors>(window);
+    window->OpenPointTraceForPosition(this, selectors ? selectors->SelectedRobot() : -1, mm ? 1 : 0,
+                                      axes, extra);
 }
 
 void CZanPntGridView::OnFind() {
     if (!IsCommandEnabled(kFindCommand))
         return;
     EndEditing();
-    common::frame::CTargetFrame* window = ControllerWindow();
-    QDockWidget* pane = window ? window->PaneOf(common::frame::CTargetFrame::kFindPane) : nullptr;
+    auto* window = common::frame::FindPort<common::frame::IFWindowPanes>(parent());
+    QDockWidget* pane = window ? window->PaneOf(common::frame::IFWindowPanes::kFindPane) : nullptr;
     if (!pane)
         return;
     pane->show();
@@ -533,7 +537,7 @@ void CZanPntGridView::OnPointNameCheck() {
     const auto findings = common::RunGrammexCheck(texts, common::kGrammexEntry, &stopped);
     if (!findings)
         return;
-    if (auto* window = qobject_cast<frame::CZanTargetFrame*>(ControllerWindow()))
+    if (auto* window = common::frame::FindPort<frame::IFZanDataServices>(parent()))
         window->ShowSyntaxCheckResults(*findings, std::nullopt, stopped);
     m_namesChecked = true;
     PointGrid().SetNamesEdited(false);

@@ -9,12 +9,13 @@
 #include "gui/common/commandwaitscope.h"
 #include "gui/common/frame/framemessages.h"
 #include "gui/common/frame/targetchildframe.h"
+#include "gui/common/frame/windowports.h"
 #include "gui/common/frame/windowtreecaptions.h"
 #include "gui/common/grid/gridtable.h"
 #include "gui/common/grid/tablegrids.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
-#include "gui/zan/frame/zantargetframe.h"
+#include "gui/zan/frame/zanports.h"
 #include "platform/waitcursor.h"
 
 #include <QCoreApplication>
@@ -272,7 +273,7 @@ void CZanPrmGridView::FillGrid(const core::zan::CPrms& parameters) {
     grid.ClearRowFlags();
     grid.RefreshAll();
     if (unitsPresent) {
-        if (common::frame::CTargetFrame* window = ControllerWindow()) {
+        if (common::frame::IFDataHost* window = ControllerWindow()) {
             common::frame::BroadcastToChildFrames(
                 window->MdiArea(), common::frame::CTargetPrmFrame::staticMetaObject,
                 common::frame::msg::kUnitColumnsChanged, 0, 0, false);
@@ -289,7 +290,7 @@ void CZanPrmGridView::UpdateUnitColumns(platform::LPARAM force) {
 
 void CZanPrmGridView::ReadUnitParameter(int unit, bool force) {
     CZanPrmGridCtrl& grid = PrmGrid();
-    auto* window = qobject_cast<frame::CZanTargetFrame*>(ControllerWindow());
+    auto* window = common::frame::FindPort<frame::IFZanDataServices>(parent());
     core::zan::CPrmsItem item;
     QPointer<QWidget> self(this);
     const bool found = window && window->GetParameterValue(QString::fromLatin1(kUnitNames[unit]),
@@ -333,11 +334,12 @@ bool CZanPrmGridView::WriteData(bool saveAs) {
         return written != Written::kFailed;
     ReadTable(false);
     // The panes and dialogs that show what was written read it again.
-    auto* window = qobject_cast<frame::CZanTargetFrame*>(ControllerWindow());
-    if (!self || !window)
+    auto* window = common::frame::FindPort<frame::IFZanDataServices>(parent());
+    auto* panes = common::frame::PortOf<common::frame::IFWindowPanes>(window);
+    if (!self || !window || !panes)
         return true;
     constexpr auto kWritten = common::frame::msg::kParametersWritten;
-    if (QDockWidget* jog = window->PaneOf(common::frame::CTargetFrame::kJogPane); cordat && jog)
+    if (QDockWidget* jog = panes->PaneOf(common::frame::IFWindowPanes::kJogPane); cordat && jog)
         platform::PostMessage(jog, kWritten, 0, 0);
     if (QWidget* dialog = window->OriginDialog(); origin && dialog)
         platform::PostMessage(dialog, kWritten, 0, 0);

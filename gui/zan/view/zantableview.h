@@ -17,7 +17,7 @@
 
 #include "core/iftargetdoc.h"
 #include "gui/common/commandwaitscope.h"
-#include "gui/common/frame/targetframe.h"
+#include "gui/common/frame/windowports.h"
 #include "gui/common/grid/gridtable.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/view/customgridview.h"
@@ -127,7 +127,7 @@ private:
         platform::WaitCursor cursor;
         BusyScope busy(*this);
         EndEditing();
-        QPointer<common::frame::CTargetFrame> window(ControllerWindow());
+        const common::frame::PortPointer<common::frame::IFDataHost> window(ControllerWindow());
         if (window && !window->SaveDataFileAs())
             return false;
         const std::shared_ptr<core::IFTargetDoc> document = Document();

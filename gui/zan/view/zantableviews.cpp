@@ -219,7 +219,7 @@ void CZanPalletGridView::OnEditPoint() {
     const QString point = Model().GetCellText(row, grid::PalletTraits::kPointColumn);
     if (row < 0 || point.isEmpty())
         return;
-    if (common::frame::CTargetFrame* window = ControllerWindow())
+    if (common::frame::IFDataHost* window = ControllerWindow())
         window->ShowPoint(point.toInt());
 }
 
