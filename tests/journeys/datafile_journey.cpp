@@ -85,6 +85,10 @@ struct FileCase {
     QByteArray after;
 };
 
+void PrintTo(const FileCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DataFile : public ::testing::TestWithParam<FileCase> {};
 
 TEST_P(DataFile, AValueTypedAndSavedIsInTheFileAndInTheWindowOpenedAgain) {
@@ -216,6 +220,10 @@ struct ExportCase {
     QByteArray written;
 };
 
+void PrintTo(const ExportCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Export : public ::testing::TestWithParam<ExportCase> {};
 
 TEST_P(Export, AControllersDataGoesToTheFileNamed) {
@@ -270,6 +278,10 @@ struct RefusedCase {
     QByteArray bytes;
     const char* box;
 };
+
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RefusedFile : public ::testing::TestWithParam<RefusedCase> {};
 

@@ -77,6 +77,13 @@ TEST(DataKeys, CtrlSSavesTheTypedProgramOnceAndCtrlFOpensFind) {
 // in the controller window's tool bar, or Save chosen in its Edit menu.
 enum class SaveBy { ToolBar, Menu };
 
+std::string NameOf(SaveBy by) {
+    return by == SaveBy::ToolBar ? "ToolBar" : "Menu";
+}
+void PrintTo(SaveBy by, std::ostream* os) {
+    *os << NameOf(by);
+}
+
 bool ClickSave(const testsupport::program::ProgramWindow& program, SaveBy by) {
     QAction* save = program.window->Commands().Action(cmd::kSave);
     if (!save || !testsupport::WaitUntil([save] { return save->isEnabled(); }))
@@ -130,9 +137,7 @@ TEST_P(ProgramSave, TheKeysStruckAfterTheSaveGoOnIntoTheProgram) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ProgramSave, ::testing::Values(SaveBy::ToolBar, SaveBy::Menu),
-                         [](const ::testing::TestParamInfo<SaveBy>& info) {
-                             return info.param == SaveBy::ToolBar ? "ToolBar" : "Menu";
-                         });
+                         [](const auto& info) { return NameOf(info.param); });
 
 // P9 is 375.000 100.000 50.000 as read.
 TEST(DataKeys, InThePointWindowUndoRedoCopyPasteSaveFindAndPrintActOnce) {

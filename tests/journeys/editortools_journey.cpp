@@ -184,6 +184,13 @@ struct FindingCase {
     const char* header;
 };
 
+std::string NameOf(const FindingCase& c) {
+    return "Faults" + std::to_string(c.faults);
+}
+void PrintTo(const FindingCase& c, std::ostream* os) {
+    *os << NameOf(c);
+}
+
 class SyntaxCheckCount : public ::testing::TestWithParam<FindingCase> {};
 
 TEST_P(SyntaxCheckCount, TheHeaderSaysInterruptedOnlyWhenThereWereMore) {
@@ -213,8 +220,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FindingCase{100, "Total Error : 100"},
         FindingCase{101, "Number of errors has exceeded 100. Syntax check has been interrupted."}),
-    [](const ::testing::TestParamInfo<FindingCase>& info) {
-        return "Faults" + std::to_string(info.param.faults);
-    });
+    [](const auto& info) { return NameOf(info.param); });
 
 }  // namespace

@@ -120,6 +120,10 @@ struct FirstRead {
     QByteArray read;
 };
 
+void PrintTo(const FirstRead& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ControllerWindowClosedDuringAFirstRead : public ::testing::TestWithParam<FirstRead> {};
 
 TEST_P(ControllerWindowClosedDuringAFirstRead, FromTheWindowTreeTheProgramLivesAndOtherEditsStay) {

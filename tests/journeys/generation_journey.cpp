@@ -71,6 +71,10 @@ struct ConfigCase {
     const char* told;
 };
 
+void PrintTo(const ConfigCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const ConfigCase kConfigCases[] = {
     {"BuildAnsweredYesIsSentAndSaidDone",
      false,
@@ -154,6 +158,10 @@ struct AssignCase {
     QByteArray reread;
     const char* shown;
 };
+
+void PrintTo(const AssignCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const AssignCase kAssignCases[] = {
     {"AssignWithoutAChangeSendsNothingAndReloads",
@@ -281,6 +289,10 @@ struct RobotCase {
     const char* refusal;
     const char* shown;
 };
+
+void PrintTo(const RobotCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const std::vector<Reply> kRereads{{"@!READ /RBTNUM/", "/RBTNUM/\rR1=7\rR2=0\rR3=0\rR4=0\rEND\r"},
                                   {"@!READ /AXSNUM/", kAxisNumbers},
@@ -443,6 +455,10 @@ struct GripperCase {
     bool apply = true;
 };
 
+void PrintTo(const GripperCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const GripperCase kGripperCases[] = {
     {"ApplyWithoutAChangeSendsNothingAndSaysNothing",
      [](const QDialog&) {},
@@ -542,6 +558,10 @@ struct LayoutCase {
     // What it reads as it opens.
     std::vector<Reply> reads;
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const LayoutCase kLayoutCases[] = {
     {"GenerationMenu", nullptr, "generationDialog", false, {}},

@@ -133,6 +133,10 @@ struct GridCase {
     QByteArray readBack;
 };
 
+void PrintTo(const GridCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class GridSave : public ::testing::TestWithParam<GridCase> {};
 
 TEST_P(GridSave, ATypedValueIsWrittenAsTheControllerExpectsIt) {
@@ -247,6 +251,10 @@ struct NumberCellCase {
     bool readsAgain;   // the window reads its data after the write
     bool deleteKeeps;  // Delete leaves the cell as it is too
 };
+
+void PrintTo(const NumberCellCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NumberCell : public ::testing::TestWithParam<NumberCellCase> {};
 

@@ -147,6 +147,10 @@ struct FindCase {
     int column;
 };
 
+void PrintTo(const FindCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PointFind : public ::testing::TestWithParam<FindCase> {};
 
 TEST_P(PointFind, FindsTheCellOrThePointOrSaysNotFound) {
@@ -295,6 +299,10 @@ struct ParameterCase {
     const char* taken;  // what the cell shows after Enter
     QList<QByteArray> payload;
 };
+
+void PrintTo(const ParameterCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ParameterWindow : public ::testing::TestWithParam<ParameterCase> {};
 

@@ -299,9 +299,11 @@ TEST(AvailableVariables, SelectAllAndClearAllAreGreyedWhileNothingIsListed) {
     ASSERT_TRUE(available);
     ASSERT_TRUE(testsupport::WaitUntil([&] { return available->isEnabled(); }));
 
-    fake.EndRepeat("@!READ VAR");
-    fake.Expect("@!READ VAR", "NG=5.36\r");
-    fake.Expect({.expect = "@!READ VAR", .reply = variables, .repeat = true});
+    fake.Rescript([&](FakeController& script) {
+        script.EndRepeat("@!READ VAR");
+        script.Expect("@!READ VAR", "NG=5.36\r");
+        script.Expect({.expect = "@!READ VAR", .reply = variables, .repeat = true});
+    });
     struct Seen {
         std::string empty = "<not driven>";
         bool selectAll = true;

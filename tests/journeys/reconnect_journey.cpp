@@ -40,6 +40,10 @@ struct LinkCase {
     bool serial;
 };
 
+void PrintTo(const LinkCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 // What the DO pane polls: its three ports of outputs.
 // Every output port the pane may show, by its octal number.
 const QList<QByteArray> kDOPolling = [] {
@@ -175,6 +179,10 @@ struct ReconnectCase {
     bool online;                    // the window is online again
     bool silent = false;            // the controller answers nothing at all
 };
+
+void PrintTo(const ReconnectCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Reconnect : public ::testing::TestWithParam<ReconnectCase> {};
 

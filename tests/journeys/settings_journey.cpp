@@ -101,6 +101,10 @@ struct CommCase {
     const char* shownAfter;
 };
 
+void PrintTo(const CommCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 void ChooseParityEven(const CZanControllerCommSettingDlg::Controls& ui) {
     op::Choose(ui.serial[CZanControllerCommSettingDlg::kParity], 2);
 }
@@ -212,6 +216,10 @@ struct InitializeCase {
     std::vector<Reply> reloads{};
 };
 
+void PrintTo(const InitializeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 // The names the four I/O panes read again, the first taking a while: the
 // others wait for it.
 const std::vector<Reply> kIoNameReads{{"@!READ DINM()", "DINM2(0)=START\r\rEND\r", 1000},
@@ -311,6 +319,10 @@ struct SequenceCase {
     // for a disabled box.
     const char* shown;
 };
+
+void PrintTo(const SequenceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const SequenceCase kSequenceCases[] = {
     {"EnableSendsOne", "0", "enable", {{"@SEQUENCE 1", "OK\r"}}, nullptr, "-x-"},
@@ -422,6 +434,10 @@ struct AccessCase {
     // Level 0, level 1, Change Password shown.
     const char* shown;
 };
+
+void PrintTo(const AccessCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const AccessCase kAccessCases[] = {
     {"MaintainerWithItsPasswordIsSetAndOffersAPasswordChange",
@@ -681,6 +697,10 @@ struct LayoutCase {
     const char* button;
     const char* next;
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const LayoutCase kLayoutCases[] = {
     {"CommunicationSetting",

@@ -260,6 +260,10 @@ struct RestoreCase {
     QList<QByteArray> writes;
 };
 
+void PrintTo(const RestoreCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Restore : public OnLine1<::testing::TestWithParam<RestoreCase>> {};
 
 // A WRITE the controller takes: READY, its data lines, OK at the empty
@@ -330,6 +334,10 @@ struct StopCase {
     QList<QByteArray> sent;
     QString told;
 };
+
+void PrintTo(const StopCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Stopped : public OnLine1<::testing::TestWithParam<StopCase>> {};
 
@@ -435,6 +443,10 @@ struct LostCase {
     const char* name;
     QByteArray before;  // the file of the chosen name; empty: none
 };
+
+void PrintTo(const LostCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LostDuringBackup : public OnLine1<::testing::TestWithParam<LostCase>> {};
 

@@ -221,6 +221,13 @@ struct CancelCase {
     const char* sent;
 };
 
+std::string NameOf(const CancelCase& c) {
+    return "AfterNext" + std::to_string(c.nexts);
+}
+void PrintTo(const CancelCase& c, std::ostream* os) {
+    *os << NameOf(c);
+}
+
 class StandardCoordinateCancel : public ::testing::TestWithParam<CancelCase> {};
 
 TEST_P(StandardCoordinateCancel, BackAndCancelSendNothingMore) {
@@ -254,9 +261,7 @@ TEST_P(StandardCoordinateCancel, BackAndCancelSendNothingMore) {
 INSTANTIATE_TEST_SUITE_P(Pages, StandardCoordinateCancel,
                          ::testing::Values(CancelCase{0, ""}, CancelCase{1, "$crd_dpt[1] 0"},
                                            CancelCase{2, "$crd_dpt[1] 0|$crd_dpt[1] 3"}),
-                         [](const ::testing::TestParamInfo<CancelCase>& info) {
-                             return "AfterNext" + std::to_string(info.param.nexts);
-                         });
+                         [](const auto& info) { return NameOf(info.param); });
 
 // Every page of the standard-coordinate wizard laid out whole in each
 // language: the start page, each method's page, and the Finish page.
@@ -1116,6 +1121,14 @@ struct LanguageCase {
     int language;
 };
 
+std::string NameOf(const LanguageCase& c) {
+    return Scripts()[c.script].name + "_" +
+           testsupport::LanguageName(::testing::TestParamInfo<int>(c.language, 0));
+}
+void PrintTo(const LanguageCase& c, std::ostream* os) {
+    *os << NameOf(c);
+}
+
 class WizardToItsEnd : public ::testing::TestWithParam<LanguageCase> {};
 
 TEST_P(WizardToItsEnd, EveryStepSendsItsLineAndFinishSetsTheResult) {
@@ -1140,11 +1153,7 @@ std::vector<LanguageCase> LanguageCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WizardToItsEnd, ::testing::ValuesIn(LanguageCases()),
-                         [](const ::testing::TestParamInfo<LanguageCase>& info) {
-                             return Scripts()[info.param.script].name + "_" +
-                                    testsupport::LanguageName(
-                                        ::testing::TestParamInfo<int>(info.param.language, 0));
-                         });
+                         [](const auto& info) { return NameOf(info.param); });
 
 // Back and then Cancel at each page of each wizard (each step of a page that
 // steps within itself): neither sends a line, Cancel closes the wizard, and
@@ -1153,6 +1162,13 @@ struct PageCase {
     std::size_t script;
     std::size_t steps;  // the steps run before Back and Cancel
 };
+
+std::string NameOf(const PageCase& c) {
+    return Scripts()[c.script].name + "_AfterStep" + std::to_string(c.steps);
+}
+void PrintTo(const PageCase& c, std::ostream* os) {
+    *os << NameOf(c);
+}
 
 class WizardBackAndCancel : public ::testing::TestWithParam<PageCase> {};
 
@@ -1206,10 +1222,7 @@ std::vector<PageCase> PageCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, WizardBackAndCancel, ::testing::ValuesIn(PageCases()),
-                         [](const ::testing::TestParamInfo<PageCase>& info) {
-                             return Scripts()[info.param.script].name + "_AfterStep" +
-                                    std::to_string(info.param.steps);
-                         });
+                         [](const auto& info) { return NameOf(info.param); });
 
 const WizardScript& ScriptNamed(const std::string& name) {
     for (const WizardScript& script : Scripts()) {
@@ -1417,6 +1430,13 @@ struct RefusedStep {
     std::size_t step;
 };
 
+std::string NameOf(const RefusedStep& c) {
+    return std::string(c.script) + "_Step" + std::to_string(c.step);
+}
+void PrintTo(const RefusedStep& c, std::ostream* os) {
+    *os << NameOf(c);
+}
+
 class WizardRefusedStep : public ::testing::TestWithParam<RefusedStep> {};
 
 TEST_P(WizardRefusedStep, StaysAtTheStepUntilItIsSentAgain) {
@@ -1463,9 +1483,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedStep{"HandOnACartesianArm", 4}, RefusedStep{"Pallet3D", 1},
                       RefusedStep{"Pallet3D", 4}, RefusedStep{"Pallet3D", 9},
                       RefusedStep{"ShiftByMethod2", 7}, RefusedStep{"ShiftByMethod2", 12}),
-    [](const ::testing::TestParamInfo<RefusedStep>& info) {
-        return std::string(info.param.script) + "_Step" + std::to_string(info.param.step);
-    });
+    [](const auto& info) { return NameOf(info.param); });
 
 // The robot chosen in the controller window while the hand wizard is at its
 // teaching steps: the later steps, their position reads and the set go to
@@ -1527,6 +1545,15 @@ struct HandListCase {
     int hand;               // the entry picked
 };
 
+std::string NameOf(const HandListCase& c) {
+    return HandScript(c.method).name + "_" +
+           testsupport::LanguageName(::testing::TestParamInfo<int>(c.language, 0)) +
+           (c.keys.empty() ? "_Pointer_H" : "_Keys_H") + std::to_string(c.hand);
+}
+void PrintTo(const HandListCase& c, std::ostream* os) {
+    *os << NameOf(c);
+}
+
 class HandNumberList : public ::testing::TestWithParam<HandListCase> {};
 
 TEST_P(HandNumberList, OffersH0ToH31AndTheHandPickedIsSentAndShown) {
@@ -1582,12 +1609,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HandListCase{testsupport::kJapanese, 2, {Qt::Key_Down, Qt::Key_Down}, 2},
                       HandListCase{testsupport::kChinese, 3, {}, 9},
                       HandListCase{testsupport::kChinese, 3, {Qt::Key_End, Qt::Key_Up}, 30}),
-    [](const ::testing::TestParamInfo<HandListCase>& info) {
-        return HandScript(info.param.method).name + "_" +
-               testsupport::LanguageName(::testing::TestParamInfo<int>(info.param.language, 0)) +
-               (info.param.keys.empty() ? "_Pointer_H" : "_Keys_H") +
-               std::to_string(info.param.hand);
-    });
+    [](const auto& info) { return NameOf(info.param); });
 
 // Next at a teaching step before the point is captured asks for the value,
 // in the box's language and laid out whole (the box watcher checks each
@@ -1628,6 +1650,13 @@ struct TypedCase {
     const char* typed;
 };
 
+std::string NameOf(const TypedCase& c) {
+    return std::string(c.script) + "_Step" + std::to_string(c.step);
+}
+void PrintTo(const TypedCase& c, std::ostream* os) {
+    *os << NameOf(c);
+}
+
 class WizardTypedText : public ::testing::TestWithParam<TypedCase> {};
 
 TEST_P(WizardTypedText, OnlyTheNumberReachesTheController) {
@@ -1657,9 +1686,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{"Pallet3D", 2, "3 x"}, TypedCase{"Pallet3D", 5, "1,00"},
                       TypedCase{"Pallet3D", 8, "5.5 mm"}, TypedCase{"ShiftByMethod2", 5, "1,0"},
                       TypedCase{"ShiftByMethod2", 9, "2 1 0"}),
-    [](const ::testing::TestParamInfo<TypedCase>& info) {
-        return std::string(info.param.script) + "_Step" + std::to_string(info.param.step);
-    });
+    [](const auto& info) { return NameOf(info.param); });
 
 // A point taught again whose position read the controller refuses, or
 // answers without a position: the point's fields empty rather than show the
@@ -1670,6 +1697,14 @@ struct RetaughtCase {
     std::size_t step;                 // a teaching step: the step's line, then the position read
     const char* reply = "NG=3.11\r";  // the position read's
 };
+
+std::string NameOf(const RetaughtCase& c) {
+    return std::string(c.script) + "_Step" + std::to_string(c.step) +
+           (QByteArray(c.reply).startsWith("NG") ? "" : "_Empty");
+}
+void PrintTo(const RetaughtCase& c, std::ostream* os) {
+    *os << NameOf(c);
+}
 
 class WizardRetaughtPoint : public ::testing::TestWithParam<RetaughtCase> {};
 
@@ -1711,11 +1746,7 @@ INSTANTIATE_TEST_SUITE_P(Wizards, WizardRetaughtPoint,
                                            RetaughtCase{"HandOnACartesianArm", 4, "OK\r"},
                                            RetaughtCase{"Pallet3D", 7, "OK\r"},
                                            RetaughtCase{"ShiftByMethod2", 8, "OK\r"}),
-                         [](const ::testing::TestParamInfo<RetaughtCase>& info) {
-                             return std::string(info.param.script) + "_Step" +
-                                    std::to_string(info.param.step) +
-                                    (QByteArray(info.param.reply).startsWith("NG") ? "" : "_Empty");
-                         });
+                         [](const auto& info) { return NameOf(info.param); });
 
 // The title bar's close box on the page of the result closes the wizard as
 // Cancel does: no set, no line at all.

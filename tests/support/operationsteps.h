@@ -286,10 +286,14 @@ inline FakeController& AddFourAxisLine1(Journey& journey, const QByteArray& wher
     return fake;
 }
 
-// What the controller answers to a line it is polled with, from now on.
+// What the controller answers to a line it is polled with, from now on. The
+// old answer ends and the new one starts in one step: a poll arriving in
+// between would find no step for its line.
 inline void Polled(FakeController& fake, const QByteArray& line, const QByteArray& reply) {
-    fake.EndRepeat(line);
-    fake.Expect({.expect = line, .reply = reply, .repeat = true});
+    fake.Rescript([&](FakeController& script) {
+        script.EndRepeat(line);
+        script.Expect({.expect = line, .reply = reply, .repeat = true});
+    });
 }
 
 // Every line the program sent had a step of the journey's script.

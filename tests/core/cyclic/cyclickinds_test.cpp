@@ -212,8 +212,6 @@ TEST_P(CyclicPassTest, ARefusedOptionSetLeavesTheEarlierSelectionInForce) {
 
 INSTANTIATE_TEST_SUITE_P(Generations, CyclicPassTest,
                          ::testing::Values(Generation::kZan, Generation::kRuz2),
-                         [](const auto& info) {
-                             return info.param == Generation::kZan ? "Zan" : "Ruz2";
-                         });
+                         [](const auto& info) { return cyclictest::GenerationName(info.param); });
 
 }  // namespace

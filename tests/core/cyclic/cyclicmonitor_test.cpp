@@ -143,8 +143,6 @@ TEST_P(CyclicMonitorTest, OriginRequestsEndWithTheLastSubscriber) {
 
 INSTANTIATE_TEST_SUITE_P(Generations, CyclicMonitorTest,
                          ::testing::Values(Generation::kZan, Generation::kRuz2),
-                         [](const auto& info) {
-                             return info.param == Generation::kZan ? "Zan" : "Ruz2";
-                         });
+                         [](const auto& info) { return cyclictest::GenerationName(info.param); });
 
 }  // namespace

@@ -5,7 +5,19 @@
 #include "core/ruz2/ruz2cyclicmanager.h"
 #include "core/zan/zancyclicmanager.h"
 
+namespace core {
+
+void PrintTo(Generation generation, std::ostream* out) {
+    *out << cyclictest::GenerationName(generation);
+}
+
+}  // namespace core
+
 namespace cyclictest {
+
+std::string GenerationName(core::Generation generation) {
+    return generation == core::Generation::kZan ? "Zan" : "Ruz2";
+}
 
 void PrintTo(const Sent& sent, std::ostream* out) {
     *out << "0x" << std::hex << sent.id << std::dec << " {";

@@ -17,11 +17,15 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace core {
 class IFCyclicOpt;
 class IFDataManager;
+
+// A test case of a generation prints as its name.
+void PrintTo(Generation generation, std::ostream* out);
 }  // namespace core
 
 namespace cyclictest {
@@ -34,6 +38,9 @@ struct Sent {
     bool operator==(const Sent&) const = default;
 };
 void PrintTo(const Sent& sent, std::ostream* out);
+
+// "Zan" or "Ruz2": the name of a generation's test case.
+std::string GenerationName(core::Generation generation);
 
 // The queries the document received from cyclic items, in order.
 std::vector<Sent> CyclicQueries(const testsupport::FakeDocument& document);

@@ -180,8 +180,6 @@ TEST_P(CyclicRuleTest, MessagePassWaitsUntilTheShownMessageWasTaken) {
 
 INSTANTIATE_TEST_SUITE_P(Generations, CyclicRuleTest,
                          ::testing::Values(Generation::kZan, Generation::kRuz2),
-                         [](const auto& info) {
-                             return info.param == Generation::kZan ? "Zan" : "Ruz2";
-                         });
+                         [](const auto& info) { return cyclictest::GenerationName(info.param); });
 
 }  // namespace

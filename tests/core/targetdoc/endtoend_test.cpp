@@ -88,9 +88,15 @@ struct Setup {
     int kind;
 };
 
+std::string NameOf(const Setup& setup) {
+    return std::string(setup.generation == kZanController ? "Zan" : "Ruz2") +
+           (setup.kind == kConnectionSerial ? "Serial" : "Ethernet");
+}
+void PrintTo(const Setup& setup, std::ostream* os) {
+    *os << NameOf(setup);
+}
 std::string SetupName(const testing::TestParamInfo<Setup>& info) {
-    return std::string(info.param.generation == kZanController ? "Zan" : "Ruz2") +
-           (info.param.kind == kConnectionSerial ? "Serial" : "Ethernet");
+    return NameOf(info.param);
 }
 
 // A fake controller and a document set up to reach it.

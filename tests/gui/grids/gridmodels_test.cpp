@@ -190,6 +190,10 @@ struct ValueCase {
     QString shown;
 };
 
+void PrintTo(const ValueCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class GridValues : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(GridValues, TypedTextIsClampedAndShown) {
@@ -302,6 +306,10 @@ struct NumberCellCase {
     const char* shown;
 };
 
+void PrintTo(const NumberCellCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class NumberCells : public ::testing::TestWithParam<NumberCellCase> {};
 
 TEST_P(NumberCells, AnEditEndingEmptyOrAsNoNumberKeepsTheValue) {
@@ -337,7 +345,8 @@ INSTANTIATE_TEST_SUITE_P(
     Tables, NumberCells,
     ::testing::Values(
         NumberCellCase{"Points", Make<CPntGridCtrl>, 5, "\t375.000\t100.000", 2, "100.000"},
-        NumberCellCase{"AcoOctalPort", Make<CACOGridCtrl>, 0, "Robot 1\t5\t6\tDO\t30\tOff", 4, "30"},
+        NumberCellCase{"AcoOctalPort", Make<CACOGridCtrl>, 0, "Robot 1\t5\t6\tDO\t30\tOff", 4,
+                       "30"},
         NumberCellCase{"Calibration", Make<CClbGridCtrl>, 0, "\t\t\t2.5", 3, "2.5000"},
         NumberCellCase{"Gep", Make<CGepGridCtrl>, 2, "Client\t10.0.0.9\t5000\tCRLF", 2, "5000"},
         NumberCellCase{"Hands", Make<CHandGridCtrl>, 1, "Robot 1\t1500\t2.000\t3.000", 1, "1500"},

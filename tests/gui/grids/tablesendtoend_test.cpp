@@ -38,6 +38,10 @@ struct TableCase {
     QByteArray readBack = {};  // the reply of a read after the write
 };
 
+void PrintTo(const TableCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 template <class View>
 std::unique_ptr<common::view::CCustomGridView> Make() {
     return std::make_unique<View>();

@@ -201,6 +201,10 @@ struct TreeWindowCase {
     std::initializer_list<std::pair<const char*, const char*>> reads;
 };
 
+void PrintTo(const TreeWindowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const TreeWindowCase kTreeWindows[] = {
     {"Point",
      {caption::kCoordinateSystem, caption::kPoint},
