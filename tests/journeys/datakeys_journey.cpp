@@ -43,20 +43,28 @@ bool FindHasTheKeys(CTargetFrame* window) {
            });
 }
 
-TEST(DataKeys, CtrlSSavesTheTypedProgramOnceAndCtrlFOpensFind) {
-    Journey journey;
-    FakeController& fake = journey.AddEthernetController(
-        "Line1", kMain, testsupport::program::ExpectProgramWindowPolling);
-    ASSERT_TRUE(journey.Start());
+// Opens MAIN ("A=1", "HALT") on Line1 and types a line "B=2" at its end,
+// with the save of the three lines scripted on the fake controller.
+testsupport::program::ProgramWindow TypeALineIntoMain(Journey& journey, FakeController& fake) {
     const testsupport::program::ProgramWindow program =
         testsupport::program::OpenControllerAndProgram(journey, fake, "MAIN", "A=1\rHALT\r");
-    ASSERT_TRUE(program.edit);
-
+    if (!program.edit)
+        return program;
     testsupport::Click(program.edit->viewport());
     testsupport::Key(Qt::Key_End, Qt::ControlModifier, program.edit);
     testsupport::Key(Qt::Key_Return, Qt::NoModifier, program.edit);
     testsupport::Type(QStringLiteral("B=2"), program.edit);
     testsupport::program::ExpectProgramWrite(fake, "MAIN", 1, {"A=1", "HALT", "B=2"}, kMain);
+    return program;
+}
+
+TEST(DataKeys, CtrlSSavesTheTypedProgramOnceAndCtrlFOpensFind) {
+    Journey journey;
+    FakeController& fake = journey.AddEthernetController(
+        "Line1", kMain, testsupport::program::ExpectProgramWindowPolling);
+    ASSERT_TRUE(journey.Start());
+    const testsupport::program::ProgramWindow program = TypeALineIntoMain(journey, fake);
+    ASSERT_TRUE(program.edit);
     const qsizetype before = fake.lines().size();
     // Struck at once, before the window's next idle update.
     ASSERT_TRUE(testsupport::Key(Qt::Key_S, Qt::ControlModifier, program.edit));
@@ -104,15 +112,8 @@ TEST_P(ProgramSave, TheKeysStruckAfterTheSaveGoOnIntoTheProgram) {
     FakeController& fake = journey.AddEthernetController(
         "Line1", kMain, testsupport::program::ExpectProgramWindowPolling);
     ASSERT_TRUE(journey.Start());
-    const testsupport::program::ProgramWindow program =
-        testsupport::program::OpenControllerAndProgram(journey, fake, "MAIN", "A=1\rHALT\r");
+    const testsupport::program::ProgramWindow program = TypeALineIntoMain(journey, fake);
     ASSERT_TRUE(program.edit);
-
-    testsupport::Click(program.edit->viewport());
-    testsupport::Key(Qt::Key_End, Qt::ControlModifier, program.edit);
-    testsupport::Key(Qt::Key_Return, Qt::NoModifier, program.edit);
-    testsupport::Type(QStringLiteral("B=2"), program.edit);
-    testsupport::program::ExpectProgramWrite(fake, "MAIN", 1, {"A=1", "HALT", "B=2"}, kMain);
     const qsizetype before = fake.lines().size();
     ASSERT_TRUE(ClickSave(program, GetParam()));
     ASSERT_TRUE(testsupport::WaitUntil([&] {
