@@ -24,7 +24,7 @@ CommandOutcome RunWindowCommand(QWidget& window, const std::shared_ptr<core::IFT
     }
     command->arguments = arguments;
     const QPointer<QWidget> alive(&window);
-    const QPointer<QWidget> over(policy.over ? policy.over : &window);
+    const QPointer<QWidget> over(policy.over || policy.overOnly ? policy.over : &window);
     outcome.result = document->ExecuteCommand(command);
     outcome.reply = command->replyText;
     if (outcome.result != rc::kOk && policy.show && outcome.result != policy.unshown && alive &&
@@ -45,6 +45,13 @@ FailurePolicy Silently() {
 FailurePolicy ShownOver(QWidget* window) {
     FailurePolicy policy;
     policy.over = window;
+    return policy;
+}
+
+FailurePolicy ShownOverOnly(QWidget* window) {
+    FailurePolicy policy;
+    policy.over = window;
+    policy.overOnly = true;
     return policy;
 }
 

@@ -11,6 +11,8 @@
 // ShowResultMessage over the window, with the program's caption, unless the
 // window went during the wait. `over` puts the box over another window (the
 // controller window of a view, say), shown only when it still lives too;
+// `overOnly` shows it over `over` alone: none when the caller has no such
+// window (a dialog opened without one) or it went;
 // `show = false` leaves the failure to the caller, which reads the outcome;
 // `unshown` names one result that shows no box (a line closed meanwhile,
 // say, that the window reports itself).
@@ -35,6 +37,7 @@ namespace gui::common {
 struct FailurePolicy {
     bool show = true;
     QWidget* over = nullptr;  // null: the window that runs the command
+    bool overOnly = false;    // a null `over` shows nothing
     QString caption;          // empty: the program's caption
     rc::Result unshown = rc::kOk;
 };
@@ -44,6 +47,8 @@ FailurePolicy Silently();
 // The failure is shown over `window` (while it lives), or with `caption`.
 FailurePolicy ShownOver(QWidget* window);
 FailurePolicy ShownWithCaption(const QString& caption);
+// The failure is shown over `window` only, none without it.
+FailurePolicy ShownOverOnly(QWidget* window);
 
 struct CommandOutcome {
     rc::Result result = rc::kError;

@@ -192,8 +192,11 @@ void CZanPalletWizardPage1::ShowStep() {
 }
 
 bool CZanPalletWizardPage1::SendStep(int code, const QStringList& values) {
-    return RunProcedureStep(m_context, CZanPalletWizard::kCommand, m_context.SelectedRobot(), code,
-                            NumberedValues(values)) == rc::kOk;
+    return common::RunWindowCommand(
+               *this, m_context.document, CZanPalletWizard::kCommand,
+               StepArguments(m_context.SelectedRobot(), code, NumberedValues(values)),
+               StepFailures(m_context))
+        .Ok();
 }
 
 void CZanPalletWizardPage1::GoToNextStep() {

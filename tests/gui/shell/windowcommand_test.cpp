@@ -16,6 +16,7 @@ using gui::common::ResultMessageText;
 using gui::common::RobotArguments;
 using gui::common::RunWindowCommand;
 using gui::common::ShownOver;
+using gui::common::ShownOverOnly;
 using gui::common::ShownWithCaption;
 using gui::common::Silently;
 using testsupport::FakeDocument;
@@ -55,6 +56,9 @@ TEST(WindowCommand, AFailureIsShownByThePolicy) {
         {"shown", {}, {QStringLiteral("Armdeck")}},
         {"captioned", ShownWithCaption(QStringLiteral("Robot")), {QStringLiteral("Robot")}},
         {"over another window", ShownOver(&other), {QStringLiteral("Armdeck")}},
+        {"over another window only", ShownOverOnly(&other), {QStringLiteral("Armdeck")}},
+        // A dialog opened without a window to show its failures over.
+        {"over no window only", ShownOverOnly(nullptr), {}},
         {"over a window that went", {}, {}, true},
         {"silent", Silently(), {}},
     };

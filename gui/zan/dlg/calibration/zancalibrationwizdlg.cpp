@@ -62,7 +62,10 @@ rc::Result CZanCalibrationWizPage::SendStep(std::uint32_t command, int cmdno,
     StepValues values;
     if (!setdata.isNull())
         values.emplace_back(QStringLiteral("setdata"), setdata);
-    return RunProcedureStep(m_context, command, m_robot, cmdno, values, quiet);
+    return common::RunWindowCommand(*this, m_context.document, command,
+                                    StepArguments(m_robot, cmdno, values),
+                                    quiet ? common::Silently() : StepFailures(m_context))
+        .result;
 }
 
 rc::Result CZanCalibrationWizPage::SendStoringStep(std::uint32_t command, int cmdno,

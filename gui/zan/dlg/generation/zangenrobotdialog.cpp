@@ -6,6 +6,7 @@
 #include "core/iftargetdoc.h"
 #include "gui/common/commandwaitscope.h"
 #include "gui/common/resultmessage.h"
+#include "gui/common/windowcommand.h"
 #include "gui/zan/dlg/generation/zangenrobottabdialog.h"
 
 #include <QCheckBox>
@@ -74,20 +75,12 @@ void CZanGenRobotDialog::showEvent(QShowEvent* event) {
     m_loaded = true;
 }
 
-rc::Result CZanGenRobotDialog::Run(const std::shared_ptr<core::IFCommand>& command,
-                                   const QString& caption) {
-    const rc::Result result = m_document->ExecuteCommand(command);
-    if (result != rc::kOk)
-        common::ShowResultMessage(this, result, caption.isEmpty() ? common::AppCaption() : caption);
-    return result;
-}
-
 bool CZanGenRobotDialog::ReadSection(const QString& name, QString& reply) {
-    auto command = core::CreateCommand(kReadParameter);
-    command->arguments[QStringLiteral("name")] = name;
-    if (Run(command) != rc::kOk)
+    const common::CommandOutcome read =
+        common::RunWindowCommand(*this, m_document, kReadParameter, {{"name", name}});
+    if (!read.Ok())
         return false;
-    reply = command->replyText;
+    reply = read.reply;
     return true;
 }
 
@@ -96,17 +89,25 @@ void CZanGenRobotDialog::LoadFromController() {
     const common::CommandWaitScope wait(parentWidget(), m_document, tr("Please wait..."), QString(),
                                         false);
     for (const Catalogue& catalogue : kCatalogues) {
-        auto command = core::CreateCommand(kReadCatalogue);
-        command->arguments[QStringLiteral("type")] = QString::fromLatin1(catalogue.type);
-        if (Run(command) == rc::kOk)
-            m_stored[QString::fromLatin1(catalogue.selector)] = command->replyText;
+        const common::CommandOutcome read = common::RunWindowCommand(
+            *this, m_document, kReadCatalogue, {{"type", QString::fromLatin1(catalogue.type)}});
+        if (!read.windowAlive)
+            return;
+        if (read.result == rc::kOk)
+            m_stored[QString::fromLatin1(catalogue.selector)] = read.reply;
     }
     for (const char* section : kSections) {
-        QString reply;
-        if (ReadSection(QString::fromLatin1(section), reply))
-            m_stored[QString::fromLatin1(section)] = reply;
+        const common::CommandOutcome read = common::RunWindowCommand(
+            *this, m_document, kReadParameter, {{"name", QString::fromLatin1(section)}});
+        if (!read.windowAlive)
+            return;
+        if (read.result == rc::kOk)
+            m_stored[QString::fromLatin1(section)] = read.reply;
     }
-    Run(core::CreateCommand(kReadDrivers), QStringLiteral("@READ DRV"));
+    if (!common::RunWindowCommand(*this, m_document, kReadDrivers, {},
+                                  common::ShownWithCaption(QStringLiteral("@READ DRV")))
+             .windowAlive)
+        return;
     ShowDriverAssignments(m_stored[QStringLiteral("/DRVASGN/")]);
     ApplyLoadedData();
 }
@@ -198,11 +199,11 @@ void CZanGenRobotDialog::FillAxisTypes(int robot, int axis) {
         page.EnsureNoAxisEntry(axis);
         return;
     }
-    auto command = core::CreateCommand(kReadCatalogue);
-    command->arguments[QStringLiteral("type")] = kind.startsWith(u'X') ? u"AX"_qs : u"AP"_qs;
-    command->arguments[QStringLiteral("ele")] = kind.mid(1);
-    if (Run(command) == rc::kOk)
-        page.FillAxisTypeList(axis, command->replyText);
+    const common::CommandOutcome read = common::RunWindowCommand(
+        *this, m_document, kReadCatalogue,
+        {{"type", kind.startsWith(u'X') ? u"AX"_qs : u"AP"_qs}, {"ele", kind.mid(1)}});
+    if (read.Ok())
+        page.FillAxisTypeList(axis, read.reply);
 }
 
 void CZanGenRobotDialog::ApplyAxisNumber(int robot, int axis, const QString& axisNumbers) {
@@ -300,7 +301,7 @@ void CZanGenRobotDialog::ReloadAxisSettings() {
 }
 
 void CZanGenRobotDialog::OnResetGeneration() {
-    if (Run(core::CreateCommand(kGenerate)) != rc::kOk)
+    if (!common::RunWindowCommand(*this, m_document, kGenerate).Ok())
         return;
     ResetCategories();
     ReloadRobotNumbers();

@@ -53,10 +53,6 @@ public:
     void FillAxisTypes(int robot, int axis);
     void ApplyAxisNumber(int robot, int axis, const QString& axisNumbers);
 
-    // Runs a command; a failure is shown with `caption` (default the
-    // program's).
-    rc::Result Run(const std::shared_ptr<core::IFCommand>& command,
-                   const QString& caption = QString());
     // Reads a parameter section ("/AXSNUM/"); its reply, or failure shown.
     bool ReadSection(const QString& name, QString& reply);
 

@@ -5,6 +5,7 @@
 #include "core/iftargetdoc.h"
 #include "core/zan/zandatakinds.h"
 #include "gui/common/resultmessage.h"
+#include "gui/common/windowcommand.h"
 #include "gui/zan/dlg/generation/zangenrobotdialog.h"
 
 #include <QCheckBox>
@@ -137,11 +138,11 @@ void CZanGenRobotTabDialog::OnSetRobot() {
     // An empty catalogue offers nothing to set.
     if (m_ui.robotType->currentIndex() < 0)
         return;
-    auto command = core::CreateCommand(kGenerate);
-    command->arguments[QStringLiteral("robot")] = QString::number(m_robot);
-    command->arguments[QStringLiteral("num")] =
-        QString::number(CodeOf(m_ui.robotType->currentText()));
-    if (m_owner.Run(command) != rc::kOk)
+    if (!common::RunWindowCommand(
+             m_owner, m_document, kGenerate,
+             common::RobotArguments(
+                 m_robot, {{"num", QString::number(CodeOf(m_ui.robotType->currentText()))}}))
+             .Ok())
         return;
     m_owner.ReloadRobotNumbers();
     m_owner.ReloadAxisNumbers();
@@ -152,11 +153,12 @@ void CZanGenRobotTabDialog::OnSetAxis(int axis) {
     const QComboBox& list = *m_ui.axes[axis - 1].type;
     if (list.currentIndex() < 0)
         return;
-    auto command = core::CreateCommand(kGenerate);
-    command->arguments[QStringLiteral("robot")] = QString::number(m_robot);
-    command->arguments[QStringLiteral("axis")] = QString::number(axis);
-    command->arguments[QStringLiteral("num")] = QString::number(CodeOf(list.currentText()));
-    if (m_owner.Run(command) != rc::kOk)
+    if (!common::RunWindowCommand(
+             m_owner, m_document, kGenerate,
+             common::RobotArguments(m_robot,
+                                    {{"axis", QString::number(axis)},
+                                     {"num", QString::number(CodeOf(list.currentText()))}}))
+             .Ok())
         return;
     QString axisNumbers;
     if (!m_owner.ReadSection(QStringLiteral("/AXSNUM/"), axisNumbers))
@@ -168,12 +170,11 @@ void CZanGenRobotTabDialog::OnSetAxis(int axis) {
 
 void CZanGenRobotTabDialog::OnAttributeClicked(int axis, bool aux) {
     const Axis& row = m_ui.axes[axis - 1];
-    auto command = core::CreateCommand(aux ? kSetAux : kSetDual);
-    command->arguments[QStringLiteral("robot")] = QString::number(m_robot);
-    command->arguments[QStringLiteral("axis")] = QString::number(axis);
+    core::IFCommand::Arguments arguments{{"axis", QString::number(axis)}};
     if (!(aux ? row.aux : row.dual)->isChecked())
-        command->arguments[QStringLiteral("clear")] = QStringLiteral("ON");
-    m_owner.Run(command);
+        arguments.emplace(QStringLiteral("clear"), QStringLiteral("ON"));
+    common::RunWindowCommand(m_owner, m_document, aux ? kSetAux : kSetDual,
+                             common::RobotArguments(m_robot, arguments));
 }
 
 void CZanGenRobotTabDialog::WriteAxisParameter(bool coordAt) {

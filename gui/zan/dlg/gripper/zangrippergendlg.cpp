@@ -6,6 +6,7 @@
 #include "core/zan/zandatamanager.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
+#include "gui/common/windowcommand.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -111,24 +112,11 @@ int CZanGripperGenDlg::exec() {
     return m_loaded ? QDialog::exec() : 0;
 }
 
-rc::Result CZanGripperGenDlg::Run(std::uint32_t id, const core::IFCommand::Arguments& arguments,
-                                  QString* reply) {
-    if (!m_context.document)
-        return rc::kOk;
-    auto command = core::CreateCommand(id);
-    command->arguments = arguments;
-    const rc::Result result = m_context.document->ExecuteCommand(command);
-    if (reply)
-        *reply = command->replyText;
-    if (result != rc::kOk)
-        common::ShowResultMessage(m_context.window, result);
-    return result;
-}
-
 bool CZanGripperGenDlg::ReloadAll() {
     QPointer<CZanGripperGenDlg> self(this);
     setUpdatesEnabled(false);
-    const bool loaded = LoadBoards() && self && LoadModels() && self && LoadSettings();
+    // A read fails too when the dialog went during it.
+    const bool loaded = LoadBoards() && LoadModels() && LoadSettings();
     if (!self)
         return false;
     setUpdatesEnabled(true);
@@ -137,7 +125,9 @@ bool CZanGripperGenDlg::ReloadAll() {
 }
 
 bool CZanGripperGenDlg::LoadBoards() {
-    if (Run(gripcmd::kReadBoards) != rc::kOk)
+    if (!common::RunWindowCommand(*this, m_context.document, gripcmd::kReadBoards, {},
+                                  common::ShownOverOnly(m_context.window))
+             .Ok())
         return false;
     core::CGbds boards;
     if (m_context.document)
@@ -154,7 +144,9 @@ bool CZanGripperGenDlg::LoadBoards() {
 }
 
 bool CZanGripperGenDlg::LoadModels() {
-    if (Run(gripcmd::kReadModels) != rc::kOk)
+    if (!common::RunWindowCommand(*this, m_context.document, gripcmd::kReadModels, {},
+                                  common::ShownOverOnly(m_context.window))
+             .Ok())
         return false;
     core::CGrplists models;
     if (m_context.document)
@@ -170,8 +162,10 @@ bool CZanGripperGenDlg::LoadModels() {
 }
 
 bool CZanGripperGenDlg::LoadSettings() {
-    if (Run(kReadParameter, {{QStringLiteral("category"), QString::number(kGripperCategory)}}) !=
-        rc::kOk)
+    if (!common::RunWindowCommand(*this, m_context.document, kReadParameter,
+                                  {{"category", QString::number(kGripperCategory)}},
+                                  common::ShownOverOnly(m_context.window))
+             .Ok())
         return false;
     auto* store =
         m_context.document
@@ -216,8 +210,9 @@ void CZanGripperGenDlg::OnModelChanged(int row) {
 }
 
 void CZanGripperGenDlg::RunClear(std::uint32_t id) {
-    QPointer<CZanGripperGenDlg> self(this);
-    if (Run(id) == rc::kOk && self)
+    if (common::RunWindowCommand(*this, m_context.document, id, {},
+                                 common::ShownOverOnly(m_context.window))
+            .Ok())
         ReloadAll();
 }
 
@@ -255,18 +250,19 @@ void CZanGripperGenDlg::OnApply() {
     }
     if (plan.commands.empty())
         return;
-    QPointer<CZanGripperGenDlg> self(this);
     bool failed = false;
     for (const PlannedCommand& command : plan.commands) {
-        if (Run(command.id, command.arguments) != rc::kOk) {
+        const common::CommandOutcome run =
+            common::RunWindowCommand(*this, m_context.document, command.id, command.arguments,
+                                     common::ShownOverOnly(m_context.window));
+        if (!run.windowAlive)
+            return;
+        if (run.result != rc::kOk) {
             failed = true;
             break;
         }
-        if (!self)
-            return;
     }
-    if (!self)
-        return;
+    QPointer<CZanGripperGenDlg> self(this);
     ReloadAll();
     if (self && !failed)
         common::Message(this, tr("It has been set correctly."));

@@ -35,8 +35,6 @@ private:
     bool LoadSettings();
     void OnModelChanged(int row);
     void RunClear(std::uint32_t id);
-    rc::Result Run(std::uint32_t id, const core::IFCommand::Arguments& arguments = {},
-                   QString* reply = nullptr);
 
     OperationWindow m_context;
     std::array<QComboBox*, kGripperCount> m_assign{};

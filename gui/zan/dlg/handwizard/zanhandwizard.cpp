@@ -162,9 +162,10 @@ void CZanHandWizardPage1::OnWizardNext() {
     for (int method = 1; method <= 3; ++method) {
         if (!m_methods[method - 1]->isChecked())
             continue;
-        const rc::Result result = RunProcedureStep(m_context, CZanHandWizard::CommandOf(method),
-                                                   m_context.SelectedRobot(), 0);
-        if (result == rc::kOk)
+        if (common::RunWindowCommand(*this, m_context.document, CZanHandWizard::CommandOf(method),
+                                     StepArguments(m_context.SelectedRobot(), 0),
+                                     StepFailures(m_context))
+                .Ok())
             Sheet()->SetActivePage(CZanHandWizard::TeachingPageOf(method));
         return;
     }
@@ -228,8 +229,10 @@ void CZanHandWizardMethod::ShowStep() {
 }
 
 bool CZanHandWizardMethod::SendStep(int code, const StepValues& values) {
-    return RunProcedureStep(m_context, CZanHandWizard::CommandOf(m_method),
-                            m_context.SelectedRobot(), code, values) == rc::kOk;
+    return common::RunWindowCommand(*this, m_context.document, CZanHandWizard::CommandOf(m_method),
+                                    StepArguments(m_context.SelectedRobot(), code, values),
+                                    StepFailures(m_context))
+        .Ok();
 }
 
 void CZanHandWizardMethod::OnWizardNext() {
@@ -336,8 +339,10 @@ void CZanHandWizardFinish::OnWizardBack() {
 }
 
 bool CZanHandWizardFinish::OnWizardFinish() {
-    if (RunProcedureStep(m_context, CZanHandWizard::CommandOf(m_method), m_context.SelectedRobot(),
-                         1) != rc::kOk)
+    if (!common::RunWindowCommand(*this, m_context.document, CZanHandWizard::CommandOf(m_method),
+                                  StepArguments(m_context.SelectedRobot(), 1),
+                                  StepFailures(m_context))
+             .Ok())
         return false;
     m_context.ReloadDataWindows(QStringLiteral("HND"));
     return true;

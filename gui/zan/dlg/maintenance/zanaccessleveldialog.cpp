@@ -3,7 +3,7 @@
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
 #include "gui/common/guardeddialog.h"
-#include "gui/common/resultmessage.h"
+#include "gui/common/windowcommand.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -26,15 +26,6 @@ QLineEdit* PasswordEdit(const char* name, QWidget* parent) {
     edit->setObjectName(QLatin1String(name));
     edit->setEchoMode(QLineEdit::Password);
     return edit;
-}
-
-// Runs a command; a failure is shown over `window`.
-rc::Result Run(const std::shared_ptr<core::IFTargetDoc>& document,
-               const std::shared_ptr<core::IFCommand>& command, const QPointer<QWidget>& window) {
-    const rc::Result result = document->ExecuteCommand(command);
-    if (result != rc::kOk)
-        common::ShowResultMessage(window, result);
-    return result;
 }
 
 }  // namespace
@@ -84,11 +75,11 @@ CZanAccessLevelDialog::CZanAccessLevelDialog(std::shared_ptr<core::IFTargetDoc> 
 
 void CZanAccessLevelDialog::RefreshLevel() {
     setFocus();
-    QPointer<CZanAccessLevelDialog> self(this);
-    const auto query = core::CreateCommand(kQueryAccess);
-    if (Run(m_document, query, m_window) != rc::kOk || !self)
+    const common::CommandOutcome query = common::RunWindowCommand(
+        *this, m_document, kQueryAccess, {}, common::ShownOverOnly(m_window));
+    if (!query.Ok())
         return;
-    const QString reply = query->replyText;
+    const QString& reply = query.reply;
     if (reply.startsWith(u'0')) {
         m_level0->setChecked(true);
         m_changePassword->show();
@@ -99,18 +90,16 @@ void CZanAccessLevelDialog::RefreshLevel() {
 }
 
 void CZanAccessLevelDialog::OnSetAccessLevel() {
-    const auto command = core::CreateCommand(kSetAccess);
-    if (m_level0->isChecked()) {
-        command->Param(QStringLiteral("level")) = QStringLiteral("0");
-        command->Param(QStringLiteral("pw")) = m_password->text();
-    } else if (m_level1->isChecked()) {
-        command->Param(QStringLiteral("level")) = QStringLiteral("1");
-    } else {
+    core::IFCommand::Arguments arguments;
+    if (m_level0->isChecked())
+        arguments = {{"level", QStringLiteral("0")}, {"pw", m_password->text()}};
+    else if (m_level1->isChecked())
+        arguments = {{"level", QStringLiteral("1")}};
+    else
         return;
-    }
-    QPointer<CZanAccessLevelDialog> self(this);
-    Run(m_document, command, m_window);
-    if (self)
+    if (common::RunWindowCommand(*this, m_document, kSetAccess, arguments,
+                                 common::ShownOverOnly(m_window))
+            .windowAlive)
         RefreshLevel();
 }
 
@@ -144,13 +133,11 @@ CZanChangePasswordDialog::CZanChangePasswordDialog(std::shared_ptr<core::IFTarge
 }
 
 void CZanChangePasswordDialog::OnChange() {
-    const auto command = core::CreateCommand(kSetPassword);
-    command->Param(QStringLiteral("oldpw")) = m_old->text();
-    command->Param(QStringLiteral("newpw")) = m_new->text();
-    command->Param(QStringLiteral("chkpw")) = m_confirm->text();
-    QPointer<CZanChangePasswordDialog> self(this);
-    Run(m_document, command, m_window);
-    if (self)
+    if (common::RunWindowCommand(
+            *this, m_document, kSetPassword,
+            {{"oldpw", m_old->text()}, {"newpw", m_new->text()}, {"chkpw", m_confirm->text()}},
+            common::ShownOverOnly(m_window))
+            .windowAlive)
         accept();
 }
 

@@ -81,8 +81,10 @@ void CZanShiftWizardPage1::OnWizardNext() {
     const int method = m_method1->isChecked() ? 1 : m_method2->isChecked() ? 2 : 0;
     if (!method)
         return;
-    if (RunProcedureStep(m_context, CZanShiftWizard::CommandOf(method), m_context.SelectedRobot(),
-                         0) == rc::kOk)
+    if (common::RunWindowCommand(*this, m_context.document, CZanShiftWizard::CommandOf(method),
+                                 StepArguments(m_context.SelectedRobot(), 0),
+                                 StepFailures(m_context))
+            .Ok())
         Sheet()->SetActivePage(method == 1 ? CZanShiftWizard::kMethod1 : CZanShiftWizard::kMethod2);
 }
 
@@ -227,8 +229,10 @@ void CZanShiftWizardMethod::ShowStep() {
 }
 
 bool CZanShiftWizardMethod::SendStep(int code, const StepValues& values) {
-    return RunProcedureStep(m_context, CZanShiftWizard::CommandOf(m_method),
-                            m_context.SelectedRobot(), code, values) == rc::kOk;
+    return common::RunWindowCommand(*this, m_context.document, CZanShiftWizard::CommandOf(m_method),
+                                    StepArguments(m_context.SelectedRobot(), code, values),
+                                    StepFailures(m_context))
+        .Ok();
 }
 
 void CZanShiftWizardMethod::OnWizardNext() {
@@ -352,8 +356,10 @@ void CZanShiftWizardFinish::OnWizardBack() {
 }
 
 bool CZanShiftWizardFinish::OnWizardFinish() {
-    if (RunProcedureStep(m_context, CZanShiftWizard::CommandOf(m_method), m_context.SelectedRobot(),
-                         1) != rc::kOk)
+    if (!common::RunWindowCommand(*this, m_context.document, CZanShiftWizard::CommandOf(m_method),
+                                  StepArguments(m_context.SelectedRobot(), 1),
+                                  StepFailures(m_context))
+             .Ok())
         return false;
     m_context.ReloadDataWindows(QStringLiteral("SFT"));
     return true;

@@ -35,20 +35,16 @@ WizardContext WizardContext::FromFrame(frame::CZanTargetFrame& frame) {
     return context;
 }
 
-rc::Result RunProcedureStep(const WizardContext& context, std::uint32_t id, int robot, int step,
-                            const StepValues& values, bool quiet) {
-    const auto command = core::CreateCommand(id);
-    if (!command)
-        return rc::kBadAlloc;
-    command->Param(QStringLiteral("robot")) = QString::number(robot);
-    command->Param(QStringLiteral("cmdno")) = QString::number(step);
+core::IFCommand::Arguments StepArguments(int robot, int step, const StepValues& values) {
+    core::IFCommand::Arguments arguments{{"robot", QString::number(robot)},
+                                         {"cmdno", QString::number(step)}};
     for (const auto& [name, value] : values)
-        command->Param(name) = value;
-    const QPointer<QWidget> window = context.window;
-    const rc::Result result = context.document->ExecuteCommand(command);
-    if (result != rc::kOk && !quiet)
-        common::ShowResultMessage(window, result);
-    return result;
+        arguments[name] = value;
+    return arguments;
+}
+
+common::FailurePolicy StepFailures(const WizardContext& context) {
+    return common::ShownOverOnly(context.window);
 }
 
 StepValues NumberedValues(const QStringList& texts) {

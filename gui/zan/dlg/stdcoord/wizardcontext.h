@@ -5,7 +5,9 @@
 // helpers they share: one step command of a procedure, the robot's current
 // Cartesian position, and the text of a real value as every wizard shows it.
 
+#include "core/ifcommand.h"
 #include "core/resultrecords.h"
+#include "gui/common/windowcommand.h"
 #include "util/resultcodes.h"
 
 #include <QList>
@@ -67,14 +69,14 @@ struct WizardContext {
     static WizardContext FromFrame(frame::CZanTargetFrame& frame);
 };
 
-// One step of a procedure: command `id` with "robot", "cmdno" and the named
-// values in order; a result other than 0 is shown over the context's window
-// unless `quiet`. Returns the result.
+// The arguments of one step of a procedure: "robot", "cmdno" and the named
+// values. A page runs the step with RunWindowCommand, its failure shown over
+// the context's window (StepFailures) unless the page reports it itself.
 using StepValues = std::vector<std::pair<QString, QString>>;
-rc::Result RunProcedureStep(const WizardContext& context, std::uint32_t id, int robot, int step,
-                            const StepValues& values = {}, bool quiet = false);
+core::IFCommand::Arguments StepArguments(int robot, int step, const StepValues& values = {});
+common::FailurePolicy StepFailures(const WizardContext& context);
 
-// "num1" .. "numN" over the texts, for RunProcedureStep.
+// "num1" .. "numN" over the texts, for StepArguments.
 StepValues NumberedValues(const QStringList& texts);
 
 // Asks the controller for the robot's Cartesian position (query "$whrxy")

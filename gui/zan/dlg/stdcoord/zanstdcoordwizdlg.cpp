@@ -80,8 +80,10 @@ void CZanStdCoordWizStart::OnWizardNext() {
     for (int method = 1; method <= 3; ++method) {
         if (!m_methods[method - 1]->isChecked())
             continue;
-        if (RunProcedureStep(m_context, CZanStdCoordWizDlg::CommandOf(method), m_robot, 0) !=
-            rc::kOk)
+        if (!common::RunWindowCommand(*this, m_context.document,
+                                      CZanStdCoordWizDlg::CommandOf(method),
+                                      StepArguments(m_robot, 0), StepFailures(m_context))
+                 .Ok())
             return;
         m_method = method;
         auto* sheet = static_cast<CZanStdCoordWizDlg*>(Sheet());
@@ -154,8 +156,10 @@ void CZanStdCoordWizFinish::OnWizardBack() {
 }
 
 bool CZanStdCoordWizFinish::OnWizardFinish() {
-    return RunProcedureStep(m_context, CZanStdCoordWizDlg::CommandOf(m_method), m_robot, 1) ==
-           rc::kOk;
+    return common::RunWindowCommand(*this, m_context.document,
+                                    CZanStdCoordWizDlg::CommandOf(m_method),
+                                    StepArguments(m_robot, 1), StepFailures(m_context))
+        .Ok();
 }
 
 }  // namespace gui::zan::dlg

@@ -179,8 +179,10 @@ void CZanStdCoordWizMethod::OnWizardNext() {
             texts << QString::number(direction);
         }
         // A refused step keeps the page on it, so that Next can retry.
-        if (RunProcedureStep(m_context, command, m_robot, send.code, NumberedValues(texts)) !=
-            rc::kOk)
+        if (!common::RunWindowCommand(*this, m_context.document, command,
+                                      StepArguments(m_robot, send.code, NumberedValues(texts)),
+                                      StepFailures(m_context))
+                 .Ok())
             return;
     }
     Sheet()->SetWizardButtons(WizardSheet::kBack | WizardSheet::kNext);
@@ -196,7 +198,10 @@ bool CZanStdCoordWizMethod::Calculate() {
     const QString name = CZanStdCoordWizDlg::ResultNameOf(m_method);
     m_context.document->DataManager()->ModifyCrdDpts(
         [&](core::CCrdDpts& results) { results.erase(name); });
-    if (RunProcedureStep(m_context, CZanStdCoordWizDlg::CommandOf(m_method), m_robot, 2) != rc::kOk)
+    if (!common::RunWindowCommand(*this, m_context.document,
+                                  CZanStdCoordWizDlg::CommandOf(m_method),
+                                  StepArguments(m_robot, 2), StepFailures(m_context))
+             .Ok())
         return false;
     Sheet()->SetActivePage(CZanStdCoordWizDlg::kFinish);
     static_cast<CZanStdCoordWizFinish*>(Sheet()->Page(CZanStdCoordWizDlg::kFinish))
@@ -217,8 +222,10 @@ void CZanStdCoordWizMethod::OnWizardBack() {
 
 void CZanStdCoordWizMethod::OnEnter(int point) {
     WizardSheet::HandlerScope running(*Sheet());
-    if (RunProcedureStep(m_context, CZanStdCoordWizDlg::CommandOf(m_method), m_robot,
-                         kFirstEnterCode + point - 1) != rc::kOk)
+    if (!common::RunWindowCommand(
+             *this, m_context.document, CZanStdCoordWizDlg::CommandOf(m_method),
+             StepArguments(m_robot, kFirstEnterCode + point - 1), StepFailures(m_context))
+             .Ok())
         return;
     if (CapturePosition(point))
         OnWizardNext();
