@@ -1,7 +1,7 @@
 #include "gui/zan/pane/panehooks.h"
 
 #include "gui/common/frame/targetchildframe.h"
-#include "gui/common/frame/targetframe.h"
+#include "gui/common/frame/windowports.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -21,12 +21,11 @@ Wanted* FindAncestor(const QObject* object) {
 
 // The window's program edit windows, the active one first.
 std::vector<common::frame::CTargetPgmEditFrame*> ProgramEditFrames(
-    const common::frame::CTargetFrame* frame) {
+    common::frame::IFDataHost* window) {
     std::vector<common::frame::CTargetPgmEditFrame*> frames;
-    if (!frame)
+    if (!window)
         return frames;
-    auto& area = const_cast<common::frame::CTargetFrame*>(frame)->MdiArea();
-    for (QMdiSubWindow* sub : area.subWindowList(QMdiArea::ActivationHistoryOrder)) {
+    for (QMdiSubWindow* sub : window->MdiArea().subWindowList(QMdiArea::ActivationHistoryOrder)) {
         if (auto* edit = qobject_cast<common::frame::CTargetPgmEditFrame*>(sub))
             frames.insert(frames.begin(), edit);
     }
@@ -40,21 +39,17 @@ PaneDialogs& Dialogs() {
     return dialogs;
 }
 
-common::frame::CTargetFrame* FindTargetFrame(const QObject* pane) {
-    return FindAncestor<common::frame::CTargetFrame>(pane);
-}
-
 IFTaskErrorHost* FindTaskErrorHost(const QObject* pane) {
     return FindAncestor<IFTaskErrorHost>(pane);
 }
 
-bool HasProgramEditWindow(const common::frame::CTargetFrame* frame) {
-    return !ProgramEditFrames(frame).empty();
+bool HasProgramEditWindow(common::frame::IFDataHost* window) {
+    return !ProgramEditFrames(window).empty();
 }
 
-std::vector<IFBreakpointProgramView*> ProgramViews(const common::frame::CTargetFrame* frame) {
+std::vector<IFBreakpointProgramView*> ProgramViews(common::frame::IFDataHost* window) {
     std::vector<IFBreakpointProgramView*> views;
-    for (auto* edit : ProgramEditFrames(frame)) {
+    for (auto* edit : ProgramEditFrames(window)) {
         if (auto* view = dynamic_cast<IFBreakpointProgramView*>(edit->ActiveView()))
             views.push_back(view);
     }

@@ -17,7 +17,7 @@ class QObject;
 class QWidget;
 
 namespace gui::common::frame {
-class CTargetFrame;
+class IFDataHost;
 }
 
 namespace gui::zan::pane {
@@ -80,13 +80,11 @@ struct PaneDialogs {
 // The dialogs in use; the program (or a test) installs them.
 PaneDialogs& Dialogs();
 
-// The controller window holding `pane`; null when none.
-common::frame::CTargetFrame* FindTargetFrame(const QObject* pane);
 // The first of `pane` and its ancestors that keeps task errors; null when none.
 IFTaskErrorHost* FindTaskErrorHost(const QObject* pane);
 // Whether the window holds a program edit window.
-bool HasProgramEditWindow(const common::frame::CTargetFrame* frame);
+bool HasProgramEditWindow(common::frame::IFDataHost* window);
 // The program views of the window's program edit windows, the active one first.
-std::vector<IFBreakpointProgramView*> ProgramViews(const common::frame::CTargetFrame* frame);
+std::vector<IFBreakpointProgramView*> ProgramViews(common::frame::IFDataHost* window);
 
 }  // namespace gui::zan::pane

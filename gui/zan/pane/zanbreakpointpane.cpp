@@ -3,6 +3,7 @@
 #include "core/commandids.h"
 #include "core/idatamanager.h"
 #include "core/iftargetdoc.h"
+#include "gui/common/frame/windowports.h"
 #include "gui/common/list/breakpointlistctrl.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
@@ -206,7 +207,8 @@ void CZanBreakpointPane::Delete() {
     const BreakpointRows::Row value = m_rows.At(row);
     const int line = value.line.toInt();
     if (value.state != BreakpointRows::kStateRemoved) {
-        for (IFBreakpointProgramView* view : ProgramViews(FindTargetFrame(this))) {
+        for (IFBreakpointProgramView* view :
+             ProgramViews(common::frame::FindPort<common::frame::IFDataHost>(this))) {
             if (view->ProgramName() == value.programName) {
                 // The editor removes its marker and the row, as its rules say.
                 view->ToggleBreakpointMarker(line - 1);
@@ -230,7 +232,8 @@ void CZanBreakpointPane::DeleteAll() {
     if (answer != QMessageBox::Yes || !self || m_busy)
         return;
     BusyScope busy(this, m_busy);
-    for (IFBreakpointProgramView* view : ProgramViews(FindTargetFrame(this))) {
+    for (IFBreakpointProgramView* view :
+         ProgramViews(common::frame::FindPort<common::frame::IFDataHost>(this))) {
         view->RemoveAllBreakpointMarkers();
         if (!self)
             return;

@@ -5,8 +5,9 @@
 #include "core/ifcyclicopt.h"
 #include "core/iftargetdoc.h"
 #include "gui/common/frame/framemessages.h"
+#include "gui/common/frame/windowports.h"
 #include "gui/common/list/colorref.h"
-#include "gui/zan/frame/zantargetframe.h"
+#include "gui/zan/frame/zanports.h"
 #include "gui/zan/pane/panehooks.h"
 
 #include <QCoreApplication>
@@ -34,10 +35,6 @@ constexpr ColumnSpec kColumns[] = {
 const QString kXyValidOption = QStringLiteral("CORE_ZAN_CYCLIC_OPT_SECRET_XYVALID_ROBOT");
 const QString kWhereOption = QStringLiteral("CORE_ZAN_CYCLIC_OPT_WHERE_ROBOT");
 const QString kWhrxyOption = QStringLiteral("CORE_ZAN_CYCLIC_OPT_WHRXY_ROBOT");
-
-frame::CZanTargetFrame* ZanFrame(const QObject* pane) {
-    return dynamic_cast<frame::CZanTargetFrame*>(FindTargetFrame(pane));
-}
 
 bool IsOne(const QString& reply) {
     QString text = reply;
@@ -76,10 +73,10 @@ CZanCurrentPositionPane::~CZanCurrentPositionPane() {
 }
 
 void CZanCurrentPositionPane::BuildRows() {
-    frame::CZanTargetFrame* frame = ZanFrame(this);
+    const auto* selectors = common::frame::FindPort<frame::IFZanSelectors>(this);
     const std::vector<int> robots =
-        frame ? PositionRows::RobotsIn(frame->GetRobotCountText()) : std::vector<int>();
-    m_rows.Build(robots, frame && frame->HasAnyGripper());
+        selectors ? PositionRows::RobotsIn(selectors->GetRobotCountText()) : std::vector<int>();
+    m_rows.Build(robots, selectors && selectors->HasAnyGripper());
     List()->setRowCount(0);
     ApplyRows();
 }
@@ -125,7 +122,8 @@ void CZanCurrentPositionPane::StartMonitoring() {
     const int robotMask = PositionRows::RobotMask(m_rows.Robots());
     int validMask = 0;
     for (int robot : m_rows.Robots()) {
-        QPointer<common::frame::CTargetFrame> frame(FindTargetFrame(this));
+        const common::frame::PortPointer<common::frame::IFDataHost> frame(
+            common::frame::FindPort<common::frame::IFDataHost>(this));
         auto query = core::CreateCommand(kXyValidQuery);
         if (!query)
             continue;

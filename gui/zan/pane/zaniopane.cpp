@@ -5,9 +5,11 @@
 #include "core/iftargetdoc.h"
 #include "gui/common/commandtable.h"
 #include "gui/common/frame/framemessages.h"
+#include "gui/common/frame/windowports.h"
 #include "gui/common/grammexlibrary.h"
-#include "gui/zan/frame/zantargetframe.h"
+#include "gui/zan/frame/zanports.h"
 #include "gui/zan/pane/panehooks.h"
+#include "gui/zan/pane/syntaxcheckprogram.h"
 #include "gui/zan/view/viewrequest.h"
 #include "gui/zan/view/zanioformview.h"
 #include "util/codec.h"
@@ -140,8 +142,8 @@ void CZanIOPane::Tick() {
     // A connection counts once the window has taken it: a reconnect reads
     // the configuration again first (it may find another controller), and
     // the pane's reads wait until it has ended.
-    const auto* frame = dynamic_cast<const frame::CZanTargetFrame*>(FindTargetFrame(this));
-    const bool connected = document->IsConnected() && !(frame && frame->IsDisconnected());
+    const auto* selectors = common::frame::FindPort<frame::IFZanSelectors>(this);
+    const bool connected = document->IsConnected() && !(selectors && selectors->IsDisconnected());
     if (!m_namesLoaded && visible && connected) {
         m_namesLoaded = true;
         view->LoadNames();
@@ -243,8 +245,8 @@ void CZanIOPane::CheckNames() {
     PaneBusy busy(this);
     QPointer<CZanIOPane> self(this);
     QString text;
-    if (auto* frame = dynamic_cast<frame::CZanTargetFrame*>(FindTargetFrame(this)))
-        frame->GetIONamesText(text);
+    if (auto* services = common::frame::FindPort<frame::IFZanDataServices>(this))
+        services->GetIONamesText(text);
     if (!self)
         return;
     common::GrammexTexts texts;
@@ -259,8 +261,8 @@ void CZanIOPane::CheckNames() {
 }
 
 void CZanIOPane::ShowFindings(const std::vector<GrammexResult>& findings, bool stopped) {
-    if (auto* frame = dynamic_cast<frame::CZanTargetFrame*>(FindTargetFrame(this)))
-        frame->ShowSyntaxCheckResults(findings, std::nullopt, stopped);
+    if (auto* services = common::frame::FindPort<frame::IFZanDataServices>(this))
+        services->ShowSyntaxCheckResults(findings, std::nullopt, stopped);
 }
 
 void CZanIOPane::GetIONameText(QString& names, QString& changedNames) const {

@@ -1,8 +1,9 @@
 #include "gui/zan/pane/zansyntaxcheckpane.h"
 
+#include "gui/common/frame/windowports.h"
 #include "gui/common/list/customlistctrl.h"
 #include "gui/common/resultmessage.h"
-#include "gui/zan/frame/zantargetframe.h"
+#include "gui/zan/frame/zanports.h"
 #include "gui/zan/pane/panehooks.h"
 
 #include <QCoreApplication>
@@ -100,8 +101,9 @@ void CZanSyntaxCheckPane::OpenRow(int row) {
     const QString number = list->GetItemText(row, 1);
     if (place.isEmpty() || number.isEmpty())
         return;
-    auto* frame = dynamic_cast<frame::CZanTargetFrame*>(FindTargetFrame(this));
-    if (!frame)
+    auto* window = common::frame::FindPort<common::frame::IFDataHost>(this);
+    auto* services = common::frame::PortOf<frame::IFZanDataServices>(window);
+    if (!window || !services)
         return;
     const auto kind = static_cast<int>(list->GetItemData(row));
     switch (kind) {
@@ -112,20 +114,20 @@ void CZanSyntaxCheckPane::OpenRow(int row) {
             static const QRegularExpression portBit(QStringLiteral("^([0-7]+)\\(([0-7]+)\\)$"));
             const QRegularExpressionMatch match = portBit.match(number);
             if (match.hasMatch())
-                frame->ShowIONameEntry(kind, match.captured(1).toInt(nullptr, 8) * 8 +
-                                                 match.captured(2).toInt(nullptr, 8));
+                services->ShowIONameEntry(kind, match.captured(1).toInt(nullptr, 8) * 8 +
+                                                    match.captured(2).toInt(nullptr, 8));
             break;
         }
         case kGrammexKindPointName:
-            frame->ShowPoint(number.toInt());
+            window->ShowPoint(number.toInt());
             break;
         case kGrammexKindProgramLine:
         case kGrammexKindCommonLine: {
             const qsizetype colon = place.indexOf(QLatin1Char(':'));
             const qsizetype bracket = place.indexOf(QLatin1Char(']'));
             if (colon >= 0 && bracket > colon)
-                frame->OpenProgramAtLine(place.mid(colon + 1, bracket - colon - 1), number.toInt(),
-                                         0);
+                window->OpenProgramAtLine(place.mid(colon + 1, bracket - colon - 1), number.toInt(),
+                                          0);
             break;
         }
         default:

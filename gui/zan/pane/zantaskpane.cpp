@@ -4,7 +4,7 @@
 #include "core/idatamanager.h"
 #include "core/ifcyclicopt.h"
 #include "core/iftargetdoc.h"
-#include "gui/common/frame/targetframe.h"
+#include "gui/common/frame/windowports.h"
 #include "gui/common/list/tasklistctrl.h"
 #include "gui/common/panel/panehost.h"
 #include "gui/common/resultmessage.h"
@@ -81,7 +81,8 @@ int CZanTaskPane::UpdateContents() {
     auto document = GetTargetDoc();
     if (!errors.IsTaskErrorReportEnabled() || !List() || !document)
         return 0;
-    if (HasProgramEditWindow(FindTargetFrame(this)) || isVisible())
+    if (HasProgramEditWindow(common::frame::FindPort<common::frame::IFDataHost>(this)) ||
+        isVisible())
         Subscribe();
     else
         Unsubscribe();
@@ -253,7 +254,8 @@ void CZanTaskPane::Start(int row) {
     TaskErrors().SetTaskErrorReportEnabled(false);
     const QString name = Cell(row, TaskRows::kPgmName);
     if (!name.isEmpty()) {
-        for (IFBreakpointProgramView* view : ProgramViews(FindTargetFrame(this))) {
+        for (IFBreakpointProgramView* view :
+             ProgramViews(common::frame::FindPort<common::frame::IFDataHost>(this))) {
             if (view->ProgramName() != name)
                 continue;
             if (auto* host = Host())

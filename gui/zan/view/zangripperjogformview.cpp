@@ -8,7 +8,6 @@
 #include "gui/common/resultmessage.h"
 #include "gui/common/widget/numberedits.h"
 #include "gui/common/windowcommand.h"
-#include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/pane/panehooks.h"
 #include "util/numbers.h"
 
@@ -33,16 +32,17 @@ constexpr int kSpeedKind = 84;
 }  // namespace
 
 CZanGripperJogFormView* CZanGripperJogFormView::Create(QWidget* pane) {
-    auto* frame = dynamic_cast<frame::CZanTargetFrame*>(pane::FindTargetFrame(pane));
-    if (!frame || !frame->GetTargetDoc())
+    auto* window = common::frame::FindPort<common::frame::IFDataHost>(pane);
+    auto* selectors = common::frame::PortOf<frame::IFZanSelectors>(window);
+    if (!selectors || !window->GetTargetDoc())
         return nullptr;
-    return new CZanGripperJogFormView(*frame, frame->GetTargetDoc(), pane);
+    return new CZanGripperJogFormView(*selectors, window->GetTargetDoc(), pane);
 }
 
-CZanGripperJogFormView::CZanGripperJogFormView(frame::CZanTargetFrame& frame,
+CZanGripperJogFormView::CZanGripperJogFormView(frame::IFZanSelectors& selectors,
                                                std::shared_ptr<core::IFTargetDoc> document,
                                                QWidget* parent)
-    : CZanJogSettingsView(std::move(document), parent), m_frame(&frame) {
+    : CZanJogSettingsView(std::move(document), parent), m_selectors(&selectors) {
     setObjectName(QStringLiteral("GripperJogFormView"));
     BuildControls();
     setWidget(m_content);
@@ -163,7 +163,7 @@ void CZanGripperJogFormView::ShowDistance() {
 }
 
 void CZanGripperJogFormView::EnableControls(bool enable) {
-    const bool on = enable && m_frame && m_frame->HasAnyGripper();
+    const bool on = enable && m_selectors && m_selectors->HasAnyGripper();
     for (QWidget* control : std::initializer_list<QWidget*>{m_unit, m_speed, m_distance, m_reload,
                                                             m_setSpeed, m_setDistance})
         control->setEnabled(on);
@@ -179,10 +179,10 @@ void CZanGripperJogFormView::DisableJogButtons() {
 }
 
 void CZanGripperJogFormView::EnableGripperButtons() {
-    if (!m_frame)
+    if (!m_selectors)
         return;
     for (int gripper = 1; gripper <= kGrippers; ++gripper) {
-        if (!m_frame->HasGripper(gripper))
+        if (!m_selectors->HasGripper(gripper))
             continue;
         Button(gripper, false)->setEnabled(true);
         Button(gripper, true)->setEnabled(true);

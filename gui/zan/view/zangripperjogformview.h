@@ -6,6 +6,8 @@
 // the fitted grippers' buttons are enabled. A value typed and not yet
 // applied is shown on salmon until Set succeeds.
 
+#include "gui/common/frame/windowports.h"
+#include "gui/zan/frame/zanports.h"
 #include "gui/zan/pane/zangripperjogpane.h"
 #include "gui/zan/view/zanjoglayout.h"
 #include "gui/zan/view/zanjogsettingsview.h"
@@ -18,9 +20,6 @@
 
 namespace gui::common::widget {
 class CNumberEdit2;
-}
-namespace gui::zan::frame {
-class CZanTargetFrame;
 }
 
 namespace gui::zan::view {
@@ -44,7 +43,7 @@ public:
     // controller window has no document.
     static CZanGripperJogFormView* Create(QWidget* pane);
 
-    CZanGripperJogFormView(frame::CZanTargetFrame& frame,
+    CZanGripperJogFormView(frame::IFZanSelectors& selectors,
                            std::shared_ptr<core::IFTargetDoc> document, QWidget* parent = nullptr);
 
     // IFGripperJogView, for the pane's relays. While loading, the values
@@ -89,7 +88,7 @@ private:
     // false after a failed query (shown).
     bool ReadValue(std::uint32_t query, int kind, QString& text);
 
-    QPointer<frame::CZanTargetFrame> m_frame;
+    common::frame::PortPointer<frame::IFZanSelectors> m_selectors;
     std::array<widget::button::CZanGripperJogButton*, 2 * kGrippers> m_buttons{};
     GripperLayout m_layout;
     int m_appliedSpeed = -1;

@@ -4,7 +4,8 @@
 #include "core/ifcyclicopt.h"
 #include "core/iftargetdoc.h"
 #include "gui/common/appicons.h"
-#include "gui/zan/frame/zantargetframe.h"
+#include "gui/common/frame/windowports.h"
+#include "gui/zan/frame/zanports.h"
 #include "gui/zan/pane/panehooks.h"
 #include "gui/zan/view/viewrequest.h"
 
@@ -71,13 +72,13 @@ CZanGripperStatusView::CZanGripperStatusView(QWidget* parent) : QScrollArea(pare
 CZanGripperStatusView::~CZanGripperStatusView() {
     StopTimer();
     // Not while the window itself goes: it ends the document's monitoring.
-    if (pane::FindTargetFrame(this))
+    if (common::frame::FindPort<common::frame::IFDataHost>(this))
         Unsubscribe();
 }
 
 bool CZanGripperStatusView::HasGripper(int gripper) const {
-    auto* frame = dynamic_cast<frame::CZanTargetFrame*>(pane::FindTargetFrame(this));
-    return frame && frame->HasGripper(gripper);
+    const auto* selectors = common::frame::FindPort<frame::IFZanSelectors>(this);
+    return selectors && selectors->HasGripper(gripper);
 }
 
 bool CZanGripperStatusView::IsLit(int gripper, int row) const {

@@ -36,18 +36,19 @@ constexpr double kMmHigh = 10.0;
 }  // namespace
 
 CZanJogFormView* CZanJogFormView::Create(QWidget* pane) {
-    auto* frame = dynamic_cast<frame::CZanTargetFrame*>(pane::FindTargetFrame(pane));
-    if (!frame || !frame->GetTargetDoc())
+    auto* window = common::frame::FindPort<common::frame::IFDataHost>(pane);
+    auto* selectors = common::frame::PortOf<frame::IFZanSelectors>(window);
+    if (!selectors || !window->GetTargetDoc())
         return nullptr;
-    return new CZanJogFormView(*frame, frame->GetTargetDoc(), pane);
+    return new CZanJogFormView(*selectors, window->GetTargetDoc(), pane);
 }
 
-CZanJogFormView::CZanJogFormView(frame::CZanTargetFrame& frame,
+CZanJogFormView::CZanJogFormView(frame::IFZanSelectors& selectors,
                                  std::shared_ptr<core::IFTargetDoc> document, QWidget* parent)
-    : CZanJogSettingsView(std::move(document), parent), m_frame(&frame) {
+    : CZanJogSettingsView(std::move(document), parent), m_selectors(&selectors) {
     setObjectName(QStringLiteral("JogFormView"));
-    const int selected = frame.SelectedRobot();
-    m_robot = selected >= 1 && selected <= frame::CZanTargetFrame::kRobotCount ? selected : 1;
+    const int selected = selectors.SelectedRobot();
+    m_robot = selected >= 1 && selected <= frame::kRobotCount ? selected : 1;
 
     ConnectSettings();
     for (int k = 1; k <= kAxisSlots; ++k) {
@@ -156,7 +157,7 @@ void CZanJogFormView::OnUnitChanged(int unit) {
 }
 
 void CZanJogFormView::SetRobot(int robot) {
-    if (robot < 1 || robot > frame::CZanTargetFrame::kRobotCount)
+    if (robot < 1 || robot > frame::kRobotCount)
         return;
     m_robot = robot;
     for (int k = 0; k < kAxisSlots; ++k) {
@@ -188,10 +189,10 @@ void CZanJogFormView::EnableSettings(bool enable) {
 }
 
 void CZanJogFormView::Relabel() {
-    if (!m_frame)
+    if (!m_selectors)
         return;
-    m_labelling = LabelAxes(m_frame->GetRobotCountText(), m_frame->GetAxisCountText(),
-                            m_frame->GetCoordinateDataText(), m_robot, Unit());
+    m_labelling = LabelAxes(m_selectors->GetRobotCountText(), m_selectors->GetAxisCountText(),
+                            m_selectors->GetCoordinateDataText(), m_robot, Unit());
     EnableSettings(m_labelling.settingsEnabled);
     for (int k = 0; k < kAxisSlots; ++k) {
         const AxisSlot& slot = m_labelling.axes[k];
@@ -266,18 +267,18 @@ bool CZanJogFormView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CZanJogFormView::ShowSpeed() {
-    if (!m_frame)
+    if (!m_selectors)
         return;
-    const QString text = WithoutLineEnds(m_frame->GetManualSpeedText(m_robot));
+    const QString text = WithoutLineEnds(m_selectors->GetManualSpeedText(m_robot));
     m_appliedSpeed = util::ParseInt(text);
     m_speed->setEditText(text);
     UpdateChangeColors();
 }
 
 void CZanJogFormView::ShowInchDistance() {
-    if (!m_frame)
+    if (!m_selectors)
         return;
-    const QString kept = WithoutLineEnds(m_frame->GetInchingDistanceText(m_robot));
+    const QString kept = WithoutLineEnds(m_selectors->GetInchingDistanceText(m_robot));
     m_appliedDistance = util::ParseInt(kept);
     m_shownDistance = m_appliedDistance;
     const QSignalBlocker block(m_distance);
@@ -331,8 +332,8 @@ void CZanJogFormView::OnApplySpeed() {
         return;
     const rc::Result result = set.result;
     if (result == rc::kOk) {
-        if (m_frame)
-            m_frame->SetManualSpeedText(m_robot, text);
+        if (m_selectors)
+            m_selectors->SetManualSpeedText(m_robot, text);
         m_appliedSpeed = util::ParseInt(text);
         m_speed->setEditText(text);
     } else {
@@ -352,8 +353,8 @@ void CZanJogFormView::OnApplyInchDistance() {
         return;
     const rc::Result result = set.result;
     if (result == rc::kOk) {
-        if (m_frame)
-            m_frame->SetInchingDistanceText(m_robot, distance);
+        if (m_selectors)
+            m_selectors->SetInchingDistanceText(m_robot, distance);
         m_appliedDistance = value;
         m_shownDistance = value;
         const QSignalBlocker block(m_distance);

@@ -11,7 +11,8 @@
 // jog press first offers to apply it and moves nothing. The unit is kept
 // per controller (view setting 0x519), stored as it changes.
 
-#include "gui/zan/frame/zantargetframe.h"
+#include "gui/common/frame/windowports.h"
+#include "gui/zan/frame/zanports.h"
 #include "gui/zan/pane/zanjogpane.h"
 #include "gui/zan/view/zanjoglayout.h"
 #include "gui/zan/view/zanjogsettingsview.h"
@@ -45,7 +46,7 @@ public:
     // window has no document.
     static CZanJogFormView* Create(QWidget* pane);
 
-    CZanJogFormView(frame::CZanTargetFrame& frame, std::shared_ptr<core::IFTargetDoc> document,
+    CZanJogFormView(frame::IFZanSelectors& selectors, std::shared_ptr<core::IFTargetDoc> document,
                     QWidget* parent = nullptr);
     ~CZanJogFormView() override;
 
@@ -97,7 +98,7 @@ private:
     QString DistanceTextInUnit(int value) const;
     bool IsConnected() const;
 
-    QPointer<frame::CZanTargetFrame> m_frame;
+    common::frame::PortPointer<frame::IFZanSelectors> m_selectors;
     int m_robot = 1;
     std::array<widget::button::CZanJogButton*, kAxisSlots> m_plus{};
     std::array<widget::button::CZanJogButton*, kAxisSlots> m_minus{};

@@ -3,8 +3,9 @@
 #include "core/idatamanager.h"
 #include "core/iftargetdoc.h"
 #include "gui/common/appicons.h"
+#include "gui/common/frame/windowports.h"
 #include "gui/common/resultmessage.h"
-#include "gui/zan/frame/zantargetframe.h"
+#include "gui/zan/frame/zanports.h"
 #include "gui/zan/pane/panehooks.h"
 #include "gui/zan/view/iolayout.h"
 #include "gui/zan/view/viewrequest.h"
@@ -281,8 +282,8 @@ void CZanMonitorFormView::ApplyAlarmColours() {
 }
 
 void CZanMonitorFormView::OnReset() {
-    if (auto* frame = dynamic_cast<frame::CZanTargetFrame*>(pane::FindTargetFrame(this)))
-        frame->OnResetAlarm();
+    if (auto* services = common::frame::FindPort<frame::IFZanDataServices>(this))
+        services->OnResetAlarm();
 }
 
 void CZanMonitorFormView::FitBoxes() {

@@ -116,11 +116,11 @@ void RegisterMaintenanceFactories() {
         return dialog.Exec();
     };
     pane::Dialogs().availableVariables = [](QWidget* pane, QStringList& names) {
-        common::frame::CTargetFrame* frame = pane::FindTargetFrame(pane);
-        if (!frame)
+        auto* window = common::frame::FindPort<common::frame::IFDataHost>(pane);
+        if (!window)
             return false;
-        common::GuardedDialog<CZanVariableAvailableDlg> dialog(frame->GetTargetDoc(), frame, names,
-                                                               pane);
+        common::GuardedDialog<CZanVariableAvailableDlg> dialog(
+            window->GetTargetDoc(), common::frame::WindowOf(window), names, pane);
         if (dialog.Exec() != QDialog::Accepted)
             return false;
         names = dialog->CheckedNames();
