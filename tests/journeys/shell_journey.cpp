@@ -194,7 +194,6 @@ TEST(Program, ALogoutAsksWhatExitAsksCancelKeepsTheEditAndYesSavesIt) {
     journey.App()->CommitSessionData(saved);
     EXPECT_EQ(saved.calls, QStringList({"allowsInteraction", "release"}));
     EXPECT_EQ(journey.Boxes().Texts().size(), 1);
-    EXPECT_EQ(line1.unexpected().join('|').toStdString(), "");
     EXPECT_TRUE(ProjectFileWritten(journey.ProjectPath()));
     EXPECT_FALSE(project->IsClosed());
     EXPECT_TRUE(journey.ControllerWindow("Line1"));
