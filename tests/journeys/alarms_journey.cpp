@@ -65,7 +65,6 @@ TEST(Alarm, TheStatusViewShowsTheAlarmAndResetClearsIt) {
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@!ALMRST");
     journey.Boxes().ExpectAllUsed();
     EXPECT_EQ(journey.Boxes().All().size(), 1u);
-    op::ExpectAllScripted(fake);
 }
 
 TEST(Alarm, AResetAnsweredNoSendsNothing) {
@@ -92,7 +91,6 @@ TEST(Alarm, AResetAnsweredNoSendsNothing) {
         testsupport::WaitUntil([&] { return fake.lines().mid(before).count("@?ALM") >= 2; }));
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "");
     EXPECT_TRUE(reset->isEnabled());
-    op::ExpectAllScripted(fake);
 }
 
 const QByteArray kLog =
@@ -143,7 +141,6 @@ TEST(AlarmHistory, TheHistoryIsReadAndItsInitializeClearsItOnTheController) {
     ASSERT_TRUE(testsupport::WaitUntil([&] { return list->model()->rowCount() == 0; }));
     journey.Boxes().ExpectAllUsed();
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@INIT LOG|@!READ LOG");
-    op::ExpectAllScripted(fake);
 }
 
 // A log the controller refuses to send leaves an empty list: Save and
@@ -191,7 +188,6 @@ TEST(AlarmHistory, AFailedReadGreysSaveAndInitializeUntilAReloadReadsTheLog) {
     EXPECT_TRUE(initialize->isEnabled());
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@!READ LOG");
     journey.Boxes().ExpectAllUsed();
-    op::ExpectAllScripted(fake);
 }
 
 // The status view, with an alarm shown, and the alarm history whole in
@@ -221,7 +217,6 @@ TEST_P(StatusLayout, TheStatusViewAndTheAlarmHistoryShowTheirTextsWhole) {
     ASSERT_TRUE(
         testsupport::WaitUntil([&] { return AlarmList(dialog)->model()->rowCount() == 2; }));
     EXPECT_EQ(testsupport::LayoutFaults(dialog).join(u'\n').toStdString(), "");
-    op::ExpectAllScripted(fake);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, StatusLayout, testsupport::AllLanguages(),

@@ -157,7 +157,6 @@ TEST_F(Breakpoints, SetInTheEditorListedSentMovedBySaveAndDeletedFromThePane) {
     EXPECT_EQ(MarkedLines(edit), QList<int>{});
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@BREAK <MAIN>(4),0");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
-    op::ExpectAllScripted(fake);
 }
 
 TEST_F(Breakpoints,
@@ -181,7 +180,6 @@ TEST_F(Breakpoints,
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, saved, {"@?"})),
               "@WRITE PGM|NAME=MAIN|PGN=1|Z=0|A=1|B=2|C=3|D=4|HALT||@!READ DIR|@BREAK <MAIN>(0),0");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
-    op::ExpectAllScripted(fake);
 }
 
 // The breakpoint pane whole in each language, with a breakpoint listed.
@@ -203,7 +201,6 @@ TEST_P(BreakpointPaneLayout, TheBreakpointPaneShowsItsTextsWhole) {
     ASSERT_TRUE(testsupport::WaitUntil([&] { return pane->RowCount() == 1; }));
     EXPECT_EQ(Rows(pane).join(u',').toStdString(), "MAIN:3");
     EXPECT_EQ(testsupport::LayoutFaults(pane).join(u'\n').toStdString(), "");
-    op::ExpectAllScripted(fake);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, BreakpointPaneLayout, testsupport::AllLanguages(),

@@ -52,14 +52,6 @@ QString FileBeside(const Journey& journey, const QString& name) {
     return QFileInfo(journey.ProjectPath()).path() + u'/' + name;
 }
 
-// Types `text` into a cell of the grid, as the user does: a click on the
-// cell, the text, Return.
-void TypeIntoCell(GridTable* table, int row, int column, const QString& text) {
-    testsupport::Click(table, table->model()->index(row, column));
-    testsupport::Type(text);
-    testsupport::Key(Qt::Key_Return);
-}
-
 // Closes a window by its title bar and waits until it has gone.
 bool CloseAndWait(QMainWindow* window) {
     const QPointer<QMainWindow> guarded(window);
@@ -102,7 +94,7 @@ TEST_P(DataFile, AValueTypedAndSavedIsInTheFileAndInTheWindowOpenedAgain) {
     ASSERT_TRUE(window);
     GridTable* table = testsupport::OpenGrid(window, data.node);
     ASSERT_TRUE(table);
-    TypeIntoCell(table, data.row, data.column, QString::fromUtf8(data.typed));
+    testsupport::TypeInto(table, data.row, data.column, QString::fromUtf8(data.typed));
     EXPECT_EQ(table->model()->index(data.row, data.column).data().toString(), data.shown);
     // Not on disk before the user saves.
     EXPECT_EQ(FileBytes(path), data.before);
@@ -190,7 +182,7 @@ TEST(DataFileExport, AnEditNotSavedYetGoesIntoTheCopyAndStaysForTheSave) {
     ASSERT_TRUE(window);
     GridTable* table = testsupport::OpenGrid(window, caption::kPoint);
     ASSERT_TRUE(table);
-    TypeIntoCell(table, 1, 2, QStringLiteral("250"));
+    testsupport::TypeInto(table, 1, 2, QStringLiteral("250"));
 
     const QByteArray edited =
         "P1   =100.000  250.000  300.000    0.000    0.000    0.000 0 0 0\r\n"

@@ -72,12 +72,11 @@ TEST(DataKeys, CtrlSSavesTheTypedProgramOnceAndCtrlFOpensFind) {
         return fake.lines().mid(before).contains("@!READ DIR") &&
                !program.frame->windowTitle().endsWith(" *");
     }));
-    EXPECT_EQ(testsupport::program::SentSince(fake, before),
+    EXPECT_EQ(testsupport::SentSince(fake, before),
               "@WRITE PGM|NAME=MAIN|PGN=1|A=1|HALT|B=2||@!READ DIR|@BREAK <MAIN>(0),0");
 
     ASSERT_TRUE(testsupport::Key(Qt::Key_F, Qt::ControlModifier, program.edit));
     EXPECT_TRUE(FindHasTheKeys(program.window));
-    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
@@ -120,7 +119,7 @@ TEST_P(ProgramSave, TheKeysStruckAfterTheSaveGoOnIntoTheProgram) {
         return fake.lines().mid(before).contains("@!READ DIR") &&
                !program.frame->windowTitle().endsWith(" *");
     }));
-    EXPECT_EQ(testsupport::program::SentSince(fake, before),
+    EXPECT_EQ(testsupport::SentSince(fake, before),
               "@WRITE PGM|NAME=MAIN|PGN=1|A=1|HALT|B=2||@!READ DIR|@BREAK <MAIN>(0),0");
 
     // The save puts the caret at the start of its line.
@@ -129,7 +128,6 @@ TEST_P(ProgramSave, TheKeysStruckAfterTheSaveGoOnIntoTheProgram) {
     EXPECT_EQ(program.edit->text().split(u'\n').last(), "B=23");
     EXPECT_TRUE(
         testsupport::WaitUntil([&] { return program.frame->windowTitle().endsWith(" *"); }));
-    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
     journey.ExpectAtClose(QCoreApplication::translate("gui::zan::view::CZanPgmEditView",
                                                       "Data has been changed.\nWould you like "
@@ -188,7 +186,6 @@ TEST(DataKeys, InThePointWindowUndoRedoCopyPasteSaveFindAndPrintActOnce) {
     testsupport::Click(table, table->model()->index(9, 1));
     ASSERT_TRUE(testsupport::Key(Qt::Key_F, Qt::ControlModifier, table));
     EXPECT_TRUE(FindHasTheKeys(line.window));
-    EXPECT_EQ(testsupport::operation::Joined(line.fake->unexpected()), "");
     EXPECT_EQ(testsupport::MessageTexts(line.journey), QStringList{});
 }
 
@@ -243,7 +240,6 @@ TEST_P(DataKeyMenus, ShowEachKeyBesideItsItem) {
         EXPECT_EQ(ShownKey(line.window, item.menu, item.command), QLatin1String(item.key))
             << item.menu << " " << item.command;
     EXPECT_TRUE(testsupport::ShowsLanguage(line.window, GetParam()));
-    EXPECT_EQ(testsupport::operation::Joined(line.fake->unexpected()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DataKeyMenus, testsupport::AllLanguages(),

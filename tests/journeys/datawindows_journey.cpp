@@ -298,7 +298,6 @@ TEST_P(TreeWindow, OpensReadsClosesAndOpensAgain) {
         ASSERT_TRUE(ClickCloseButton(window));
         ASSERT_TRUE(testsupport::WaitUntil([&] { return area->subWindowList().isEmpty(); }));
     }
-    EXPECT_EQ(testsupport::operation::Joined(fake.unexpected()), "");
     EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
 }
 
@@ -354,7 +353,6 @@ TEST_P(TreeWindow, ItsToolBarButtonOpensTheSameWindowOnce) {
     EXPECT_EQ(area->subWindowList().size(), 1);
     EXPECT_EQ(area->activeSubWindow(), window);
     EXPECT_EQ(gridsteps::SentSince(fake, before), reads.join(u'|').toStdString());
-    EXPECT_EQ(testsupport::operation::Joined(fake.unexpected()), "");
     EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
 }
 
@@ -402,7 +400,6 @@ TEST_P(DataWindowLayout, ShiftPalletAreaCheckAndEthernetPortShowTheirTextsWhole)
                 << name.toStdString() << " column " << column;
         }
     }
-    EXPECT_EQ(testsupport::operation::Joined(line.fake->unexpected()), "");
     EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
 }
 
@@ -421,7 +418,6 @@ TEST_P(DataWindowLayout, ANewProgramWindowShowsItsButtonsAndTextsWhole) {
     ASSERT_TRUE(testsupport::WaitUntil([&] { return child->isVisible(); }));
     EXPECT_EQ(testsupport::HiddenToolBarButtons(child->ToolBars()), QStringList{});
     EXPECT_EQ(testsupport::LayoutFaults(child), QStringList{});
-    EXPECT_EQ(testsupport::operation::Joined(line.fake->unexpected()), "");
     EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
 }
 

@@ -12,6 +12,7 @@
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
 #include "tests/support/journeywindows.h"
+#include "tests/support/operationsteps.h"
 #include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
@@ -43,10 +44,7 @@ QString Shown(const char* context, const char* text) {
     return QCoreApplication::translate(context, text);
 }
 
-gui::zan::frame::CZanTargetFrame* OpenLine1(Journey& journey) {
-    return qobject_cast<gui::zan::frame::CZanTargetFrame*>(
-        journey.OpenController(QStringLiteral("Line1")));
-}
+using testsupport::operation::OpenLine1;
 
 // A file dialog answered as the user does (the support's hands).
 std::function<void(QDialog&)> PastePath(const QString& path) {

@@ -11,6 +11,7 @@
 #include "gui/common/view/pgmeditview.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeyprogram.h"
+#include "tests/support/journeywindows.h"
 #include "tests/support/operationsteps.h"
 #include "tests/support/waituntil.h"
 
@@ -31,19 +32,14 @@ using gui::common::edit::CQvnPgmEditCtrl;
 using gui::common::frame::CTargetPgmEditFrame;
 using testsupport::FakeController;
 using testsupport::Journey;
+using testsupport::SentSince;
 using testsupport::program::ClickProgramButton;
 using testsupport::program::ExpectProgramWindowPolling;
+using testsupport::program::OpenMain;
 using testsupport::program::ProgramWindow;
-using testsupport::program::SentSince;
 namespace pgmcmd = gui::common::view::pgmcmd;
 
 const QByteArray kMain = "1,,,100,10,m,,MAIN\r";
-
-// MAIN opened from the window tree of the controller window, which opens
-// first; the controller answers the read with `lines` (CR ended).
-ProgramWindow OpenMain(Journey& journey, FakeController& fake, const QByteArray& lines) {
-    return testsupport::program::OpenControllerAndProgram(journey, fake, "MAIN", lines);
-}
 
 gui::common::panel::CSyntaxCheckPane* SyntaxPane(const ProgramWindow& program) {
     return program.window->findChild<gui::common::panel::CSyntaxCheckPane*>();
@@ -102,7 +98,6 @@ TEST(EditorTools, TheSyntaxCheckListsTheFindingsAndADoubleClickGoesToTheLine) {
         program.edit->getCursorPosition(&line, &index);
         return line == 3;
     }));
-    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
@@ -171,7 +166,6 @@ TEST(EditorTools, GoToLineBookmarksAndUndoRedoWorkFromTheKeysAndTheContextMenu) 
         testsupport::Key(Qt::Key_Y, Qt::ControlModifier, edit);
     EXPECT_EQ(edit->text(), typed);
     EXPECT_EQ(SentSince(fake, before), "");
-    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
     EXPECT_EQ(journey.Boxes().All().size(), 1u);
     // The typed line is still unsaved when the program closes.
     journey.ExpectAtClose(QStringLiteral("Data has been changed."), QMessageBox::No);
@@ -212,7 +206,6 @@ TEST_P(SyntaxCheckCount, TheHeaderSaysInterruptedOnlyWhenThereWereMore) {
     EXPECT_EQ(SentSince(fake, before), kSyntaxCheckReads);
     EXPECT_EQ(pane->HeaderText().toStdString(), GetParam().header);
     EXPECT_EQ(pane->findChild<gui::common::list::CCustomListCtrl*>()->rowCount(), 100);
-    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

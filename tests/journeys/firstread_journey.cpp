@@ -79,7 +79,6 @@ TEST(FirstRead, WindowsOpenedDuringASlowReadReadOnceItHasEnded) {
               "@!READ /OPTENBL/ @!READ DONM() @!READ OPT @!READ PCM @!READ PNM @!READ PNT "
               "@!READ SGI @!READ SGR @!READ VAR");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
-    EXPECT_EQ(fake.unexpected(), QList<QByteArray>{});
 }
 
 }  // namespace

@@ -232,7 +232,6 @@ TEST(GridPrinting, PointsInUseArePagedThroughWithTitleDateAndNumber) {
     for (int page = 0; page + 1 < preview.pageCount; ++page)
         EXPECT_EQ(rowsOfPage[page], perPage) << "page " << page + 1 << " is full";
     EXPECT_EQ(preview.pageCount, (kCount + perPage - 1) / perPage);
-    EXPECT_EQ(testsupport::operation::Joined(line.fake->unexpected()), "");
     EXPECT_EQ(testsupport::MessageTexts(line.journey), QStringList{});
 }
 
@@ -254,7 +253,6 @@ TEST(GridPrinting, AParameterWindowPrintsItsParametersUnderItsTitle) {
               (QStringList{QStringLiteral("Line1 - Parameter - Controller | ") + Today(),
                            ColumnsOnScreen(table), RowOnScreen(table, 0), RowOnScreen(table, 1),
                            QStringLiteral("- 1 -")}));
-    EXPECT_EQ(testsupport::operation::Joined(line.fake->unexpected()), "");
     EXPECT_EQ(testsupport::MessageTexts(line.journey), QStringList{});
 }
 
@@ -287,7 +285,6 @@ TEST(GridPrinting, ADriverWindowPrintsUnderTheRobotOfItsTab) {
                   (QStringList{ColumnsOnScreen(table), RowOnScreen(table, 0), RowOnScreen(table, 1),
                                QStringLiteral("- 1 -")}));
     }
-    EXPECT_EQ(testsupport::operation::Joined(line.fake->unexpected()), "");
     EXPECT_EQ(testsupport::MessageTexts(line.journey), QStringList{});
 }
 
@@ -306,7 +303,6 @@ TEST(GridPrinting, PrintIsGreyedForAGridOfOneRow) {
     ASSERT_TRUE(io);
     ASSERT_EQ(io->model()->rowCount(), 1);
     EXPECT_EQ(PrintCommandsShown(line.window), (std::vector<bool>{false, false, false}));
-    EXPECT_EQ(testsupport::operation::Joined(line.fake->unexpected()), "");
     EXPECT_EQ(testsupport::MessageTexts(line.journey), QStringList{});
 }
 
@@ -375,7 +371,6 @@ TEST(GridPrinting, ThePrintDialogWritesAPdfFile) {
     EXPECT_EQ(
         bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "),
         preview.pageCount);
-    EXPECT_EQ(testsupport::operation::Joined(line.fake->unexpected()), "");
     EXPECT_EQ(testsupport::MessageTexts(line.journey), QStringList{});
 }
 

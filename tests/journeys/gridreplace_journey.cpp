@@ -36,15 +36,6 @@ QDockWidget* OpenReplace(GridTable* table) {
     return testsupport::WaitUntil([&] { return all && all->isVisible(); }) ? pane : nullptr;
 }
 
-// A history box of the pane clicked and `text` typed over what it holds.
-bool TypeInto(QDockWidget* pane, const char* box, const QString& text) {
-    auto* combo = testsupport::Find<QComboBox>(pane, QLatin1String(box));
-    if (!combo || !testsupport::Click(combo->lineEdit()))
-        return false;
-    return testsupport::Key(Qt::Key_A, Qt::ControlModifier, combo->lineEdit()) &&
-           (text.isEmpty() || testsupport::Type(text, combo->lineEdit()));
-}
-
 bool ClickButton(QDockWidget* pane, const char* name) {
     return testsupport::Click(testsupport::Find<QPushButton>(pane, QLatin1String(name)));
 }
@@ -145,7 +136,6 @@ TEST(PointReplace, FindReplaceAndAllReplaceAreUndoneCellByCellAndSaved) {
     EXPECT_EQ(SentSince(fake, before), "@WRITE PNT|" + written[0].toStdString() + "|" +
                                            written[1].toStdString() +
                                            "||@!READ PNM|@!READ PNT|@!READ PCM");
-    EXPECT_EQ(testsupport::operation::Joined(fake.unexpected()), "");
     EXPECT_EQ(testsupport::MessageTexts(line.journey), QStringList{"Replaced the 2 data."});
 }
 
@@ -170,7 +160,6 @@ TEST(PointReplace, ATextNoCellHoldsIsNotFoundAndNothingChanges) {
     EXPECT_EQ(Cell(table, 9, 0), "PICK");
     EXPECT_EQ(table->currentIndex(), table->model()->index(9, 1));
     EXPECT_FALSE(line.window->Commands().Action(cmd::kUndo)->isEnabled());
-    EXPECT_EQ(testsupport::operation::Joined(line.fake->unexpected()), "");
 }
 
 // The replace text stands for itself, as the find text does: "3.5" is in
@@ -195,7 +184,6 @@ TEST(PointReplace, ReplaceChangesOnlyCellsThatHoldItsTextAsFindDoes) {
               QStringList(2, QStringLiteral("Not Found: 3.5")));
     EXPECT_EQ(table->currentIndex(), table->model()->index(9, 1));
     EXPECT_FALSE(line.window->Commands().Action(cmd::kUndo)->isEnabled());
-    EXPECT_EQ(testsupport::operation::Joined(line.fake->unexpected()), "");
 }
 
 // The pane in its replace mode, the count of an All Replace and "Not

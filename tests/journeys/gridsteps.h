@@ -2,8 +2,8 @@
 
 // Steps the grid journeys share: the controller window of Line1 with its
 // polling, a grid's data window opened from the window tree, a value typed
-// into a cell, a menu command struck by its keys, the point window's find
-// pane, and what the controller received since a point of the journey.
+// into a cell, a menu command struck by its keys, File > Save and what the
+// controller received for it, and the point window's find pane.
 // Each acts only through real input (see journeyinput.h).
 
 #include "gui/common/commandtable.h"
@@ -59,18 +59,20 @@ inline bool Menu(const QWidget* table, int command) {
     return frame && Journey::ChooseMenu(frame, frame->Commands().Action(command));
 }
 
-// The lines sent since `from` but for the polling, "|" between.
-inline std::string SentSince(const FakeController& fake, qsizetype from) {
-    return testsupport::operation::Joined(
-        testsupport::operation::CommandsSince(fake, from, {"@?"}));
+using testsupport::SentSince;
+
+// File > Save struck by its keys; then, once the controller has received
+// `count` lines since `from` (its polling among them), those lines but for
+// the polling, "|" between. "<no Save>" when Save could not be chosen.
+inline std::string SaveFromMenu(const QWidget* table, const FakeController& fake, qsizetype from,
+                                qsizetype count) {
+    if (!Menu(table, gui::common::frame::cmd::kSave))
+        return "<no Save>";
+    testsupport::WaitUntil([&] { return fake.lines().size() - from >= count; });
+    return SentSince(fake, from);
 }
 
-// A value typed over a cell, ended with Enter.
-inline void TypeInto(GridTable* table, int row, int column, const QString& text) {
-    testsupport::Click(table, table->model()->index(row, column));
-    testsupport::Type(text);
-    testsupport::Key(Qt::Key_Return);
-}
+using testsupport::TypeInto;
 
 inline QString Cell(const GridTable* table, int row, int column) {
     return table->model()->index(row, column).data().toString();
@@ -93,37 +95,26 @@ inline void ClickRowHeader(GridTable* table, int row) {
                               header->sectionViewportPosition(row) + header->sectionSize(row) / 2));
 }
 
-// The controller window of Line1 opened, with the polling it does.
-struct Line1 {
-    Journey journey;
-    FakeController* fake = nullptr;
-    CZanTargetFrame* window = nullptr;
+using testsupport::operation::Line1;
 
-    // With `gripper` the controller has a gripper on a board of unit 1.
-    explicit Line1(int language = testsupport::kEnglish, bool gripper = false) : journey(language) {
-        fake = &journey.AddEthernetController(
-            QStringLiteral("Line1"), {}, [gripper](FakeController& controller) {
-                testsupport::operation::ExpectWindowPolling(controller);
-                if (gripper) {
-                    controller.Expect("@!READ GBD", "C1O2\r\rEND\r");
-                    controller.Expect("@!READ GRP", "G1=1\r\rEND\r");
-                    // What the window polls of a gripper.
-                    for (const auto& [line, reply] :
-                         {std::pair<QByteArray, QByteArray>{"@?GMSPEED", "50\rOK\r"},
-                          {"@?GIDIST", "100\rOK\r"},
-                          {"@?GWHERE", "0\rOK\r"},
-                          {"@?GWHRXY", "0.000\rOK\r"}})
-                        controller.Expect({.expect = line, .reply = reply, .repeat = true});
-                }
-            });
-    }
-    bool Open() {
-        if (!journey.Start())
-            return false;
-        window = testsupport::operation::OpenLine1(journey);
-        return window != nullptr;
-    }
-};
+// The window's polling, and with `gripper` a gripper on a board of unit 1
+// and what the window polls of it: the opening script of Line1 (see
+// testsupport::operation::Line1).
+inline Journey::Script Polling(bool gripper) {
+    return [gripper](FakeController& controller) {
+        testsupport::operation::ExpectWindowPolling(controller);
+        if (!gripper)
+            return;
+        controller.Expect("@!READ GBD", "C1O2\r\rEND\r");
+        controller.Expect("@!READ GRP", "G1=1\r\rEND\r");
+        for (const auto& [line, reply] :
+             {std::pair<QByteArray, QByteArray>{"@?GMSPEED", "50\rOK\r"},
+              {"@?GIDIST", "100\rOK\r"},
+              {"@?GWHERE", "0\rOK\r"},
+              {"@?GWHRXY", "0.000\rOK\r"}})
+            controller.Expect({.expect = line, .reply = reply, .repeat = true});
+    };
+}
 
 // The find pane opened by the point tool bar's Find, once it shows.
 inline QDockWidget* OpenFind(GridTable* table) {

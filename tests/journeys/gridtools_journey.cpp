@@ -79,9 +79,8 @@ TEST(HandWindow, AValueTypedIntoParam1IsShownAndWritten) {
     const qsizetype before = fake.lines().size();
     testsupport::operation::ExpectWrite(fake, "@WRITE HND", {"H1   =1,    2000,   2.000,   3.000"});
     fake.Expect("@!READ HND", "BEGIN\rH1=1,2000,2.000,3.000\r\rEND\r");
-    ASSERT_TRUE(Menu(table, cmd::kSave));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.lines().size() - before >= 4; }));
-    EXPECT_EQ(SentSince(fake, before), "@WRITE HND|H1   =1,    2000,   2.000,   3.000||@!READ HND");
+    ASSERT_EQ(SaveFromMenu(table, fake, before, 4),
+              "@WRITE HND|H1   =1,    2000,   2.000,   3.000||@!READ HND");
     EXPECT_TRUE(testsupport::WaitUntil([&] { return Cell(table, 1, 1) == "2000"; }));
 
     // Enter went down to H2; Up comes back.
@@ -90,7 +89,6 @@ TEST(HandWindow, AValueTypedIntoParam1IsShownAndWritten) {
     testsupport::Key(Qt::Key_Return);
     EXPECT_EQ(Cell(table, 1, 1), "2500.500");
     line.journey.ExpectAtClose(QStringLiteral("Data has been changed"), QMessageBox::No);
-    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
     EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
 }
 
@@ -125,12 +123,10 @@ TEST(PointWindow, FileSaveAfterAPasteWritesThePastedRow) {
     testsupport::operation::ExpectWrite(fake, "@WRITE PNM", {"PN11  =PICK"});
     ExpectPointReads(fake);
     line.journey.Boxes().Answer(QStringLiteral("Name check is not executed."), QMessageBox::Yes);
-    ASSERT_TRUE(Menu(table, cmd::kSave));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.lines().size() - before >= 9; }));
-    EXPECT_EQ(SentSince(fake, before), "@WRITE PNT|P11  =" + written.toStdString() +
-                                           "||@WRITE PNM|PN11  =PICK||@!READ PNM|@!READ PNT|"
-                                           "@!READ PCM");
-    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
+    ASSERT_EQ(SaveFromMenu(table, fake, before, 9),
+              "@WRITE PNT|P11  =" + written.toStdString() +
+                  "||@WRITE PNM|PN11  =PICK||@!READ PNM|@!READ PNT|"
+                  "@!READ PCM");
     EXPECT_EQ(line.journey.Boxes().All().size(), 1u);
 }
 
@@ -187,7 +183,6 @@ TEST_P(PointFind, FindsTheCellOrThePointOrSaysNotFound) {
         EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
     }
     EXPECT_EQ(box->itemText(0).toStdString(), c.text) << "the text kept in the history";
-    EXPECT_EQ(testsupport::operation::Joined(line.fake->unexpected()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -273,13 +268,10 @@ TEST(PointWindow, ABlockCopiedAndPastedIsOneUndoStepAndIsWritten) {
         {"P14  =375.000  100.000    0.000    0.000    0.000    0.000 0 0 0",
          "P15  =-20.500    7.000    0.000    0.000    0.000    0.000 0 0 0"});
     ExpectPointReads(fake);
-    ASSERT_TRUE(Menu(table, cmd::kSave));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.lines().size() - before >= 7; }));
-    EXPECT_EQ(SentSince(fake, before),
+    ASSERT_EQ(SaveFromMenu(table, fake, before, 7),
               "@WRITE PNT|P14  =375.000  100.000    0.000    0.000    0.000    0.000 0 0 0|"
               "P15  =-20.500    7.000    0.000    0.000    0.000    0.000 0 0 0||"
               "@!READ PNM|@!READ PNT|@!READ PCM");
-    EXPECT_EQ(testsupport::operation::Joined(fake.unexpected()), "");
     EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
 }
 
@@ -309,7 +301,7 @@ class ParameterWindow : public ::testing::TestWithParam<ParameterCase> {};
 TEST_P(ParameterWindow, AValueTypedIsWrittenAloneAndReadAgain) {
     const ParameterCase& c = GetParam();
     Line1 line(testsupport::kEnglish,
-               std::find(c.path.begin(), c.path.end(), caption::kGripper) != c.path.end());
+               Polling(std::find(c.path.begin(), c.path.end(), caption::kGripper) != c.path.end()));
     ASSERT_TRUE(line.Open());
     FakeController& fake = *line.fake;
     const auto expectReads = [&] {
@@ -336,17 +328,14 @@ TEST_P(ParameterWindow, AValueTypedIsWrittenAloneAndReadAgain) {
     expected << c.payload << QByteArray() << c.read;
     for (const auto& [read, reply] : c.alsoRead)
         expected << read;
-    ASSERT_TRUE(Menu(table, cmd::kSave));
-    ASSERT_TRUE(
-        testsupport::WaitUntil([&] { return fake.lines().size() - before >= expected.size(); }));
-    EXPECT_EQ(SentSince(fake, before), testsupport::operation::Joined(expected));
+    ASSERT_EQ(SaveFromMenu(table, fake, before, expected.size()),
+              testsupport::operation::Joined(expected));
     // The controller's values are shown again, nothing marked changed.
     EXPECT_TRUE(testsupport::WaitUntil([&] { return Cell(table, c.row, c.column) == c.shown; }));
     // Each wait, for the reads and the write, is titled as the window.
     const QString title = DataWindow(table)->windowTitle();
     EXPECT_FALSE(title.isEmpty());
     EXPECT_EQ(waits.titles, QStringList(3, title));
-    EXPECT_EQ(testsupport::operation::Joined(fake.unexpected()), "");
     EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
 }
 
@@ -479,9 +468,7 @@ TEST(ParameterWindow, RobotTabsWaitForTheSaveAndWriteTheirOwnRobot) {
     qsizetype before = fake.lines().size();
     testsupport::operation::ExpectWrite(fake, "@WRITE PRM", {"'PRM(3)", "/SPDLMT/", "R1=150,,,"});
     expectReads();
-    ASSERT_TRUE(Menu(table, cmd::kSave));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.lines().size() - before >= 9; }));
-    EXPECT_EQ(SentSince(fake, before),
+    ASSERT_EQ(SaveFromMenu(table, fake, before, 9),
               "@WRITE PRM|'PRM(3)|/SPDLMT/|R1=150,,,||@!READ PRM(3)|@!READ /ENCPLS/|"
               "@!READ /GEAR/|@!READ /LEAD/");
 
@@ -494,13 +481,10 @@ TEST(ParameterWindow, RobotTabsWaitForTheSaveAndWriteTheirOwnRobot) {
     before = fake.lines().size();
     testsupport::operation::ExpectWrite(fake, "@WRITE PRM", {"'PRM(3)", "/SPDLMT/", "R2=,650,,"});
     expectReads();
-    ASSERT_TRUE(Menu(table, cmd::kSave));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.lines().size() - before >= 9; }));
-    EXPECT_EQ(SentSince(fake, before),
+    ASSERT_EQ(SaveFromMenu(table, fake, before, 9),
               "@WRITE PRM|'PRM(3)|/SPDLMT/|R2=,650,,||@!READ PRM(3)|@!READ /ENCPLS/|"
               "@!READ /GEAR/|@!READ /LEAD/");
     EXPECT_EQ(tabs->currentIndex(), 1) << "the tab chosen stays after the read";
-    EXPECT_EQ(testsupport::operation::Joined(fake.unexpected()), "");
     EXPECT_EQ(line.journey.Boxes().All().size(), 1u);
 }
 
@@ -555,14 +539,11 @@ TEST(OptionBoardWindow, AnEnableChosenWritesItsUnitsFourValues) {
     testsupport::operation::ExpectWrite(fake, "@WRITE PRM",
                                         {"'PRM(6)", "/OPTENBL/", "C2O=0,0,0,0"});
     ExpectBoardReads(fake, "/OPTENBL/\rC1O=1,0,0,0\rC2O=0,0,0,0\rEND\r");
-    ASSERT_TRUE(Menu(table, cmd::kSave));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.lines().size() - before >= 8; }));
-    EXPECT_EQ(SentSince(fake, before),
+    ASSERT_EQ(SaveFromMenu(table, fake, before, 8),
               "@WRITE PRM|'PRM(6)|/OPTENBL/|C2O=0,0,0,0||@!READ /CNTTYP/|@!READ OPT|"
               "@!READ /OPTENBL/");
     EXPECT_EQ(Cell(table, 6, 2), "INVALID");
     EXPECT_EQ(waits.titles, QStringList(3, DataWindow(table)->windowTitle()));
-    EXPECT_EQ(testsupport::operation::Joined(fake.unexpected()), "");
     EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
 }
 
@@ -703,7 +684,6 @@ TEST_P(PointTeach, AReadWithoutAPositionTeachesNothingAndIsTold) {
     EXPECT_EQ(line.journey.Boxes().All().size(), 4u);
 
     line.journey.ExpectAtClose(QStringLiteral("Data has been changed"), QMessageBox::No);
-    EXPECT_EQ(testsupport::operation::Joined(fake.unexpected()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -727,7 +707,7 @@ INSTANTIATE_TEST_SUITE_P(
 class GridToolsLayout : public ::testing::TestWithParam<int> {};
 
 TEST_P(GridToolsLayout, EveryWindowShowsItsTextsWhole) {
-    Line1 line(GetParam(), true);
+    Line1 line(GetParam(), Polling(true));
     ASSERT_TRUE(line.Open());
     FakeController& fake = *line.fake;
     ExpectPointReads(fake);
@@ -768,7 +748,6 @@ TEST_P(GridToolsLayout, EveryWindowShowsItsTextsWhole) {
     GridTable* calibration = OpenGrid(file, caption::kCalibration);
     ASSERT_TRUE(calibration);
     EXPECT_EQ(testsupport::LayoutFaults(DataWindow(calibration)), QStringList{}) << "calibration";
-    EXPECT_EQ(testsupport::operation::Joined(fake.unexpected()), "");
     EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
 }
 

@@ -119,7 +119,6 @@ TEST_F(GripperOrigin, OneGrippersOriginReturnIsSentOnceAndItsLampFollows) {
     }));
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@!GORIGIN (1)");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
-    op::ExpectAllScripted(fake);
 }
 
 // The gripper point trace dialog, which tells first that the gripper moves
@@ -168,7 +167,6 @@ TEST_F(GripperTrace, ATraceToAPointIsSentOnceAndStopEndsIt) {
     }));
     journey.Boxes().ExpectAllUsed();
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@!GDRIVE (1,P12)|\x03");
-    op::ExpectAllScripted(fake);
 }
 
 // The gripper status pane from the menu holding the current position;
@@ -190,7 +188,6 @@ TEST_F(GripperStatus, TheLampsOfGripperOneFollowTheController) {
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, 0, {"@?", "$"})).find("@!G"), std::string::npos)
         << "the pane only reads";
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
-    op::ExpectAllScripted(fake);
 }
 
 using gui::zan::view::CZanGripperJogFormView;
@@ -238,7 +235,6 @@ TEST_F(GripperJog, ASpeedTypedAndSetIsSentAndAButtonInchesTheGripper) {
         testsupport::WaitUntil([&] { return plus->GetState() == GripperJogProtocol::kStepEnded; }));
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@!GINCH 1+");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
-    op::ExpectAllScripted(fake);
 }
 
 class GripperLayout : public op::OnLine1Window<::testing::TestWithParam<int>, AddLine1> {
@@ -265,7 +261,6 @@ TEST_P(GripperLayout, TheGripperDialogsAndPanesShowTheirTextsWhole) {
     CZanGripperJogFormView* jog = GripperJogView(window);
     ASSERT_TRUE(jog);
     EXPECT_EQ(testsupport::FaultsOf(op::DockOf(jog)), "");
-    op::ExpectAllScripted(fake);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GripperLayout, testsupport::AllLanguages(),

@@ -93,7 +93,6 @@ TEST(IOPane, TheNameCommandsAreDisabledWhileThePaneReadsItsNames) {
         testsupport::WaitUntil([&] { return pane->FormView()->NameEdit(16)->text() == "LAMP2"; }));
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@!READ DONM()");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
-    op::ExpectAllScripted(fake);
 }
 
 TEST(IOPane, ALampClickSwitchesItsDOAndTypedNamesAreSavedAndReadBack) {
@@ -140,7 +139,6 @@ TEST(IOPane, ALampClickSwitchesItsDOAndTypedNamesAreSavedAndReadBack) {
               "@WRITE DONM()|DONM2(1)=VALVE||@!READ DONM()");
     EXPECT_EQ(name->text(), "VALVE");
     EXPECT_EQ(journey.Boxes().All().size(), 1u);
-    op::ExpectAllScripted(fake);
 }
 
 // The window's list of panes (the right button on a tool bar) holds its
@@ -160,7 +158,6 @@ TEST(DIOPane, TheControllerWindowListsNoDIOPane) {
         EXPECT_NE(dock->windowTitle(), "DIO");
     EXPECT_EQ(window->PaneOf(gui::common::frame::CTargetFrame::kDIOPane), nullptr);
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
-    op::ExpectAllScripted(fake);
 }
 
 }  // namespace

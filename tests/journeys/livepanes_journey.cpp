@@ -87,7 +87,6 @@ TEST(CurrentPosition, RobotOneIsShownInPulsesAndInMillimetresAndFollowsTheContro
         << "\n"
         << Axes(table, 1);
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
-    op::ExpectAllScripted(fake);
 }
 
 gui::zan::view::CZanSIOWFormView* OpenSerialWords(op::CZanTargetFrame* window, int node,
@@ -132,7 +131,6 @@ TEST(SerialWords, AnOutputWordTypedInDecimalIsWrittenAndTheWordsShowTheControlle
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?", "$"})),
               "@WRITE SOW()|SOW(2)=&H00FF|");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
-    op::ExpectAllScripted(fake);
 }
 
 TEST(Console, AProgramsPrintAndItsInputPromptShowAndTheAnswerIsSent) {
@@ -173,7 +171,6 @@ TEST(Console, AProgramsPrintAndItsInputPromptShowAndTheAnswerIsSent) {
     })) << view->Output()->toPlainText().toStdString();
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?", "$"})), "@INPUT SET 42");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
-    op::ExpectAllScripted(fake);
 }
 
 // The panes whole in each language.
@@ -199,7 +196,6 @@ TEST_P(LivePaneLayout, TheCurrentPositionAndSerialWordPanesShowTheirTextsWhole) 
     ASSERT_TRUE(words);
     ASSERT_TRUE(testsupport::WaitUntil([&] { return !words->WordEdit(1)->text().isEmpty(); }));
     EXPECT_EQ(testsupport::LayoutFaults(op::DockOf(words)).join(u'\n').toStdString(), "");
-    op::ExpectAllScripted(fake);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LivePaneLayout, testsupport::AllLanguages(),

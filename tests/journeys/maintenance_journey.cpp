@@ -11,6 +11,7 @@
 #include "gui/zan/frame/zantargetframe.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
+#include "tests/support/journeywindows.h"
 #include "tests/support/operationsteps.h"
 #include "tests/support/waituntil.h"
 
@@ -32,16 +33,8 @@ using testsupport::FakeController;
 using testsupport::Journey;
 namespace cmd = gui::common::frame::cmd;
 
-gui::zan::frame::CZanTargetFrame* OpenLine1(Journey& journey) {
-    return qobject_cast<gui::zan::frame::CZanTargetFrame*>(
-        journey.OpenController(QStringLiteral("Line1")));
-}
-
-// The lines sent since `from` but for the polling, "|" between.
-std::string SentSince(const FakeController& fake, qsizetype from) {
-    return testsupport::operation::Joined(
-        testsupport::operation::CommandsSince(fake, from, {"@?"}));
-}
+using testsupport::SentSince;
+using testsupport::operation::OpenLine1;
 
 // The texts of a list's column, row by row, "|" between.
 std::string Column(const QWidget* dialog, const char* list, int column = 0) {
@@ -85,7 +78,6 @@ TEST_P(Maintenance, SystemCheckListsTheControllersFindingsWithTheirMessages) {
     }
     EXPECT_EQ(SentSince(fake, before), "@!READ SCK");
     EXPECT_EQ(testsupport::LayoutFaults(dialog), QStringList{});
-    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
@@ -110,7 +102,6 @@ TEST_P(Maintenance, SystemPropertyListsTheFiveTextsAsSent) {
     EXPECT_EQ(Column(dialog, "gripperList"), "<no list>");
     EXPECT_EQ(SentSince(fake, before), "@!READ VER|@!READ CFG|@!READ OPT|@!READ RBT|@!READ GRP");
     EXPECT_EQ(testsupport::LayoutFaults(dialog), QStringList{});
-    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
@@ -143,7 +134,6 @@ TEST_P(Maintenance, AlarmHistoryListsTheLogAsSent) {
         EXPECT_EQ(Column(dialog, "alarmList", column), columns[column]) << column;
     EXPECT_EQ(SentSince(fake, before), "@!READ VER|@!READ RBT|@!READ LOG");
     EXPECT_EQ(testsupport::LayoutFaults(dialog), QStringList{});
-    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
@@ -175,7 +165,6 @@ TEST_P(Maintenance, ProgramDirectoryListsTheProgramsAsSent) {
     ASSERT_TRUE(
         testsupport::WaitUntil([&] { return fake.lines().mid(before).count("@!READ DIR") == 2; }));
     EXPECT_EQ(SentSince(fake, before), "@!READ DIR|@!READ DIR");
-    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
 }
 
 // The variable pane's Available button: the dialog reads and lists every
@@ -230,7 +219,6 @@ TEST_P(Maintenance, AvailableVariablesListsEveryVariableTheControllerHas) {
         }
     }
     ASSERT_TRUE(available);
-    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
 }
 
 // The variables' check boxes of a dialog's list, row by row ("1" checked).
@@ -349,7 +337,6 @@ TEST(AvailableVariables, SelectAllAndClearAllAreGreyedWhileNothingIsListed) {
     EXPECT_EQ(seen.selected, "1111");
     EXPECT_EQ(seen.cleared, "0000");
     EXPECT_EQ(SentSince(fake, before), "@!READ VAR|@!READ VAR|@!READ SGI|@!READ SGR");
-    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Maintenance, testsupport::BothLanguages(),

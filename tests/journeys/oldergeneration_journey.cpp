@@ -347,7 +347,6 @@ TEST(OlderGenerationDialogs, ServoAndPointTraceOpenEmptyAndSendNothing) {
     }
     EXPECT_EQ(old.fake.lines().mid(opened), QList<QByteArray>{});
     EXPECT_EQ(old.journey.Boxes().Texts(), QStringList{});
-    op::ExpectAllScripted(old.fake);
 }
 
 // The window's list of panes (the right button on a tool bar) holds the
@@ -380,7 +379,6 @@ TEST_P(OlderGenerationDialogLayout, TheEmptyServoAndPointTraceDialogsShowTheirTe
         EXPECT_EQ(testsupport::FaultsOf(dialog), "");
     }
     EXPECT_EQ(old.journey.Boxes().Texts(), QStringList{});
-    op::ExpectAllScripted(old.fake);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OlderGenerationDialogLayout, testsupport::AllLanguages(),

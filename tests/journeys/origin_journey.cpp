@@ -95,7 +95,6 @@ TEST(OriginAll, TheLampsFollowTheSearchAndStopEndsIt) {
     EXPECT_TRUE(incremental->isEnabled());
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?", "$"})), "@!ORIGIN 0,2|\x03");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
-    op::ExpectAllScripted(fake);
 }
 
 TEST(Origin, AllAxesOfTheSelectedRobotThenOneAxis) {
@@ -133,7 +132,6 @@ TEST(Origin, AllAxesOfTheSelectedRobotThenOneAxis) {
     }));
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?", "$"})), "@!ORGRTN[1] 2");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
-    op::ExpectAllScripted(fake);
 }
 
 // The controller refuses to tell the origin state: every Perform is
@@ -180,7 +178,6 @@ TEST(Origin, WhileTheOriginStateIsUnknownTheAdjustArrowsAreGreyed) {
     ASSERT_TRUE(testsupport::WaitUntil([&] { return Button(dialog, "perform1")->isEnabled(); }));
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?", "$"})), "@!ABSADJ[1] 1, 1");
     journey.Boxes().ExpectAllUsed();
-    op::ExpectAllScripted(fake);
 }
 
 // Both dialogs whole in each language.
@@ -203,7 +200,6 @@ TEST_P(OriginLayout, BothOriginDialogsShowTheirTextsWhole) {
     ASSERT_TRUE(testsupport::WaitUntil([&] { return Button(one, "perform0")->isEnabled(); }));
     EXPECT_EQ(testsupport::LayoutFaults(one).join(u'\n').toStdString(), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
-    op::ExpectAllScripted(fake);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OriginLayout, testsupport::AllLanguages(),

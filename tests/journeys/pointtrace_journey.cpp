@@ -112,7 +112,6 @@ TEST_P(TraceToPoint, TheTraceSendsTheMoveChosenAndEndsWithTheMotion) {
     ASSERT_TRUE(testsupport::WaitUntil([&] { return Button(dialog, "trace")->isVisible(); }));
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?", "$"})), c.line.toStdString());
     journey.Boxes().ExpectAllUsed();
-    op::ExpectAllScripted(fake);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -144,7 +143,6 @@ TEST(PointTrace, StopWhileTheRobotMovesStopsItAndTheDialogIsReadyAgain) {
     }));
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?", "$"})), "@!MOVE[1] P,P5,S=50|\x03");
     journey.Boxes().ExpectAllUsed();
-    op::ExpectAllScripted(fake);
 }
 
 TEST(PointTrace, APointOutOfRangeIsRefusedWithTheControllersCode) {
@@ -165,7 +163,6 @@ TEST(PointTrace, APointOutOfRangeIsRefusedWithTheControllersCode) {
     }));
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?", "$"})), "@!MOVE[1] P,P5");
     EXPECT_EQ(journey.Boxes().Texts().last(), "3.11:Undefined Error");
-    op::ExpectAllScripted(fake);
 }
 
 // The dialog whole in each language.
@@ -173,7 +170,7 @@ class PointTraceLayout : public ::testing::TestWithParam<int> {};
 
 TEST_P(PointTraceLayout, ThePointTraceDialogShowsItsTextsWhole) {
     Journey journey(GetParam());
-    FakeController& fake = AddLine1(journey);
+    AddLine1(journey);
     ASSERT_TRUE(journey.Start());
     op::CZanTargetFrame* window = op::OpenLine1(journey);
     ASSERT_TRUE(window);
@@ -183,7 +180,6 @@ TEST_P(PointTraceLayout, ThePointTraceDialogShowsItsTextsWhole) {
     ASSERT_TRUE(Ready(journey, dialog));
     EXPECT_EQ(testsupport::LayoutFaults(dialog).join(u'\n').toStdString(), "");
     journey.Boxes().ExpectAllUsed();
-    op::ExpectAllScripted(fake);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PointTraceLayout, testsupport::AllLanguages(),

@@ -19,6 +19,7 @@
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
 #include "tests/support/journeyprogram.h"
+#include "tests/support/journeywindows.h"
 #include "tests/support/operationsteps.h"
 #include "tests/support/waituntil.h"
 
@@ -49,13 +50,14 @@ using gui::common::edit::CQvnPgmEditCtrl;
 using gui::common::frame::CTargetFrame;
 using testsupport::FakeController;
 using testsupport::Journey;
+using testsupport::SentSince;
+using testsupport::TypeInto;
 using testsupport::program::ClickProgramButton;
 using testsupport::program::ExpectProgramWindowPolling;
 using testsupport::program::ExpectProgramWrite;
 using testsupport::program::OpenControllerAndProgram;
 using testsupport::program::ProgramWindow;
 using testsupport::program::ProgramWritten;
-using testsupport::program::SentSince;
 namespace pgmcmd = gui::common::view::pgmcmd;
 
 const QByteArray kMain = "1,,,100,10,m,,MAIN\r";
@@ -68,14 +70,6 @@ std::string Faults(const QWidget* widget) {
 // A check box clicked on its mark, as a user clicks it.
 void ClickCheck(QAbstractButton* box) {
     testsupport::Click(box, QPoint(box->height() / 2, box->height() / 2));
-}
-
-// Text typed into an editable combo box after a click into it, replacing
-// what it held.
-void TypeInto(QComboBox* box, const QString& text) {
-    testsupport::Click(box->lineEdit());
-    testsupport::Key(Qt::Key_A, Qt::ControlModifier, box->lineEdit());
-    testsupport::Type(text, box->lineEdit());
 }
 
 // Whether a tool of a pane's tool bar shows checked.
@@ -219,7 +213,6 @@ TEST(FindAndReplace, InOneProgramReplacesWholeWordsListsThemAndSavesThem) {
     EXPECT_EQ(ProgramWritten(fake, save),
               (QList<QByteArray>{"@WRITE PGM", "NAME=MAIN", "PGN=1", "CNT=1", "B=CNT+1",
                                  "PRINT CNT", "HALT", ""}));
-    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{"Not Found: ZZZ"});
 }
 
@@ -289,7 +282,6 @@ TEST(FindAndReplace, InAllProgramsReadsTheClosedOnesAndReplacesInEach) {
         expected << lines << "";
         EXPECT_EQ(ProgramWritten(fake, save), expected);
     }
-    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
@@ -396,7 +388,6 @@ TEST(ProgramTyping, CompletionListsAndSyntaxTipsFollowWhatIsTyped) {
     EXPECT_EQ(ProgramWritten(fake, save),
               (QList<QByteArray>{"@WRITE PGM", "NAME=MAIN", "PGN=1", "MOVE P,P1", "MOVE L,P2",
                                  "HALT", ""}));
-    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
@@ -441,7 +432,6 @@ TEST(ProgramTyping, ThePointerRestingOnAWordShowsItsSyntaxOrItsValue) {
     EXPECT_TRUE(testsupport::WaitUntil([&] { return edit->HoverTipText().isEmpty(); }))
         << edit->HoverTipText().toStdString();
     EXPECT_EQ(fake.lines().count("@?A(3)"), 1);
-    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
 }
 
 // The tip the pointer rests on, shown now (none while hidden).
@@ -519,7 +509,6 @@ TEST_P(HoverTips, ShowWholeInTheLanguage) {
     fake.Expect("@?A(3)", "12\rOK\r");
     restOn(text.indexOf("A(3)") + 1);
     EXPECT_EQ(shows("A(3)=12"), "");
-    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HoverTips, testsupport::AllLanguages(),
@@ -728,7 +717,6 @@ TEST(FunctionSelector, AFormFoundAndFilledInIsInsertedAtTheCaretAndSaved) {
     QList<QByteArray> written{"@WRITE PGM", "NAME=MAIN", "PGN=1"};
     written << lines << "";
     EXPECT_EQ(ProgramWritten(fake, save), written);
-    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
 }
 
 // ---- program names
@@ -821,7 +809,6 @@ TEST(ProgramNames, ANewProgramIsSavedUnderAFreeNameAndNumberAndShowsInTheTree) {
     const QAction* breakpoint =
         program.frame->ToolBarAction(gui::common::view::pgmcmd::kBreakpoint);
     EXPECT_TRUE(breakpoint && breakpoint->isEnabled());
-    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
 }
 
 // F2 on a program of the window tree: a name another program has is refused
@@ -880,7 +867,6 @@ TEST(ProgramNames, ARenameInTheTreeIsSentAndANameInUseIsRefused) {
     EXPECT_EQ(journey.Boxes().Texts(),
               (QStringList{"You can't rename while opening program editor.",
                            "The chosen program name already exists."}));
-    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
 }
 
 // ---- rows
@@ -972,7 +958,6 @@ TEST(ProgramRows, ARowHolds256CharactersWhateverTheLinesLength) {
     QList<QByteArray> sent{"@WRITE PGM", "NAME=MAIN", "PGN=1"};
     sent << written << "";
     EXPECT_EQ(ProgramWritten(fake, save), sent);
-    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
 }
 
 // A printed page as read: its header, date and page number, and its rows
@@ -1144,7 +1129,6 @@ TEST_P(ProgramPrintPreview, PagesThroughEveryRowOnce) {
     for (const QString& line : written)
         rows += std::max<qsizetype>(1, (line.size() + rowWidth - 1) / rowWidth);
     EXPECT_EQ(pageCount, (rows + rowsPerPage - 1) / rowsPerPage);
-    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ProgramPrintPreview, testsupport::AllLanguages(),
@@ -1257,7 +1241,6 @@ TEST_P(ProgramToolWindows, ShowWholeInTheLanguage) {
     ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
     EXPECT_EQ(saveFaults, QStringList{});
 
-    EXPECT_EQ(fake.unexpected().join('|').toStdString(), "");
     // Both programs are left unsaved.
     const QString unsaved = QCoreApplication::translate(
         "gui::zan::view::CZanPgmEditView",

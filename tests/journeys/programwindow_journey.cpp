@@ -9,6 +9,7 @@
 #include "gui/common/frame/targetframe.h"
 #include "gui/common/view/pgmeditview.h"
 #include "tests/support/journey.h"
+#include "tests/support/journeyprogram.h"
 #include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
@@ -26,43 +27,13 @@ namespace {
 using gui::common::edit::CQvnPgmEditCtrl;
 using gui::common::frame::CTargetPgmEditFrame;
 using testsupport::Journey;
+using testsupport::program::OpenMain;
+using testsupport::program::ProgramWindow;
+using testsupport::program::ProgramWritten;
 using Sci = QsciScintillaBase;
 
 const QByteArray kMain = "1,,,100,10,m,,MAIN\r";
 const QString kJapanese = QString::fromUtf16(u"\u65e5\u672c\u8a9e\u30c6\u30b9\u30c8");
-
-// The program window and its editor, once MAIN is open.
-struct ProgramWindow {
-    gui::common::frame::CTargetFrame* window = nullptr;
-    CTargetPgmEditFrame* frame = nullptr;
-    CQvnPgmEditCtrl* edit = nullptr;
-};
-
-// Double-clicks MAIN in the window tree; the controller answers the read
-// with `lines` (CR ended).
-ProgramWindow OpenMain(Journey& journey, testsupport::FakeController& fake,
-                       const QByteArray& lines) {
-    QMainWindow* window = journey.OpenController("Line1");
-    auto* tree = testsupport::Find<QAbstractItemView>(window, "WindowTreeCtrl");
-    auto* area = testsupport::Find<QMdiArea>(window, "DataWindows");
-    if (!tree || !area)
-        return {};
-    fake.Expect("@!READ <MAIN>", "NAME=MAIN\r" + lines + "\rEND\r");
-    testsupport::DoubleClick(tree, testsupport::FindItem(tree, "MAIN"));
-    if (!testsupport::WaitUntil([&] { return area->subWindowList().size() == 1; }))
-        return {};
-    ProgramWindow program;
-    program.window = qobject_cast<gui::common::frame::CTargetFrame*>(window);
-    program.frame = qobject_cast<CTargetPgmEditFrame*>(area->subWindowList()[0]);
-    auto* view = program.frame
-                     ? dynamic_cast<gui::common::view::CPgmEditView*>(program.frame->ActiveView())
-                     : nullptr;
-    program.edit = view ? view->GetEditCtrl() : nullptr;
-    // What the user sees of the program window, once its bars are laid out.
-    testsupport::WaitUntil([&] { return testsupport::LayoutFaults(program.frame).isEmpty(); });
-    EXPECT_EQ(testsupport::LayoutFaults(program.frame).join(u'\n').toStdString(), "");
-    return program;
-}
 
 // A click on the controller window's toolbar button of a command, which
 // goes to the active program window.
@@ -85,33 +56,13 @@ void TypePrintLine(CQvnPgmEditCtrl* edit) {
 }
 
 // The controller's side of a write of MAIN (program 1) and the directory
-// read after it. The program's lines (`written`) get no reply, its closing
-// empty line "OK".
+// read after it.
 void ExpectProgramWrite(testsupport::FakeController& fake, const QList<QByteArray>& written) {
-    fake.Expect("@WRITE PGM", "READY\r");
-    fake.Expect("NAME=MAIN", "");
-    fake.Expect("PGN=1", "");
-    for (const QByteArray& line : written)
-        fake.Expect(line, "");
-    fake.Expect({.expect = "", .reply = "OK\r"});
-    fake.Expect("@!READ DIR", kMain + "\rEND\r");
-    // The program's breakpoints follow it: none.
-    fake.Expect("@BREAK <MAIN>(0),0", "OK\r");
+    testsupport::program::ExpectProgramWrite(fake, "MAIN", 1, written, kMain);
 }
 
 bool WrotePrograms(const testsupport::FakeController& fake) {
     return fake.lines().contains("@WRITE PGM");
-}
-
-// The lines of the program write, from the write command to the closing
-// empty line.
-QList<QByteArray> ProgramWritten(const testsupport::FakeController& fake) {
-    const QList<QByteArray> lines = fake.lines();
-    const qsizetype start = lines.indexOf("@WRITE PGM");
-    if (start < 0)
-        return {};
-    const qsizetype end = lines.indexOf("", start);
-    return lines.mid(start, end < 0 ? -1 : end - start + 1);
 }
 
 // The write ended: the directory was read again after it (once more than

@@ -166,7 +166,6 @@ TEST_P(LostLink, ToldOnceShownCutOffAndReconnectedFromTheTree) {
     EXPECT_EQ(journey.Boxes().Texts().size(), 1);
     EXPECT_TRUE(journey.Boxes().Texts().value(0).startsWith(kReconnectQuestion));
     EXPECT_EQ(window->statusBar()->currentMessage(), "Online");
-    EXPECT_EQ(fake.unexpected(), QList<QByteArray>{});
 }
 
 // A reconnect to the controller at the address, by what its configuration

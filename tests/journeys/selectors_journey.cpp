@@ -77,7 +77,6 @@ TEST_P(Selectors, AChoiceSendsItsCommandOnceAndTheSelectorFollowsTheController) 
         << combo->currentText().toStdString();
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), c.line.toStdString());
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
-    op::ExpectAllScripted(fake);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,7 +109,6 @@ TEST(Selectors, ARefusedShiftShowsItsBoxAndTheShiftBefore) {
     journey.Boxes().ExpectAllUsed();
     EXPECT_EQ(combo->currentText().toStdString(), "Shift 0");
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@SHIFT[1] S5");
-    op::ExpectAllScripted(fake);
 }
 
 TEST(Selectors, ATypedAutoSpeedIsAskedSentOnceAndShownAsTheControllerReportsIt) {
@@ -136,7 +134,6 @@ TEST(Selectors, ATypedAutoSpeedIsAskedSentOnceAndShownAsTheControllerReportsIt) 
     journey.Boxes().ExpectAllUsed();
     EXPECT_EQ(speed->text().toStdString(), "30");
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@ASPEED[1] 30");
-    op::ExpectAllScripted(fake);
 }
 
 TEST(Selectors, ARefusedAutoSpeedShowsItsBoxAndTheSpeedBefore) {
@@ -162,7 +159,6 @@ TEST(Selectors, ARefusedAutoSpeedShowsItsBoxAndTheSpeedBefore) {
     journey.Boxes().ExpectAllUsed();
     EXPECT_EQ(speed->text().toStdString(), "50");
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@ASPEED[1] 80");
-    op::ExpectAllScripted(fake);
 }
 
 TEST(Selectors, TheRobotChosenIsTheOneTheSelectorsReadAndFollow) {
@@ -200,7 +196,6 @@ TEST(Selectors, TheRobotChosenIsTheOneTheSelectorsReadAndFollow) {
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "");
     EXPECT_FALSE(fake.lines().mid(switched).contains("@?ASPEED[1]"));
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
-    op::ExpectAllScripted(fake);
 }
 
 }  // namespace

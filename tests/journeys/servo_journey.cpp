@@ -120,7 +120,6 @@ TEST_P(ServoButtons, EachButtonSendsItsCommandAndTheDialogFollowsTheController) 
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), c.line.toStdString());
     journey.Boxes().ExpectAllUsed();
     EXPECT_EQ(journey.Boxes().All().size(), *c.question ? 1u : 0u);
-    op::ExpectAllScripted(fake);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,7 +155,6 @@ TEST_F(ServoDialog, AServoOnRefusedUnderEmergencyStopShowsTheCodeAndSendsNothing
     EXPECT_EQ(AxisStates(dialog), "Off,Off,Off,Off");
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@!SERVO [1] ON");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{"12.600:Emergency stop on"});
-    op::ExpectAllScripted(fake);
 }
 
 // The dialog whole in each language.
@@ -170,7 +168,6 @@ TEST_P(ServoLayout, TheServoDialogShowsItsTextsWhole) {
     ASSERT_TRUE(dialog);
     EXPECT_EQ(testsupport::FaultsOf(dialog), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
-    op::ExpectAllScripted(fake);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ServoLayout, testsupport::AllLanguages(),

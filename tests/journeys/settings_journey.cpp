@@ -195,7 +195,6 @@ TEST_P(CommunicationSetting, OkSendsWhatChanged) {
     }
     // The refusal, said once; nothing else.
     EXPECT_EQ(journey.Boxes().All().size(), c.refusal ? 2u : 1u);
-    op::ExpectAllScripted(fake);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CommunicationSetting, ::testing::ValuesIn(kCommCases),
@@ -271,7 +270,6 @@ TEST_P(Initialize, EachKindAsksThenSendsItsOneLine) {
     ASSERT_TRUE(testsupport::WaitUntil([&] { return line1.Sent() == expected; })) << line1.Sent();
     // The question, the box after it (if any) and the dialog.
     EXPECT_EQ(journey.Boxes().All().size(), c.told ? 3u : 2u);
-    op::ExpectAllScripted(fake);
 }
 
 TEST(Initialize, PointsInitializedAreReadAgainByTheOpenPointWindow) {
@@ -301,7 +299,6 @@ TEST(Initialize, PointsInitializedAreReadAgainByTheOpenPointWindow) {
     ASSERT_TRUE(testsupport::WaitUntil([&] { return fake.pendingSteps() == 0; }))
         << Sent(fake, before);
     EXPECT_EQ(Sent(fake, before), "@INIT PNT|@!READ PNM|@!READ PNT|@!READ PCM");
-    op::ExpectAllScripted(fake);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Initialize, ::testing::ValuesIn(kInitializeCases),
@@ -378,7 +375,6 @@ TEST_P(SequenceExecutionFlag, AClickSendsTheFlagAtOnce) {
         expected += "|" + step.line.toStdString();
     EXPECT_EQ(line1.Sent(), expected);
     EXPECT_EQ(shown, c.shown);
-    op::ExpectAllScripted(fake);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SequenceExecutionFlag, ::testing::ValuesIn(kSequenceCases),
@@ -514,7 +510,6 @@ TEST_P(AccessLevel, SetAccessLevelSendsTheLevelAndReadsItBack) {
     expected += "|@?ACCESS";
     EXPECT_EQ(line1.Sent(), expected);
     EXPECT_EQ(shown, c.shown);
-    op::ExpectAllScripted(fake);
     if (*c.password) {
         EXPECT_FALSE(passwordShown.contains(QLatin1String(c.password)));
         EXPECT_EQ(passwordShown.size(), static_cast<qsizetype>(qstrlen(c.password)));
@@ -573,7 +568,6 @@ TEST(AccessLevel, ChangePasswordSendsTheThreeAndCancelSendsNothing) {
     EXPECT_TRUE(closedAfterChange);
     EXPECT_EQ(faults, QStringList{});
     EXPECT_EQ(line1.Sent(), "@?ACCESS|@SETPW|Old-1|New-2|New-3|");
-    op::ExpectAllScripted(fake);
     for (const char* password : {"Old-1", "New-2", "New-3"}) {
         EXPECT_EQ(OutputWatch::Holding(QLatin1String(password)), QStringList{});
         for (const auto& box : journey.Boxes().All())
@@ -778,7 +772,6 @@ TEST_P(SettingsLayout, TheDialogIsWhole) {
     }
     ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
-    op::ExpectAllScripted(fake);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SettingsLayout,

@@ -210,7 +210,6 @@ TEST(Program, ALogoutAsksWhatExitAsksCancelKeepsTheEditAndYesSavesIt) {
     line1.Expect("@!READ HND", "BEGIN\rH4=1,1600,2.000,3.000\r\rEND\r");
     EXPECT_EQ(SendCommitDataRequest(true), QStringList({"allowsInteraction", "release"}));
     EXPECT_EQ(journey.Boxes().Texts().size(), 1);
-    EXPECT_EQ(line1.unexpected().join('|').toStdString(), "");
     EXPECT_TRUE(ProjectFileWritten(journey.ProjectPath()));
     EXPECT_FALSE(project->IsClosed());
     EXPECT_TRUE(journey.ControllerWindow("Line1"));

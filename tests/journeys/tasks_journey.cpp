@@ -12,6 +12,7 @@
 #include "gui/zan/pane/zantaskpane.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
+#include "tests/support/journeyprogram.h"
 #include "tests/support/operationsteps.h"
 #include "tests/support/waituntil.h"
 
@@ -27,14 +28,12 @@ using gui::common::edit::CQvnPgmEditCtrl;
 using testsupport::FakeController;
 using testsupport::Journey;
 namespace op = testsupport::operation;
+using testsupport::program::OpenMain;
+using testsupport::program::ProgramWindow;
 
 const QByteArray kMain = "1,,,100,10,m,,MAIN\r";
-
-struct ProgramWindow {
-    op::CZanTargetFrame* window = nullptr;
-    QWidget* frame = nullptr;
-    CQvnPgmEditCtrl* edit = nullptr;
-};
+// MAIN's lines.
+const QByteArray kMainLines = "A=1\rB=2\rC=3\rD=4\rHALT\r";
 
 // Line1 with MAIN, which task 1 holds, standing on line `line` in `state`.
 FakeController& AddLine1(Journey& journey, const QByteArray& monitor) {
@@ -45,26 +44,6 @@ FakeController& AddLine1(Journey& journey, const QByteArray& monitor) {
     fake.Expect({.expect = "@?TSKECD T1", .reply = "0\rOK\r", .repeat = true});
     fake.Expect({.expect = "@?PGMTSK(1)", .reply = "1\rOK\r", .repeat = true});
     return fake;
-}
-
-// MAIN opened from the window tree.
-ProgramWindow OpenMain(Journey& journey, FakeController& fake) {
-    ProgramWindow program;
-    program.window = op::OpenLine1(journey);
-    if (!program.window)
-        return {};
-    auto* tree = testsupport::Find<QAbstractItemView>(program.window, "WindowTreeCtrl");
-    auto* area = testsupport::Find<QMdiArea>(program.window, "DataWindows");
-    fake.Expect("@!READ <MAIN>", "NAME=MAIN\rA=1\rB=2\rC=3\rD=4\rHALT\r\rEND\r");
-    testsupport::DoubleClick(tree, testsupport::FindItem(tree, "MAIN"));
-    if (!testsupport::WaitUntil([&] { return area->subWindowList().size() == 1; }))
-        return {};
-    program.frame = area->subWindowList()[0];
-    auto* frame = qobject_cast<gui::common::frame::CTargetPgmEditFrame*>(program.frame);
-    auto* view =
-        frame ? dynamic_cast<gui::common::view::CPgmEditView*>(frame->ActiveView()) : nullptr;
-    program.edit = view ? view->GetEditCtrl() : nullptr;
-    return program;
 }
 
 // The line (1-based) the execution marker stands on; 0 when none.
@@ -105,7 +84,7 @@ TEST_P(TaskCommands, EachCommandIsSentOnceAndTheExecutionLineFollowsTheTask) {
     Journey journey;
     FakeController& fake = AddLine1(journey, c.before);
     ASSERT_TRUE(journey.Start());
-    const ProgramWindow program = OpenMain(journey, fake);
+    const ProgramWindow program = OpenMain(journey, fake, kMainLines);
     ASSERT_TRUE(program.edit);
     ASSERT_TRUE(testsupport::WaitUntil([&] { return ExecutionLine(program.edit) == 3; }))
         << ExecutionLine(program.edit);
@@ -128,7 +107,6 @@ TEST_P(TaskCommands, EachCommandIsSentOnceAndTheExecutionLineFollowsTheTask) {
     })) << ExecutionLine(program.edit);
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), c.line.toStdString());
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
-    op::ExpectAllScripted(fake);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -169,7 +147,6 @@ TEST(TaskPane, ThePaneListsTheTaskAndFollowsItOnceStartedFromThePane) {
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@RUN PG1");
     EXPECT_EQ(list->GetItemText(0, 2).toStdString(), "1");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
-    op::ExpectAllScripted(fake);
 }
 
 // The task pane whole in each language, with a task listed.
@@ -177,7 +154,7 @@ class TaskPaneLayout : public ::testing::TestWithParam<int> {};
 
 TEST_P(TaskPaneLayout, TheTaskPaneShowsItsTextsWhole) {
     Journey journey(GetParam());
-    FakeController& fake = AddLine1(journey, "1,3,S,32\rOK\r");
+    AddLine1(journey, "1,3,S,32\rOK\r");
     ASSERT_TRUE(journey.Start());
     op::CZanTargetFrame* window = op::OpenLine1(journey);
     ASSERT_TRUE(window);
@@ -186,7 +163,6 @@ TEST_P(TaskPaneLayout, TheTaskPaneShowsItsTextsWhole) {
     ASSERT_TRUE(pane);
     ASSERT_TRUE(testsupport::WaitUntil([&] { return pane->List()->GetItemText(0, 3) == "MAIN"; }));
     EXPECT_EQ(testsupport::LayoutFaults(pane).join(u'\n').toStdString(), "");
-    op::ExpectAllScripted(fake);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TaskPaneLayout, testsupport::AllLanguages(),

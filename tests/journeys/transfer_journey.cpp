@@ -88,7 +88,7 @@ QString FileBeside(const Journey& journey, const QString& name) {
 }
 
 // What a controller was sent from `from` on, but for the monitor's polls.
-QList<QByteArray> SentSince(const FakeController& fake, qsizetype from) {
+QList<QByteArray> SentButPolls(const FakeController& fake, qsizetype from) {
     QList<QByteArray> sent;
     for (const QByteArray& line : fake.lines().mid(from)) {
         const bool poll =
@@ -213,7 +213,7 @@ TEST_F(Backup, AControllerBackedUpFromItsWindowIsInTheFileNamed) {
 
     EXPECT_EQ(title, "Controller Backup");
     EXPECT_EQ(rows, (QStringList{"Program", "MAIN", "Point"}));
-    EXPECT_EQ(SentSince(fake, before),
+    EXPECT_EQ(SentButPolls(fake, before),
               (QList<QByteArray>{"@!READ TAG", "@!READ <MAIN>", "@!READ PNT"}));
     EXPECT_EQ(FileBytes(path).toStdString(), kBackupFile.toStdString());
     QStringList boxes;
@@ -247,7 +247,7 @@ TEST_F(Backup, IntoAFileOfNoDataKindIsRefusedAndTheFileKeepsItsBytes) {
 
     EXPECT_FALSE(okEnabled);
     EXPECT_EQ(MessageTexts(journey), (QStringList{"Do overwrite?", "This file is not supported."}));
-    EXPECT_EQ(SentSince(fake, before), QList<QByteArray>{"@!READ TAG"});
+    EXPECT_EQ(SentButPolls(fake, before), QList<QByteArray>{"@!READ TAG"});
     EXPECT_EQ(FileBytes(path), bytes);
 }
 
@@ -308,7 +308,7 @@ TEST_P(Restore, WhatIsCheckedGoesToTheControllerAndItsWindowReadsItsProgramsAgai
     EXPECT_EQ(rows, data.checked.isEmpty() ? everything : data.checked);
     QList<QByteArray> expected = data.writes;
     expected << "@!READ DIR";
-    EXPECT_EQ(SentSince(fake, before), expected);
+    EXPECT_EQ(SentButPolls(fake, before), expected);
     EXPECT_EQ(FileBytes(path), kBackupFile);
 }
 
@@ -360,7 +360,7 @@ TEST_P(Stopped, TheUserIsToldWhatWasDoneAndNothingLooksComplete) {
         QObject::connect(&user, &QTimer::timeout, [&, first] {
             auto* wait = qobject_cast<gui::common::dlg::CommandWaitDlg*>(
                 testsupport::FindWindow(QStringLiteral("gui::common::dlg::CommandWaitDlg")));
-            if (SentSince(fake, before) != first || !wait)
+            if (SentButPolls(fake, before) != first || !wait)
                 return;
             user.stop();
             testsupport::Click(wait->CancelButton());
@@ -386,7 +386,7 @@ TEST_P(Stopped, TheUserIsToldWhatWasDoneAndNothingLooksComplete) {
         ASSERT_TRUE(op::WaitForLine(fake, "@!READ DIR"));
         sent << "@!READ DIR";
     }
-    EXPECT_EQ(SentSince(fake, before), sent);
+    EXPECT_EQ(SentButPolls(fake, before), sent);
     EXPECT_EQ(MessageTexts(journey).last().toStdString(), data.told.toStdString());
     if (data.backup) {
         EXPECT_FALSE(QFile::exists(path)) << FileBytes(path).toStdString();
@@ -516,7 +516,7 @@ TEST_P(LostDuringBackup, LeavesNoFileThatLooksLikeABackupAndItsBoxesStayOverTheD
     });
     ASSERT_TRUE(ChooseAndAnswer(journey, window, cmd::kControllerBackup));
 
-    EXPECT_EQ(SentSince(fake, before),
+    EXPECT_EQ(SentButPolls(fake, before),
               (QList<QByteArray>{"@!READ TAG", "@!READ <MAIN>", "@!READ PNT"}));
     ASSERT_EQ(seen.size(), 2u);
     for (const Seen& box : seen) {
@@ -564,9 +564,9 @@ TEST(Copy, OneControllerCopiedToAnotherFromTheProjectWindow) {
 
     EXPECT_EQ(from, kLine1);
     EXPECT_EQ(to, kLine2);
-    EXPECT_EQ(SentSince(source, 0),
+    EXPECT_EQ(SentButPolls(source, 0),
               (QList<QByteArray>{"", "@!READ TAG", "@!READ ALL", "@!READ <MAIN>", "@!READ PNT"}));
-    EXPECT_EQ(SentSince(destination, 0),
+    EXPECT_EQ(SentButPolls(destination, 0),
               (QList<QByteArray>{"", "@WRITE PGM", "NAME=MAIN", "HALT", "", "@WRITE PNT",
                                  kReadPoint, "", "@?PGN(\"MAIN\")"}));
     // Both are let go again once the copy has ended.
@@ -626,7 +626,7 @@ TEST(Copy, AllCheckAndAllUncheckWaitForTheSourceToListItsData) {
     EXPECT_FALSE(seen.okAfterUncheck);
     EXPECT_EQ(seen.afterCheck, (QStringList{"Program", "MAIN", "Point"}));
     EXPECT_TRUE(seen.okAfterCheck);
-    EXPECT_EQ(SentSince(source, 0), (QList<QByteArray>{"", "@!READ TAG"}));
+    EXPECT_EQ(SentButPolls(source, 0), (QList<QByteArray>{"", "@!READ TAG"}));
     EXPECT_TRUE(testsupport::WaitUntil([&] { return !source.hasClient(); }));
 }
 

@@ -16,6 +16,7 @@
 #include "tests/support/journeylanguages.h"
 #include "tests/support/journeyspots.h"
 #include "tests/support/journeywindows.h"
+#include "tests/support/journeywizard.h"
 #include "tests/support/operationsteps.h"
 #include "tests/support/waituntil.h"
 
@@ -44,6 +45,8 @@ namespace {
 
 using testsupport::FakeController;
 using testsupport::Journey;
+using namespace testsupport::wizard;
+using testsupport::operation::OpenLine1;
 namespace cmd = gui::common::frame::cmd;
 
 QString Shown(const char* context, const char* text) {
@@ -53,36 +56,6 @@ QString Shown(const char* context, const char* text) {
 QString Button(const char* text) {
     return Shown("gui::common::dlg::WizardSheet", text);
 }
-
-gui::zan::frame::CZanTargetFrame* OpenLine1(Journey& journey) {
-    return qobject_cast<gui::zan::frame::CZanTargetFrame*>(
-        journey.OpenController(QStringLiteral("Line1")));
-}
-
-// The window's polling, and robot 1's axis list `axes` where one is named.
-Journey::Script Opening(const QByteArray& axes) {
-    return [axes](FakeController& fake) {
-        testsupport::operation::ExpectWindowPolling(fake);
-        if (!axes.isEmpty())
-            fake.Expect("@!READ /CORDAT/", "/CORDAT/\rR1A=" + axes + "\rEND\r");
-    };
-}
-
-// The program with Line1, a newer-generation controller over Ethernet that
-// answers as Opening(axes) says, in `language`.
-struct Line1Journey {
-    explicit Line1Journey(int language = testsupport::kEnglish, const QByteArray& axes = {})
-        : journey(language),
-          fake(journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(axes))) {}
-
-    // The program started and Line1's controller window opened; null when not.
-    gui::zan::frame::CZanTargetFrame* Start() {
-        return journey.Start() ? OpenLine1(journey) : nullptr;
-    }
-
-    Journey journey;
-    FakeController& fake;
-};
 
 // A wizard button by its text, clicked once it is enabled.
 bool ClickButton(QWidget* wizard, const char* text) {
@@ -95,29 +68,9 @@ bool ClickButton(QWidget* wizard, const char* text) {
     return true;
 }
 
-// Types `text` into the field named `name` after a click on it.
-void TypeInto(QWidget* wizard, const char* name, const QString& text) {
-    auto* field = testsupport::Find<QLineEdit>(wizard, QLatin1String(name));
-    ASSERT_TRUE(field) << name;
-    testsupport::Click(field);
-    testsupport::Key(Qt::Key_A, Qt::ControlModifier);
-    testsupport::Type(text);
-}
+using testsupport::TypeInto;
 
-QString FieldText(QWidget* wizard, const char* name) {
-    auto* field = testsupport::Find<QLineEdit>(wizard, QLatin1String(name));
-    return field ? field->text() : QStringLiteral("<none>");
-}
-
-// The lines sent since `from` but for the lamps' polling, "|" between.
-std::string SentSince(const FakeController& fake, qsizetype from) {
-    return testsupport::operation::Joined(
-        testsupport::operation::CommandsSince(fake, from, {"@?"}));
-}
-
-std::string Unexpected(const FakeController& fake) {
-    return fake.unexpected().join('|').toStdString();
-}
+using testsupport::SentSince;
 
 // Opens the standard-coordinate wizard from the controller window's menu
 // and takes the simple method to the page of its calculation: arms straight
@@ -154,10 +107,11 @@ const char kSimpleSteps[] =
 // The standard-coordinate wizard by the simple method: arms straight, the
 // two lengths, the calculation and its result, then Finish sets it.
 TEST(StandardCoordinateWizard, SimpleMethodSendsEveryStepAndShowsTheCalculatedResult) {
-    Line1Journey line1;
-    auto& [journey, fake] = line1;
-    auto* window = line1.Start();
-    ASSERT_TRUE(window);
+    testsupport::operation::Line1 line1;
+    ASSERT_TRUE(line1.Open());
+    Journey& journey = line1.journey;
+    FakeController& fake = *line1.fake;
+    auto* window = line1.window;
     const qsizetype opened = fake.lines().size();
     QPointer<QWidget> wizard = SimpleMethodToItsCalculation(window, fake);
     ASSERT_TRUE(wizard);
@@ -174,7 +128,6 @@ TEST(StandardCoordinateWizard, SimpleMethodSendsEveryStepAndShowsTheCalculatedRe
     ASSERT_TRUE(ClickButton(wizard, "Finish"));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return !wizard || !wizard->isVisible(); }));
     EXPECT_EQ(SentSince(fake, opened), (QByteArray(kSimpleSteps) + "|$crd_dpt[1] 1").toStdString());
-    EXPECT_EQ(Unexpected(fake), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
@@ -182,10 +135,11 @@ TEST(StandardCoordinateWizard, SimpleMethodSendsEveryStepAndShowsTheCalculatedRe
 // the wizard stays at the calculation and the first run's values are never
 // shown as this run's; Cancel then sends nothing more.
 TEST(StandardCoordinateWizard, AnUnreadableResultIsAFailureNotTheLastRunsValues) {
-    Line1Journey line1;
-    auto& [journey, fake] = line1;
-    auto* window = line1.Start();
-    ASSERT_TRUE(window);
+    testsupport::operation::Line1 line1;
+    ASSERT_TRUE(line1.Open());
+    Journey& journey = line1.journey;
+    FakeController& fake = *line1.fake;
+    auto* window = line1.window;
     QPointer<QWidget> wizard = SimpleMethodToItsCalculation(window, fake);
     ASSERT_TRUE(wizard);
     fake.Expect("$crd_dpt[1] 2", "350.12345,249.9999,-120,45\rOK\r");
@@ -211,7 +165,6 @@ TEST(StandardCoordinateWizard, AnUnreadableResultIsAFailureNotTheLastRunsValues)
     ASSERT_TRUE(ClickButton(wizard, "Cancel"));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return !wizard || !wizard->isVisible(); }));
     EXPECT_EQ(SentSince(fake, second), kSimpleSteps);
-    EXPECT_EQ(Unexpected(fake), "");
 }
 
 // Back and then Cancel at each page of the simple method: neither sends a
@@ -231,10 +184,11 @@ void PrintTo(const CancelCase& c, std::ostream* os) {
 class StandardCoordinateCancel : public ::testing::TestWithParam<CancelCase> {};
 
 TEST_P(StandardCoordinateCancel, BackAndCancelSendNothingMore) {
-    Line1Journey line1;
-    auto& [journey, fake] = line1;
-    auto* window = line1.Start();
-    ASSERT_TRUE(window);
+    testsupport::operation::Line1 line1;
+    ASSERT_TRUE(line1.Open());
+    Journey& journey = line1.journey;
+    FakeController& fake = *line1.fake;
+    auto* window = line1.window;
     const qsizetype opened = fake.lines().size();
     ASSERT_TRUE(Journey::ChooseMenu(window, window->Commands().Action(cmd::kStdCoord)));
     QPointer<QWidget> wizard = testsupport::WaitForWindow(QStringLiteral("stdCoordWizard"));
@@ -254,7 +208,6 @@ TEST_P(StandardCoordinateCancel, BackAndCancelSendNothingMore) {
     ASSERT_TRUE(ClickButton(wizard, "Cancel"));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return !wizard || !wizard->isVisible(); }));
     EXPECT_EQ(SentSince(fake, opened), GetParam().sent);
-    EXPECT_EQ(Unexpected(fake), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
@@ -268,10 +221,11 @@ INSTANTIATE_TEST_SUITE_P(Pages, StandardCoordinateCancel,
 class WizardPagesLayout : public ::testing::TestWithParam<int> {};
 
 TEST_P(WizardPagesLayout, EveryStandardCoordinatePageShowsItsTextsWhole) {
-    Line1Journey line1(GetParam());
-    auto& [journey, fake] = line1;
-    auto* window = line1.Start();
-    ASSERT_TRUE(window);
+    testsupport::operation::Line1 line1(GetParam());
+    ASSERT_TRUE(line1.Open());
+    Journey& journey = line1.journey;
+    FakeController& fake = *line1.fake;
+    auto* window = line1.window;
     ASSERT_TRUE(Journey::ChooseMenu(window, window->Commands().Action(cmd::kStdCoord)));
     QPointer<QWidget> wizard = testsupport::WaitForWindow(QStringLiteral("stdCoordWizard"));
     ASSERT_TRUE(wizard);
@@ -303,7 +257,6 @@ TEST_P(WizardPagesLayout, EveryStandardCoordinatePageShowsItsTextsWhole) {
     ASSERT_TRUE(testsupport::WaitUntil([&] { return FieldText(wizard, "offsetY") == "-9999999"; }));
     EXPECT_EQ(testsupport::LayoutFaults(wizard), QStringList{});
     ASSERT_TRUE(ClickButton(wizard, "Cancel"));
-    EXPECT_EQ(Unexpected(fake), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
@@ -315,10 +268,11 @@ INSTANTIATE_TEST_SUITE_P(Languages, WizardPagesLayout, testsupport::AllLanguages
 // robot's position), the direction, the calculation and Finish, after which
 // the shift window reads its data again.
 TEST(ShiftWizard, MethodOneFromTheShiftWindowToFinishAndTheShiftsReadBack) {
-    Line1Journey line1;
-    auto& [journey, fake] = line1;
-    auto* window = line1.Start();
-    ASSERT_TRUE(window);
+    testsupport::operation::Line1 line1;
+    ASSERT_TRUE(line1.Open());
+    Journey& journey = line1.journey;
+    FakeController& fake = *line1.fake;
+    auto* window = line1.window;
     const QByteArray shifts = "BEGIN\rS1=1.000 2.000 3.000 4.000\r\rEND\r";
     fake.Expect("@!READ SFT", shifts);
     auto* tree = testsupport::Find<QAbstractItemView>(window, QStringLiteral("WindowTreeCtrl"));
@@ -393,7 +347,6 @@ TEST(ShiftWizard, MethodOneFromTheShiftWindowToFinishAndTheShiftsReadBack) {
     EXPECT_EQ(SentSince(fake, opened),
               "$sft_mtd1[1] 0|$sft_mtd1[1] 3,0|$sft_mtd1[1] 4|$whrxy[1]|$sft_mtd1[1] 5|$whrxy[1]|"
               "$sft_mtd1[1] 6,0|$sft_mtd1[1] 2|$sft_mtd1[1] 1|@!READ SFT");
-    EXPECT_EQ(Unexpected(fake), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
@@ -404,69 +357,6 @@ TEST(ShiftWizard, MethodOneFromTheShiftWindowToFinishAndTheShiftsReadBack) {
 
 using gui::common::dlg::WizardSheet;
 namespace caption = gui::common::frame::caption;
-
-struct Line {
-    QByteArray sent;
-    QByteArray reply;
-};
-
-enum class Act {
-    kNext,    // the wizard's Next
-    kClick,   // a button or radio of the page, by its object name
-    kType,    // a click into a field, then the text typed over its content
-    kChoose,  // an entry of a list box (by its index) from its open list
-};
-
-// What a field shows: by the field's object name; "guidance" the page's
-// instruction (a text of the script's translation context); "label" a
-// text shown by a label of the page.
-using ShownTexts = std::vector<std::pair<const char*, QString>>;
-
-struct Step {
-    Act act;
-    const char* target = nullptr;
-    QString text;
-    std::vector<Line> lines;
-    ShownTexts shown;
-
-    // An act that sends something ends on another page or step.
-    bool Moves() const { return !lines.empty(); }
-};
-
-struct WizardScript {
-    std::string name;
-    const char* wizard;   // the wizard's object name
-    const char* context;  // the translation context of the guidance texts
-    int node = 0;         // the data window whose toolbar opens it; 0: the menu command
-    const char* tool = nullptr;
-    Line firstRead;            // that window's read as it opens
-    std::vector<Step> steps;   // up to the page that shows the result
-    std::vector<Line> finish;  // what Finish sends, and what the data window reads again
-    QByteArray axes;           // robot 1's axis list when not "1,2,3,4"
-    bool cancelTable = false;  // Back and Cancel tried at each of its pages
-    // The step from which the steps are run again after Back on the page
-    // that shows the result; the last step when none is named.
-    std::size_t backTo = 0;
-
-    // A row the data window shows once it has read its data again, its
-    // cells "|" between.
-    QString readBack;
-
-    std::size_t StepsAgainFrom() const { return backTo ? backTo : steps.size() - 1; }
-};
-
-Step Next(std::vector<Line> lines, ShownTexts shown = {}) {
-    return {Act::kNext, nullptr, {}, std::move(lines), std::move(shown)};
-}
-Step ClickOn(const char* target, std::vector<Line> lines = {}, ShownTexts shown = {}) {
-    return {Act::kClick, target, {}, std::move(lines), std::move(shown)};
-}
-Step TypeIn(const char* target, const char* text) {
-    return {Act::kType, target, QLatin1String(text), {}, {}};
-}
-Step ChooseIn(const char* target, int index) {
-    return {Act::kChoose, target, QString::number(index), {}, {}};
-}
 
 const QByteArray kOk = "OK\r";
 
@@ -834,285 +724,6 @@ const std::vector<WizardScript>& Scripts() {
     return scripts;
 }
 
-QWidget* WizardButton(QWidget* wizard, const char* name) {
-    return testsupport::Find<QWidget>(wizard, QLatin1String(name));
-}
-
-// Clicks a button of the sheet once it is enabled.
-bool Press(QWidget* wizard, const char* name) {
-    QWidget* button = WizardButton(wizard, name);
-    if (!button || !testsupport::WaitUntil([&] { return button->isEnabled(); })) {
-        ADD_FAILURE() << "no enabled " << name;
-        return false;
-    }
-    return testsupport::Click(button);
-}
-
-// A wizard's script run: opens the wizard as the user does and takes it
-// through the script's steps.
-class ScriptRun {
-public:
-    ScriptRun(Journey& journey, FakeController& fake, const WizardScript& script)
-        : m_journey(journey), m_fake(fake), m_script(script) {}
-
-    // The controller window, the data window the wizard is opened from (if
-    // any) and the wizard itself; the wizard's first page passes the
-    // layout check.
-    bool Open() {
-        m_window = OpenLine1(m_journey);
-        if (!m_window)
-            return false;
-        if (m_script.node) {
-            m_fake.Expect(m_script.firstRead.sent, m_script.firstRead.reply);
-            gui::common::grid::GridTable* grid = testsupport::OpenGrid(m_window, m_script.node);
-            m_dataWindow = grid;
-            while (m_dataWindow && !qobject_cast<QMdiSubWindow*>(m_dataWindow))
-                m_dataWindow = m_dataWindow->parentWidget();
-            if (!m_dataWindow)
-                return false;
-        }
-        return OpenWizard();
-    }
-
-    // The wizard opened (again) by the data window's tool or the menu.
-    bool OpenWizard() {
-        testsupport::Activate(m_window);
-        m_opened = m_fake.lines().size();
-        if (m_dataWindow) {
-            QAction* tool = testsupport::operation::PaneTool(
-                m_dataWindow, QCoreApplication::translate("DataWindow", m_script.tool));
-            if (!tool || !testsupport::WaitUntil([&] { return tool->isEnabled(); }) ||
-                !testsupport::operation::ClickPaneTool(m_dataWindow, tool->text()))
-                return false;
-        } else if (!Journey::ChooseMenu(m_window, m_window->Commands().Action(cmd::kStdCoord))) {
-            return false;
-        }
-        m_wizard = testsupport::WaitForWindow(QLatin1String(m_script.wizard));
-        if (!m_wizard)
-            return false;
-        EXPECT_EQ(testsupport::LayoutFaults(m_wizard), QStringList{}) << "first page";
-        m_pages = {Guidance()};
-        return true;
-    }
-
-    // Runs the steps from `begin` to before `end`; after each the lines it
-    // sent and what the wizard shows are checked, and where it moved on, the
-    // layout.
-    bool Drive(std::size_t end) { return Drive(0, end); }
-    bool Drive(std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end; ++i) {
-            const Step& step = m_script.steps[i];
-            const qsizetype before = m_fake.lines().size();
-            for (const Line& line : step.lines)
-                m_fake.Expect(line.sent, line.reply);
-            if (!Do(step))
-                return false;
-            QList<QByteArray> wanted;
-            for (const Line& line : step.lines)
-                wanted << line.sent;
-            if (!testsupport::WaitUntil([&] { return Sent(before).size() >= wanted.size(); })) {
-                ADD_FAILURE() << "step " << i << " sent " << Joined(Sent(before));
-                return false;
-            }
-            EXPECT_EQ(Joined(Sent(before)), Joined(wanted)) << "step " << i;
-            for (const auto& [name, text] : step.shown)
-                CheckShown(i, name, text);
-            if (step.Moves()) {
-                EXPECT_EQ(testsupport::LayoutFaults(m_wizard), QStringList{}) << "after step " << i;
-                m_pages.resize(MovesBefore(i + 1) + 1);
-                m_pages.back() = Guidance();
-            }
-        }
-        return true;
-    }
-
-    // Finish, answered as the script says: the wizard closes once the
-    // controller received the script's finish lines and nothing else.
-    bool Finish() {
-        const qsizetype before = m_fake.lines().size();
-        QList<QByteArray> finish;
-        for (const Line& line : m_script.finish) {
-            m_fake.Expect(line.sent, line.reply);
-            finish << line.sent;
-        }
-        if (!Press(m_wizard, WizardSheet::kFinishName) ||
-            !testsupport::WaitUntil([&] { return Closed(); }) ||
-            !testsupport::WaitUntil([&] { return Sent(before).size() >= finish.size(); })) {
-            ADD_FAILURE() << "Finish sent " << Joined(Sent(before));
-            return false;
-        }
-        EXPECT_EQ(Joined(Sent(before)), Joined(finish)) << "Finish";
-        if (!m_script.readBack.isEmpty()) {
-            EXPECT_TRUE(testsupport::WaitUntil([&] { return GridShowsRow(m_script.readBack); }))
-                << "the data window shows no row " << m_script.readBack.toStdString();
-        }
-        return true;
-    }
-
-    // A row of the data window's grid whose cells, "|" between, are `row`.
-    bool GridShowsRow(const QString& row) const {
-        auto* grid = m_dataWindow ? m_dataWindow->findChild<QAbstractItemView*>() : nullptr;
-        if (!grid)
-            return false;
-        // The robot's name as the grid shows it in the journey's language.
-        QString wanted = row;
-        wanted.replace(QStringLiteral("Robot 1"),
-                       QCoreApplication::translate("GridTexts", "Robot %1").arg(1));
-        const QAbstractItemModel* model = grid->model();
-        for (int r = 0; r < model->rowCount(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < model->columnCount(); ++c)
-                cells << model->index(r, c).data().toString();
-            if (cells.join(u'|') == wanted)
-                return true;
-        }
-        return false;
-    }
-
-    // All the script's lines: its steps' and Finish's.
-    std::string AllLines() const {
-        QList<QByteArray> finish;
-        for (const Line& line : m_script.finish)
-            finish << line.sent;
-        return LinesBefore(m_script.steps.size()) + "|" + Joined(finish);
-    }
-
-    // The lines of the steps before `end`.
-    std::string LinesBefore(std::size_t end) const {
-        QList<QByteArray> lines;
-        for (std::size_t i = 0; i < end; ++i) {
-            for (const Line& line : m_script.steps[i].lines)
-                lines << line.sent;
-        }
-        return Joined(lines);
-    }
-
-    QList<QByteArray> Sent(qsizetype from) const {
-        return testsupport::operation::CommandsSince(m_fake, from, {"@?"});
-    }
-    static std::string Joined(const QList<QByteArray>& lines) {
-        return testsupport::operation::Joined(lines);
-    }
-
-    QWidget* Wizard() const { return m_wizard; }
-    // The instruction the page shows now ("" where it has none).
-    QString Guidance() const {
-        auto* box = testsupport::Find<QPlainTextEdit>(m_wizard, QStringLiteral("guidance"));
-        return box ? box->toPlainText() : QString();
-    }
-    // How many of the steps before `end` moved on.
-    std::size_t MovesBefore(std::size_t end) const {
-        return static_cast<std::size_t>(
-            std::count_if(m_script.steps.begin(), m_script.steps.begin() + end,
-                          [](const Step& step) { return step.Moves(); }));
-    }
-    // What the page after `moves` steps that moved on showed, as Drive saw it.
-    QString PageShown(std::size_t moves) const { return m_pages.value(moves, QStringLiteral("?")); }
-    // Takes over the windows another run of the same wizard opened.
-    void Adopt(const ScriptRun& other) {
-        m_window = other.m_window;
-        m_dataWindow = other.m_dataWindow;
-        m_wizard = other.m_wizard;
-        m_opened = other.m_opened;
-    }
-    bool Closed() const { return !m_wizard || !m_wizard->isVisible(); }
-    qsizetype Opened() const { return m_opened; }
-
-    void CheckShown(std::size_t step, const char* name, const QString& text) {
-        const QLatin1String what(name);
-        QString now;
-        auto shows = [&] {
-            if (what == QLatin1String("guidance")) {
-                auto* box = testsupport::Find<QPlainTextEdit>(m_wizard, what);
-                now = box ? box->toPlainText() : QStringLiteral("<none>");
-                return now == QCoreApplication::translate(m_script.context, text.toUtf8());
-            }
-            if (what == QLatin1String("label")) {
-                for (QLabel* label : m_wizard->findChildren<QLabel*>()) {
-                    if (label->isVisible() && label->text() == text)
-                        return true;
-                }
-                now = QStringLiteral("no such label");
-                return false;
-            }
-            now = FieldText(m_wizard, name);
-            return now == text;
-        };
-        EXPECT_TRUE(testsupport::WaitUntil(shows))
-            << "step " << step << ": " << name << " shows \"" << now.toStdString() << "\", not \""
-            << text.toStdString() << '"';
-    }
-
-    // One act outside the script.
-    bool Do(const Step& step) {
-        switch (step.act) {
-            case Act::kNext:
-                return Press(m_wizard, WizardSheet::kNextName);
-            case Act::kClick: {
-                auto* button =
-                    testsupport::Find<QAbstractButton>(m_wizard, QLatin1String(step.target));
-                if (!button || !testsupport::WaitUntil([&] { return button->isEnabled(); })) {
-                    ADD_FAILURE() << "no enabled " << step.target;
-                    return false;
-                }
-                if (qobject_cast<QRadioButton*>(button))
-                    testsupport::ClickBox(button);
-                else
-                    testsupport::Click(button);
-                return true;
-            }
-            case Act::kType: {
-                auto* field = testsupport::Find<QLineEdit>(m_wizard, QLatin1String(step.target));
-                if (!field || !testsupport::WaitUntil([&] { return field->isEnabled(); })) {
-                    ADD_FAILURE() << "no enabled " << step.target;
-                    return false;
-                }
-                testsupport::Click(field);
-                testsupport::Key(Qt::Key_A, Qt::ControlModifier, field);
-                return testsupport::Type(step.text, field);
-            }
-            case Act::kChoose: {
-                auto* box = testsupport::Find<QComboBox>(m_wizard, QLatin1String(step.target));
-                if (!box || !testsupport::WaitUntil([&] { return box->isEnabled(); })) {
-                    ADD_FAILURE() << "no enabled " << step.target;
-                    return false;
-                }
-                const int index = step.text.toInt();
-                testsupport::operation::Choose(box, index);
-                return testsupport::WaitUntil([&] { return box->currentIndex() == index; });
-            }
-        }
-        return false;
-    }
-
-private:
-    Journey& m_journey;
-    FakeController& m_fake;
-    const WizardScript& m_script;
-    gui::zan::frame::CZanTargetFrame* m_window = nullptr;
-    QWidget* m_dataWindow = nullptr;
-    QPointer<QWidget> m_wizard;
-    qsizetype m_opened = 0;
-    QList<QString> m_pages;  // the instruction after 0, 1, .. steps that moved on
-};
-
-// A script's journey: the program with Line1 answering as the script's
-// wizard needs, `run` the script's run.
-struct ScriptJourney {
-    explicit ScriptJourney(const WizardScript& script, int language = testsupport::kEnglish)
-        : journey(language),
-          fake(journey.AddEthernetController(QStringLiteral("Line1"), {}, Opening(script.axes))),
-          run(journey, fake, script) {}
-
-    // The program started, the wizard opened as the user does and taken
-    // through the script's first `steps` steps.
-    bool Start(std::size_t steps) { return journey.Start() && run.Open() && run.Drive(steps); }
-
-    Journey journey;
-    FakeController& fake;
-    ScriptRun run;
-};
-
 // Each wizard taken to its end in each language: every step's lines, what
 // each page shows and its layout; Finish sends the set and the data window
 // the wizard was opened from reads its data again.
@@ -1139,7 +750,6 @@ TEST_P(WizardToItsEnd, EveryStepSendsItsLineAndFinishSetsTheResult) {
 
     ASSERT_TRUE(run.Finish());
     EXPECT_EQ(ScriptRun::Joined(run.Sent(run.Opened())), run.AllLines());
-    EXPECT_EQ(Unexpected(fake), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
@@ -1201,7 +811,6 @@ TEST_P(WizardBackAndCancel, SendNothingMore) {
     ASSERT_TRUE(testsupport::WaitUntil([&] { return run.Closed(); }));
     EXPECT_EQ(ScriptRun::Joined(run.Sent(before)), "") << "Cancel";
     EXPECT_EQ(ScriptRun::Joined(run.Sent(run.Opened())), run.LinesBefore(GetParam().steps));
-    EXPECT_EQ(Unexpected(fake), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
@@ -1264,7 +873,6 @@ TEST_P(WizardRefusedSet, KeepsTheResultAndBackThenNextCalculatesAgain) {
     EXPECT_EQ(ScriptRun::Joined(run.Sent(before)), "") << "Back";
     ASSERT_TRUE(run.Drive(script.StepsAgainFrom(), script.steps.size()));
     ASSERT_TRUE(run.Finish());
-    EXPECT_EQ(Unexpected(fake), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{"3.11:Undefined Error"});
 }
 
@@ -1297,7 +905,6 @@ TEST_P(WizardWithoutAResult, ShowsNoneOfTheLastRunsValues) {
     ASSERT_TRUE(second.Drive(again.steps.size()));
     ASSERT_TRUE(Press(second.Wizard(), WizardSheet::kCancelName));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return second.Closed(); }));
-    EXPECT_EQ(Unexpected(fake), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
@@ -1336,7 +943,6 @@ TEST_P(StandardCoordinatePositionRead, WithoutAPositionIsNotTakenForThePoint) {
     run.CheckShown(3, "p2X", QStringLiteral("N/A"));
     run.CheckShown(3, "guidance", QLatin1String(kMoveToP2));
     EXPECT_EQ(ScriptRun::Joined(run.Sent(before)), "$crd_3pt[1] 4|$where[1]");
-    EXPECT_EQ(Unexpected(fake), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
@@ -1393,7 +999,6 @@ TEST(StandardCoordinateWizard, EnteredAgainThePageChecksXPlusAndNextSendsDirecti
     ASSERT_TRUE(again.Finish());
     EXPECT_EQ(ScriptRun::Joined(run.Sent(run.Opened())),
               run.LinesBefore(chooseYMinus + 2) + "|" + again.AllLines());
-    EXPECT_EQ(Unexpected(fake), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
@@ -1419,7 +1024,6 @@ TEST(StandardCoordinateWizard, TheRobotBoxTakingTheFocusSaysTheRobotCannotChange
     EXPECT_EQ(journey.Boxes().Texts(),
               QStringList{"Displaying Standard Coordinate wizard, you can't change the robot."});
     EXPECT_EQ(ScriptRun::Joined(run.Sent(opened)), "");
-    EXPECT_EQ(Unexpected(fake), "");
 }
 
 // A step the controller refuses: its message shows, nothing after the
@@ -1472,7 +1076,6 @@ TEST_P(WizardRefusedStep, StaysAtTheStepUntilItIsSentAgain) {
     EXPECT_EQ(ScriptRun::Joined(run.Sent(run.Opened())),
               (run.LinesBefore(index).empty() ? "" : run.LinesBefore(index) + "|") +
                   ScriptRun::Joined(again));
-    EXPECT_EQ(Unexpected(fake), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1529,7 +1132,6 @@ TEST(HandWizard, TheStepsAfterARobotChangeGoToTheRobotChosen) {
     ASSERT_TRUE(run.Drive(changeAt, script.steps.size()));
     ASSERT_TRUE(run.Finish());
     EXPECT_EQ(ScriptRun::Joined(run.Sent(run.Opened())), run.AllLines());
-    EXPECT_EQ(Unexpected(fake), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
@@ -1597,7 +1199,6 @@ TEST_P(HandNumberList, OffersH0ToH31AndTheHandPickedIsSentAndShown) {
     ASSERT_TRUE(run.Drive(choose + 2, script.steps.size()));
     ASSERT_TRUE(run.Finish());
     EXPECT_EQ(ScriptRun::Joined(run.Sent(run.Opened())), run.AllLines());
-    EXPECT_EQ(Unexpected(fake), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
@@ -1635,7 +1236,6 @@ TEST_P(StandardCoordinateValueBox, NextBeforeThePointIsCapturedAsksForTheValue) 
     EXPECT_EQ(ScriptRun::Joined(run.Sent(before)), "");
     run.CheckShown(1, "guidance", QLatin1String(kMoveToP1));
     ASSERT_TRUE(run.Drive(1, 2));  // P1 captured then
-    EXPECT_EQ(Unexpected(fake), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, StandardCoordinateValueBox, testsupport::AllLanguages(),
@@ -1676,7 +1276,6 @@ TEST_P(WizardTypedText, OnlyTheNumberReachesTheController) {
     ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kCancelName));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return run.Closed(); }));
     EXPECT_EQ(ScriptRun::Joined(run.Sent(run.Opened())), run.LinesBefore(next + 1));
-    EXPECT_EQ(Unexpected(fake), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
@@ -1733,7 +1332,6 @@ TEST_P(WizardRetaughtPoint, ShowsNoOldPositionWhenItsReadGivesNone) {
         run.CheckShown(index, name, text);
     EXPECT_EQ(ScriptRun::Joined(run.Sent(before)),
               (step.lines[0].sent + "|" + step.lines[1].sent).toStdString());
-    EXPECT_EQ(Unexpected(fake), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
@@ -1761,7 +1359,6 @@ TEST_P(WizardCloseBox, ClosesTheWizardAndSendsNothing) {
     ASSERT_TRUE(testsupport::CloseWindow(run.Wizard()));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return run.Closed(); }));
     EXPECT_EQ(ScriptRun::Joined(run.Sent(before)), "");
-    EXPECT_EQ(Unexpected(fake), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QList>
 #include <QMainWindow>
 #include <QMenu>
@@ -612,6 +613,27 @@ bool Key(int key, Qt::KeyboardModifiers modifiers, QWidget* widget) {
     if (target)
         QTest::keyClick(target, Qt::Key(key), modifiers);
     return target != nullptr;
+}
+
+bool TypeInto(QWidget* field, const QString& text) {
+    if (auto* combo = qobject_cast<QComboBox*>(field))
+        field = combo->lineEdit();
+    if (!field || !Click(field) || !Key(Qt::Key_A, Qt::ControlModifier, field))
+        return false;
+    return text.isEmpty() || Type(text, field);
+}
+
+bool TypeInto(const QWidget* root, const char* name, const QString& text) {
+    QWidget* field = FindWidget(root, QLatin1String(name));
+    if (!field) {
+        ADD_FAILURE() << "no field " << name;
+        return false;
+    }
+    return TypeInto(field, text);
+}
+
+bool TypeInto(QAbstractItemView* view, int row, int column, const QString& text) {
+    return Click(view, view->model()->index(row, column)) && Type(text) && Key(Qt::Key_Return);
 }
 
 bool CommitText(const QString& text, QWidget* widget) {

@@ -72,6 +72,14 @@ bool ShowItem(QAbstractItemView* view, const QModelIndex& index);
 // no key is struck.
 bool Type(const QString& text, QWidget* widget = nullptr);
 bool Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, QWidget* widget = nullptr);
+// Text typed over what a field holds: a click into it, Ctrl+A, then the
+// text. The field is a line edit or an editable combo box; in the second
+// form the one below `root` by object name (none fails the journey).
+bool TypeInto(QWidget* field, const QString& text);
+bool TypeInto(const QWidget* root, const char* name, const QString& text);
+// Text typed over a cell of a view (a grid's editor opens on the first
+// key): a click on the cell, the text, then Return.
+bool TypeInto(QAbstractItemView* view, int row, int column, const QString& text);
 // Text an input method hands over when the user confirms it, to the focus
 // widget (which must be `widget` where it is named).
 bool CommitText(const QString& text, QWidget* widget = nullptr);

@@ -187,6 +187,10 @@ ProgramWindow OpenControllerAndProgram(Journey& journey, FakeController& fake, c
     return OpenProgram(journey, fake, name, lines);
 }
 
+ProgramWindow OpenMain(Journey& journey, FakeController& fake, const QByteArray& lines) {
+    return OpenControllerAndProgram(journey, fake, QStringLiteral("MAIN"), lines);
+}
+
 bool ClickProgramButton(const ProgramWindow& program, int id) {
     for (QToolBar* bar : program.frame->findChildren<QToolBar*>()) {
         for (QAction* action : bar->actions()) {
@@ -200,10 +204,6 @@ bool ClickProgramButton(const ProgramWindow& program, int id) {
     }
     ADD_FAILURE() << "no button " << id;
     return false;
-}
-
-std::string SentSince(const FakeController& fake, qsizetype from) {
-    return operation::Joined(operation::CommandsSince(fake, from, {"@?"}));
 }
 
 void ExpectProgramWrite(FakeController& fake, const QByteArray& name, int number,

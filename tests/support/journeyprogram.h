@@ -1,9 +1,8 @@
 #pragma once
 
 // Steps of the journeys through a program window: a program opened from the
-// window tree, a button of the program window's own tool bar, the lines the
-// controller received since a point of the journey (the polling left out),
-// and a program write as the controller answers it.
+// window tree, a button of the program window's own tool bar, and a program
+// write as the controller answers it.
 
 #include "tests/support/fakecontroller.h"
 #include "tests/support/journey.h"
@@ -48,13 +47,12 @@ ProgramWindow OpenProgram(Journey& journey, FakeController& fake, const QString&
 // The same, with the controller window opened first by a double-click.
 ProgramWindow OpenControllerAndProgram(Journey& journey, FakeController& fake, const QString& name,
                                        const QByteArray& lines);
+// MAIN opened that way.
+ProgramWindow OpenMain(Journey& journey, FakeController& fake, const QByteArray& lines);
 
 // A click on the program window's own tool bar button of command `id`, once
 // it is enabled.
 bool ClickProgramButton(const ProgramWindow& program, int id);
-
-// The lines sent since `from` but for the polling, "|" between.
-std::string SentSince(const FakeController& fake, qsizetype from);
 
 // The controller's side of a write of program `name` (number `number`):
 // its lines (`written`) get no reply, its closing empty line "OK"; the

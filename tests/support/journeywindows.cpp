@@ -233,6 +233,15 @@ QList<QByteArray> WindowPollingLines() {
     return lines;
 }
 
+std::string SentSince(const FakeController& fake, qsizetype from) {
+    QList<QByteArray> sent;
+    for (const QByteArray& line : fake.lines().mid(from)) {
+        if (!line.startsWith("@?"))
+            sent << line;
+    }
+    return sent.join('|').toStdString();
+}
+
 std::string FaultsOf(const QWidget* window) {
     return LayoutFaults(window).join(u'\n').toStdString();
 }

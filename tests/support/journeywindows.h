@@ -81,6 +81,10 @@ void ExpectWindowPolling(FakeController& fake);
 // The lines of that polling.
 QList<QByteArray> WindowPollingLines();
 
+// The lines a controller received since `from` but for the polling (the
+// queries, "@?"), "|" between: what the journey's acts sent.
+std::string SentSince(const FakeController& fake, qsizetype from);
+
 // The layout faults of a window, one a line ("" when it is whole).
 std::string FaultsOf(const QWidget* window);
 

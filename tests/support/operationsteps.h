@@ -2,8 +2,9 @@
 
 // Steps the operation journeys share: opening a controller window's nodes,
 // panes and menu commands as the user does, a pane toolbar's command by a
-// click, and what the fake controller received since a point of the
-// journey. Each acts only through real input (see journeyinput.h).
+// click, and the lines the fake controller received since a point of the
+// journey (SentSince() in journeywindows.h gives them as the user's
+// commands). Each acts only through real input (see journeyinput.h).
 
 #include "gui/common/commandtable.h"
 #include "gui/common/frame/windowtreecaptions.h"
@@ -209,24 +210,6 @@ inline void ExpectWrite(FakeController& fake, const QByteArray& command,
     fake.Expect("", "OK\r");
 }
 
-// The lines received since `from`, and those among them that start with one
-// of `prefixes` (the polling left out, say).
-inline QList<QByteArray> SentSince(const FakeController& fake, qsizetype from) {
-    return fake.lines().mid(from);
-}
-inline QList<QByteArray> SentSince(const FakeController& fake, qsizetype from,
-                                   const QList<QByteArray>& prefixes) {
-    QList<QByteArray> found;
-    for (const QByteArray& line : fake.lines().mid(from)) {
-        for (const QByteArray& prefix : prefixes) {
-            if (line.startsWith(prefix)) {
-                found << line;
-                break;
-            }
-        }
-    }
-    return found;
-}
 // The lines since `from` that are not polling: neither a query ("@?") nor a
 // cyclic read the journey named.
 inline QList<QByteArray> CommandsSince(const FakeController& fake, qsizetype from,
@@ -296,15 +279,37 @@ inline void Polled(FakeController& fake, const QByteArray& line, const QByteArra
     });
 }
 
-// Every line the program sent had a step of the journey's script.
-inline void ExpectAllScripted(const FakeController& fake) {
-    EXPECT_EQ(Joined(fake.unexpected()), "") << "lines no step scripted";
-}
-
 // Waits until the fake has received `line` (after `from`).
 inline bool WaitForLine(const FakeController& fake, const QByteArray& line, qsizetype from = 0) {
     return WaitUntil([&] { return fake.lines().mid(from).contains(line); });
 }
+
+// The program with Line1, whose controller answers `opening` (the window's
+// polling unless one is named), in `language`. Open() starts the program and
+// opens Line1's window as the user does:
+//
+//   op::Line1 line;
+//   ASSERT_TRUE(line.Open());
+//   FakeController& fake = *line.fake;
+//   ... clicks and keys on line.window ...
+struct Line1 {
+    explicit Line1(int language = kEnglish,
+                   const Journey::Script& opening = operation::ExpectWindowPolling)
+        : journey(language),
+          fake(&journey.AddEthernetController(QStringLiteral("Line1"), {}, opening)) {}
+
+    // The program started and Line1's window open: false when it is not.
+    bool Open() {
+        if (!journey.Start())
+            return false;
+        window = OpenLine1(journey);
+        return window != nullptr;
+    }
+
+    Journey journey;
+    FakeController* fake = nullptr;
+    CZanTargetFrame* window = nullptr;
+};
 
 // The fixture of journeys that start on Line1's window: `Add` scripts Line1
 // (and whatever else the journeys meet) before the program starts, and each

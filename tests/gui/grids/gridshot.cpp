@@ -4,18 +4,16 @@
 // until it is closed or for the seconds given as a second argument).
 
 #include "core/storeaccess.h"
-#include "gui/app/languagelibrary.h"
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/grid/gridtable.h"
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/view/zantableviews.h"
 #include "tests/gui/grids/opentableview.h"
 #include "tests/support/fakedocument.h"
-#include "util/language.h"
+#include "tests/support/lookondisplay.h"
 
 #include <QApplication>
 #include <QMdiArea>
-#include <QTimer>
 
 namespace cf = gui::common::frame;
 namespace zv = gui::zan::view;
@@ -94,11 +92,7 @@ void FillStore(core::IFDataManager& store) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const QString language = argc > 1 ? QString::fromLatin1(argv[1]) : QStringLiteral("en");
-    if (language == "ja")
-        gui::app::LoadLanguageLibrary(util::kLangJapanese, ARMDECK_PROGRAM_DIR);
-    else if (language == "zh")
-        gui::app::LoadLanguageLibrary(util::kLangChinese, ARMDECK_PROGRAM_DIR);
+    testsupport::LoadLookLanguage(argc, argv, QStringLiteral(ARMDECK_PROGRAM_DIR));
 
     auto document = testsupport::FakeDocument::Create();
     FillStore(*document->DataManager());
@@ -133,8 +127,5 @@ int main(int argc, char** argv) {
         window.MdiArea().subWindowList()[3]->showMaximized();
     }
 
-    const int seconds = argc > 2 ? QString::fromLatin1(argv[2]).toInt() : 0;
-    if (seconds > 0)
-        QTimer::singleShot(seconds * 1000, &app, [] { QCoreApplication::exit(0); });
-    return app.exec();
+    return testsupport::RunLook(app, argc, argv);
 }

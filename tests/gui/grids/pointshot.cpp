@@ -4,7 +4,6 @@
 
 #include "core/storeaccess.h"
 #include "core/zan/zandatakinds.h"
-#include "gui/app/languagelibrary.h"
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/frame/windowtreecaptions.h"
 #include "gui/common/grid/gridtable.h"
@@ -15,11 +14,10 @@
 #include "gui/zan/view/zanprmgridview.h"
 #include "tests/gui/grids/opentableview.h"
 #include "tests/support/fakedocument.h"
-#include "util/language.h"
+#include "tests/support/lookondisplay.h"
 
 #include <QApplication>
 #include <QMdiArea>
-#include <QTimer>
 
 namespace cf = gui::common::frame;
 namespace zv = gui::zan::view;
@@ -88,11 +86,7 @@ void FillStore(testsupport::FakeDocument& document) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const QString language = argc > 1 ? QString::fromLatin1(argv[1]) : QStringLiteral("en");
-    if (language == "ja")
-        gui::app::LoadLanguageLibrary(util::kLangJapanese, ARMDECK_PROGRAM_DIR);
-    else if (language == "zh")
-        gui::app::LoadLanguageLibrary(util::kLangChinese, ARMDECK_PROGRAM_DIR);
+    testsupport::LoadLookLanguage(argc, argv, QStringLiteral(ARMDECK_PROGRAM_DIR));
 
     auto document = testsupport::FakeDocument::Create();
     FillStore(*document);
@@ -115,8 +109,5 @@ int main(int argc, char** argv) {
         window, QStringLiteral("Parameter - Option Board Enable"));
     window.MdiArea().tileSubWindows();
 
-    const int seconds = argc > 2 ? QString::fromLatin1(argv[2]).toInt() : 0;
-    if (seconds > 0)
-        QTimer::singleShot(seconds * 1000, &app, [] { QCoreApplication::exit(0); });
-    return app.exec();
+    return testsupport::RunLook(app, argc, argv);
 }

@@ -4,22 +4,16 @@
 // the seconds given).
 
 #include "core/idatamanager.h"
-#include "gui/app/languagelibrary.h"
 #include "tests/gui/jog/jogframe.h"
 #include "tests/support/fakedocument.h"
-#include "util/language.h"
+#include "tests/support/lookondisplay.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const QString language = argc > 1 ? QString::fromLatin1(argv[1]) : QStringLiteral("en");
-    if (language == "ja")
-        gui::app::LoadLanguageLibrary(util::kLangJapanese, ARMDECK_PROGRAM_DIR);
-    else if (language == "zh")
-        gui::app::LoadLanguageLibrary(util::kLangChinese, ARMDECK_PROGRAM_DIR);
+    testsupport::LoadLookLanguage(argc, argv, QStringLiteral(ARMDECK_PROGRAM_DIR));
 
     auto document = testsupport::FakeDocument::Create();
     document->SetConnected(true);
@@ -37,8 +31,5 @@ int main(int argc, char** argv) {
     jog->findChild<QComboBox*>(QStringLiteral("1147"))->setCurrentIndex(1);
     jog->findChild<QComboBox*>(QStringLiteral("1675"))->setEditText(QStringLiteral("80"));
 
-    const int seconds = argc > 2 ? QString::fromLatin1(argv[2]).toInt() : 0;
-    if (seconds > 0)
-        QTimer::singleShot(seconds * 1000, &app, [] { QCoreApplication::exit(0); });
-    return app.exec();
+    return testsupport::RunLook(app, argc, argv);
 }

@@ -5,7 +5,6 @@
 // seconds given).
 
 #include "core/idatamanager.h"
-#include "gui/app/languagelibrary.h"
 #include "gui/common/dlg/diodialog.h"
 #include "gui/common/dlg/servodialog.h"
 #include "gui/common/frame/targetframe.h"
@@ -13,10 +12,9 @@
 #include "gui/zan/dlg/origin/zanoriginalldlg.h"
 #include "gui/zan/dlg/origin/zanorigindialog.h"
 #include "tests/support/fakedocument.h"
-#include "util/language.h"
+#include "tests/support/lookondisplay.h"
 
 #include <QApplication>
-#include <QTimer>
 
 namespace {
 
@@ -57,11 +55,7 @@ void Script(FakeDocument& document) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const QString language = argc > 1 ? QString::fromLatin1(argv[1]) : QStringLiteral("en");
-    if (language == "ja")
-        gui::app::LoadLanguageLibrary(util::kLangJapanese, ARMDECK_PROGRAM_DIR);
-    else if (language == "zh")
-        gui::app::LoadLanguageLibrary(util::kLangChinese, ARMDECK_PROGRAM_DIR);
+    testsupport::LoadLookLanguage(argc, argv, QStringLiteral(ARMDECK_PROGRAM_DIR));
 
     auto document = FakeDocument::Create();
     Script(*document);
@@ -102,9 +96,7 @@ int main(int argc, char** argv) {
     dio->move(0, all->frameGeometry().bottom() + 10);
     dio->show();
 
-    if (argc > 2)
-        QTimer::singleShot(QString::fromLatin1(argv[2]).toInt() * 1000, &app, &QApplication::quit);
-    const int result = app.exec();
+    const int result = testsupport::RunLook(app, argc, argv);
     delete dio;
     return result;
 }
