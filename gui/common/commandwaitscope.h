@@ -10,7 +10,7 @@
 // so. The owner itself may be destroyed during the wait: hold it in a
 // QPointer and test it after the command.
 
-#include "gui/common/dlg/commandwaitdlg.h"
+#include "gui/common/dlg/command/commandwaitdlg.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "gui/common/windowdisposal.h"
 
-#include "gui/common/dlg/commandwaitdlg.h"
+#include "gui/common/dlg/command/commandwaitdlg.h"
 #include "platform/message.h"
 
 #include <QCoreApplication>

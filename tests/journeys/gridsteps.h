@@ -7,7 +7,7 @@
 // Each acts only through real input (see journeyinput.h).
 
 #include "gui/common/commandtable.h"
-#include "gui/common/dlg/commandwaitdlg.h"
+#include "gui/common/dlg/command/commandwaitdlg.h"
 #include "gui/common/frame/framecommands.h"
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/frame/windowtreecaptions.h"

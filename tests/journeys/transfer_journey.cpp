@@ -7,7 +7,7 @@
 
 #include "gui/app/producerframe.h"
 #include "gui/common/commandtable.h"
-#include "gui/common/dlg/commandwaitdlg.h"
+#include "gui/common/dlg/command/commandwaitdlg.h"
 #include "gui/common/dlg/transfer/datatransferdlg.h"
 #include "gui/common/dlg/transfer/datatransfertree.h"
 #include "gui/common/frame/framecommands.h"

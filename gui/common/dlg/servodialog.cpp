@@ -4,7 +4,7 @@
 #include "core/idatamanager.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
-#include "gui/common/dlg/inputlock.h"
+#include "gui/common/dlg/command/inputlock.h"
 #include "gui/common/dlg/messageboxcheck.h"
 #include "gui/common/frame/framemessages.h"
 #include "gui/common/panel/qvndockablepane.h"

@@ -9,9 +9,9 @@
 // when closed. While a command runs it holds the window's close lock and
 // refuses to close.
 
-#include "gui/common/dlg/closelock.h"
-#include "gui/common/dlg/cyclicsubscriptions.h"
-#include "gui/common/dlg/motionend.h"
+#include "gui/common/dlg/command/closelock.h"
+#include "gui/common/dlg/command/cyclicsubscriptions.h"
+#include "gui/common/dlg/command/motionend.h"
 #include "gui/common/dlg/operationdialog.h"
 
 #include <QMainWindow>

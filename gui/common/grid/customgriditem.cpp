@@ -1,6 +1,6 @@
 #include "gui/common/grid/customgriditem.h"
 
-#include "gui/common/dlg/inputipdlg.h"
+#include "gui/common/dlg/connect/inputipdlg.h"
 #include "gui/common/grid/customgridctrl.h"
 #include "gui/common/grid/tablegrids.h"
 #include "gui/common/guardeddialog.h"

@@ -10,7 +10,7 @@
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
 #include "gui/common/commandtable.h"
-#include "gui/common/dlg/startingdialog.h"
+#include "gui/common/dlg/startup/startingdialog.h"
 #include "gui/common/frame/framemessages.h"
 #include "gui/common/frame/targetframe.h"
 #include "gui/common/messageids.h"

@@ -8,7 +8,7 @@
 #include "core/iftargetdoc.h"
 #include "gui/common/commandwaitscope.h"
 #include "gui/common/dlg/messageboxcheck.h"
-#include "gui/common/dlg/startingdialog.h"
+#include "gui/common/dlg/startup/startingdialog.h"
 #include "gui/common/frame/framemessages.h"
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/messageids.h"

@@ -5,7 +5,7 @@
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
 #include "gui/common/commandwaitscope.h"
-#include "gui/common/dlg/commandwaitdlg.h"
+#include "gui/common/dlg/command/commandwaitdlg.h"
 #include "gui/common/edit/ifpgmedithost.h"
 #include "gui/common/edit/qvnpgmeditctrl.h"
 #include "gui/common/frame/targetchildframe.h"

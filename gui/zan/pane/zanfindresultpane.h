@@ -14,7 +14,7 @@
 // its total, tagged with its run's generation, so that rows of a run that
 // was cancelled or replaced are dropped on arrival.
 
-#include "gui/common/dlg/commandwaitdlg.h"
+#include "gui/common/dlg/command/commandwaitdlg.h"
 #include "gui/common/panel/findresultpane.h"
 #include "gui/common/panel/findtextsearch.h"
 #include "gui/common/tree/targettreeservices.h"

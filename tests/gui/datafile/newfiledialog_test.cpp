@@ -1,4 +1,4 @@
-#include "gui/common/dlg/newfiledialog.h"
+#include "gui/common/dlg/project/newfiledialog.h"
 
 #include "core/conn/ifconnectioninfo.h"
 #include "core/iftargetdoc.h"

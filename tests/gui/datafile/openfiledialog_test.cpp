@@ -1,4 +1,4 @@
-#include "gui/common/dlg/openfiledialog.h"
+#include "gui/common/dlg/project/openfiledialog.h"
 
 #include "core/conn/ifconnectioninfo.h"
 #include "core/iftargetdoc.h"

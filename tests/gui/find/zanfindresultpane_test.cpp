@@ -6,7 +6,7 @@
 #include "gui/zan/pane/zanfindresultpane.h"
 #include "core/commandids.h"
 #include "core/idatamanager.h"
-#include "gui/common/dlg/commandwaitdlg.h"
+#include "gui/common/dlg/command/commandwaitdlg.h"
 #include "gui/common/dlg/messageboxcheck.h"
 #include "gui/common/edit/ifpgmedithost.h"
 #include "gui/common/edit/qvnpgmeditctrl.h"

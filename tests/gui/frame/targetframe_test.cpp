@@ -4,7 +4,7 @@
 
 #include "gui/common/frame/targetframe.h"
 #include "gui/common/commandtable.h"
-#include "gui/common/dlg/inputlock.h"
+#include "gui/common/dlg/command/inputlock.h"
 #include "gui/common/frame/dataviewops.h"
 #include "gui/common/frame/framecommands.h"
 #include "gui/common/frame/framemessages.h"

@@ -9,7 +9,7 @@
 #include "gui/app/producerframe.h"
 #include "gui/app/producerview.h"
 #include "gui/common/commandtable.h"
-#include "gui/common/dlg/startingdialog.h"
+#include "gui/common/dlg/startup/startingdialog.h"
 #include "gui/common/file/projectinifile.h"
 #include "gui/common/messageids.h"
 #include "gui/common/tree/producertreectrl.h"

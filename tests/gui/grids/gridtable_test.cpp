@@ -2,7 +2,7 @@
 // check and address cells, a clipboard round trip, and a printout.
 
 #include "gui/common/grid/gridtable.h"
-#include "gui/common/dlg/inputipdlg.h"
+#include "gui/common/dlg/connect/inputipdlg.h"
 #include "gui/common/grid/customgriditem.h"
 #include "gui/common/grid/gridprinter.h"
 #include "gui/common/grid/pntgridctrl.h"

@@ -4,7 +4,7 @@
 // deletions, and the find requests of the find form.
 
 #include "core/storeaccess.h"
-#include "gui/common/dlg/commandwaitdlg.h"
+#include "gui/common/dlg/command/commandwaitdlg.h"
 #include "gui/common/dlg/messageboxcheck.h"
 #include "gui/common/frame/dialogfactories.h"
 #include "gui/common/grammexlibrary.h"

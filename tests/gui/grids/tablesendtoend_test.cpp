@@ -3,7 +3,7 @@
 // controller receives.
 
 #include "core/conn/ifconnectioninfo.h"
-#include "gui/common/dlg/commandwaitdlg.h"
+#include "gui/common/dlg/command/commandwaitdlg.h"
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/view/zantableviews.h"

@@ -6,7 +6,7 @@
 
 #include "core/conn/ifconnectioninfo.h"
 #include "core/idatamanager.h"
-#include "gui/common/dlg/commandwaitdlg.h"
+#include "gui/common/dlg/command/commandwaitdlg.h"
 #include "gui/common/dlg/programdialogs.h"
 #include "gui/common/edit/qvnpgmeditctrl.h"
 #include "gui/common/frame/targetchildframe.h"

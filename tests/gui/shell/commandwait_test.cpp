@@ -1,5 +1,5 @@
 #include "gui/common/commandwaitscope.h"
-#include "gui/common/dlg/commandwaitdlg.h"
+#include "gui/common/dlg/command/commandwaitdlg.h"
 #include "gui/common/messagewindow.h"
 #include "tests/support/fakedocument.h"
 #include "tests/support/waituntil.h"

@@ -3,7 +3,7 @@
 #include "gui/app/producerframe.h"
 #include "gui/app/singleinstance.h"
 #include "gui/common/commandtable.h"
-#include "gui/common/dlg/startdlg.h"
+#include "gui/common/dlg/startup/startdlg.h"
 #include "gui/common/file/projectinifile.h"
 #include "platform/waitcursor.h"
 #include "tests/gui/harness/scripteduiservices.h"

@@ -1,7 +1,7 @@
-#include "gui/common/dlg/ethernetsettingsdlg.h"
-#include "gui/common/dlg/inputipdlg.h"
-#include "gui/common/dlg/serialsettingsdlg.h"
-#include "gui/common/dlg/targetpropertydlg.h"
+#include "gui/common/dlg/connect/ethernetsettingsdlg.h"
+#include "gui/common/dlg/connect/inputipdlg.h"
+#include "gui/common/dlg/connect/serialsettingsdlg.h"
+#include "gui/common/dlg/connect/targetpropertydlg.h"
 #include "gui/common/widget/ipaddressedit.h"
 
 #include "core/conn/ifconnectioninfo.h"

@@ -1,4 +1,4 @@
-#include "gui/common/dlg/serialportlist.h"
+#include "gui/common/dlg/connect/serialportlist.h"
 
 #include "tests/support/portholder.h"
 #include "tests/support/ptypair.h"

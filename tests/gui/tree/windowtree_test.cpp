@@ -7,7 +7,7 @@
 #include "core/conn/ifconnectioninfo.h"
 #include "core/iftargetdoc.h"
 #include "core/zan/zandatamanager.h"
-#include "gui/common/dlg/commandwaitdlg.h"
+#include "gui/common/dlg/command/commandwaitdlg.h"
 #include "gui/common/frame/dataviewops.h"
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/frame/targetframe.h"

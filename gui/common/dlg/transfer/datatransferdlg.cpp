@@ -6,7 +6,7 @@
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
 #include "gui/common/commandwaitscope.h"
-#include "gui/common/dlg/startingdialog.h"
+#include "gui/common/dlg/startup/startingdialog.h"
 #include "gui/common/dlg/transfer/datatransfertree.h"
 #include "gui/common/uiservices.h"
 #include "util/paths.h"

@@ -8,7 +8,7 @@
 // The dialog pauses the cyclic monitoring of every controller with an open
 // window for its whole life, so that no query runs beside the transfer.
 
-#include "gui/common/dlg/cyclicpause.h"
+#include "gui/common/dlg/command/cyclicpause.h"
 #include "gui/common/dlg/qvdialog.h"
 #include "gui/common/dlg/transfer/transferproject.h"
 #include "util/resultcodes.h"

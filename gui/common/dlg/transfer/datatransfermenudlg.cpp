@@ -2,7 +2,7 @@
 
 #include "core/conn/ifconnectioninfo.h"
 #include "core/iftargetdoc.h"
-#include "gui/common/dlg/openfiledialog.h"
+#include "gui/common/dlg/project/openfiledialog.h"
 #include "gui/common/dlg/transfer/datatransfertree.h"
 #include "gui/common/uiservices.h"
 #include "util/paths.h"

@@ -6,9 +6,9 @@
 // origin order. A modeless dialog of a controller window that deletes
 // itself when closed; when its opening reads fail it is never shown.
 
-#include "gui/common/dlg/closelock.h"
-#include "gui/common/dlg/cyclicsubscriptions.h"
-#include "gui/common/dlg/motionend.h"
+#include "gui/common/dlg/command/closelock.h"
+#include "gui/common/dlg/command/cyclicsubscriptions.h"
+#include "gui/common/dlg/command/motionend.h"
 #include "gui/common/dlg/operationdialog.h"
 #include "gui/zan/dlg/gripper/grippertext.h"
 #include "gui/zan/dlg/pointtrace/operationwindow.h"

@@ -6,8 +6,8 @@
 // and stops them. A modeless dialog of a controller window that deletes
 // itself when closed; when its opening read fails it is never shown.
 
-#include "gui/common/dlg/closelock.h"
-#include "gui/common/dlg/motionend.h"
+#include "gui/common/dlg/command/closelock.h"
+#include "gui/common/dlg/command/motionend.h"
 #include "gui/common/dlg/operationdialog.h"
 #include "gui/zan/dlg/gripper/grippertext.h"
 #include "gui/zan/dlg/pointtrace/operationwindow.h"

@@ -7,9 +7,9 @@
 // controller window; it deletes itself when closed, and cannot be closed
 // while a search runs.
 
-#include "gui/common/dlg/closelock.h"
-#include "gui/common/dlg/cyclicsubscriptions.h"
-#include "gui/common/dlg/motionend.h"
+#include "gui/common/dlg/command/closelock.h"
+#include "gui/common/dlg/command/cyclicsubscriptions.h"
+#include "gui/common/dlg/command/motionend.h"
 #include "gui/common/dlg/operationdialog.h"
 
 #include <QPointer>

@@ -3,7 +3,7 @@
 #include "core/commandids.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
-#include "gui/common/dlg/inputlock.h"
+#include "gui/common/dlg/command/inputlock.h"
 #include "gui/common/frame/framemessages.h"
 #include "gui/common/frame/targetframe.h"
 #include "gui/common/resultmessage.h"

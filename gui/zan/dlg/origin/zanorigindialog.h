@@ -9,9 +9,9 @@
 // itself when closed, and cannot be closed while it reads or an operation
 // runs. The reading side lives in zanoriginstatus.cpp.
 
-#include "gui/common/dlg/closelock.h"
-#include "gui/common/dlg/cyclicsubscriptions.h"
-#include "gui/common/dlg/motionend.h"
+#include "gui/common/dlg/command/closelock.h"
+#include "gui/common/dlg/command/cyclicsubscriptions.h"
+#include "gui/common/dlg/command/motionend.h"
 #include "gui/common/dlg/operationdialog.h"
 
 #include <QPointer>

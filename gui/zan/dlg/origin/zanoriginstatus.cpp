@@ -7,7 +7,7 @@
 #include "core/idatamanager.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
-#include "gui/common/dlg/inputlock.h"
+#include "gui/common/dlg/command/inputlock.h"
 #include "gui/common/frame/targetframe.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/widget/circleledstatic.h"

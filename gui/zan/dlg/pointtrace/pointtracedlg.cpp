@@ -6,7 +6,7 @@
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
 #include "gui/common/appicons.h"
-#include "gui/common/dlg/inputlock.h"
+#include "gui/common/dlg/command/inputlock.h"
 #include "gui/common/dlg/messageboxcheck.h"
 #include "gui/common/frame/framemessages.h"
 #include "gui/common/resultmessage.h"

@@ -11,8 +11,8 @@
 // point or position handed over before it waits for it. A motion's end
 // (0x407) may arrive while the command still executes.
 
-#include "gui/common/dlg/closelock.h"
-#include "gui/common/dlg/motionend.h"
+#include "gui/common/dlg/command/closelock.h"
+#include "gui/common/dlg/command/motionend.h"
 #include "gui/common/dlg/operationdialog.h"
 #include "gui/common/frame/dialogfactories.h"
 #include "gui/zan/dlg/pointtrace/operationwindow.h"

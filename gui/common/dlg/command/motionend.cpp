@@ -1,4 +1,4 @@
-#include "gui/common/dlg/motionend.h"
+#include "gui/common/dlg/command/motionend.h"
 
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"

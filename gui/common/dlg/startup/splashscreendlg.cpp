@@ -1,4 +1,4 @@
-#include "gui/common/dlg/splashscreendlg.h"
+#include "gui/common/dlg/startup/splashscreendlg.h"
 
 #include "util/versioninfo.h"
 

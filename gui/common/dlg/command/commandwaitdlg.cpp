@@ -1,4 +1,4 @@
-#include "gui/common/dlg/commandwaitdlg.h"
+#include "gui/common/dlg/command/commandwaitdlg.h"
 
 #include "core/iftargetdoc.h"
 #include "gui/common/messageids.h"

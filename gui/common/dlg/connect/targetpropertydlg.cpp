@@ -1,9 +1,9 @@
-#include "gui/common/dlg/targetpropertydlg.h"
+#include "gui/common/dlg/connect/targetpropertydlg.h"
 
 #include "core/conn/ifconnectioninfo.h"
 #include "core/iftargetdoc.h"
-#include "gui/common/dlg/ethernetsettingsdlg.h"
-#include "gui/common/dlg/serialsettingsdlg.h"
+#include "gui/common/dlg/connect/ethernetsettingsdlg.h"
+#include "gui/common/dlg/connect/serialsettingsdlg.h"
 #include "gui/common/uiservices.h"
 #include "gui/common/widget/ipaddressedit.h"
 #include "util/appinifile.h"

@@ -1,4 +1,4 @@
-#include "gui/common/dlg/serialportlist.h"
+#include "gui/common/dlg/connect/serialportlist.h"
 
 #include "util/serialportlock.h"
 

@@ -1,4 +1,4 @@
-#include "gui/common/dlg/serialsettingsdlg.h"
+#include "gui/common/dlg/connect/serialsettingsdlg.h"
 
 #include "core/conn/ifconnectioninfo.h"
 #include "core/conn/serialinfo.h"

@@ -1,4 +1,4 @@
-#include "gui/common/dlg/produceroptiondlg.h"
+#include "gui/common/dlg/project/produceroptiondlg.h"
 
 #include "gui/common/uiservices.h"
 #include "gui/common/widget/numberedits.h"

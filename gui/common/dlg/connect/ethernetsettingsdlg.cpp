@@ -1,4 +1,4 @@
-#include "gui/common/dlg/ethernetsettingsdlg.h"
+#include "gui/common/dlg/connect/ethernetsettingsdlg.h"
 
 #include "core/conn/ifconnectioninfo.h"
 #include "gui/common/widget/ipaddressedit.h"

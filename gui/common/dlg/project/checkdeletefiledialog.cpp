@@ -1,4 +1,4 @@
-#include "gui/common/dlg/checkdeletefiledialog.h"
+#include "gui/common/dlg/project/checkdeletefiledialog.h"
 
 #include "gui/common/uiservices.h"
 

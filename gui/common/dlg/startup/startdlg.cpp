@@ -1,4 +1,4 @@
-#include "gui/common/dlg/startdlg.h"
+#include "gui/common/dlg/startup/startdlg.h"
 
 #include "gui/common/file/newprojectfile.h"
 #include "gui/common/file/projectinifile.h"

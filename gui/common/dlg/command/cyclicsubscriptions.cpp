@@ -1,4 +1,4 @@
-#include "gui/common/dlg/cyclicsubscriptions.h"
+#include "gui/common/dlg/command/cyclicsubscriptions.h"
 
 #include "core/ifcyclicopt.h"
 #include "core/iftargetdoc.h"

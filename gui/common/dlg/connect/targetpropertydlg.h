@@ -6,7 +6,7 @@
 // reach the settings file when the program ends). The project tree takes
 // the document and the "Connect On Add" choice.
 
-#include "gui/common/dlg/serialportlist.h"
+#include "gui/common/dlg/connect/serialportlist.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "gui/common/dlg/inputipdlg.h"
+#include "gui/common/dlg/connect/inputipdlg.h"
 
 #include "gui/common/widget/ipaddressedit.h"
 

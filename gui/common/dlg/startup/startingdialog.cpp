@@ -1,4 +1,4 @@
-#include "gui/common/dlg/startingdialog.h"
+#include "gui/common/dlg/startup/startingdialog.h"
 
 #include "core/iftargetdoc.h"
 

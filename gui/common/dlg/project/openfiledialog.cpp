@@ -1,11 +1,11 @@
-#include "gui/common/dlg/openfiledialog.h"
+#include "gui/common/dlg/project/openfiledialog.h"
 
-#include "gui/common/dlg/cyclicpause.h"
+#include "gui/common/dlg/command/cyclicpause.h"
 
 #include "core/conn/datafilekind.h"
 #include "core/conn/ifconnectioninfo.h"
 #include "core/iftargetdoc.h"
-#include "gui/common/dlg/newfiledialog.h"
+#include "gui/common/dlg/project/newfiledialog.h"
 #include "gui/common/messageids.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"

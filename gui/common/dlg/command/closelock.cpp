@@ -1,4 +1,4 @@
-#include "gui/common/dlg/closelock.h"
+#include "gui/common/dlg/command/closelock.h"
 
 #include "gui/common/frame/windowports.h"
 

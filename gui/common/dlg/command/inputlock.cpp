@@ -1,4 +1,4 @@
-#include "gui/common/dlg/inputlock.h"
+#include "gui/common/dlg/command/inputlock.h"
 
 #include <QDockWidget>
 #include <QMainWindow>

@@ -3,7 +3,7 @@
 // The "RS232C" page of "Connect New Controller": port and line settings,
 // preset from the values typed last time.
 
-#include "gui/common/dlg/serialportlist.h"
+#include "gui/common/dlg/connect/serialportlist.h"
 
 #include <QWidget>
 
