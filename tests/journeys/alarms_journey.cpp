@@ -8,7 +8,7 @@
 #include "gui/common/frame/framecommands.h"
 #include "gui/common/frame/windowtreecaptions.h"
 #include "gui/zan/pane/zanmonitorpane.h"
-#include "gui/zan/view/zanmonitorformview.h"
+#include "gui/zan/view/status/zanmonitorformview.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
 #include "tests/support/operationsteps.h"

@@ -5,7 +5,7 @@
 #include "gui/common/commandtable.h"
 #include "gui/zan/frame/zancommandids.h"
 #include "gui/zan/frame/zantargetframe.h"
-#include "gui/zan/view/zanmonitorformview.h"
+#include "gui/zan/view/status/zanmonitorformview.h"
 #include "tests/gui/frame/zanopening.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylamps.h"

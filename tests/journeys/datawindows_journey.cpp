@@ -11,7 +11,7 @@
 #include "gui/common/grid/gridtable.h"
 #include "gui/common/view/pgmeditview.h"
 #include "gui/zan/frame/zantargetframe.h"
-#include "gui/zan/view/zantableviews.h"
+#include "gui/zan/view/grid/zantableviews.h"
 #include "tests/journeys/gridsteps.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"

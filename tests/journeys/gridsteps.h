@@ -13,7 +13,7 @@
 #include "gui/common/frame/windowtreecaptions.h"
 #include "gui/common/grid/gridtable.h"
 #include "gui/zan/frame/zantargetframe.h"
-#include "gui/zan/view/zanpntgridview.h"
+#include "gui/zan/view/grid/zanpntgridview.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeyspots.h"
 #include "tests/support/journeywindows.h"

@@ -12,7 +12,7 @@
 #include "gui/common/grid/gridtable.h"
 #include "gui/common/tree/projecttreemodel.h"
 #include "gui/zan/frame/zantargetframe.h"
-#include "gui/zan/view/zanpntgridview.h"
+#include "gui/zan/view/grid/zanpntgridview.h"
 #include "tests/journeys/gridsteps.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"

@@ -6,8 +6,8 @@
 
 #include "gui/common/frame/framecommands.h"
 #include "gui/zan/frame/zancommandids.h"
-#include "gui/zan/view/zangripperjogformview.h"
-#include "gui/zan/view/zangripperstatusview.h"
+#include "gui/zan/view/jog/zangripperjogformview.h"
+#include "gui/zan/view/status/zangripperstatusview.h"
 #include "gui/zan/widget/button/zanjogbutton.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylamps.h"

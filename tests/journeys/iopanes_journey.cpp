@@ -5,7 +5,7 @@
 
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/pane/zaniopane.h"
-#include "gui/zan/view/zanioformview.h"
+#include "gui/zan/view/io/zanioformview.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylamps.h"
 #include "tests/support/operationsteps.h"

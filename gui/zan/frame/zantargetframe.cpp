@@ -19,7 +19,7 @@
 #include "gui/zan/frame/controllertoolbar.h"
 #include "gui/zan/frame/ionamepaneops.h"
 #include "gui/zan/pane/zansyntaxcheckpane.h"
-#include "gui/zan/view/storedionames.h"
+#include "gui/zan/view/io/storedionames.h"
 #include "util/logmng.h"
 
 #include <QDockWidget>

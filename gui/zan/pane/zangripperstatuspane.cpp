@@ -1,7 +1,7 @@
 #include "gui/zan/pane/zangripperstatuspane.h"
 
 #include "gui/common/frame/framemessages.h"
-#include "gui/zan/view/zangripperstatusview.h"
+#include "gui/zan/view/status/zangripperstatusview.h"
 
 namespace gui::zan::pane {
 

@@ -1,7 +1,7 @@
 #include "gui/zan/pane/zaninputoutputpane.h"
 
 #include "core/iftargetdoc.h"
-#include "gui/zan/view/zaninputoutputformview.h"
+#include "gui/zan/view/io/zaninputoutputformview.h"
 
 #include <QPointer>
 #include <QTimerEvent>

@@ -10,8 +10,8 @@
 #include "gui/zan/frame/zanports.h"
 #include "gui/zan/pane/panehooks.h"
 #include "gui/zan/pane/syntaxcheckprogram.h"
+#include "gui/zan/view/io/zanioformview.h"
 #include "gui/zan/view/viewrequest.h"
-#include "gui/zan/view/zanioformview.h"
 #include "util/codec.h"
 
 #include <QAction>

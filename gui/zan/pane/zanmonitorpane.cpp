@@ -2,7 +2,7 @@
 
 #include "core/ifcyclicopt.h"
 #include "core/iftargetdoc.h"
-#include "gui/zan/view/zanmonitorformview.h"
+#include "gui/zan/view/status/zanmonitorformview.h"
 
 #include <QPointer>
 #include <QTimerEvent>

@@ -2,8 +2,8 @@
 
 #include "core/conn/ifconnectioninfo.h"
 #include "core/iftargetdoc.h"
+#include "gui/zan/view/io/zansiowformview.h"
 #include "gui/zan/view/viewrequest.h"
-#include "gui/zan/view/zansiowformview.h"
 
 #include <QPointer>
 #include <QTimerEvent>

@@ -11,7 +11,7 @@
 #include "gui/common/panel/functionselectordlgs.h"
 #include "gui/common/panel/functionselectorformview.h"
 #include "gui/common/panel/functionselectorpane.h"
-#include "gui/zan/view/zanpgmeditview.h"
+#include "gui/zan/view/program/zanpgmeditview.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/gui/tree/treewindow.h"
 #include "tests/support/fakedocument.h"

@@ -7,7 +7,7 @@
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/grid/gridtable.h"
 #include "gui/zan/frame/zantargetframe.h"
-#include "gui/zan/view/zantableviews.h"
+#include "gui/zan/view/grid/zantableviews.h"
 #include "tests/gui/grids/opentableview.h"
 #include "tests/support/fakedocument.h"
 #include "tests/support/lookondisplay.h"

@@ -8,7 +8,7 @@
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/grid/gridtable.h"
 #include "gui/zan/frame/zantargetframe.h"
-#include "gui/zan/view/zanoptenablegridview.h"
+#include "gui/zan/view/grid/zanoptenablegridview.h"
 #include "tests/gui/grids/opentableview.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakedocument.h"

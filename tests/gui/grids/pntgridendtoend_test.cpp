@@ -10,7 +10,7 @@
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/frame/zantargetpntgridframe.h"
 #include "gui/zan/pane/zansyntaxcheckpane.h"
-#include "gui/zan/view/zanpntgridview.h"
+#include "gui/zan/view/grid/zanpntgridview.h"
 #include "tests/gui/frame/zanopening.h"
 #include "tests/gui/grids/opentableview.h"
 #include "tests/gui/harness/scripteduiservices.h"

@@ -17,7 +17,7 @@
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/frame/zantargetpntgridframe.h"
 #include "gui/zan/pane/zansyntaxcheckpane.h"
-#include "gui/zan/view/zanpntgridview.h"
+#include "gui/zan/view/grid/zanpntgridview.h"
 #include "gui/zan/widget/toolbarbuttons.h"
 #include "tests/gui/grids/opentableview.h"
 #include "tests/gui/harness/scripteduiservices.h"

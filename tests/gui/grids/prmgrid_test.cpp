@@ -11,7 +11,7 @@
 #include "gui/common/grid/prmgridctrl.h"
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/pane/zanjogpane.h"
-#include "gui/zan/view/zanprmgridview.h"
+#include "gui/zan/view/grid/zanprmgridview.h"
 #include "platform/message.h"
 #include "tests/gui/grids/opentableview.h"
 #include "tests/gui/harness/scripteduiservices.h"

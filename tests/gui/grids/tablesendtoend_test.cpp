@@ -6,7 +6,7 @@
 #include "gui/common/dlg/command/commandwaitdlg.h"
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/zan/frame/zantargetframe.h"
-#include "gui/zan/view/zantableviews.h"
+#include "gui/zan/view/grid/zantableviews.h"
 #include "tests/gui/grids/opentableview.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakecontroller.h"

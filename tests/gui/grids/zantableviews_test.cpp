@@ -2,7 +2,7 @@
 // reads, writes of the changed entries only, the questions before a reload
 // or a close, the store before an export, and the pallet's Edit Point.
 
-#include "gui/zan/view/zantableviews.h"
+#include "gui/zan/view/grid/zantableviews.h"
 #include "core/storeaccess.h"
 #include "gui/common/frame/framemessages.h"
 #include "gui/common/frame/targetchildframe.h"

@@ -1,7 +1,7 @@
 // The arithmetic of the I/O and serial-word views: labels, bits, names and
 // where the controls go.
 
-#include "gui/zan/view/iolayout.h"
+#include "gui/zan/view/io/iolayout.h"
 #include "util/codec.h"
 
 #include <gtest/gtest.h>

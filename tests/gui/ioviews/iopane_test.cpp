@@ -12,7 +12,7 @@
 #include "gui/zan/pane/zaniopane.h"
 #include "gui/zan/pane/zansiowpane.h"
 #include "gui/zan/pane/zansyntaxcheckpane.h"
-#include "gui/zan/view/zanioformview.h"
+#include "gui/zan/view/io/zanioformview.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/gui/panes/fakezanframe.h"
 

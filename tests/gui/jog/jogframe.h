@@ -9,9 +9,9 @@
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/pane/zangripperjogpane.h"
 #include "gui/zan/pane/zanjogpane.h"
-#include "gui/zan/view/zangripperjogformview.h"
-#include "gui/zan/view/zanjogformview.h"
-#include "gui/zan/view/zanjogviewfactories.h"
+#include "gui/zan/view/jog/zangripperjogformview.h"
+#include "gui/zan/view/jog/zanjogformview.h"
+#include "gui/zan/view/jog/zanjogviewfactories.h"
 
 namespace testgui {
 

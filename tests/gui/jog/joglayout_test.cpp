@@ -2,7 +2,7 @@
 // configuration texts, the inching distance between millimetres and
 // thousandths, the typing limits and both button layouts.
 
-#include "gui/zan/view/zanjoglayout.h"
+#include "gui/zan/view/jog/zanjoglayout.h"
 
 #include <QIcon>
 #include <QImage>

@@ -4,8 +4,8 @@
 // commands while held (on a clock of the test, so no test waits a second).
 
 #include "gui/common/frame/framemessages.h"
-#include "gui/zan/view/zangripperjogformview.h"
-#include "gui/zan/view/zanjogformview.h"
+#include "gui/zan/view/jog/zangripperjogformview.h"
+#include "gui/zan/view/jog/zanjogformview.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/gui/jog/jogframe.h"
 #include "tests/support/fakedocument.h"

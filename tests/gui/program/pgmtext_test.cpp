@@ -1,6 +1,6 @@
 // The program view's rules without widgets, and the word tables it ships.
 
-#include "gui/zan/view/pgmtext.h"
+#include "gui/zan/view/program/pgmtext.h"
 #include "gui/common/view/pgmwordtables.h"
 
 #include <QDir>

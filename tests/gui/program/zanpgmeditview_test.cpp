@@ -2,7 +2,7 @@
 // real controller window: opening, saving, run commands, breakpoint
 // transfer, task tracking and the texts of the syntax check.
 
-#include "gui/zan/view/zanpgmeditview.h"
+#include "gui/zan/view/program/zanpgmeditview.h"
 
 #include "core/conn/ifconnectioninfo.h"
 #include "core/idatamanager.h"
@@ -19,7 +19,7 @@
 #include "gui/zan/frame/zantargetpntgridframe.h"
 #include "gui/zan/pane/zanbreakpointpane.h"
 #include "gui/zan/pane/zansyntaxcheckpane.h"
-#include "gui/zan/view/zanpntgridview.h"
+#include "gui/zan/view/grid/zanpntgridview.h"
 #include "tests/gui/grids/opentableview.h"
 #include "tests/gui/harness/modal.h"
 #include "tests/gui/harness/scripteduiservices.h"

@@ -8,7 +8,7 @@
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/tree/targettreeservices.h"
 #include "gui/zan/pane/zanbreakpointpane.h"
-#include "gui/zan/view/zanpgmeditview.h"
+#include "gui/zan/view/program/zanpgmeditview.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/gui/tree/treewindow.h"
 #include "tests/support/fakecontroller.h"
