@@ -5,7 +5,7 @@
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/frame/targetframe.h"
 #include "gui/common/frame/windowtreecaptions.h"
-#include "gui/common/panel/findresultpane.h"
+#include "gui/common/panel/find/findresultpane.h"
 #include "gui/common/tree/targettreeservices.h"
 #include "platform/message.h"
 #include "util/logmng.h"

@@ -10,8 +10,8 @@
 // The controls are laid out by hand, stacked from the top, so that the
 // pane can take exactly the form's height when it floats.
 
-#include "gui/common/panel/findpane.h"
-#include "gui/common/panel/findresultpane.h"
+#include "gui/common/panel/find/findpane.h"
+#include "gui/common/panel/find/findresultpane.h"
 
 #include <QPointer>
 

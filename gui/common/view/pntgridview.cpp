@@ -4,7 +4,7 @@
 #include "core/iftargetdoc.h"
 #include "gui/common/dlg/messageboxcheck.h"
 #include "gui/common/grid/gridtable.h"
-#include "gui/common/panel/findresultpane.h"
+#include "gui/common/panel/find/findresultpane.h"
 #include "gui/common/viewsettingkeys.h"
 #include "util/logmng.h"
 #include "util/numbers.h"

@@ -1,6 +1,6 @@
 #include "gui/zan/pane/taskrows.h"
 
-#include "gui/common/panel/taskpane.h"
+#include "gui/common/panel/live/taskpane.h"
 
 #include <QCoreApplication>
 

@@ -9,7 +9,7 @@
 
 #include "core/ifcommand.h"
 #include "gui/common/edit/ifpgmedithost.h"
-#include "gui/common/panel/breakpointpane.h"
+#include "gui/common/panel/live/breakpointpane.h"
 #include "gui/common/tree/targettreeservices.h"
 #include "gui/zan/pane/breakpointrows.h"
 #include "util/resultcodes.h"

@@ -5,7 +5,7 @@
 // gripper's, redrawn from the store while the pane is visible and the
 // controller online. The selected robot's rows are highlighted.
 
-#include "gui/common/panel/currentpositionpane.h"
+#include "gui/common/panel/live/currentpositionpane.h"
 #include "gui/zan/pane/positionrows.h"
 
 #include <memory>

@@ -11,7 +11,7 @@
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/frame/windowports.h"
 #include "gui/common/list/findresultlistctrl.h"
-#include "gui/common/panel/findprogramwindows.h"
+#include "gui/common/panel/find/findprogramwindows.h"
 #include "gui/common/panel/panehost.h"
 #include "platform/message.h"
 

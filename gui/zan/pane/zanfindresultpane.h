@@ -15,8 +15,8 @@
 // was cancelled or replaced are dropped on arrival.
 
 #include "gui/common/dlg/command/commandwaitdlg.h"
-#include "gui/common/panel/findresultpane.h"
-#include "gui/common/panel/findtextsearch.h"
+#include "gui/common/panel/find/findresultpane.h"
+#include "gui/common/panel/find/findtextsearch.h"
 #include "gui/common/tree/targettreeservices.h"
 
 #include <QPointer>

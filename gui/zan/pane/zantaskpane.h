@@ -8,7 +8,7 @@
 
 #include "core/ifcommand.h"
 #include "gui/common/frame/framemessages.h"
-#include "gui/common/panel/taskpane.h"
+#include "gui/common/panel/live/taskpane.h"
 #include "gui/zan/pane/panehooks.h"
 #include "gui/zan/pane/taskrows.h"
 #include "util/resultcodes.h"

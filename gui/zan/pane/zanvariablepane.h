@@ -7,7 +7,7 @@
 // live in VariableRows; the pane runs the reads and writes and keeps the
 // list in step with the rows.
 
-#include "gui/common/panel/variablepane.h"
+#include "gui/common/panel/live/variablepane.h"
 #include "gui/zan/pane/variablerows.h"
 #include "util/resultcodes.h"
 

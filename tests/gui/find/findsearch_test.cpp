@@ -1,8 +1,8 @@
 // The program search apart from windows: one match from a selection, the
 // line of a match, and the rows of every match in a list of programs.
 
-#include "gui/common/panel/findresultpane.h"
-#include "gui/common/panel/findtextsearch.h"
+#include "gui/common/panel/find/findresultpane.h"
+#include "gui/common/panel/find/findtextsearch.h"
 
 #include <gtest/gtest.h>
 

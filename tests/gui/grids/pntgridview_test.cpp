@@ -9,7 +9,7 @@
 #include "gui/common/frame/dialogfactories.h"
 #include "gui/common/grammexlibrary.h"
 #include "gui/common/grid/gridtable.h"
-#include "gui/common/panel/findresultpane.h"
+#include "gui/common/panel/find/findresultpane.h"
 #include "gui/common/view/findformview.h"
 #include "gui/common/view/printdirect.h"
 #include "gui/common/viewsettingkeys.h"

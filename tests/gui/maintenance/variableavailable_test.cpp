@@ -3,7 +3,7 @@
 
 #include "core/idatamanager.h"
 #include "gui/common/dlg/diodialog.h"
-#include "gui/common/panel/diopane.h"
+#include "gui/common/panel/live/diopane.h"
 #include "gui/zan/dlg/maintenance/zanvariableavailabledlg.h"
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakedocument.h"

@@ -13,7 +13,7 @@
 #include "gui/common/frame/targetframe.h"
 #include "gui/common/frame/windowtreecaptions.h"
 #include "gui/common/messagewindow.h"
-#include "gui/common/panel/findresultpane.h"
+#include "gui/common/panel/find/findresultpane.h"
 #include "gui/zan/frame/zantargetframe.h"
 #include "gui/zan/tree/zantargettree.h"
 #include "tests/gui/harness/scripteduiservices.h"

@@ -1,4 +1,4 @@
-#include "gui/common/panel/refreshpane.h"
+#include "gui/common/panel/live/refreshpane.h"
 
 #include "gui/common/list/combolistctrl.h"
 

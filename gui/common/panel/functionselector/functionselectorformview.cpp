@@ -1,10 +1,10 @@
-#include "gui/common/panel/functionselectorformview.h"
+#include "gui/common/panel/functionselector/functionselectorformview.h"
 
 #include "gui/common/dlg/messageboxcheck.h"
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/frame/windowports.h"
-#include "gui/common/panel/findprogramwindows.h"
-#include "gui/common/panel/functionselectordlgs.h"
+#include "gui/common/panel/find/findprogramwindows.h"
+#include "gui/common/panel/functionselector/functionselectordlgs.h"
 #include "gui/common/view/pgmeditview.h"
 
 #include <QComboBox>

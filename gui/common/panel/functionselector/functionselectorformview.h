@@ -6,7 +6,7 @@
 // Insert hands the completed statement to the program view that is current
 // in the controller window, or the topmost one, to put at its caret.
 
-#include "gui/common/panel/functionselectorpane.h"
+#include "gui/common/panel/functionselector/functionselectorpane.h"
 
 class QComboBox;
 class QLabel;

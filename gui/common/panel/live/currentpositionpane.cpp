@@ -1,4 +1,4 @@
-#include "gui/common/panel/currentpositionpane.h"
+#include "gui/common/panel/live/currentpositionpane.h"
 
 #include "gui/common/frame/framemessages.h"
 

@@ -1,4 +1,4 @@
-#include "gui/common/panel/findresultpane.h"
+#include "gui/common/panel/find/findresultpane.h"
 
 #include "gui/common/dlg/messageboxcheck.h"
 #include "gui/common/list/findresultlistctrl.h"

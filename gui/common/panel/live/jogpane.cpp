@@ -1,4 +1,4 @@
-#include "gui/common/panel/jogpane.h"
+#include "gui/common/panel/live/jogpane.h"
 
 #include "gui/common/appicons.h"
 

@@ -1,4 +1,4 @@
-#include "gui/common/panel/variablepane.h"
+#include "gui/common/panel/live/variablepane.h"
 
 #include "gui/common/list/variablelistctrl.h"
 

@@ -1,4 +1,4 @@
-#include "gui/common/panel/findprogramwindows.h"
+#include "gui/common/panel/find/findprogramwindows.h"
 
 #include "gui/common/edit/qvnpgmeditctrl.h"
 #include "gui/common/frame/targetchildframe.h"

@@ -1,4 +1,4 @@
-#include "gui/common/panel/functionselectordlgs.h"
+#include "gui/common/panel/functionselector/functionselectordlgs.h"
 
 #include <QGridLayout>
 #include <QHeaderView>

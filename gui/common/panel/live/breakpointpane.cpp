@@ -1,4 +1,4 @@
-#include "gui/common/panel/breakpointpane.h"
+#include "gui/common/panel/live/breakpointpane.h"
 
 #include "gui/common/appicons.h"
 #include "gui/common/list/breakpointlistctrl.h"

@@ -1,4 +1,4 @@
-#include "gui/common/panel/functionselectorcatalogue.h"
+#include "gui/common/panel/functionselector/functionselectorcatalogue.h"
 
 #include "gui/common/view/pgmwordtables.h"
 

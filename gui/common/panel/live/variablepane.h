@@ -4,7 +4,7 @@
 // generation starts the refresh, fills the rows and handles the toolbar's
 // commands.
 
-#include "gui/common/panel/refreshpane.h"
+#include "gui/common/panel/live/refreshpane.h"
 
 namespace gui::common::list {
 class CVariableListCtrl;

@@ -4,7 +4,7 @@
 // table. The newer generation fills it (UpdateContents) and follows the
 // robot selection (SetRobot, on 0x8001).
 
-#include "gui/common/panel/refreshpane.h"
+#include "gui/common/panel/live/refreshpane.h"
 
 class QTableWidget;
 

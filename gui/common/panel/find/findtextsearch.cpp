@@ -1,7 +1,7 @@
-#include "gui/common/panel/findtextsearch.h"
+#include "gui/common/panel/find/findtextsearch.h"
 
 #include "gui/common/edit/pgmeditrules.h"
-#include "gui/common/panel/findresultpane.h"
+#include "gui/common/panel/find/findresultpane.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "gui/common/panel/diopane.h"
+#include "gui/common/panel/live/diopane.h"
 
 #include "gui/common/dlg/diodialog.h"
 

@@ -1,4 +1,4 @@
-#include "gui/common/panel/taskpane.h"
+#include "gui/common/panel/live/taskpane.h"
 
 #include "gui/common/list/tasklistctrl.h"
 

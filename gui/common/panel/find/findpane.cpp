@@ -1,4 +1,4 @@
-#include "gui/common/panel/findpane.h"
+#include "gui/common/panel/find/findpane.h"
 
 #include "gui/common/commandtable.h"
 

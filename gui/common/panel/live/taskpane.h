@@ -4,7 +4,7 @@
 // priority and error. The newer generation fills the rows (UpdateContents)
 // and handles the toolbar's commands.
 
-#include "gui/common/panel/refreshpane.h"
+#include "gui/common/panel/live/refreshpane.h"
 
 namespace gui::common::list {
 class CTaskListCtrl;

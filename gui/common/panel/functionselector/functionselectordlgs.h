@@ -5,7 +5,7 @@
 // chosen form's placeholders. Each tells the form what was chosen; Enter in
 // the list or the tree asks the form to find the next match.
 
-#include "gui/common/panel/functionselectorcatalogue.h"
+#include "gui/common/panel/functionselector/functionselectorcatalogue.h"
 
 #include <QWidget>
 

@@ -4,7 +4,7 @@
 // row per breakpoint with an image of its state. The newer generation fills
 // the rows (UpdateContents) and handles the toolbar's commands.
 
-#include "gui/common/panel/refreshpane.h"
+#include "gui/common/panel/live/refreshpane.h"
 
 #include <QIcon>
 

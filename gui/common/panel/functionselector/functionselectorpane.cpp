@@ -1,4 +1,4 @@
-#include "gui/common/panel/functionselectorpane.h"
+#include "gui/common/panel/functionselector/functionselectorpane.h"
 
 #include "gui/common/appicons.h"
 #include "gui/common/commandtable.h"
