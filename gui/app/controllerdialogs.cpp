@@ -3,7 +3,7 @@
 #include "core/iftargetdoc.h"
 #include "gui/app/transferopeners.h"
 #include "gui/common/frame/dialogfactories.h"
-#include "gui/common/frame/targetframe.h"
+#include "gui/common/frame/windowports.h"
 #include "gui/common/guardeddialog.h"
 #include "gui/common/tree/producertreectrl.h"
 #include "gui/zan/dlg/generation/zangenerationdialog.h"
@@ -16,26 +16,26 @@ namespace gui::app {
 
 void RegisterControllerDialogs(common::tree::CProducerTreeCtrl& tree, QObject* projectWindow) {
     auto& dialogs = common::frame::DialogFactories();
-    dialogs.communicationSetting = [](common::frame::CTargetFrame& frame) {
-        common::GuardedDialog<zan::dlg::CZanControllerCommSettingDlg> dialog(&frame,
-                                                                             frame.GetTargetDoc());
+    dialogs.communicationSetting = [](common::frame::IFDataHost& window) {
+        common::GuardedDialog<zan::dlg::CZanControllerCommSettingDlg> dialog(
+            common::frame::WindowOf(&window), window.GetTargetDoc());
         return dialog->Run();
     };
-    dialogs.visionCommSetting = [](common::frame::CTargetFrame& frame) {
-        common::GuardedDialog<zan::dlg::CZanULM5CommSettingDlg> dialog(&frame,
-                                                                       frame.GetTargetDoc());
+    dialogs.visionCommSetting = [](common::frame::IFDataHost& window) {
+        common::GuardedDialog<zan::dlg::CZanULM5CommSettingDlg> dialog(
+            common::frame::WindowOf(&window), window.GetTargetDoc());
         return dialog->Run();
     };
-    dialogs.robotGeneration = [](common::frame::CTargetFrame& frame) {
+    dialogs.robotGeneration = [](common::frame::IFDataHost& window) {
         common::GuardedDialog<zan::dlg::generation::CZanGenerationDialog> dialog(
-            &frame, frame.GetTargetDoc());
+            common::frame::WindowOf(&window), window.GetTargetDoc());
         return dialog.Exec();
     };
     const QPointer<common::tree::CProducerTreeCtrl> guarded(&tree);
-    const QPointer<QObject> window(projectWindow);
-    dialogs.targetTransfer = [guarded, window](common::frame::CTargetFrame& frame, bool backup) {
+    const QPointer<QObject> project(projectWindow);
+    dialogs.targetTransfer = [guarded, project](common::frame::IFDataHost& window, bool backup) {
         if (guarded)
-            OpenTargetTransfer(*guarded, window, frame.GetTargetDoc(), backup);
+            OpenTargetTransfer(*guarded, project, window.GetTargetDoc(), backup);
     };
 }
 

@@ -4,7 +4,8 @@
 // of the program (the operation dialogs and wizards, the configuration and
 // maintenance dialogs). Those parts register their dialogs here at start-up;
 // a factory left empty opens nothing, as the window does for a dialog it
-// does not have.
+// does not have. A factory is handed the window's data port and finds the
+// window's other ports from it (PortOf).
 
 #include <QString>
 
@@ -14,7 +15,7 @@ class QWidget;
 
 namespace gui::common::frame {
 
-class CTargetFrame;
+class IFDataHost;
 
 // The point trace dialog's operations that the window calls.
 class CPointTraceOps {
@@ -28,9 +29,9 @@ public:
 struct TargetDialogFactories {
     // A modeless dialog made with `owner` as parent, not yet shown; it
     // deletes itself when closed.
-    using Modeless = std::function<QWidget*(CTargetFrame& frame, QWidget* owner)>;
+    using Modeless = std::function<QWidget*(IFDataHost& window, QWidget* owner)>;
     // A modal dialog run to its end; returns its result.
-    using Modal = std::function<int(CTargetFrame& frame)>;
+    using Modal = std::function<int(IFDataHost& window)>;
 
     Modeless servo;
     Modeless pointTrace;  // the dialog also implements CPointTraceOps
@@ -56,7 +57,7 @@ struct TargetDialogFactories {
     Modal visionCommSetting;
     // The project's controller transfer ("Controller Backup" with the
     // document first, "Controller Restore" with it second).
-    std::function<void(CTargetFrame& frame, bool backup)> targetTransfer;
+    std::function<void(IFDataHost& window, bool backup)> targetTransfer;
     // The options dialog of the project window and the about box.
     std::function<void()> options;
     std::function<void()> about;

@@ -55,7 +55,6 @@ class CZanTargetFrame : public common::frame::CTargetFrame,
                         public IFZanDataServices {
     Q_OBJECT
 public:
-    static constexpr int kRobotCount = frame::kRobotCount;
     static constexpr int kTaskCount = frame::kTaskCount;
     static inline const QString kInitialTaskError = frame::kInitialTaskError;
 
@@ -82,8 +81,6 @@ public:
     bool GetParameterValue(const QString& name, int category, core::zan::CPrmsItem& value,
                            bool readFromController) override;
     bool FindStoredParameter(const QString& name, int category, core::zan::CPrmsItem& value) const;
-    // The stored points, read from the controller when none is stored.
-    void CopyStoredData(core::DataMgrParam& points) override;
     // The I/O names of the DI, DO, SI and SO panes (read from the controller
     // for a pane that has not loaded them); untouched for a data file.
     void GetIONamesText(QString& text) override;
@@ -109,8 +106,6 @@ public:
     void OpenShiftWizard() override;
 
     QString GetRobotCountText() const override { return m_robotCountText; }
-    QString GetAxisCountText() const override { return m_axisCountText; }
-    QString GetCoordinateDataText() const override { return m_coordinateDataText; }
     QString GetManualSpeedText(int robot) const override { return m_manualSpeedTexts[robot - 1]; }
     QString GetInchingDistanceText(int robot) const override {
         return m_inchingDistanceTexts[robot - 1];
@@ -277,6 +272,11 @@ protected:
     bool m_visionOption = false;
 
 private:
+    // Reached only through the ports, by the panes, views and dialogs.
+    void CopyStoredData(core::DataMgrParam& points) override;
+    QString GetAxisCountText() const override { return m_axisCountText; }
+    QString GetCoordinateDataText() const override { return m_coordinateDataText; }
+
     // Brings the window's wizard of `slot` to the front, or makes it with
     // its registered factory, centres it over the window and shows it.
     void OpenWizard(Dialog slot);

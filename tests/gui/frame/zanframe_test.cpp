@@ -144,7 +144,7 @@ TEST_F(ZanFrame, AutoSpeedTakesDigitsHeldToOneToAHundred) {
     ZanWindow window(document);
     ASSERT_TRUE(window.LoadFrame());
     RecordingDialog trace;
-    cf::DialogFactories().pointTrace = [&trace](cf::CTargetFrame&, QWidget*) -> QWidget* {
+    cf::DialogFactories().pointTrace = [&trace](cf::IFDataHost&, QWidget*) -> QWidget* {
         return &trace;
     };
     window.OpenPointTraceDialog(&window);

@@ -495,7 +495,7 @@ TEST_F(PointView, TraceGoesToTheStoredPointOrToTheGridsValues) {
     QPointer<RecordingTrace> trace;
     auto& factories = common::frame::DialogFactories();
     const auto saved = factories.pointTrace;
-    factories.pointTrace = [&trace](common::frame::CTargetFrame&, QWidget* owner) {
+    factories.pointTrace = [&trace](common::frame::IFDataHost&, QWidget* owner) {
         trace = new RecordingTrace;
         trace->setParent(owner, Qt::Dialog);
         trace->setAttribute(Qt::WA_DeleteOnClose);

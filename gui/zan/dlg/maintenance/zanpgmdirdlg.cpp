@@ -6,7 +6,6 @@
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
 #include "gui/common/appicons.h"
-#include "gui/common/frame/targetframe.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/tree/targettreemodel.h"
 #include "util/numbertext.h"

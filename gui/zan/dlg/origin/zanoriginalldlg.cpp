@@ -5,7 +5,6 @@
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
 #include "gui/common/frame/framemessages.h"
-#include "gui/common/frame/targetframe.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
 #include "gui/common/widget/circleledstatic.h"

@@ -12,6 +12,7 @@
 #include "gui/common/dlg/command/motionend.h"
 #include "gui/common/dlg/operationdialog.h"
 
+#include <QMainWindow>
 #include <QPointer>
 
 #include <array>
@@ -24,10 +25,6 @@ class QPushButton;
 
 namespace core {
 class IFTargetDoc;
-}
-
-namespace gui::common::frame {
-class CTargetFrame;
 }
 
 namespace gui::common::widget {
@@ -45,7 +42,7 @@ public:
 
     struct Controller {
         std::shared_ptr<core::IFTargetDoc> document;
-        QPointer<common::frame::CTargetFrame> window;
+        QPointer<QMainWindow> window;
         // The /AXSNUM/ text read at connection ("R1A...R2A...").
         std::function<QString()> axisCountText;
         std::function<bool(int gripper)> hasGripper;

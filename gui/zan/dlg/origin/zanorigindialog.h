@@ -14,6 +14,7 @@
 #include "gui/common/dlg/command/motionend.h"
 #include "gui/common/dlg/operationdialog.h"
 
+#include <QMainWindow>
 #include <QPointer>
 
 #include <array>
@@ -26,10 +27,6 @@ class QPushButton;
 
 namespace core {
 class IFTargetDoc;
-}
-
-namespace gui::common::frame {
-class CTargetFrame;
 }
 
 namespace gui::common::widget {
@@ -47,7 +44,7 @@ public:
 
     struct Controller {
         std::shared_ptr<core::IFTargetDoc> document;
-        QPointer<common::frame::CTargetFrame> window;
+        QPointer<QMainWindow> window;
         // The selected robot, 1 to 4 (another value means robot 1).
         std::function<int()> robot;
     };

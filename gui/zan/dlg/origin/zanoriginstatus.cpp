@@ -8,7 +8,6 @@
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
 #include "gui/common/dlg/command/inputlock.h"
-#include "gui/common/frame/targetframe.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/widget/circleledstatic.h"
 #include "gui/zan/dlg/origin/originreplies.h"

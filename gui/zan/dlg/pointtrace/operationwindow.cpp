@@ -3,7 +3,8 @@
 #include "core/idatamanager.h"
 #include "core/iftargetdoc.h"
 #include "core/zan/zandatakinds.h"
-#include "gui/zan/frame/zantargetframe.h"
+#include "gui/common/frame/windowports.h"
+#include "gui/zan/frame/zanports.h"
 
 namespace gui::zan::dlg {
 
@@ -21,28 +22,38 @@ bool OperationWindow::ParameterValue(const QString& name, int category,
     return parameterValue && parameterValue(name, category, item);
 }
 
-OperationWindow OperationWindow::FromFrame(frame::CZanTargetFrame& frame) {
-    QPointer<frame::CZanTargetFrame> window(&frame);
+std::optional<OperationWindow> OperationWindow::FromWindow(common::frame::IFDataHost& window) {
+    using common::frame::PortOf;
+    const common::frame::PortPointer<frame::IFZanSelectors> selectors(
+        PortOf<frame::IFZanSelectors>(&window));
+    const common::frame::PortPointer<frame::IFZanDataServices> services(
+        PortOf<frame::IFZanDataServices>(&window));
+    if (!selectors || !services)
+        return std::nullopt;
     OperationWindow context;
-    context.document = frame.GetTargetDoc();
-    context.window = &frame;
-    context.selectedRobot = [window] {
-        const int robot = window ? window->SelectedRobot() : 1;
-        return robot >= 1 && robot <= frame::CZanTargetFrame::kRobotCount ? robot : 1;
+    context.document = window.GetTargetDoc();
+    context.window = common::frame::WindowOf(&window);
+    context.selectedRobot = [selectors] {
+        const int robot = selectors ? selectors->SelectedRobot() : 1;
+        return robot >= 1 && robot <= frame::kRobotCount ? robot : 1;
     };
-    context.autoSpeedText = [window] { return window ? window->GetAutoSpeedText() : QString(); };
-    context.coordinateDataText = [window] {
-        return window ? window->GetCoordinateDataText() : QString();
+    context.autoSpeedText = [selectors] {
+        return selectors ? selectors->GetAutoSpeedText() : QString();
     };
-    context.hasGripper = [window](int gripper) { return window && window->HasGripper(gripper); };
-    context.frame = &frame;
-    context.copyPoints = [window](core::CPnts& points) {
-        if (window)
-            window->CopyStoredData(points);
+    context.coordinateDataText = [selectors] {
+        return selectors ? selectors->GetCoordinateDataText() : QString();
     };
-    context.parameterValue = [window](const QString& name, int category,
-                                      core::zan::CPrmsItem& item) {
-        return window && window->GetParameterValue(name, category, item, false);
+    context.hasGripper = [selectors](int gripper) {
+        return selectors && selectors->HasGripper(gripper);
+    };
+    context.frame = qobject_cast<QMainWindow*>(context.window.data());
+    context.copyPoints = [services](core::CPnts& points) {
+        if (services)
+            services->CopyStoredData(points);
+    };
+    context.parameterValue = [services](const QString& name, int category,
+                                        core::zan::CPrmsItem& item) {
+        return services && services->GetParameterValue(name, category, item, false);
     };
     return context;
 }

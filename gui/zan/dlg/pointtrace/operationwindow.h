@@ -2,19 +2,21 @@
 
 // What the point trace and gripper dialogs take from their controller
 // window: the document, the window failures are shown over, its selections
-// and configuration texts, the window whose close lock they hold, the stored points and parameter
-// values. Tests fill it by hand; the program makes it from the window.
+// and configuration texts, the window whose close lock they hold, the stored
+// points and parameter values. Tests fill it by hand; the program makes it
+// from the window's ports.
 
 #include "core/datakinds.h"
-#include "gui/common/frame/targetframe.h"
 #include "util/resultcodes.h"
 
+#include <QMainWindow>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace core {
 class IFTargetDoc;
@@ -22,8 +24,8 @@ class IFTargetDoc;
 namespace core::zan {
 struct CPrmsItem;
 }
-namespace gui::zan::frame {
-class CZanTargetFrame;
+namespace gui::common::frame {
+class IFDataHost;
 }
 
 namespace gui::zan::dlg {
@@ -36,7 +38,7 @@ struct OperationWindow {
     std::function<QString()> coordinateDataText;
     std::function<bool(int gripper)> hasGripper;
     // The window whose close lock the dialog holds while it works.
-    QPointer<common::frame::CTargetFrame> frame;
+    QPointer<QMainWindow> frame;
     // The stored points, read from the controller when none is stored.
     std::function<void(core::CPnts& points)> copyPoints;
     // A parameter by its bare name; false when it is not known (a failed
@@ -53,7 +55,9 @@ struct OperationWindow {
     void CopyPoints(core::CPnts& points) const;
     bool ParameterValue(const QString& name, int category, core::zan::CPrmsItem& item) const;
 
-    static OperationWindow FromFrame(frame::CZanTargetFrame& frame);
+    // The services of a newer-generation controller window; nothing for a
+    // window without the generation's ports.
+    static std::optional<OperationWindow> FromWindow(common::frame::IFDataHost& window);
 };
 
 }  // namespace gui::zan::dlg

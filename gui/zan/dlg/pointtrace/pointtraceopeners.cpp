@@ -1,12 +1,12 @@
 #include "gui/zan/dlg/pointtrace/pointtraceopeners.h"
 
 #include "gui/common/frame/dialogfactories.h"
+#include "gui/common/frame/windowports.h"
 #include "gui/common/guardeddialog.h"
 #include "gui/zan/dlg/gripper/zangrippergendlg.h"
 #include "gui/zan/dlg/gripper/zangripperorigindlg.h"
 #include "gui/zan/dlg/gripper/zangrippertracedlg.h"
 #include "gui/zan/dlg/pointtrace/pointtracedlg.h"
-#include "gui/zan/frame/zantargetframe.h"
 
 namespace gui::zan::dlg {
 
@@ -14,25 +14,23 @@ namespace {
 
 using Factories = common::frame::TargetDialogFactories;
 
-frame::CZanTargetFrame* ZanFrame(common::frame::CTargetFrame& frame) {
-    return dynamic_cast<frame::CZanTargetFrame*>(&frame);
-}
+using common::frame::IFDataHost;
 
-void Centre(QWidget& dialog, const QWidget& frame) {
+void Centre(QWidget& dialog, IFDataHost& window) {
     dialog.setWindowFlag(Qt::Window);
     dialog.adjustSize();
-    dialog.move(frame.geometry().center() - dialog.rect().center());
+    dialog.move(common::frame::WindowOf(&window)->geometry().center() - dialog.rect().center());
 }
 
 // A modeless dialog over a newer-generation window; null when its opening
 // failed (it is deleted then).
 template <class Dialog>
 Factories::Modeless ModelessFactory() {
-    return [](common::frame::CTargetFrame& frame, QWidget* owner) -> QWidget* {
-        frame::CZanTargetFrame* window = ZanFrame(frame);
-        if (!window)
+    return [](IFDataHost& window, QWidget* owner) -> QWidget* {
+        std::optional<OperationWindow> context = OperationWindow::FromWindow(window);
+        if (!context)
             return nullptr;
-        QPointer<Dialog> dialog = new Dialog(OperationWindow::FromFrame(*window), owner);
+        QPointer<Dialog> dialog = new Dialog(std::move(*context), owner);
         if (!dialog)
             return nullptr;
         if constexpr (requires { dialog->Failed(); }) {
@@ -41,7 +39,7 @@ Factories::Modeless ModelessFactory() {
                 return nullptr;
             }
         }
-        Centre(*dialog, frame);
+        Centre(*dialog, window);
         return dialog.data();
     };
 }
@@ -50,23 +48,23 @@ Factories::Modeless ModelessFactory() {
 
 void RegisterPointTraceFactories() {
     Factories& factories = common::frame::DialogFactories();
-    factories.pointTrace = [](common::frame::CTargetFrame& frame, QWidget* owner) -> QWidget* {
-        if (ZanFrame(frame))
-            return ModelessFactory<CPointTraceDlg>()(frame, owner);
+    factories.pointTrace = [](IFDataHost& window, QWidget* owner) -> QWidget* {
+        if (OperationWindow::FromWindow(window))
+            return ModelessFactory<CPointTraceDlg>()(window, owner);
         // Over a window of the older generation the dialog opens inert and
         // empty: it reads and sends nothing.
         auto* dialog = new CPointTraceDlg(OperationWindow{}, owner);
-        Centre(*dialog, frame);
+        Centre(*dialog, window);
         return dialog;
     };
     factories.gripperOrigin = ModelessFactory<CZanGripperOriginDlg>();
     factories.gripperTrace = ModelessFactory<CZanGripperTraceDlg>();
-    factories.gripperGeneration = [](common::frame::CTargetFrame& frame) {
-        frame::CZanTargetFrame* window = ZanFrame(frame);
-        if (!window)
+    factories.gripperGeneration = [](IFDataHost& window) {
+        std::optional<OperationWindow> context = OperationWindow::FromWindow(window);
+        if (!context)
             return 0;
-        common::GuardedDialog<CZanGripperGenDlg> dialog(OperationWindow::FromFrame(*window),
-                                                        &frame);
+        common::GuardedDialog<CZanGripperGenDlg> dialog(std::move(*context),
+                                                        common::frame::WindowOf(&window));
         return dialog.Exec();
     };
 }

@@ -4,8 +4,9 @@
 #include "core/idatamanager.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
+#include "gui/common/frame/windowports.h"
 #include "gui/common/resultmessage.h"
-#include "gui/zan/frame/zantargetframe.h"
+#include "gui/zan/frame/zanports.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -19,18 +20,24 @@ namespace {
 constexpr std::uint32_t kQueryWhrxy = core::cmdid::kQueryHiddenWhrxy;
 }
 
-WizardContext WizardContext::FromFrame(frame::CZanTargetFrame& frame) {
-    QPointer<frame::CZanTargetFrame> window(&frame);
+std::optional<WizardContext> WizardContext::FromWindow(common::frame::IFDataHost& window) {
+    using common::frame::PortOf;
+    const common::frame::PortPointer<frame::IFZanSelectors> selectors(
+        PortOf<frame::IFZanSelectors>(&window));
+    const common::frame::PortPointer<frame::IFZanDataServices> services(
+        PortOf<frame::IFZanDataServices>(&window));
+    if (!selectors || !services)
+        return std::nullopt;
     WizardContext context;
-    context.document = frame.GetTargetDoc();
-    context.window = &frame;
-    context.selectedRobot = [window] { return window ? window->SelectedRobot() : 1; };
-    context.robotAxisPosition = [window](const QString& axis) {
-        return window ? window->GetSelectedRobotAxes(axis) : 0;
+    context.document = window.GetTargetDoc();
+    context.window = common::frame::WindowOf(&window);
+    context.selectedRobot = [selectors] { return selectors ? selectors->SelectedRobot() : 1; };
+    context.robotAxisPosition = [selectors](const QString& axis) {
+        return selectors ? selectors->GetSelectedRobotAxes(axis) : 0;
     };
-    context.reloadDataWindows = [window](const QString& kind) {
-        if (window)
-            window->NotifyDataChanged(kind);
+    context.reloadDataWindows = [services](const QString& kind) {
+        if (services)
+            services->NotifyDataChanged(kind);
     };
     return context;
 }

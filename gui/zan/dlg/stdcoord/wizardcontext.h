@@ -30,8 +30,8 @@ namespace core {
 class IFTargetDoc;
 }
 
-namespace gui::zan::frame {
-class CZanTargetFrame;
+namespace gui::common::frame {
+class IFDataHost;
 }
 
 namespace gui::zan::dlg {
@@ -65,8 +65,9 @@ struct WizardContext {
             reloadDataWindows(kind);
     }
 
-    // The services of a newer-generation controller window.
-    static WizardContext FromFrame(frame::CZanTargetFrame& frame);
+    // The services of a newer-generation controller window; nothing for a
+    // window without the generation's ports.
+    static std::optional<WizardContext> FromWindow(common::frame::IFDataHost& window);
 };
 
 // The arguments of one step of a procedure: "robot", "cmdno" and the named

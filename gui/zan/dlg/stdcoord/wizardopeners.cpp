@@ -6,7 +6,6 @@
 #include "gui/zan/dlg/shiftwizard/zanshiftwizard.h"
 #include "gui/zan/dlg/stdcoord/zanstdcoordwizdlg.h"
 #include "gui/zan/dlg/zanpalletwizard.h"
-#include "gui/zan/frame/zantargetframe.h"
 
 namespace gui::zan::dlg {
 
@@ -18,15 +17,17 @@ using Factories = common::frame::TargetDialogFactories;
 // the wizard keeps it, the robot selected now).
 template <class Sheet>
 Factories::Modeless WizardFactory() {
-    return [](common::frame::CTargetFrame& frame, QWidget* owner) -> QWidget* {
-        auto* window = dynamic_cast<frame::CZanTargetFrame*>(&frame);
-        if (!window)
+    return [](common::frame::IFDataHost& window, QWidget* owner) -> QWidget* {
+        std::optional<WizardContext> context = WizardContext::FromWindow(window);
+        if (!context)
             return nullptr;
         QWidget* sheet = nullptr;
-        if constexpr (std::is_constructible_v<Sheet, WizardContext, int, QWidget*>)
-            sheet = new Sheet(WizardContext::FromFrame(*window), frame.SelectedRobot(), owner);
-        else
-            sheet = new Sheet(WizardContext::FromFrame(*window), owner);
+        if constexpr (std::is_constructible_v<Sheet, WizardContext, int, QWidget*>) {
+            const int robot = context->SelectedRobot();
+            sheet = new Sheet(std::move(*context), robot, owner);
+        } else {
+            sheet = new Sheet(std::move(*context), owner);
+        }
         sheet->setAttribute(Qt::WA_DeleteOnClose);
         return sheet;
     };
