@@ -126,13 +126,14 @@ CProducerFrame::CProducerFrame(bool showSplash, QWidget* parent)
     InstallTransferOpeners(*m_view->ProjectTreeCtrl(), this);
     RegisterControllerDialogs(*m_view->ProjectTreeCtrl(), this);
     m_treeOperations.openProjectFile = [this](const QString& path) {
-        m_view->ProjectTreeCtrl()->OpenProjectFile(path);
+        m_view->ProjectTreeCtrl()->Operations().OpenProjectFile(path);
     };
     m_treeOperations.openDataFile = [this](const QString& path) {
-        m_view->ProjectTreeCtrl()->OpenDataFile(path);
+        m_view->ProjectTreeCtrl()->Operations().OpenDataFile(path);
     };
-    m_view->ProjectTreeCtrl()->SetFrameFactory(NewTargetFrame);
-    connect(m_view->ProjectTreeCtrl(), &common::tree::CProducerTreeCtrl::projectFileChanged, this,
+    m_view->ProjectTreeCtrl()->Operations().SetFrameFactory(NewTargetFrame);
+    connect(&m_view->ProjectTreeCtrl()->Operations(),
+            &common::tree::ProjectOperations::projectFileChanged, this,
             &CProducerFrame::RememberProject);
     auto& dialogs = common::frame::DialogFactories();
     dialogs.options = [this] { ShowOptions(); };
@@ -207,24 +208,26 @@ void CProducerFrame::CreateCommands() {
         [this](QAction& a) { a.setChecked(!m_properties->isHidden()); }, true);
     t.Add(cmd::kOption, tr("&Option..."), [this] { ShowOptions(); });
     t.Add(cmd::kDataTransfer, tr("&Data Transfer..."),
-          [this] { m_view->ProjectTreeCtrl()->OpenDataTransfer(); });
+          [this] { m_view->ProjectTreeCtrl()->Operations().OpenDataTransfer(); });
 
     common::tree::CProducerTreeCtrl* tree = m_view->ProjectTreeCtrl();
-    t.Add(cmd::kNewConnect, tr("&New Connect"), [tree] { tree->AddTarget(); });
-    t.Add(cmd::kConnectToggle, tr("Connect"), [tree] {
-        common::RunGuarded([tree] {
+    common::tree::ProjectOperations* project = &tree->Operations();
+    t.Add(cmd::kNewConnect, tr("&New Connect"), [project] { project->AddTarget(); });
+    t.Add(cmd::kConnectToggle, tr("Connect"), [tree, project] {
+        common::RunGuarded([tree, project] {
             common::tree::TreeItem* item = tree->SelectedItem();
             if (!common::tree::ProjectTreeModel::IsOnlineItem(item))
-                tree->AddTarget();
+                project->AddTarget();
             else if (common::tree::ProjectTreeModel::IsItemConnected(item))
-                tree->Disconnect();
+                project->Disconnect();
             else
-                tree->Connect();
+                project->Connect();
         });
     });
     // Connect and Disconnect name what they do to the selected item.
     t.Add(
-        cmd::kConnect, tr("&Connect"), [tree] { common::RunGuarded([tree] { tree->Connect(); }); },
+        cmd::kConnect, tr("&Connect"),
+        [project] { common::RunGuarded([project] { project->Connect(); }); },
         [tree](QAction& a) {
             const common::tree::TreeItem* item = tree->SelectedItem();
             const bool file = common::tree::ProjectTreeModel::IsDataFileItem(item);
@@ -233,7 +236,7 @@ void CProducerFrame::CreateCommands() {
         });
     t.Add(
         cmd::kDisconnect, tr("&Disconnect"),
-        [tree] { common::RunGuarded([tree] { tree->Disconnect(); }); },
+        [project] { common::RunGuarded([project] { project->Disconnect(); }); },
         [tree](QAction& a) {
             const common::tree::TreeItem* item = tree->SelectedItem();
             const bool file = common::tree::ProjectTreeModel::IsDataFileItem(item);
@@ -252,7 +255,7 @@ void CProducerFrame::CreateCommands() {
     };
     t.Add(
         cmd::kConnectAll, tr("Connect &All"),
-        [tree] { common::RunGuarded([tree] { tree->ConnectAll(); }); },
+        [project] { common::RunGuarded([project] { project->ConnectAll(); }); },
         [anyController](QAction& a) {
             a.setEnabled(anyController([](common::tree::TreeItem* item) {
                 return !ProjectTreeModel::IsItemConnected(item);
@@ -260,7 +263,7 @@ void CProducerFrame::CreateCommands() {
         });
     t.Add(
         cmd::kDisconnectAll, tr("Disconnect A&ll"),
-        [tree] { common::RunGuarded([tree] { tree->DisconnectAll(); }); },
+        [project] { common::RunGuarded([project] { project->DisconnectAll(); }); },
         [anyController](QAction& a) {
             a.setEnabled(anyController([](common::tree::TreeItem* item) {
                 return ProjectTreeModel::IsItemConnected(item) ||
@@ -269,28 +272,28 @@ void CProducerFrame::CreateCommands() {
         });
     // Guarded: dropped while another project operation runs. The item's
     // operation takes the guard itself.
-    t.Add(cmd::kActivate, QString(), [tree] {
+    t.Add(cmd::kActivate, QString(), [project] {
         if (common::ProjectBusyCount() == 0)
-            tree->ActivateItem();
+            project->ActivateItem();
     });
     t.Add(cmd::kNewFile, tr("&New File..."),
-          [tree] { common::RunGuarded([tree] { tree->NewDataFile(); }); });
+          [project] { common::RunGuarded([project] { project->NewDataFile(); }); });
     t.Add(cmd::kOpenFile, tr("&Open File..."),
-          [tree] { common::RunGuarded([tree] { tree->OpenDataFile(); }); });
+          [project] { common::RunGuarded([project] { project->OpenDataFile(); }); });
     t.Add(cmd::kOpenAlarmHistoryFile, tr("Open &Alarm History File..."),
           [tree] { zan::dlg::OpenAlarmHistoryFile(tree); });
-    t.Add(cmd::kOpenProject, tr("Open &Project..."), [tree] { tree->OpenProject(); });
+    t.Add(cmd::kOpenProject, tr("Open &Project..."), [project] { project->OpenProject(); });
     t.Add(cmd::kNewProject, tr("New Pro&ject..."),
-          [tree] { common::RunGuarded([tree] { tree->NewProject(); }); });
+          [project] { common::RunGuarded([project] { project->NewProject(); }); });
     for (int n = 0; n < util::CAppIniFile::kMaxRecent; ++n) {
         t.Add(
             cmd::kRecentProject + n, QString(),
-            [tree, n] {
+            [project, n] {
                 const auto& recent = Settings().GetRecentList();
                 if (std::size_t(n) >= recent.size())
                     return;
                 const QString path = recent[std::size_t(n)];
-                common::RunGuarded([tree, &path] { tree->OpenRecentProject(path); });
+                common::RunGuarded([project, &path] { project->OpenRecentProject(path); });
             },
             [n](QAction& a) {
                 const auto& recent = Settings().GetRecentList();
@@ -306,14 +309,15 @@ void CProducerFrame::CreateCommands() {
                 a.setStatusTip(QDir::toNativeSeparators(path));
             });
     }
-    t.Add(cmd::kSaveProjectAs, tr("&Save Project As Name..."), [tree] { tree->SaveProjectAs(); });
+    t.Add(cmd::kSaveProjectAs, tr("&Save Project As Name..."),
+          [project] { project->SaveProjectAs(); });
     // Greyed while no controller window is open: there is nothing to arrange.
     const auto anyControllerWindow = [tree](QAction& a) {
         a.setEnabled(!tree->Model().CollectTargetWindows().empty());
     };
     t.Add(
-        cmd::kCascadeWindows, tr("&Cascade Windows"), [tree] { tree->CascadeTargetWindows(); },
-        anyControllerWindow);
+        cmd::kCascadeWindows, tr("&Cascade Windows"),
+        [project] { project->CascadeTargetWindows(); }, anyControllerWindow);
     t.Add(
         cmd::kTileWindows, tr("&Tile Windows"), [this] { m_view->TileTargetWindows(); },
         anyControllerWindow);
@@ -424,7 +428,7 @@ void CProducerFrame::OnPrepareForSleep(bool sleeping) {
 }
 
 void CProducerFrame::DisconnectAllOnSuspend() {
-    m_view->ProjectTreeCtrl()->DisconnectAllOnSuspend();
+    m_view->ProjectTreeCtrl()->Operations().DisconnectAllOnSuspend();
 }
 
 void CProducerFrame::LoadFrame() {
@@ -517,7 +521,7 @@ void CProducerFrame::ChooseLanguage(int languageId) {
 void CProducerFrame::ShowOptions() {
     // The open program editors take the new options at once.
     if (common::dlg::CProducerOptionDlg::Open(this) == QDialog::Accepted && m_view)
-        m_view->ProjectTreeCtrl()->ApplyEditorOptionsToAll();
+        m_view->ProjectTreeCtrl()->Operations().ApplyEditorOptionsToAll();
 }
 
 void CProducerFrame::RaiseFromElsewhere() {
@@ -536,7 +540,7 @@ bool CProducerFrame::OnWindowMessage(platform::WindowMessage& message) {
         case kTargetFrameClosed: {
             common::ProjectBusyGuard guard;
             auto* window = reinterpret_cast<QObject*>(message.wParam());
-            if (!m_view || !m_view->ProjectTreeCtrl()->OnTargetWindowClosed(window)) {
+            if (!m_view || !m_view->ProjectTreeCtrl()->Operations().OnTargetWindowClosed(window)) {
                 util::LogUnexpected();
                 message.setResult(-1);
                 return true;
@@ -593,7 +597,7 @@ void CProducerFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     if (common::dlg::CommandWaitDlg::OpenCount() > 0) {
-        m_view->ProjectTreeCtrl()->CancelAllCommands();
+        m_view->ProjectTreeCtrl()->Operations().CancelAllCommands();
         g_projectCloseRequested = true;
         m_closeTimer.start();
         event->ignore();
@@ -655,17 +659,17 @@ bool CProducerFrame::RunCloseSequence() {
     common::tree::CProducerTreeCtrl* tree = m_view ? m_view->ProjectTreeCtrl() : nullptr;
     if (!tree)
         return true;
-    return MayEnd(*tree) && tree->CloseAllWindows();
+    return MayEnd(*tree) && tree->Operations().CloseAllWindows();
 }
 
 bool CProducerFrame::MayEnd(common::tree::CProducerTreeCtrl& tree) {
     // A controller window in the middle of a modal operation keeps the
     // program open; the windows' placements are saved before they close.
-    if (!tree.CheckNotBusy(nullptr))
+    if (!tree.Operations().CheckNotBusy(nullptr))
         return false;
     // A project that could not be written is lost only when the user says so
     // (or nobody is there to say it).
-    return tree.SaveCurrentProject() || m_withoutQuestions ||
+    return tree.Operations().SaveCurrentProject() || m_withoutQuestions ||
            common::Message(this, tr("Exit without saving the project?"),
                            QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
                            QMessageBox::No) == QMessageBox::Yes;
@@ -682,7 +686,7 @@ void CProducerFrame::SaveForSession() {
 bool CProducerFrame::AskAndSaveForSession() {
     if (common::tree::CProducerTreeCtrl* tree = m_view ? m_view->ProjectTreeCtrl() : nullptr) {
         StorePlacement();
-        if (!MayEnd(*tree) || !tree->AskAboutAllEdits())
+        if (!MayEnd(*tree) || !tree->Operations().AskAboutAllEdits())
             return false;
     }
     SaveForSession();

@@ -28,7 +28,7 @@ bool CProducerView::CreateTreeCtrl() {
     delete m_tree;
     m_tree = new common::tree::CProducerTreeCtrl(this);
     m_tree->expandAll();
-    m_tree->FillFromProject();
+    m_tree->Operations().FillFromProject();
     return true;
 }
 

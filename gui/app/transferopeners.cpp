@@ -23,7 +23,7 @@ TransferProject ProjectOf(common::tree::CProducerTreeCtrl& tree, QObject* projec
         return guarded ? guarded->Model().GetTargetFrame(document) : nullptr;
     };
     project.findByFilePath = [guarded](const QString& path) -> std::shared_ptr<core::IFTargetDoc> {
-        return guarded ? guarded->Project().FindTargetByFilePath(path) : nullptr;
+        return guarded ? guarded->Operations().Project().FindTargetByFilePath(path) : nullptr;
     };
     // A restored controller's window reads its program list again.
     project.reloadTargetTree = [](QWidget* frame) { common::PostCommand(frame, kReloadDir); };
@@ -33,7 +33,7 @@ TransferProject ProjectOf(common::tree::CProducerTreeCtrl& tree, QObject* projec
 }  // namespace
 
 void InstallTransferOpeners(common::tree::CProducerTreeCtrl& tree, QObject* projectWindow) {
-    auto& hooks = tree.GetHooks();
+    auto& hooks = tree.Operations().GetHooks();
     const QPointer<common::tree::CProducerTreeCtrl> guarded(&tree);
     const QPointer<QObject> window(projectWindow);
     hooks.dataTransfer =

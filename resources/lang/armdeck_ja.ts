@@ -3167,6 +3167,21 @@ Changes will be discarded but Are you sure?</source>
 <context>
     <name>gui::common::tree::CProducerTreeCtrl</name>
     <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前の変更</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::tree::ProjectOperations</name>
+    <message>
         <source>Same setting already exists.</source>
         <translation>同じ設定が既に存在します。</translation>
     </message>
@@ -3201,18 +3216,6 @@ Changes will be discarded but Are you sure?</source>
     <message>
         <source>Project File</source>
         <translation>プロジェクトファイル</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>コピー(&amp;C)</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>削除</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>名前の変更</translation>
     </message>
     <message>
         <source>You can not end because there is a process not completed</source>

@@ -3167,6 +3167,21 @@ Changes will be discarded but Are you sure?</source>
 <context>
     <name>gui::common::tree::CProducerTreeCtrl</name>
     <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+</context>
+<context>
+    <name>gui::common::tree::ProjectOperations</name>
+    <message>
         <source>Same setting already exists.</source>
         <translation>已存在相同的设置。</translation>
     </message>
@@ -3201,18 +3216,6 @@ Changes will be discarded but Are you sure?</source>
     <message>
         <source>Project File</source>
         <translation>项目文件</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>复制(&amp;C)</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>重命名</translation>
     </message>
     <message>
         <source>You can not end because there is a process not completed</source>

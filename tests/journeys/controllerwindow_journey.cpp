@@ -103,7 +103,7 @@ TEST_P(BusySerialPort, ConnectingToAPortAnotherProgramHoldsSaysItIsInUse) {
     ASSERT_TRUE(journey.Start());
 
     const QString inUse =
-        QCoreApplication::translate("gui::common::tree::CProducerTreeCtrl",
+        QCoreApplication::translate("gui::common::tree::ProjectOperations",
                                     "Access denied.\nThere is a possibility COM port is in use.");
     journey.Boxes().Answer(inUse, QMessageBox::Ok);
     QAbstractItemView* tree = journey.ProjectTree();

@@ -497,7 +497,7 @@ TEST_P(NewWindowPlaces, ANewControllerWindowOpensCascadedWithEveryToolBarButtonS
     QMainWindow* line2 = journey.OpenController(QStringLiteral("Line2"));
     ASSERT_TRUE(line2);
 
-    const int step = gui::common::tree::CProducerTreeCtrl::kCascadeStep;
+    const int step = gui::common::tree::ProjectOperations::kCascadeStep;
     EXPECT_EQ(line2->frameGeometry().topLeft(),
               line1->frameGeometry().topLeft() + QPoint(step, step));
     for (QMainWindow* window : {line1, line2}) {
@@ -554,7 +554,7 @@ TEST_P(ProjectMenuLayout, NewProjectAndAGoneRecentProjectShowTheirTextsWhole) {
     journey.Boxes().Drive(QStringLiteral("QFileDialog"), [&](QDialog& dialog) {
         faults = testsupport::FaultsOf(&dialog);
         EXPECT_EQ(dialog.windowTitle(), QCoreApplication::translate(
-                                            "gui::common::tree::CProducerTreeCtrl", "New Project"));
+                                            "gui::common::tree::ProjectOperations", "New Project"));
         testsupport::Key(Qt::Key_Escape);
     });
     ASSERT_TRUE(Choose(journey, cmd::kNewProject));
@@ -562,7 +562,7 @@ TEST_P(ProjectMenuLayout, NewProjectAndAGoneRecentProjectShowTheirTextsWhole) {
     EXPECT_EQ(faults, "");
 
     ASSERT_TRUE(QFile::remove(journey.ProjectPath()));
-    const QString gone = QCoreApplication::translate("gui::common::tree::CProducerTreeCtrl",
+    const QString gone = QCoreApplication::translate("gui::common::tree::ProjectOperations",
                                                      "The project file \"%1\" does not exist.")
                              .arg(journey.ProjectPath());
     journey.Boxes().Answer(gone, QMessageBox::Ok);

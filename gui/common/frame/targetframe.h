@@ -99,7 +99,7 @@ public:
     // writes them), and closes nothing; false when the user cancelled.
     bool AskAboutEdits() override;
     // The receiver of 0x8000 when the window closes, and of 0x9003.
-    void SetProjectWindow(QObject* window) { m_projectWindow = window; }
+    void SetProjectWindow(QObject* window) override { m_projectWindow = window; }
     QObject* ProjectWindow() const { return m_projectWindow.data(); }
 
     CommandTable& Commands() { return *m_commands; }

@@ -141,6 +141,10 @@ public:
     virtual bool AskAboutEdits() = 0;
     // Tab and font size of the application options, for every program view.
     virtual void ApplyEditorOptions() = 0;
+
+    // The object this window's notices to the project go to, its close
+    // (kTargetFrameClosed) among them.
+    virtual void SetProjectWindow(QObject* window) = 0;
 };
 
 // The first of `object` and its ancestors that implements `Port`; null when

@@ -2,7 +2,7 @@
 
 #include "gui/common/dlg/connect/inputipdlg.h"
 #include "gui/common/grid/customgridctrl.h"
-#include "gui/common/grid/tablegrids.h"
+#include "gui/common/grid/gepgridctrl.h"
 #include "gui/common/guardeddialog.h"
 #include "gui/common/widget/numberedits.h"
 

@@ -1,7 +1,7 @@
 #include "gui/common/grid/prmgridctrl.h"
 
+#include "gui/common/grid/gepgridctrl.h"
 #include "gui/common/grid/gridtext.h"
-#include "gui/common/grid/tablegrids.h"
 #include "gui/common/uiservices.h"
 #include "platform/waitcursor.h"
 

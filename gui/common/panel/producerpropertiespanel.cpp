@@ -120,7 +120,7 @@ void CProducerPropertiesGridCtrl::OnPropertyChanged(CProducerPropertyGridPropert
 
     if (settingKey == key::kFileName) {
         const QString before = document->ConnectionInfo()->Get(key::kFileName);
-        if (!tree || !tree->RenameDataFile(value)) {
+        if (!tree || !tree->Operations().RenameDataFile(value)) {
             auto info = document->GetConnectionInfo();
             info->Set(key::kFileName, before);
             document->SetConnectionInfo(info);
@@ -145,7 +145,7 @@ void CProducerPropertiesGridCtrl::OnPropertyChanged(CProducerPropertyGridPropert
     if (settingKey == key::kName && tree)
         tree->UpdateItemName();
     if (tree)
-        tree->OnProjectChanged();
+        tree->Operations().OnProjectChanged();
 }
 
 CProducerPropertiesPanel::CProducerPropertiesPanel(QWidget* parent)

@@ -1,26 +1,14 @@
 #include "gui/common/tree/producertreectrl.h"
 
-#include "core/conn/ifconnectioninfo.h"
 #include "core/iftargetdoc.h"
 #include "gui/common/appicons.h"
 #include "gui/common/commandtable.h"
-#include "gui/common/dlg/connect/targetpropertydlg.h"
-#include "gui/common/dlg/project/checkdeletefiledialog.h"
-#include "gui/common/dlg/project/newfiledialog.h"
-#include "gui/common/dlg/project/openfiledialog.h"
 #include "gui/common/file/projectinifile.h"
-#include "gui/common/frame/targetframe.h"
 #include "gui/common/panel/producerpropertiespanel.h"
 #include "gui/common/projectbusyguard.h"
-#include "gui/common/uiservices.h"
-#include "util/logmng.h"
-#include "util/paths.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QMenu>
 #include <QStyle>
 
@@ -28,13 +16,7 @@ namespace gui::common::tree {
 
 namespace {
 
-namespace key = core::conninfo;
-
 CProducerTreeCtrl* g_projectTree = nullptr;
-
-static_assert(int(CProducerTreeCtrl::kClearEntry) == int(dlg::CCheckDeleteFileDialog::kClear) &&
-              int(CProducerTreeCtrl::kDeleteFile) == int(dlg::CCheckDeleteFileDialog::kDelete) &&
-              int(CProducerTreeCtrl::kCancelDelete) == int(dlg::CCheckDeleteFileDialog::kCancel));
 
 std::vector<QIcon> ProjectImages(const QStyle& style) {
     struct Image {
@@ -68,7 +50,8 @@ CProducerTreeCtrl* ProjectTree() {
 }
 
 CProducerTreeCtrl::CProducerTreeCtrl(QWidget* parent, file::CProjectIniFile* project)
-    : CQvTreeCtrl(parent), m_project(project ? project : &file::CProjectIniFile::GetInstance()) {
+    : CQvTreeCtrl(parent),
+      m_operations(m_model, *this, project ? *project : file::CProjectIniFile::GetInstance()) {
     g_projectTree = this;
     SetModel(&m_model);
     setObjectName(QStringLiteral("ProjectTree"));
@@ -79,11 +62,14 @@ CProducerTreeCtrl::CProducerTreeCtrl(QWidget* parent, file::CProjectIniFile* pro
     connect(&m_renameTimer, &QTimer::timeout, this, [this] { BeginRename(); });
     SetImageList(ProjectImages(*style()));
     m_model.SetBusyProbe([] { return ProjectBusyCount() != 0; });
-    m_model.BuildFixedItems(
-        {[this] { AddTarget(); }, [this] { NewDataFile(); }, [this] { OpenDataFile(); }});
+    m_model.BuildFixedItems({[this] { m_operations.AddTarget(); },
+                             [this] { m_operations.NewDataFile(); },
+                             [this] { m_operations.OpenDataFile(); }});
     connect(&m_model, &TreeItemModel::labelEdited, this, &CProducerTreeCtrl::OnLabelEdited);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { UpdatePropertiesPane(); });
+    connect(&m_operations, &ProjectOperations::itemsChanged, this,
+            &CProducerTreeCtrl::UpdatePropertiesPane);
 }
 
 CProducerTreeCtrl::~CProducerTreeCtrl() {
@@ -130,405 +116,6 @@ void CProducerTreeCtrl::UpdateItemName() {
         m_model.UpdateItemName(item);
 }
 
-bool CProducerTreeCtrl::AddToProject(TreeItem* group, bool openWindow,
-                                     const std::shared_ptr<core::IFTargetDoc>& document) {
-    TreeItem* item = m_model.InsertTargetItem(group, openWindow, document);
-    if (!item) {
-        util::LogUnexpected();
-        return false;
-    }
-    m_project->AddTarget(document);
-    UpdatePropertiesPane();
-    OnProjectChanged();
-    return true;
-}
-
-void CProducerTreeCtrl::AddTarget() {
-    RunGuarded([this] {
-        dlg::CTargetPropertyDlg::Setup setup;
-        setup.defaultName = m_model.MakeDefaultName();
-        setup.offerConnectOnAdd = m_model.HasWindowOpener();
-        dlg::CTargetPropertyDlg dialog(this, setup);
-        const int result = dialog.exec();
-        activateWindow();
-        if (result != QDialog::Accepted)
-            return;
-        const auto document = dialog.TargetDoc();
-        if (!document)
-            return;
-        if (m_model.HasSameTarget(*document)) {
-            Message(this, tr("Same setting already exists."), QMessageBox::Ok,
-                    QMessageBox::Warning);
-            return;
-        }
-        if (dialog.ConnectOnAdd() && document->Connect() != rc::kOk) {
-            Message(this, tr("Failed to connect."), QMessageBox::Ok, QMessageBox::Warning);
-            return;
-        }
-        AddToProject(m_model.ControllerGroup(), dialog.ConnectOnAdd(), document);
-    });
-}
-
-void CProducerTreeCtrl::NewDataFile() {
-    dlg::CNewFileDialog dialog(this);
-    const int result = dialog.exec();
-    activateWindow();
-    if (result == QDialog::Accepted)
-        AddDataFile(dialog.Document());
-}
-
-void CProducerTreeCtrl::OpenDataFile(const QString& path) {
-    // The project window pauses the cyclic monitoring while the file loads.
-    dlg::COpenFileDialog dialog(this, window());
-    if (!path.isEmpty())
-        dialog.SetInitialPath(path);
-    const int result = dialog.exec();
-    activateWindow();
-    if (result == QDialog::Accepted)
-        AddDataFile(dialog.Document());
-}
-
-void CProducerTreeCtrl::AddDataFile(const std::shared_ptr<core::IFTargetDoc>& document) {
-    if (!document)
-        return;
-    if (m_model.HasSameTarget(*document)) {
-        Message(this, tr("Have same file."), QMessageBox::Ok, QMessageBox::Warning);
-        return;
-    }
-    AddToProject(m_model.FileGroup(), true, document);
-}
-
-void CProducerTreeCtrl::FillFromProject() {
-    RemoveAllTargets();
-    for (const auto& document : m_project->Targets()) {
-        TreeItem* group = document->ConnectionKind() == core::kConnectionFile
-                              ? m_model.FileGroup()
-                              : m_model.ControllerGroup();
-        m_model.InsertTargetItem(group, false, document);
-    }
-    UpdatePropertiesPane();
-}
-
-bool CProducerTreeCtrl::RemoveAllTargets() {
-    // A step of the project operation under way (opening a project, a
-    // dropped or handed-over one too, whose guard is held): busy for its
-    // time, never refused for it.
-    ProjectBusyGuard busy;
-    if (!CheckNotBusy(nullptr))
-        return false;
-    bool removed = true;
-    for (const auto& document : m_model.TargetDocuments())
-        removed = RemoveTarget(m_model.FindTargetItem(document.get())) && removed;
-    return removed;
-}
-
-bool CProducerTreeCtrl::CheckNotBusy(TreeItem* item, bool onlineOnly) {
-    TreeItem* busy = item;
-    if (!busy) {
-        busy = m_model.FindItem([onlineOnly](TreeItem* candidate) {
-            if (onlineOnly && !ProjectTreeModel::IsOnlineItem(candidate))
-                return false;
-            return IsWindowBusy(ProjectTreeModel::GetItemWindow(candidate));
-        });
-    }
-    QWidget* window = ProjectTreeModel::GetItemWindow(busy);
-    if (!window || !IsWindowBusy(window))
-        return true;
-    const QString name = ProjectTreeModel::GetItemDoc(busy)->ConnectionInfo()->Get(key::kName);
-    Message(this,
-            QStringLiteral("\"%1\"\n%2")
-                .arg(name, tr("You can not end because there is a process not completed")),
-            QMessageBox::Ok, QMessageBox::Warning);
-    if (window->isMinimized())
-        window->showNormal();
-    window->raise();
-    window->activateWindow();
-    return false;
-}
-
-bool CProducerTreeCtrl::CloseItemWindow(TreeItem* item, int closedImage) {
-    const auto document = ProjectTreeModel::GetItemDoc(item);
-    QPointer<QWidget> window = ProjectTreeModel::GetItemWindow(item);
-    if (window) {
-        ProjectTreeModel::StorePlacement(item);
-        // Closing tells the project window, which may drop the item.
-        if (!window->close())
-            return false;
-        item = m_model.FindTargetItem(document.get());
-        if (!item)
-            return true;
-        if (ProjectTreeModel::GetItemWindow(item) == window)
-            ProjectTreeModel::TargetOf(item)->window = nullptr;
-    }
-    m_model.SetImage(item, closedImage, closedImage);
-    return true;
-}
-
-bool CProducerTreeCtrl::CloseOnlineWindow(TreeItem* item) {
-    return !ProjectTreeModel::IsOnlineItem(item) || CloseItemWindow(item, kImageDisconnected);
-}
-
-bool CProducerTreeCtrl::CloseFileWindow(TreeItem* item) {
-    return !ProjectTreeModel::IsDataFileItem(item) || CloseItemWindow(item, kImageFileClosed);
-}
-
-bool CProducerTreeCtrl::CloseAllWindows() {
-    ProjectBusyGuard busy;
-    for (const auto& document : m_model.TargetDocuments()) {
-        if (!CloseOnlineWindow(m_model.FindTargetItem(document.get())))
-            return false;
-        if (!CloseFileWindow(m_model.FindTargetItem(document.get())))
-            return false;
-    }
-    return true;
-}
-
-bool CProducerTreeCtrl::AskAboutAllEdits() {
-    ProjectBusyGuard busy;
-    for (const auto& document : m_model.TargetDocuments()) {
-        QWidget* window = ProjectTreeModel::GetItemWindow(m_model.FindTargetItem(document.get()));
-        auto* target = qobject_cast<frame::CTargetFrame*>(window);
-        if (target && !target->AskAboutEdits())
-            return false;
-    }
-    return true;
-}
-
-bool CProducerTreeCtrl::RemoveTarget(TreeItem* item) {
-    const auto document = ProjectTreeModel::GetItemDoc(item);
-    if (!document)
-        return false;
-    // A window that refuses to close keeps unsaved edits: its item stays.
-    if (!CloseOnlineWindow(item) || !CloseFileWindow(m_model.FindTargetItem(document.get())))
-        return false;
-    // Closing a never-saved data file's window may have removed it already.
-    TreeItem* current = m_model.FindTargetItem(document.get());
-    const bool deleted = !current || m_model.DeleteItemTree(current);
-    m_project->RemoveTarget(document);
-    UpdatePropertiesPane();
-    return deleted;
-}
-
-void CProducerTreeCtrl::DeleteTarget() {
-    RunGuarded([this] {
-        TreeItem* item = SelectedItem();
-        if (!ProjectTreeModel::CanConnect(item))
-            return;
-        if (ProjectTreeModel::IsOnlineItem(item)) {
-            if (Message(this, tr("Delete controller?"), QMessageBox::Yes | QMessageBox::No,
-                        QMessageBox::Question) == QMessageBox::Yes &&
-                RemoveTarget(item))
-                OnProjectChanged();
-        } else {
-            const int choice = m_deleteFileQuestion ? m_deleteFileQuestion(this) : [this] {
-                dlg::CCheckDeleteFileDialog dialog(this);
-                return dialog.exec();
-            }();
-            if (choice == kCancelDelete)
-                return;
-            const QString path =
-                ProjectTreeModel::GetItemDoc(item)->ConnectionInfo()->Get(key::kFilePath);
-            if (choice == kDeleteFile && !path.isEmpty() && !QFile::moveToTrash(path)) {
-                Message(this, tr("The file could not be moved to the trash."), QMessageBox::Ok,
-                        QMessageBox::Warning);
-                return;
-            }
-            if (RemoveTarget(item))
-                OnProjectChanged();
-        }
-        if (QWidget* top = window())
-            top->activateWindow();
-    });
-}
-
-void CProducerTreeCtrl::ReportRename(ProjectTreeModel::RenameResult result) {
-    using R = ProjectTreeModel::RenameResult;
-    if (result == R::kBadName)
-        Message(this, tr("A file name must not contain \"/\" or \"..\"."), QMessageBox::Ok,
-                QMessageBox::Warning);
-    else if (result == R::kMoveFailed)
-        Message(this, tr("The file could not be renamed."), QMessageBox::Ok, QMessageBox::Warning);
-}
-
-bool CProducerTreeCtrl::RenameItem(TreeItem* item, const QString& text) {
-    const auto result = m_model.RenameItem(item ? item : SelectedItem(), text);
-    ReportRename(result);
-    if (result != ProjectTreeModel::RenameResult::kRenamed)
-        return false;
-    UpdatePropertiesPane();
-    OnProjectChanged();
-    return true;
-}
-
-bool CProducerTreeCtrl::RenameDataFile(const QString& name) {
-    const auto result = m_model.RenameDataFile(SelectedItem(), name);
-    ReportRename(result);
-    QMetaObject::invokeMethod(this, &CProducerTreeCtrl::UpdatePropertiesPane, Qt::QueuedConnection);
-    if (result != ProjectTreeModel::RenameResult::kRenamed)
-        return false;
-    OnProjectChanged();
-    return true;
-}
-
-void CProducerTreeCtrl::CopyDataFile() {
-    RunGuarded([this] {
-        TreeItem* item = SelectedItem();
-        if (!ProjectTreeModel::IsDataFileItem(item) || !CanConnect(item) || !m_hooks.copyDataFile)
-            return;
-        const auto copy = m_hooks.copyDataFile(ProjectTreeModel::GetItemDoc(item));
-        if (copy && !m_model.HasSameTarget(*copy))
-            AddToProject(m_model.FileGroup(), false, copy);
-    });
-}
-
-void CProducerTreeCtrl::OpenDataTransfer() {
-    if (m_hooks.dataTransfer)
-        m_hooks.dataTransfer(m_model.OnlineDocuments());
-}
-
-QString CProducerTreeCtrl::ProjectFolder() const {
-    const QString path = m_project->Path();
-    const qsizetype slash = path.lastIndexOf(u'/');
-    return slash < 0 ? QString() : path.left(slash);
-}
-
-bool CProducerTreeCtrl::MayCloseAllWindows() {
-    return !m_model.IsAnyWindowOpen() ||
-           Message(this,
-                   tr("Disconnect the controller, all the windows are closed. Do you want to "
-                      "continue? "),
-                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning) == QMessageBox::Yes;
-}
-
-bool CProducerTreeCtrl::LeaveCurrentProject() {
-    if (!CloseAllWindows())
-        return false;
-    // A project that could not be written is dropped only when the user says so.
-    return SaveCurrentProject() ||
-           Message(this, tr("Open the other project without saving this one?"),
-                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
-                   QMessageBox::No) == QMessageBox::Yes;
-}
-
-void CProducerTreeCtrl::SwitchToProject(const QString& path) {
-    if (!LeaveCurrentProject())
-        return;
-    m_project->SetPath(path);
-    file::ReportProjectLoad(this, m_project->LoadProject());
-    FillFromProject();
-    if (!m_project->Path().isEmpty())
-        emit projectFileChanged(m_project->Path());
-}
-
-void CProducerTreeCtrl::NewProject() {
-    if (!MayCloseAllWindows())
-        return;
-    QString path = Ui().GetSaveFileName(nullptr, tr("New Project"), util::CommonFolder(),
-                                        tr("Project File") + QStringLiteral("(*.prj)"));
-    if (path.isEmpty())
-        return;
-    if (!path.endsWith(QLatin1String(".prj"), Qt::CaseInsensitive))
-        path += QStringLiteral(".prj");
-    // The new project's file is there from the start; one that cannot be
-    // written leaves the project that is open as it is, its windows too.
-    file::CProjectIniFile empty;
-    if (!empty.SaveProjectAs(path)) {
-        Message(this, empty.SaveError(), QMessageBox::Ok, QMessageBox::Warning);
-        return;
-    }
-    SwitchToProject(path);
-}
-
-void CProducerTreeCtrl::OpenRecentProject(const QString& path) {
-    if (MayCloseAllWindows())
-        OpenProjectFile(path);
-}
-
-void CProducerTreeCtrl::OpenProject() {
-    if (!MayCloseAllWindows())
-        return;
-    const QString path = Ui().GetOpenFileName(nullptr, QString(), ProjectFolder(),
-                                              tr("Project File") + QStringLiteral("(*.prj)"));
-    if (!path.isEmpty())
-        OpenProjectFile(path);
-}
-
-void CProducerTreeCtrl::OpenProjectFile(const QString& path) {
-    // A file that is no project is refused before anything changes, and is
-    // never written.
-    const auto check = file::CProjectIniFile::CheckFile(path);
-    if (check.Refused()) {
-        Message(this, check.Text(), QMessageBox::Ok, QMessageBox::Warning);
-        return;
-    }
-    // A project that is gone (a recent one moved or deleted, a medium not
-    // there) is said, not replaced by an empty project of another name.
-    if (check.status == file::CProjectIniFile::LoadReport::kNoFile) {
-        Message(this,
-                tr("The project file \"%1\" does not exist.").arg(QDir::toNativeSeparators(path)),
-                QMessageBox::Ok, QMessageBox::Warning);
-        return;
-    }
-    SwitchToProject(path);
-}
-
-bool CProducerTreeCtrl::SaveCurrentProject() {
-    m_model.StoreAllPlacements();
-    if (m_project->SaveProject())
-        return true;
-    Message(this, m_project->SaveError(), QMessageBox::Ok, QMessageBox::Warning);
-    return false;
-}
-
-void CProducerTreeCtrl::OnProjectChanged() {
-    // Written at once: a program that ends without its close sequence (a
-    // lost display, a crash, a kill) keeps what the user did.
-    if (SaveCurrentProject())
-        emit projectFileChanged(m_project->Path());
-}
-
-void CProducerTreeCtrl::SaveProjectAs() {
-    QString path = Ui().GetSaveFileName(nullptr, QString(), ProjectFolder(),
-                                        tr("Project File") + QStringLiteral("(*.prj)"));
-    if (path.isEmpty())
-        return;
-    if (!path.endsWith(QLatin1String(".prj"), Qt::CaseInsensitive))
-        path += QStringLiteral(".prj");
-    // The file the project came from is brought up to date first (its
-    // failure is told and does not stop the save elsewhere); a project
-    // without a file gets no default file it was never meant to have.
-    if (QFileInfo(m_project->Path()).isFile())
-        SaveCurrentProject();
-    else
-        m_model.StoreAllPlacements();
-    // Only into the chosen file: a failure leaves the project where it was.
-    if (!m_project->SaveProjectAs(path)) {
-        Message(this, m_project->SaveError(), QMessageBox::Ok, QMessageBox::Warning);
-        return;
-    }
-    emit projectFileChanged(m_project->Path());
-}
-
-void CProducerTreeCtrl::CascadeTargetWindows() {
-    const auto windows = m_model.CollectTargetWindows();
-    if (windows.empty())
-        return;
-    QPoint position(0, 0);
-    for (QWidget* window : windows) {
-        window->move(position);
-        window->raise();
-        position += QPoint(kCascadeStep, kCascadeStep);
-    }
-    windows.back()->activateWindow();
-}
-
-void CProducerTreeCtrl::ApplyEditorOptionsToAll() {
-    for (QWidget* window : m_model.CollectTargetWindows()) {
-        if (auto* target = dynamic_cast<frame::CTargetFrame*>(window))
-            target->ApplyEditorOptions();
-    }
-}
-
 void CProducerTreeCtrl::ActivateSelected() {
     // Queued, so that the key or click that asked has ended first.
     if (PostCommand(window(), cmd::kActivate))
@@ -537,7 +124,7 @@ void CProducerTreeCtrl::ActivateSelected() {
         this,
         [this] {
             if (ProjectBusyCount() == 0)
-                ActivateItem();
+                m_operations.ActivateItem();
         },
         Qt::QueuedConnection);
 }
@@ -553,8 +140,8 @@ QMenu* CProducerTreeCtrl::CreateTargetMenu(TreeItem* item) {
     if (!shape)
         return nullptr;
     auto* menu = new QMenu(this);
-    auto add = [&](int id, const QString& text, void (CProducerTreeCtrl::*slot)()) {
-        QAction* action = menu->addAction(text, this, slot);
+    auto add = [&](int id, const QString& text, const auto* receiver, auto slot) {
+        QAction* action = menu->addAction(text, receiver, slot);
         action->setData(id);
         action->setEnabled(shape->editable);
     };
@@ -562,10 +149,21 @@ QMenu* CProducerTreeCtrl::CreateTargetMenu(TreeItem* item) {
     menu->addAction(shape->toggleText, this, &CProducerTreeCtrl::ToggleSelected)
         ->setData(cmd::kConnectToggle);
     if (shape->dataFile)
-        add(cmd::kCopy, tr("&Copy"), &CProducerTreeCtrl::CopyDataFile);
-    add(cmd::kDelete, tr("Delete"), &CProducerTreeCtrl::DeleteTarget);
-    add(cmd::kRename, tr("Rename"), &CProducerTreeCtrl::BeginRename);
+        add(cmd::kCopy, tr("&Copy"), &m_operations, &ProjectOperations::CopyDataFile);
+    add(cmd::kDelete, tr("Delete"), &m_operations, &ProjectOperations::DeleteTarget);
+    add(cmd::kRename, tr("Rename"), this, &CProducerTreeCtrl::BeginRename);
     return menu;
+}
+
+void CProducerTreeCtrl::ToggleSelected() {
+    TreeItem* item = SelectedItem();
+    if (!ProjectTreeModel::TargetOf(item))
+        return;
+    if (!ProjectTreeModel::IsItemConnected(item)) {
+        ActivateSelected();
+        return;
+    }
+    m_operations.CloseItemWindows(item);
 }
 
 void CProducerTreeCtrl::ShowTargetMenu(TreeItem* item, const QPoint& globalPos) {
@@ -588,7 +186,7 @@ void CProducerTreeCtrl::OnTargetRenamed(const core::IFTargetDoc* document) {
         UpdatePropertiesPane();
     // A new data file saved under a name of its own has a file to come back to.
     if (item)
-        OnProjectChanged();
+        m_operations.OnProjectChanged();
 }
 
 void CProducerTreeCtrl::OnTargetReconnected(const core::IFTargetDoc* document) {
@@ -599,7 +197,7 @@ void CProducerTreeCtrl::OnTargetReconnected(const core::IFTargetDoc* document) {
 void CProducerTreeCtrl::OnLabelEdited(TreeItem* item, const QString& text) {
     // The row keeps showing the model's text; a successful rename changes it.
     if (text != item->text)
-        RenameItem(item, text);
+        m_operations.RenameItem(item, text);
 }
 
 void CProducerTreeCtrl::keyPressEvent(QKeyEvent* event) {
@@ -613,7 +211,7 @@ void CProducerTreeCtrl::keyPressEvent(QKeyEvent* event) {
             ActivateSelected();
             return;
         case Qt::Key_Delete:
-            DeleteTarget();
+            m_operations.DeleteTarget();
             return;
         case Qt::Key_Menu:
             if (currentIndex().isValid())
@@ -706,10 +304,9 @@ void CProducerTreeCtrl::mouseReleaseEvent(QMouseEvent* event) {
     EndDrag();
     if (!dragged)
         return;
-    if (m_model.IsBusy() || !ProjectTreeModel::CanDrop(dragged, target) || !m_hooks.dragTransfer)
+    if (m_model.IsBusy() || !ProjectTreeModel::CanDrop(dragged, target))
         return;
-    m_hooks.dragTransfer(ProjectTreeModel::GetItemDoc(dragged),
-                         ProjectTreeModel::GetItemDoc(target));
+    m_operations.TransferDropped(dragged, target);
 }
 
 void CProducerTreeCtrl::EndDrag() {

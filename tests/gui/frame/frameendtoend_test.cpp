@@ -10,9 +10,9 @@
 #include "gui/common/file/projectinifile.h"
 #include "gui/common/frame/framecommands.h"
 #include "gui/common/frame/targetframe.h"
+#include "gui/common/screenplacement.h"
 #include "gui/common/tree/producertreectrl.h"
 #include "gui/common/viewsettingkeys.h"
-#include "gui/common/screenplacement.h"
 #include "tests/gui/frame/zanopening.h"
 #include "tests/gui/harness/modal.h"
 #include "tests/gui/harness/scripteduiservices.h"
@@ -43,7 +43,7 @@ protected:
         tree = project->View()->ProjectTreeCtrl();
     }
     void TearDown() override {
-        tree->CloseAllWindows();
+        tree->Operations().CloseAllWindows();
         project.reset();
         gui::common::file::CProjectIniFile::GetInstance().ClearTargets();
     }
@@ -84,7 +84,7 @@ protected:
         fake.Expect("", "NG=0.1\r");
         testgui::ExpectOpening(fake);
         tree->SelectItem(Item(document));
-        tree->Connect();
+        tree->Operations().Connect();
     }
 
     testgui::ScopedUiServices ui;
@@ -134,7 +134,7 @@ TEST_F(FrameEndToEnd, ConnectOpensAtThePlacementAndCloseStoresItAndDisconnects) 
     EXPECT_EQ(window->frameGeometry().topLeft(), rect.translated(10, 10).topLeft());
     EXPECT_EQ(window->size(), rect.size());
     tree->SelectItem(Item(minimised));
-    tree->Disconnect();
+    tree->Operations().Disconnect();
     EXPECT_TRUE(testsupport::WaitUntil([&] { return window.isNull(); }));
     EXPECT_FALSE(minimised->IsConnected());
     EXPECT_TRUE(ui->Boxes().empty());
@@ -148,7 +148,7 @@ TEST_F(FrameEndToEnd, AMissingSerialDeviceIsNamed) {
     document->SetConnectionInfo(info);
     Insert(document);
     tree->SelectItem(Item(document));
-    tree->Connect();
+    tree->Operations().Connect();
     ASSERT_EQ(ui->Texts().size(), 1u);
     EXPECT_EQ(ui->Texts()[0], "COM port can not be found.");
     EXPECT_EQ(Window(document), nullptr);
@@ -171,7 +171,7 @@ TEST_F(FrameEndToEnd, ConnectAllConnectsTheOthersEachFailureWithItsBox) {
 
     fake.Expect("", "NG=0.1\r");
     testgui::ExpectOpening(fake);
-    tree->ConnectAll();
+    tree->Operations().ConnectAll();
     EXPECT_EQ(Window(first), firstWindow.data());
     EXPECT_EQ(Window(missing), nullptr);
     ASSERT_NE(Window(second), nullptr);
@@ -210,7 +210,7 @@ TEST_F(FrameEndToEnd, DisconnectAllNamesABusyWindowAndClosesNone) {
     QPointer<CTargetFrame> window = Window(document);
     ASSERT_TRUE(window);
     window->EnableClose(false);
-    tree->DisconnectAll();
+    tree->Operations().DisconnectAll();
     ASSERT_EQ(ui->Texts().size(), 1u);
     EXPECT_EQ(ui->Texts()[0], "\"Busy\"\nYou can not end because there is a process not completed");
     EXPECT_TRUE(window->isVisible());
@@ -220,7 +220,7 @@ TEST_F(FrameEndToEnd, DisconnectAllNamesABusyWindowAndClosesNone) {
     // A modal dialog over the window counts as busy too.
     bool refused = false;
     testgui::WhenModal([&](QWidget& dialog) {
-        refused = !tree->CheckNotBusy(nullptr, true);
+        refused = !tree->Operations().CheckNotBusy(nullptr, true);
         dialog.close();
     });
     {
@@ -230,7 +230,7 @@ TEST_F(FrameEndToEnd, DisconnectAllNamesABusyWindowAndClosesNone) {
     EXPECT_TRUE(refused);
     EXPECT_EQ(ui->Texts().size(), 2u);
 
-    tree->DisconnectAll();
+    tree->Operations().DisconnectAll();
     EXPECT_TRUE(testsupport::WaitUntil([&] { return window.isNull(); }));
     EXPECT_FALSE(document->IsConnected());
 }
@@ -243,7 +243,7 @@ TEST_F(FrameEndToEnd, ANeverSavedDataFileLeavesWithItsWindow) {
     document->SetConnectionInfo(info);
     Insert(document);
     tree->SelectItem(Item(document));
-    tree->Connect();
+    tree->Operations().Connect();
     QPointer<CTargetFrame> window = Window(document);
     ASSERT_TRUE(window);
     EXPECT_EQ(Item(document)->image, gui::common::tree::kImageFileOpen);

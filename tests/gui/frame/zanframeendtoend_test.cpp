@@ -75,7 +75,7 @@ protected:
         ASSERT_TRUE(fake.ListenTcp());
     }
     void TearDown() override {
-        tree->CloseAllWindows();
+        tree->Operations().CloseAllWindows();
         project.reset();
         gui::common::file::CProjectIniFile::GetInstance().ClearTargets();
     }
@@ -93,7 +93,7 @@ protected:
         fake.Expect("", "NG=0.1\r");
         testgui::ExpectOpening(fake);
         tree->SelectItem(model.FindTargetItem(document.get()));
-        tree->Connect();
+        tree->Operations().Connect();
         return qobject_cast<CZanTargetFrame*>(
             ProjectTreeModel::GetItemWindow(model.FindTargetItem(document.get())));
     }

@@ -2,8 +2,13 @@
 // baseline, completing a started entry when its row is left, undo and redo,
 // the clipboard texts and the value rules of each table.
 
+#include "gui/common/grid/acogridctrl.h"
+#include "gui/common/grid/clbgridctrl.h"
+#include "gui/common/grid/gepgridctrl.h"
+#include "gui/common/grid/handgridctrl.h"
+#include "gui/common/grid/palletgridctrl.h"
 #include "gui/common/grid/pntgridctrl.h"
-#include "gui/common/grid/tablegrids.h"
+#include "gui/common/grid/shiftgridctrl.h"
 #include "gui/common/localenumberformat.h"
 
 #include <QLocale>

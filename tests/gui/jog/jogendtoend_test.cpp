@@ -198,7 +198,7 @@ TEST(JogInTheWindow, TheJogPaneOfAnOpenedWindowInches) {
     fake.Expect("", "NG=0.1\r");
     testgui::ExpectOpening(fake);
     tree->SelectItem(model.FindTargetItem(document.get()));
-    tree->Connect();
+    tree->Operations().Connect();
     auto* window = qobject_cast<frame::CZanTargetFrame*>(
         ProjectTreeModel::GetItemWindow(model.FindTargetItem(document.get())));
     ASSERT_NE(window, nullptr);
@@ -226,7 +226,7 @@ TEST(JogInTheWindow, TheJogPaneOfAnOpenedWindowInches) {
     EXPECT_EQ(motions, QList<QByteArray>{"@!INCH[1] 2+"});
     EXPECT_TRUE(ui->Boxes().empty());
 
-    tree->CloseAllWindows();
+    tree->Operations().CloseAllWindows();
     project.reset();
     common::file::CProjectIniFile::GetInstance().ClearTargets();
 }

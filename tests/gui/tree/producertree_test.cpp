@@ -100,7 +100,7 @@ TEST_F(ProducerTreeTest, ConnectNewControllerAddsItAndRefusesTheSameSettingsTwic
             dialog.ConnectOnAddBox()->setChecked(false);
             dialog.accept();
         });
-        tree.AddTarget();
+        tree.Operations().AddTarget();
     };
     // Without controller windows to open, connecting on add is not offered.
     testgui::WhenModal([](QWidget& widget) {
@@ -109,7 +109,7 @@ TEST_F(ProducerTreeTest, ConnectNewControllerAddsItAndRefusesTheSameSettingsTwic
         EXPECT_FALSE(box->isChecked());
         widget.close();
     });
-    tree.AddTarget();
+    tree.Operations().AddTarget();
 
     addEthernet("10.0.0.1");
     ASSERT_EQ(project.TargetCount(), 1u);
@@ -181,7 +181,7 @@ TEST_F(ProducerTreeTest, F2EditsOnlyClosedTargetsAndTheEditRenames) {
 TEST_F(ProducerTreeTest, ABadFileNameIsRefusedWithAMessage) {
     QFile(dir.file("a.pnt")).open(QIODevice::WriteOnly);
     TreeItem* file = Add(MakeDoc(core::kConnectionFile, {{key::kFilePath, dir.file("a.pnt")}}));
-    EXPECT_FALSE(tree.RenameItem(file, "../a"));
+    EXPECT_FALSE(tree.Operations().RenameItem(file, "../a"));
     EXPECT_EQ(file->text, "a.pnt");
     ASSERT_EQ(ui->Texts().size(), 1u);
     EXPECT_TRUE(QFile::exists(dir.file("a.pnt")));
@@ -199,14 +199,14 @@ TEST_F(ProducerTreeTest, DeleteKeyRemovesControllersAndDataFiles) {
     EXPECT_EQ(project.TargetCount(), 0u);
     EXPECT_EQ(tree.Model().FindTargetItem(onlineDoc.get()), nullptr);
 
-    for (int choice : {CProducerTreeCtrl::kClearEntry, CProducerTreeCtrl::kDeleteFile}) {
+    for (int choice : {ProjectOperations::kClearEntry, ProjectOperations::kDeleteFile}) {
         const QString path = dir.file(QStringLiteral("f%1.pnt").arg(choice));
         QFile(path).open(QIODevice::WriteOnly);
         tree.SelectItem(Add(MakeDoc(core::kConnectionFile, {{key::kFilePath, path}})));
-        tree.SetDeleteFileQuestion([choice](QWidget*) { return choice; });
+        tree.Operations().SetDeleteFileQuestion([choice](QWidget*) { return choice; });
         Key(Qt::Key_Delete);
         EXPECT_EQ(project.TargetCount(), 0u);
-        EXPECT_EQ(QFile::exists(path), choice == CProducerTreeCtrl::kClearEntry) << choice;
+        EXPECT_EQ(QFile::exists(path), choice == ProjectOperations::kClearEntry) << choice;
     }
 }
 
@@ -216,7 +216,7 @@ TEST_F(ProducerTreeTest, AControllerWhoseWindowRefusesToCloseIsNotRemoved) {
     StubbornWindow window;
     window.show();
     ProjectTreeModel::TargetOf(item)->window = &window;
-    EXPECT_FALSE(tree.RemoveTarget(item));
+    EXPECT_FALSE(tree.Operations().RemoveTarget(item));
     EXPECT_EQ(tree.Model().FindTargetItem(document.get()), item);
     EXPECT_EQ(project.TargetCount(), 1u);
     ProjectTreeModel::TargetOf(item)->window = nullptr;
@@ -293,12 +293,12 @@ TEST_F(ProducerTreeTest, SavedProjectsOpenWithTheSameEntries) {
         {{key::kName, "Eth"}, {key::kEthAddress, "192.168.1.5"}, {key::kEthPort, "10001"}}));
     const QString first = dir.file("first.prj");
     ui->QueueFile(first);
-    tree.SaveProjectAs();
+    tree.Operations().SaveProjectAs();
     EXPECT_EQ(project.Path(), first);
 
     file::CProjectIniFile other;
     CProducerTreeCtrl reopened{nullptr, &other};
-    reopened.OpenProjectFile(first);
+    reopened.Operations().OpenProjectFile(first);
     const auto items = reopened.Model().TargetItems();
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0]->text, "Serial");
@@ -320,7 +320,7 @@ TEST_F(ProducerTreeTest, SaveAsWhereNothingCanBeWrittenTellsAndSavesNowhereElse)
     Add(MakeDoc(core::kConnectionSerial, {{key::kName, "Serial"}, {key::kSerialPort, "2"}}));
     const QString first = dir.file("first.prj");
     ui->QueueFile(first);
-    tree.SaveProjectAs();
+    tree.Operations().SaveProjectAs();
     ASSERT_EQ(project.Path(), first);
     ASSERT_TRUE(ui->Texts().empty());
 
@@ -329,7 +329,7 @@ TEST_F(ProducerTreeTest, SaveAsWhereNothingCanBeWrittenTellsAndSavesNowhereElse)
     const QStringList common = QDir(util::CommonFolder()).entryList(QDir::Files);
     Add(MakeDoc(core::kConnectionSerial, {{key::kName, "Added"}, {key::kSerialPort, "3"}}));
     ui->QueueFile(blocked);
-    tree.SaveProjectAs();
+    tree.Operations().SaveProjectAs();
     ASSERT_EQ(ui->Texts().size(), 1u);
     EXPECT_TRUE(ui->Texts()[0].contains(blocked)) << ui->Texts()[0].toStdString();
     EXPECT_EQ(ui->Boxes()[0].icon, QMessageBox::Warning);
@@ -343,7 +343,7 @@ TEST_F(ProducerTreeTest, OpeningAFileThatIsNoProjectLeavesItAndTheProjectUntouch
     Add(MakeDoc(core::kConnectionSerial, {{key::kName, "Serial"}, {key::kSerialPort, "2"}}));
     const QString current = dir.file("current.prj");
     ui->QueueFile(current);
-    tree.SaveProjectAs();
+    tree.Operations().SaveProjectAs();
     const QString notes = dir.file("notes.prj");
     {
         QFile file(notes);
@@ -351,12 +351,12 @@ TEST_F(ProducerTreeTest, OpeningAFileThatIsNoProjectLeavesItAndTheProjectUntouch
         file.write("Milk\nEggs\n");
     }
 
-    tree.OpenProjectFile(notes);
+    tree.Operations().OpenProjectFile(notes);
     ASSERT_EQ(ui->Texts().size(), 1u);
     EXPECT_TRUE(ui->Texts()[0].contains(QStringLiteral("is not a project file")));
     EXPECT_EQ(project.Path(), current);
     EXPECT_EQ(tree.Model().TargetItems().size(), 1u);
-    EXPECT_TRUE(tree.SaveCurrentProject());  // what closing the window does
+    EXPECT_TRUE(tree.Operations().SaveCurrentProject());  // what closing the window does
     EXPECT_EQ(FileBytes(notes), QByteArray("Milk\nEggs\n"));
 
     // A project with a value the program refuses opens, telling it once.
@@ -369,11 +369,11 @@ TEST_F(ProducerTreeTest, OpeningAFileThatIsNoProjectLeavesItAndTheProjectUntouch
             "CONN_INFO_ETH_ADDR=999.1.1.1\r\nCONN_INFO_ETH_PORT=23\r\n");
     }
     ui->Clear();
-    tree.OpenProjectFile(odd);
+    tree.Operations().OpenProjectFile(odd);
     ASSERT_EQ(ui->Texts().size(), 1u);
     EXPECT_TRUE(ui->Texts()[0].contains(QStringLiteral("CONN_INFO_ETH_ADDR=999.1.1.1")));
     EXPECT_EQ(tree.Model().TargetItems().size(), 1u);
-    EXPECT_TRUE(tree.SaveCurrentProject());
+    EXPECT_TRUE(tree.Operations().SaveCurrentProject());
     EXPECT_TRUE(FileBytes(odd).contains("CONN_INFO_ETH_ADDR=999.1.1.1"));
     EXPECT_EQ(ui->Texts().size(), 1u);
 }
@@ -393,7 +393,7 @@ TEST_F(ProducerTreeTest, AProjectThatCannotBeSavedIsLeftOnlyWhenTheUserSaysSo) {
 
     ui->QueueAnswer(QMessageBox::Ok);
     ui->QueueAnswer(QMessageBox::No);
-    tree.OpenProjectFile(other);
+    tree.Operations().OpenProjectFile(other);
     ASSERT_EQ(ui->Texts().size(), 2u);
     EXPECT_EQ(ui->Texts()[1], "Open the other project without saving this one?");
     EXPECT_EQ(tree.Model().TargetItems().size(), 1u);
@@ -401,7 +401,7 @@ TEST_F(ProducerTreeTest, AProjectThatCannotBeSavedIsLeftOnlyWhenTheUserSaysSo) {
 
     ui->QueueAnswer(QMessageBox::Ok);
     ui->QueueAnswer(QMessageBox::Yes);
-    tree.OpenProjectFile(other);
+    tree.Operations().OpenProjectFile(other);
     qputenv("XDG_DATA_HOME", home);
     EXPECT_TRUE(tree.Model().TargetItems().empty());
     EXPECT_EQ(project.Path(), other);
@@ -430,12 +430,11 @@ TEST_F(ProducerTreeTest, ClosingAllWindowsStoresPlacementsAndStopsAtARefusal) {
     // A place is stored by its frame's corner, so that the title bar stays on
     // the screen when the window opens there again.
     const QMargins frame = gui::common::WindowFrame(maximised);
-    EXPECT_FALSE(tree.CloseAllWindows());
+    EXPECT_FALSE(tree.Operations().CloseAllWindows());
     EXPECT_EQ(ProjectTreeModel::GetItemWindow(firstItem), nullptr);
     EXPECT_EQ(firstItem->image, kImageDisconnected);
     EXPECT_EQ(first->ConnectionInfo()->Get(viewkey::kWndShowCmd), "3");
-    EXPECT_EQ(first->ConnectionInfo()->Get(viewkey::kWndLeft),
-              QString::number(10 - frame.left()));
+    EXPECT_EQ(first->ConnectionInfo()->Get(viewkey::kWndLeft), QString::number(10 - frame.left()));
     EXPECT_EQ(first->ConnectionInfo()->Get(viewkey::kWndBottom),
               QString::number(220 - frame.top()));
     EXPECT_EQ(ProjectTreeModel::GetItemWindow(secondItem), stubborn);
@@ -445,7 +444,7 @@ TEST_F(ProducerTreeTest, ClosingAllWindowsStoresPlacementsAndStopsAtARefusal) {
 
     // A disabled window keeps the whole project as it is.
     untouched->setEnabled(false);
-    EXPECT_FALSE(tree.RemoveAllTargets());
+    EXPECT_FALSE(tree.Operations().RemoveAllTargets());
     EXPECT_EQ(tree.Model().TargetItems().size(), 3u);
     ASSERT_EQ(ui->Texts().size(), 1u);
     EXPECT_TRUE(ui->Texts()[0].startsWith("\"c.pnt\"\n")) << ui->Texts()[0].toStdString();
@@ -510,7 +509,7 @@ TEST_F(ProducerTreeTest, NewAndOpenedDataFilesJoinTheProjectOnce) {
             dialog.FileTypeButton(dlg::CNewFileDialog::kProgramFile)->setChecked(true);
             dialog.accept();
         });
-        tree.NewDataFile();
+        tree.Operations().NewDataFile();
     };
     newFile("cell");
     ASSERT_EQ(project.TargetCount(), 1u);
@@ -532,7 +531,7 @@ TEST_F(ProducerTreeTest, NewAndOpenedDataFilesJoinTheProjectOnce) {
             EXPECT_EQ(dialog.LocationEdit()->text(), path);
             dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         });
-        tree.OpenDataFile(path);
+        tree.Operations().OpenDataFile(path);
     };
     openFile();
     ASSERT_EQ(project.TargetCount(), 2u);

@@ -2,6 +2,7 @@
 
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/grid/gridtext.h"
+#include "gui/common/grid/tablegridtexts.h"
 
 namespace gui::zan::view {
 

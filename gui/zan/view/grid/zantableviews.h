@@ -4,7 +4,12 @@
 // conversions between controller elements and grid cells.
 
 #include "core/zan/zandatakinds.h"
-#include "gui/common/grid/tablegrids.h"
+#include "gui/common/grid/acogridctrl.h"
+#include "gui/common/grid/clbgridctrl.h"
+#include "gui/common/grid/gepgridctrl.h"
+#include "gui/common/grid/handgridctrl.h"
+#include "gui/common/grid/palletgridctrl.h"
+#include "gui/common/grid/shiftgridctrl.h"
 #include "gui/common/view/datawindowcommands.h"
 #include "gui/zan/view/grid/zantableview.h"
 

@@ -1,10 +1,10 @@
-// The project tree's controller windows: connecting a controller or loading
-// a data file and opening its window behind the "Connecting..." dialog at
-// its stored placement, bringing it to the front, closing and disconnecting,
-// the whole-project variants, and the notice of a window that has closed.
-//
-// Connecting, loading and closing pump messages, so an item may be gone
-// when they return: items are found again by their document afterwards.
+// The project operations on the controller windows: connecting a controller
+// or loading a data file and opening its window behind the "Connecting..."
+// dialog at its stored placement, bringing it to the front, closing and
+// disconnecting, the whole-project variants, and the notice of a window that
+// has closed.
+
+#include "gui/common/tree/projectoperations.h"
 
 #include "core/conn/ifconnectioninfo.h"
 #include "core/ifcommand.h"
@@ -12,19 +12,20 @@
 #include "gui/common/commandtable.h"
 #include "gui/common/dlg/startup/startingdialog.h"
 #include "gui/common/frame/framemessages.h"
-#include "gui/common/frame/targetframe.h"
+#include "gui/common/frame/windowports.h"
 #include "gui/common/messageids.h"
 #include "gui/common/projectbusyguard.h"
 #include "gui/common/screenplacement.h"
-#include "gui/common/tree/producertreectrl.h"
+#include "gui/common/tree/qvtreectrl.h"
 #include "gui/common/uiservices.h"
 #include "gui/common/viewsettingkeys.h"
+#include "platform/message.h"
 #include "util/logmng.h"
 #include "util/resulttext.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QDockWidget>
+#include <QEvent>
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
@@ -54,18 +55,18 @@ void Warn(QWidget* parent, const QString& text, const QString& caption = QString
 QString ConnectFailureText(int error) {
     switch (error) {
         case ENOENT:
-            return CProducerTreeCtrl::tr("COM port can not be found.");
+            return ProjectOperations::tr("COM port can not be found.");
         case EACCES:
         case EBUSY:
-            return CProducerTreeCtrl::tr(
+            return ProjectOperations::tr(
                 "Access denied.\nThere is a possibility COM port is in use.");
         default:
-            return CProducerTreeCtrl::tr("Failed to connect.");
+            return ProjectOperations::tr("Failed to connect.");
     }
 }
 
 QString ConnectionErrorText() {
-    return CProducerTreeCtrl::tr("Connection Error.");
+    return ProjectOperations::tr("Connection Error.");
 }
 
 // The window rectangle of the four placement keys, read by `value`.
@@ -127,7 +128,7 @@ QSize FirstSize(QWidget& window, const QMargins& frame) {
     size.setWidth(std::max(size.width(), barsWidth));
     if (const QScreen* screen = window.screen()) {
         const QSize room = screen->availableGeometry().marginsRemoved(frame).size();
-        constexpr int kCascadeRoom = 4 * CProducerTreeCtrl::kCascadeStep;
+        constexpr int kCascadeRoom = 4 * ProjectOperations::kCascadeStep;
         size = size.boundedTo(room - QSize(kCascadeRoom, kCascadeRoom));
         size.setWidth(std::max(size.width(), barsWidth));
         size = size.boundedTo(room);
@@ -157,7 +158,7 @@ void GiveSidePanesTheirWidth(QWidget& window) {
 // Where the frame of a window of `size` goes, cascaded from `last`'s; back
 // at the screen's top-left corner when it would run off the screen there.
 QPoint CascadedFrom(const QWidget& last, const QSize& size, const QMargins& frame) {
-    const QPoint step(CProducerTreeCtrl::kCascadeStep, CProducerTreeCtrl::kCascadeStep);
+    const QPoint step(ProjectOperations::kCascadeStep, ProjectOperations::kCascadeStep);
     const QPoint lastCorner = StoredPlace(last).topLeft();
     QPoint corner = lastCorner + step;
     const QScreen* screen = last.screen();
@@ -174,7 +175,7 @@ QPoint CascadedFrom(const QWidget& last, const QSize& size, const QMargins& fram
 
 }  // namespace
 
-void CProducerTreeCtrl::SetFrameFactory(FrameFactory factory) {
+void ProjectOperations::SetFrameFactory(FrameFactory factory) {
     m_frameFactory = std::move(factory);
     if (!m_frameFactory) {
         m_model.SetWindowOpener({});
@@ -185,15 +186,15 @@ void CProducerTreeCtrl::SetFrameFactory(FrameFactory factory) {
     });
 }
 
-bool CProducerTreeCtrl::IsWindowBusy(QWidget* window) {
+bool ProjectOperations::IsWindowBusy(QWidget* window) {
     if (!window)
         return false;
-    if (auto* frame = qobject_cast<frame::CTargetFrame*>(window))
-        return frame->IsBusy();
+    if (auto* side = dynamic_cast<frame::IFProjectSide*>(window))
+        return side->IsBusy();
     return !window->isEnabled();
 }
 
-const QWidget* CProducerTreeCtrl::LastOpenedWindow(const QWidget* except) const {
+const QWidget* ProjectOperations::LastOpenedWindow(const QWidget* except) const {
     if (m_lastOpened && m_lastOpened != except && m_lastOpened->isVisible())
         return m_lastOpened;
     const QWidget* last = nullptr;
@@ -204,64 +205,64 @@ const QWidget* CProducerTreeCtrl::LastOpenedWindow(const QWidget* except) const 
     return last;
 }
 
-QObject* CProducerTreeCtrl::ProjectWindow() {
-    QWidget* top = window();
-    return top && top != this ? static_cast<QObject*>(top) : this;
+QObject* ProjectOperations::ProjectWindow() {
+    QWidget* top = m_view.window();
+    return top && top != &m_view ? static_cast<QObject*>(top) : this;
 }
 
-frame::CTargetFrame* CProducerTreeCtrl::OpenTargetWindow(
-    const std::shared_ptr<core::IFTargetDoc>& document) {
+QWidget* ProjectOperations::OpenTargetWindow(const std::shared_ptr<core::IFTargetDoc>& document) {
     if (!document)
         return nullptr;
     m_model.PauseCyclic(true);
     const auto info = document->GetConnectionInfo();
-    QWidget* project = window();
+    QWidget* project = m_view.window();
 
-    dlg::CStartingDialog starting(this);
+    dlg::CStartingDialog starting(&m_view);
     project->setEnabled(false);
     // A window of its own: its Cancel stays usable.
     starting.setEnabled(true);
     // Every exit path resumes monitoring and enables the project window.
     struct Restore {
-        CProducerTreeCtrl* tree;
+        ProjectTreeModel& model;
         QPointer<QWidget> project;
         dlg::CStartingDialog& starting;
         ~Restore() {
             starting.hide();
             if (project)
                 project->setEnabled(true);
-            tree->m_model.PauseCyclic(false);
+            model.PauseCyclic(false);
         }
-    } restore{this, project, starting};
+    } restore{m_model, project, starting};
 
-    frame::CTargetFrame* created = m_frameFactory ? m_frameFactory(document) : nullptr;
-    if (!created) {
-        Warn(this, ConnectionErrorText(), QString());
+    const frame::PortPointer<frame::IFProjectSide> side =
+        m_frameFactory ? m_frameFactory(document) : nullptr;
+    if (!side) {
+        Warn(&m_view, ConnectionErrorText(), QString());
         return nullptr;
     }
-    QPointer<frame::CTargetFrame> frame(created);
+    QPointer<QWidget> window = frame::WindowOf(side.get());
     const QRect stored = StoredRectangle(*info);
     const bool ownPlace = HasOwnPlace(stored);
     // The window system's frame is taken as the project window's.
     const QMargins border = WindowFrame(project);
     if (ownPlace)
-        RestorePlace(*frame, stored, border);
+        RestorePlace(*window, stored, border);
 
     starting.SetConnectionKind(info->Kind());
     if (info->Kind() != core::kConnectionFile)
         starting.SetTargetDoc(document);
-    starting.move(mapToGlobal(rect().center()) - starting.rect().center());
+    starting.move(m_view.mapToGlobal(m_view.rect().center()) - starting.rect().center());
     starting.show();
     starting.repaint();
 
-    if (!frame->LoadFrame()) {
-        delete frame.data();
+    if (!side->LoadFrame()) {
+        delete window.data();
         // Cancel closed the line: the user knows why no window came.
         if (!starting.Cancelled())
-            Warn(this, ConnectionErrorText(), QString());
+            Warn(&m_view, ConnectionErrorText(), QString());
         return nullptr;
     }
-    if (!frame) {
+    if (!window) {
         util::LogUnexpected();
         return nullptr;
     }
@@ -269,34 +270,34 @@ frame::CTargetFrame* CProducerTreeCtrl::OpenTargetWindow(
     // A window without a place of its own is cascaded from the last one
     // opened, or, as the first, placed by the window manager.
     if (ownPlace) {
-        RestorePlace(*frame, stored, border);
+        RestorePlace(*window, stored, border);
     } else {
-        const QSize size = FirstSize(*frame, border);
-        frame->resize(size);
-        GiveSidePanesTheirWidth(*frame);
-        if (const QWidget* last = LastOpenedWindow(frame))
-            frame->move(CascadedFrom(*last, size, border));
+        const QSize size = FirstSize(*window, border);
+        window->resize(size);
+        GiveSidePanesTheirWidth(*window);
+        if (const QWidget* last = LastOpenedWindow(window))
+            window->move(CascadedFrom(*last, size, border));
     }
-    m_lastOpened = frame.data();
-    frame->SetProjectWindow(ProjectWindow());
+    m_lastOpened = window.data();
+    side->SetProjectWindow(ProjectWindow());
     if (info->Get(viewkey::kWndShowCmd).toInt() == kShowMaximized)
-        frame->showMaximized();
+        window->showMaximized();
     else
-        frame->showNormal();
-    frame->raise();
-    frame->activateWindow();
-    platform::PostMessage(frame, frame::msg::kStartMonitoring, 0, 0);
-    return frame;
+        window->showNormal();
+    window->raise();
+    window->activateWindow();
+    platform::PostMessage(window, frame::msg::kStartMonitoring, 0, 0);
+    return window;
 }
 
-void CProducerTreeCtrl::ConnectItem(TreeItem* item) {
+void ProjectOperations::ConnectItem(TreeItem* item) {
     if (!ProjectTreeModel::IsOnlineItem(item))
         return;
     const auto document = ProjectTreeModel::GetItemDoc(item);
     if (document->IsConnected())
         return;
     if (document->Connect() != rc::kOk) {
-        Warn(this, ConnectFailureText(document->LastConnectError()));
+        Warn(&m_view, ConnectFailureText(document->LastConnectError()));
         return;
     }
     item = m_model.FindTargetItem(document.get());
@@ -319,7 +320,7 @@ void CProducerTreeCtrl::ConnectItem(TreeItem* item) {
     KeepWindow(document, window, kImageConnected);
 }
 
-void CProducerTreeCtrl::OpenDataFileItem(TreeItem* item) {
+void ProjectOperations::OpenDataFileItem(TreeItem* item) {
     if (!ProjectTreeModel::IsDataFileItem(item) || ProjectTreeModel::GetItemWindow(item))
         return;
     const auto document = ProjectTreeModel::GetItemDoc(item);
@@ -330,7 +331,7 @@ void CProducerTreeCtrl::OpenDataFileItem(TreeItem* item) {
         if (result != rc::kOk) {
             QString text;
             util::ResultCodeToText(result, text);
-            Warn(this, text, QString());
+            Warn(&m_view, text, QString());
             return;
         }
     }
@@ -342,7 +343,7 @@ void CProducerTreeCtrl::OpenDataFileItem(TreeItem* item) {
     KeepWindow(document, window, kImageFileOpen);
 }
 
-void CProducerTreeCtrl::KeepWindow(const std::shared_ptr<core::IFTargetDoc>& document,
+void ProjectOperations::KeepWindow(const std::shared_ptr<core::IFTargetDoc>& document,
                                    QWidget* window, int image) {
     // The item may have gone while the window was being opened.
     TreeItem* item = m_model.FindTargetItem(document.get());
@@ -355,7 +356,7 @@ void CProducerTreeCtrl::KeepWindow(const std::shared_ptr<core::IFTargetDoc>& doc
     m_model.SetImage(item, image, image);
 }
 
-void CProducerTreeCtrl::BringToFront(TreeItem* item) {
+void ProjectOperations::BringToFront(TreeItem* item) {
     QWidget* window = ProjectTreeModel::GetItemWindow(item);
     if (!window)
         return;
@@ -366,7 +367,7 @@ void CProducerTreeCtrl::BringToFront(TreeItem* item) {
     window->activateWindow();
 }
 
-void CProducerTreeCtrl::DisconnectItem(TreeItem* item) {
+void ProjectOperations::DisconnectItem(TreeItem* item) {
     if (!ProjectTreeModel::IsOnlineItem(item))
         return;
     const auto document = ProjectTreeModel::GetItemDoc(item);
@@ -377,13 +378,13 @@ void CProducerTreeCtrl::DisconnectItem(TreeItem* item) {
         m_model.SetImage(item, kImageWindowDown, kImageWindowDown);
 }
 
-void CProducerTreeCtrl::SendCancel(TreeItem* item) {
+void ProjectOperations::SendCancel(TreeItem* item) {
     if (ProjectTreeModel::IsOnlineItem(item) && ProjectTreeModel::GetItemDoc(item)->IsConnected())
         ProjectTreeModel::GetItemDoc(item)->CancelCommand();
 }
 
-void CProducerTreeCtrl::ActivateItem() {
-    TreeItem* item = SelectedItem();
+void ProjectOperations::ActivateItem() {
+    TreeItem* item = m_view.SelectedItem();
     // The actions guard themselves as their menu commands do.
     if (CPLPAction* action = ProjectTreeModel::ActionOf(item)) {
         action->Run();
@@ -399,53 +400,80 @@ void CProducerTreeCtrl::ActivateItem() {
     const auto document = ProjectTreeModel::GetItemDoc(item);
     ConnectItem(item);
     OpenDataFileItem(m_model.FindTargetItem(document.get()));
-    UpdatePropertiesPane();
+    emit itemsChanged();
 }
 
-void CProducerTreeCtrl::Connect() {
+void ProjectOperations::Connect() {
     ProjectBusyGuard busy;
-    const auto document = ProjectTreeModel::GetItemDoc(SelectedItem());
+    const auto document = ProjectTreeModel::GetItemDoc(m_view.SelectedItem());
     if (!document)
         return;
     ConnectItem(m_model.FindTargetItem(document.get()));
     OpenDataFileItem(m_model.FindTargetItem(document.get()));
-    UpdatePropertiesPane();
+    emit itemsChanged();
 }
 
-void CProducerTreeCtrl::Disconnect() {
+void ProjectOperations::Disconnect() {
     ProjectBusyGuard busy;
-    const auto document = ProjectTreeModel::GetItemDoc(SelectedItem());
-    if (!document || !CheckNotBusy(m_model.FindTargetItem(document.get())))
-        return;
-    if (CloseOnlineWindow(m_model.FindTargetItem(document.get())))
-        CloseFileWindow(m_model.FindTargetItem(document.get()));
-    UpdatePropertiesPane();
+    TreeItem* item = m_view.SelectedItem();
+    if (ProjectTreeModel::GetItemDoc(item))
+        CloseItemWindows(item);
 }
 
-void CProducerTreeCtrl::ToggleSelected() {
-    TreeItem* item = SelectedItem();
-    if (!ProjectTreeModel::TargetOf(item))
-        return;
-    if (!ProjectTreeModel::IsItemConnected(item)) {
-        ActivateSelected();
-        return;
-    }
+void ProjectOperations::CloseItemWindows(TreeItem* item) {
     const auto document = ProjectTreeModel::GetItemDoc(item);
-    if (!CheckNotBusy(item))
+    if (!document || !CheckNotBusy(item))
         return;
     if (CloseOnlineWindow(m_model.FindTargetItem(document.get())))
         CloseFileWindow(m_model.FindTargetItem(document.get()));
-    UpdatePropertiesPane();
+    emit itemsChanged();
 }
 
-void CProducerTreeCtrl::ConnectAll() {
+bool ProjectOperations::CloseItemWindow(TreeItem* item, int closedImage) {
+    const auto document = ProjectTreeModel::GetItemDoc(item);
+    QPointer<QWidget> window = ProjectTreeModel::GetItemWindow(item);
+    if (window) {
+        ProjectTreeModel::StorePlacement(item);
+        // Closing tells the project window, which may drop the item.
+        if (!window->close())
+            return false;
+        item = m_model.FindTargetItem(document.get());
+        if (!item)
+            return true;
+        if (ProjectTreeModel::GetItemWindow(item) == window)
+            ProjectTreeModel::TargetOf(item)->window = nullptr;
+    }
+    m_model.SetImage(item, closedImage, closedImage);
+    return true;
+}
+
+bool ProjectOperations::CloseOnlineWindow(TreeItem* item) {
+    return !ProjectTreeModel::IsOnlineItem(item) || CloseItemWindow(item, kImageDisconnected);
+}
+
+bool ProjectOperations::CloseFileWindow(TreeItem* item) {
+    return !ProjectTreeModel::IsDataFileItem(item) || CloseItemWindow(item, kImageFileClosed);
+}
+
+bool ProjectOperations::CloseAllWindows() {
+    ProjectBusyGuard busy;
+    for (const auto& document : m_model.TargetDocuments()) {
+        if (!CloseOnlineWindow(m_model.FindTargetItem(document.get())))
+            return false;
+        if (!CloseFileWindow(m_model.FindTargetItem(document.get())))
+            return false;
+    }
+    return true;
+}
+
+void ProjectOperations::ConnectAll() {
     ProjectBusyGuard busy;
     for (const auto& document : m_model.TargetDocuments())
         ConnectItem(m_model.FindTargetItem(document.get()));
-    UpdatePropertiesPane();
+    emit itemsChanged();
 }
 
-void CProducerTreeCtrl::DisconnectAll() {
+void ProjectOperations::DisconnectAll() {
     ProjectBusyGuard busy;
     if (!CheckNotBusy(nullptr, true))
         return;
@@ -453,22 +481,22 @@ void CProducerTreeCtrl::DisconnectAll() {
         if (!CloseOnlineWindow(m_model.FindTargetItem(document.get())))
             break;
     }
-    UpdatePropertiesPane();
+    emit itemsChanged();
 }
 
-void CProducerTreeCtrl::DisconnectAllOnSuspend() {
+void ProjectOperations::DisconnectAllOnSuspend() {
     ProjectBusyGuard busy;
     for (const auto& document : m_model.TargetDocuments())
         DisconnectItem(m_model.FindTargetItem(document.get()));
 }
 
-void CProducerTreeCtrl::CancelAllCommands() {
+void ProjectOperations::CancelAllCommands() {
     ProjectBusyGuard busy;
     for (const auto& document : m_model.TargetDocuments())
         SendCancel(m_model.FindTargetItem(document.get()));
 }
 
-bool CProducerTreeCtrl::OnTargetWindowClosed(QObject* window) {
+bool ProjectOperations::OnTargetWindowClosed(QObject* window) {
     ProjectBusyGuard busy;
     TreeItem* item = m_model.FindItemByWindow(qobject_cast<QWidget*>(window));
     if (!item)
@@ -480,7 +508,7 @@ bool CProducerTreeCtrl::OnTargetWindowClosed(QObject* window) {
     if (ProjectTreeModel::IsOnlineItem(item) && document->IsConnected())
         document->Disconnect();
     document->ClearData(0);
-    UpdatePropertiesPane();
+    emit itemsChanged();
     // A new data file that was never saved leaves the project with its window.
     item = m_model.FindTargetItem(document.get());
     if (ProjectTreeModel::IsDataFileItem(item) &&
@@ -491,8 +519,7 @@ bool CProducerTreeCtrl::OnTargetWindowClosed(QObject* window) {
     return true;
 }
 
-bool CProducerTreeCtrl::event(QEvent* event) {
-    // Without a project window around it the tree hears the close notices.
+bool ProjectOperations::event(QEvent* event) {
     if (event->type() == platform::WindowMessage::Type()) {
         auto& message = static_cast<platform::WindowMessage&>(*event);
         if (message.message() == common::msg::kTargetFrameClosed) {
@@ -501,7 +528,7 @@ bool CProducerTreeCtrl::event(QEvent* event) {
             return true;
         }
     }
-    return CQvTreeCtrl::event(event);
+    return QObject::event(event);
 }
 
 }  // namespace gui::common::tree
