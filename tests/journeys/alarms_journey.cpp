@@ -85,7 +85,7 @@ TEST(Alarm, AResetAnsweredNoSendsNothing) {
     const qsizetype before = fake.lines().size();
     journey.Boxes().Answer(QStringLiteral("Reset Alarm?"), QMessageBox::No);
     testsupport::Click(reset);
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     // Polled once more after the answer: nothing but the polling went out.
     ASSERT_TRUE(
         testsupport::WaitUntil([&] { return fake.lines().mid(before).count("@?ALM") >= 2; }));
@@ -157,7 +157,7 @@ TEST(AlarmHistory, AFailedReadGreysSaveAndInitializeUntilAReloadReadsTheLog) {
     QWidget* dialog = op::OpenDialog(window, gui::common::frame::cmd::kAlarmHistory,
                                      QStringLiteral("alarmHistoryDialog"));
     ASSERT_TRUE(dialog);
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     ASSERT_TRUE(testsupport::WaitUntil([&] { return dialog->isEnabled(); }));
     auto* save = testsupport::Find<QPushButton>(dialog, QStringLiteral("save"));
     auto* initialize = testsupport::Find<QPushButton>(dialog, QStringLiteral("initialize"));

@@ -13,6 +13,7 @@
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
 #include "tests/support/journeywindows.h"
+#include "tests/support/operationsteps.h"
 #include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
@@ -37,20 +38,11 @@ using testsupport::WriteFileBytes;
 namespace caption = gui::common::frame::caption;
 namespace cmd = gui::common::frame::cmd;
 
-// A command of a controller or data file window's menus, by its access keys.
-bool Choose(QMainWindow* window, int command) {
-    auto* frame = qobject_cast<gui::zan::frame::CZanTargetFrame*>(window);
-    return frame && Journey::ChooseMenu(frame, frame->Commands().Action(command));
-}
+using testsupport::operation::ChooseCommand;
 
-QString Tr(const char* context, const char* text) {
-    return QCoreApplication::translate(context, text);
-}
+using testsupport::Shown;
 
-// A new file beside the journey's project.
-QString FileBeside(const Journey& journey, const QString& name) {
-    return QFileInfo(journey.ProjectPath()).path() + u'/' + name;
-}
+using testsupport::FileBeside;
 
 // Closes a window by its title bar and waits until it has gone.
 bool CloseAndWait(QMainWindow* window) {
@@ -99,7 +91,7 @@ TEST_P(DataFile, AValueTypedAndSavedIsInTheFileAndInTheWindowOpenedAgain) {
     // Not on disk before the user saves.
     EXPECT_EQ(FileBytes(path), data.before);
 
-    ASSERT_TRUE(Choose(window, cmd::kSave));
+    ASSERT_TRUE(ChooseCommand(window, cmd::kSave));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return FileBytes(path) != data.before; }));
     EXPECT_EQ(FileBytes(path).toStdString(), data.after.toStdString());
 
@@ -155,7 +147,7 @@ TEST(DataFile, EveryPointDeletedAndSavedStaysDeletedAtTheNextOpen) {
     testsupport::Key(Qt::Key_Delete, Qt::NoModifier, table);
     ASSERT_EQ(table->model()->index(2, 1).data().toString(), "");
 
-    ASSERT_TRUE(Choose(window, cmd::kSave));
+    ASSERT_TRUE(ChooseCommand(window, cmd::kSave));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return FileBytes(path) != kTwoPoints; }));
     EXPECT_EQ(FileBytes(path), QByteArray());
 
@@ -189,14 +181,15 @@ TEST(DataFileExport, AnEditNotSavedYetGoesIntoTheCopyAndStaysForTheSave) {
         "P2   =110.000  210.000  310.000    0.000    0.000    0.000 0 0 0\r\n\r\n";
     const QString copy = FileBeside(journey, QStringLiteral("copy.pnt"));
     journey.Boxes().Drive(QStringLiteral("QFileDialog"), testsupport::PasteFilePath(copy));
-    journey.Boxes().Answer(Tr("gui::common::frame::CTargetFrame", "Completed."), QMessageBox::Ok);
-    ASSERT_TRUE(Choose(window, cmd::kFileExport));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    journey.Boxes().Answer(Shown("gui::common::frame::CTargetFrame", "Completed."),
+                           QMessageBox::Ok);
+    ASSERT_TRUE(ChooseCommand(window, cmd::kFileExport));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     EXPECT_EQ(FileBytes(copy).toStdString(), edited.toStdString());
     EXPECT_EQ(FileBytes(path), kTwoPoints);
     EXPECT_EQ(table->model()->index(1, 2).data().toString(), "250.000");
 
-    ASSERT_TRUE(Choose(window, cmd::kSave));
+    ASSERT_TRUE(ChooseCommand(window, cmd::kSave));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return FileBytes(path) != kTwoPoints; }));
     EXPECT_EQ(FileBytes(path).toStdString(), edited.toStdString());
     ASSERT_TRUE(CloseAndWait(window));
@@ -231,9 +224,10 @@ TEST_P(Export, AControllersDataGoesToTheFileNamed) {
     for (const auto& [line, reply] : data.reads)
         fake.Expect(line, reply);
     journey.Boxes().Drive(QStringLiteral("QFileDialog"), testsupport::PasteFilePath(path));
-    journey.Boxes().Answer(Tr("gui::common::frame::CTargetFrame", "Completed."), QMessageBox::Ok);
-    ASSERT_TRUE(Choose(window, cmd::kFileExport));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    journey.Boxes().Answer(Shown("gui::common::frame::CTargetFrame", "Completed."),
+                           QMessageBox::Ok);
+    ASSERT_TRUE(ChooseCommand(window, cmd::kFileExport));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
 
     QList<QByteArray> sent;
     for (const QByteArray& line : fake.lines().mid(before)) {
@@ -285,11 +279,11 @@ TEST_P(RefusedFile, IsRefusedWithItsMessageAndLeftAsItWas) {
     ASSERT_TRUE(WriteFileBytes(path, data.bytes));
     QAbstractItemView* tree = journey.ProjectTree();
     const QModelIndex files =
-        testsupport::FindItem(tree, Tr("gui::common::tree::ProjectTreeModel", "File"));
+        testsupport::FindItem(tree, Shown("gui::common::tree::ProjectTreeModel", "File"));
     const int rows = tree->model()->rowCount(files);
 
     journey.Boxes().Drive(
-        Tr("gui::common::dlg::COpenFileDialog", "Open File"), [&](QDialog& dialog) {
+        Shown("gui::common::dlg::COpenFileDialog", "Open File"), [&](QDialog& dialog) {
             auto* location = dialog.findChild<QLineEdit*>();
             testsupport::Click(location);
             testsupport::Type(path, location);
@@ -297,8 +291,9 @@ TEST_P(RefusedFile, IsRefusedWithItsMessageAndLeftAsItWas) {
         });
     journey.Boxes().Answer(QString::fromUtf8(data.box), QMessageBox::Ok);
     testsupport::DoubleClick(
-        tree, testsupport::FindItem(tree, Tr("gui::common::tree::ProjectTreeModel", "Open File")));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+        tree,
+        testsupport::FindItem(tree, Shown("gui::common::tree::ProjectTreeModel", "Open File")));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
 
     EXPECT_EQ(journey.Boxes().All().back().text, data.box);
     EXPECT_EQ(tree->model()->rowCount(files), rows);
@@ -346,7 +341,7 @@ void DriveOkThatWaitsForText(Journey& journey, const QString& title, const QStri
 bool DoubleClickInProjectTree(Journey& journey, const QString& text) {
     QAbstractItemView* tree = journey.ProjectTree();
     testsupport::DoubleClick(tree, testsupport::FindItem(tree, text));
-    return testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; });
+    return journey.Boxes().WaitAllAnswered();
 }
 
 void ExpectOkWaited(const OkWaits& seen) {
@@ -363,10 +358,10 @@ TEST(OpenFile, OkIsGreyedUntilALocationIsTyped) {
     const QString path = FileBeside(journey, QStringLiteral("cell.all"));
     ASSERT_TRUE(WriteFileBytes(path, "[PNT]\r\n" + kTwoPoints + "[END]\r\n"));
     OkWaits seen;
-    DriveOkThatWaitsForText(journey, Tr("gui::common::dlg::COpenFileDialog", "Open File"), path,
+    DriveOkThatWaitsForText(journey, Shown("gui::common::dlg::COpenFileDialog", "Open File"), path,
                             seen);
-    ASSERT_TRUE(
-        DoubleClickInProjectTree(journey, Tr("gui::common::tree::ProjectTreeModel", "Open File")));
+    ASSERT_TRUE(DoubleClickInProjectTree(
+        journey, Shown("gui::common::tree::ProjectTreeModel", "Open File")));
 
     ExpectOkWaited(seen);
     EXPECT_TRUE(testsupport::WaitUntil(
@@ -382,10 +377,10 @@ TEST_P(NewFile, OkIsGreyedUntilANameIsTypedThenTheFileOpensInItsWindow) {
     Journey journey(GetParam());
     ASSERT_TRUE(journey.Start());
     OkWaits seen;
-    DriveOkThatWaitsForText(journey, Tr("gui::common::dlg::CNewFileDialog", "New File"),
+    DriveOkThatWaitsForText(journey, Shown("gui::common::dlg::CNewFileDialog", "New File"),
                             QStringLiteral("cell"), seen);
-    ASSERT_TRUE(
-        DoubleClickInProjectTree(journey, Tr("gui::common::tree::ProjectTreeModel", "New File")));
+    ASSERT_TRUE(DoubleClickInProjectTree(journey,
+                                         Shown("gui::common::tree::ProjectTreeModel", "New File")));
 
     ExpectOkWaited(seen);
     QMainWindow* window = nullptr;
@@ -418,9 +413,10 @@ TEST_P(DataFileLayout, OpenFileTheFilesWindowsAndTheExportShowTheirTextsWhole) {
 
     const QString copy = FileBeside(journey, QStringLiteral("copy.pnt"));
     journey.Boxes().Drive(QStringLiteral("QFileDialog"), testsupport::PasteFilePath(copy));
-    journey.Boxes().Answer(Tr("gui::common::frame::CTargetFrame", "Completed."), QMessageBox::Ok);
-    ASSERT_TRUE(Choose(window, cmd::kFileExport));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    journey.Boxes().Answer(Shown("gui::common::frame::CTargetFrame", "Completed."),
+                           QMessageBox::Ok);
+    ASSERT_TRUE(ChooseCommand(window, cmd::kFileExport));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     EXPECT_EQ(FileBytes(copy),
               "P1   =100.000  200.000  300.000    0.000    0.000    0.000 0 0 0\r\n"
               "P2   =110.000  210.000  310.000    0.000    0.000    0.000 0 0 0\r\n\r\n");

@@ -180,7 +180,7 @@ TEST(DataKeys, InThePointWindowUndoRedoCopyPasteSaveFindAndPrintActOnce) {
                                });
     testsupport::Click(table, table->model()->index(9, 1));
     ASSERT_TRUE(testsupport::Key(Qt::Key_P, Qt::ControlModifier, table));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return line.journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(line.journey.Boxes().WaitAllAnswered());
     EXPECT_EQ(printDialogs, 1);
 
     testsupport::Click(table, table->model()->index(9, 1));

@@ -39,10 +39,7 @@ namespace {
 using testsupport::Journey;
 namespace cmd = gui::common::frame::cmd;
 
-// A text as the program shows it in the journey's language.
-QString Shown(const char* context, const char* text) {
-    return QCoreApplication::translate(context, text);
-}
+using testsupport::Shown;
 
 using testsupport::operation::OpenLine1;
 
@@ -131,7 +128,7 @@ TEST_P(Dialogs, AnAlarmHistorySavedFromTheControllerOpensAgainFromTheFileMenu) {
     journey.Boxes().Drive(QStringLiteral("QFileDialog"), PastePath(path));
     journey.Boxes().Answer(Shown("gui::zan::dlg::CZanLogDialog", "Completed."), QMessageBox::Ok);
     testsupport::Click(testsupport::Find<QPushButton>(live, QStringLiteral("save")));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     ASSERT_TRUE(QFile::exists(path));
 
     journey.Boxes().Drive(QStringLiteral("QFileDialog"), PastePath(path));
@@ -215,7 +212,7 @@ TEST_P(Dialogs, AControllerAddressOfThreeHundredIsRefusedAndNeverSent) {
             &dialog, Shown("gui::zan::dlg::CZanControllerCommSettingDlg", "Cancel")));
     });
     ASSERT_TRUE(Journey::ChooseMenu(window, window->Commands().Action(cmd::kCommunicationSetting)));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     EXPECT_EQ(typed, QStringLiteral("300.1.1.1"));  // nothing changed behind the user
     EXPECT_TRUE(stayedOpen);
     // The refusal, said once.
@@ -263,7 +260,7 @@ TEST_P(Dialogs, ABackupIntoAPlaceThatCannotBeWrittenSaysWhereAndWhy) {
                 &dialog, Shown("gui::common::dlg::transfer::CDataTransferDlg", "Cancel")));
     });
     ASSERT_TRUE(Journey::ChooseMenu(window, window->Commands().Action(cmd::kControllerBackup)));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     EXPECT_EQ(taken, path);
     const QStringList texts = journey.Boxes().Texts().filter(failed);
     ASSERT_EQ(texts.size(), 1);

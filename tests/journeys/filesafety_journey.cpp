@@ -10,6 +10,7 @@
 #include "tests/support/filesizelimit.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeywindows.h"
+#include "tests/support/operationsteps.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/waituntil.h"
 
@@ -41,11 +42,7 @@ namespace cmd = gui::common::frame::cmd;
 
 const QByteArray kPoints = "BEGIN\rP9=375.000 100.000 50.000 0.000 0.000 0.000 0 0 0\r\rEND\r";
 
-// A command of the controller window's menus, chosen by its access keys.
-bool Choose(QMainWindow* window, int command) {
-    auto* frame = qobject_cast<gui::zan::frame::CZanTargetFrame*>(window);
-    return frame && Journey::ChooseMenu(frame, frame->Commands().Action(command));
-}
+using testsupport::operation::ChooseCommand;
 
 using testsupport::OpenDataFile;
 
@@ -109,8 +106,8 @@ void CloseDuringFirstRead(const QByteArray& read,
 }
 
 TEST(ControllerWindowClosedDuringARead, FromTheMenuTheProgramLivesAndOtherEditsStay) {
-    CloseDuringFirstRead("@!READ PNM",
-                         [](QMainWindow* window) { ASSERT_TRUE(Choose(window, cmd::kPoint)); });
+    CloseDuringFirstRead(
+        "@!READ PNM", [](QMainWindow* window) { ASSERT_TRUE(ChooseCommand(window, cmd::kPoint)); });
 }
 
 // Each kind of data window, opened from the window tree.
@@ -169,7 +166,7 @@ TEST(DataFileOnAFullDisk, SaveShowsFailedKeepsTheFileAndTheChangeMarks) {
     journey.Boxes().Answer(QStringLiteral("Changes will be discarded"), QMessageBox::Cancel);
     {
         testsupport::FileSizeLimit disk(std::size_t(points.size() / 2));
-        ASSERT_TRUE(Choose(window, cmd::kSave));
+        ASSERT_TRUE(ChooseCommand(window, cmd::kSave));
         ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().All().size() == 2; }));
     }
     journey.Boxes().ExpectAllUsed();
@@ -179,7 +176,7 @@ TEST(DataFileOnAFullDisk, SaveShowsFailedKeepsTheFileAndTheChangeMarks) {
     EXPECT_EQ(table->model()->index(150, 1).data().toString(), "12.500");
 
     // Still changed: saved again once there is room.
-    ASSERT_TRUE(Choose(window, cmd::kSave));
+    ASSERT_TRUE(ChooseCommand(window, cmd::kSave));
     ASSERT_TRUE(
         testsupport::WaitUntil([&] { return testsupport::FileBytes(path).contains("P150"); }));
     EXPECT_EQ(journey.Boxes().All().size(), 2u);
@@ -207,7 +204,7 @@ TEST(PalletFile, ChangingNxKeepsTheFivePointsOfThePallet) {
     testsupport::Click(table, table->model()->index(1, 1));
     testsupport::Type(QStringLiteral("4"));
     testsupport::Key(Qt::Key_Return);
-    ASSERT_TRUE(Choose(window, cmd::kSave));
+    ASSERT_TRUE(ChooseCommand(window, cmd::kSave));
     ASSERT_TRUE(
         testsupport::WaitUntil([&] { return testsupport::FileBytes(path).contains("NX=4"); }));
     EXPECT_EQ(testsupport::FileBytes(path).toStdString(),

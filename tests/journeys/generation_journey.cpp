@@ -98,10 +98,10 @@ class BuildControllerConfiguration : public ::testing::TestWithParam<ConfigCase>
 
 TEST_P(BuildControllerConfiguration, AskedFirstThenSentOnce) {
     const ConfigCase& c = GetParam();
-    Journey journey;
-    Line1Window line1(journey);
+    Line1Window line1;
+    Journey& journey = line1.journey;
     ASSERT_TRUE(line1.Open());
-    FakeController& fake = line1.fake;
+    FakeController& fake = *line1.fake;
     Script(fake, {kLinkedRead});
     Script(fake, c.sent);
     journey.Boxes().Answer(c.reset ? QStringLiteral("Do you want to execute the \"Reset\"?")
@@ -209,10 +209,10 @@ class AssignDriver : public ::testing::TestWithParam<AssignCase> {};
 
 TEST_P(AssignDriver, SendsTheAxesThatChangedThenReadsThemBack) {
     const AssignCase& c = GetParam();
-    Journey journey;
-    Line1Window line1(journey);
+    Line1Window line1;
+    Journey& journey = line1.journey;
     ASSERT_TRUE(line1.Open());
-    FakeController& fake = line1.fake;
+    FakeController& fake = *line1.fake;
     Script(fake, kDriverReads);
     Script(fake, c.sent);
     Script(fake, {kDriverReads[0], {"@!READ /DRVASGN/", c.reread}});
@@ -365,10 +365,10 @@ class GenerationRobotAxis : public ::testing::TestWithParam<RobotCase> {};
 
 TEST_P(GenerationRobotAxis, EachChangeIsSentAtOnce) {
     const RobotCase& c = GetParam();
-    Journey journey;
-    Line1Window line1(journey);
+    Line1Window line1;
+    Journey& journey = line1.journey;
     ASSERT_TRUE(line1.Open());
-    FakeController& fake = line1.fake;
+    FakeController& fake = *line1.fake;
     Script(fake, kRobotReads);
     Script(fake, c.sent);
     if (c.refusal)
@@ -504,9 +504,9 @@ class GripperGeneration : public ::testing::TestWithParam<GripperCase> {};
 
 TEST_P(GripperGeneration, ApplySendsWhatChanged) {
     const GripperCase& c = GetParam();
-    Journey journey;
-    Line1Window line1(journey, ExpectGripperBoard);
-    FakeController& fake = line1.fake;
+    Line1Window line1(testsupport::kEnglish, ExpectGripperBoard);
+    Journey& journey = line1.journey;
+    FakeController& fake = *line1.fake;
     ExpectGripperPolling(fake);
     ASSERT_TRUE(line1.Open());
     // The window read the board; the usual opening's answer of none is left.
@@ -578,9 +578,9 @@ class GenerationLayout : public ::testing::TestWithParam<std::tuple<int, LayoutC
 TEST_P(GenerationLayout, TheDialogIsWhole) {
     const int language = std::get<0>(GetParam());
     const LayoutCase& c = std::get<1>(GetParam());
-    Journey journey(language);
-    Line1Window line1(journey, c.gripper ? ExpectGripperBoard : op::ExpectWindowPolling);
-    FakeController& fake = line1.fake;
+    Line1Window line1(language, c.gripper ? ExpectGripperBoard : op::ExpectWindowPolling);
+    Journey& journey = line1.journey;
+    FakeController& fake = *line1.fake;
     if (c.gripper)
         ExpectGripperPolling(fake);
     ASSERT_TRUE(line1.Open());

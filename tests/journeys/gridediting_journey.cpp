@@ -35,26 +35,8 @@ using testsupport::OpenGrid;
 using gui::common::grid::CCustomGridCtrl;
 using gui::common::grid::GridTable;
 using testsupport::FakeController;
-using testsupport::Journey;
 namespace caption = gui::common::frame::caption;
 namespace cmd = gui::common::frame::cmd;
-
-bool ToolButton(const QWidget* table, int id) {
-    auto* frame = Frame(table);
-    QAction* action = frame ? frame->Commands().Action(id) : nullptr;
-    return action && testsupport::WaitUntil([&] { return action->isEnabled(); }) &&
-           testsupport::ClickToolButton(frame, action);
-}
-
-// The lines sent since `from` that start with `prefix`, "|" between.
-std::string SentStartingWith(const FakeController& fake, qsizetype from, const QByteArray& prefix) {
-    QList<QByteArray> found;
-    for (const QByteArray& line : fake.lines().mid(from)) {
-        if (line.startsWith(prefix))
-            found << line;
-    }
-    return found.join('|').toStdString();
-}
 
 std::string Row(const GridTable* table, int row, int columns) {
     QStringList texts;
@@ -64,14 +46,11 @@ std::string Row(const GridTable* table, int row, int columns) {
 }
 
 TEST(PointGrid, AClampedValueIsUndoneAndRedoneAndACopiedRowIsSavedWithIt) {
-    Journey journey;
-    FakeController& fake = journey.AddEthernetController(
-        QStringLiteral("Line1"), {}, testsupport::operation::ExpectWindowPolling);
-    ASSERT_TRUE(journey.Start());
-    QMainWindow* window = journey.OpenController(QStringLiteral("Line1"));
-    ASSERT_TRUE(window);
+    Line1 line;
+    ASSERT_TRUE(line.Open());
+    FakeController& fake = *line.fake;
     ExpectPointReads(fake);
-    GridTable* table = OpenGrid(window, caption::kPoint);
+    GridTable* table = OpenGrid(line.window, caption::kPoint);
     ASSERT_TRUE(table);
     const QAbstractItemModel* model = table->model();
     ASSERT_EQ(model->index(9, 1).data().toString(), "375.000");
@@ -104,14 +83,11 @@ TEST(PointGrid, AClampedValueIsUndoneAndRedoneAndACopiedRowIsSavedWithIt) {
     testsupport::operation::ExpectWrite(fake, "@WRITE PNM", {"PN11  =PICK"});
     ExpectPointReads(fake);
     // The copied row brought its name along.
-    journey.Boxes().Answer(QStringLiteral("Name check is not executed."), QMessageBox::Yes);
-    ASSERT_TRUE(ToolButton(table, cmd::kSave));
-    ASSERT_TRUE(testsupport::WaitUntil(
-        [&] { return !SentStartingWith(fake, before, "@!READ PCM").empty(); }));
-    EXPECT_EQ(SentSince(fake, before),
+    line.journey.Boxes().Answer(QStringLiteral("Name check is not executed."), QMessageBox::Yes);
+    EXPECT_EQ(SaveFromTools(table, fake, before, 10),
               "@WRITE PNT|P9   =" + written.toStdString() + "|P11  =" + written.toStdString() +
                   "||@WRITE PNM|PN11  =PICK||@!READ PNM|@!READ PNT|@!READ PCM");
-    EXPECT_EQ(journey.Boxes().All().size(), 1u);
+    EXPECT_EQ(line.journey.Boxes().All().size(), 1u);
 }
 
 // A grid window opened from the window tree, one cell typed over, and Save
@@ -140,14 +116,11 @@ class GridSave : public ::testing::TestWithParam<GridCase> {};
 
 TEST_P(GridSave, ATypedValueIsWrittenAsTheControllerExpectsIt) {
     const GridCase& c = GetParam();
-    Journey journey;
-    FakeController& fake = journey.AddEthernetController(
-        QStringLiteral("Line1"), {}, testsupport::operation::ExpectWindowPolling);
-    ASSERT_TRUE(journey.Start());
-    QMainWindow* window = journey.OpenController(QStringLiteral("Line1"));
-    ASSERT_TRUE(window);
+    Line1 line;
+    ASSERT_TRUE(line.Open());
+    FakeController& fake = *line.fake;
     fake.Expect(c.read, c.readReply);
-    GridTable* table = OpenGrid(window, c.node);
+    GridTable* table = OpenGrid(line.window, c.node);
     ASSERT_TRUE(table);
     const QModelIndex cell = table->model()->index(c.row, c.column);
     ASSERT_EQ(cell.data().toString().toStdString(), c.shown);
@@ -165,13 +138,11 @@ TEST_P(GridSave, ATypedValueIsWrittenAsTheControllerExpectsIt) {
         fake.Expect(c.read, c.readBack);
         expected << c.read;
     }
-    ASSERT_TRUE(ToolButton(table, cmd::kSave)) << cell.data().toString().toStdString();
-    ASSERT_TRUE(
-        testsupport::WaitUntil([&] { return fake.lines().size() - before >= expected.size(); }));
-    EXPECT_EQ(SentSince(fake, before), expected.join('|').toStdString());
+    EXPECT_EQ(SaveFromTools(table, fake, before, expected.size()),
+              expected.join('|').toStdString());
     EXPECT_TRUE(testsupport::WaitUntil([&] { return cell.data().toString() == c.saved; }))
         << cell.data().toString().toStdString();
-    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+    EXPECT_EQ(line.journey.Boxes().Texts(), QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -96,7 +96,7 @@ TEST(PointReplace, FindReplaceAndAllReplaceAreUndoneCellByCellAndSaved) {
 
     line.journey.Boxes().Answer(QStringLiteral("Replaced the 2 data."), QMessageBox::Ok);
     ASSERT_TRUE(ClickButton(pane, "replaceAll"));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return line.journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(line.journey.Boxes().WaitAllAnswered());
     ASSERT_EQ(line.journey.Boxes().All().size(), 1u);
     EXPECT_EQ(line.journey.Boxes().All()[0].title, "All Replace");
     EXPECT_EQ(Cell(table, 10, 1), "200.000");
@@ -153,7 +153,7 @@ TEST(PointReplace, ATextNoCellHoldsIsNotFoundAndNothingChanges) {
         SCOPED_TRACE(button);
         line.journey.Boxes().Answer(QStringLiteral("Not Found: PICK"), QMessageBox::Ok);
         ASSERT_TRUE(ClickButton(pane, button));
-        ASSERT_TRUE(testsupport::WaitUntil([&] { return line.journey.Boxes().Pending() == 0; }));
+        ASSERT_TRUE(line.journey.Boxes().WaitAllAnswered());
     }
     EXPECT_EQ(testsupport::MessageTexts(line.journey),
               QStringList(3, QStringLiteral("Not Found: PICK")));
@@ -176,7 +176,7 @@ TEST(PointReplace, ReplaceChangesOnlyCellsThatHoldItsTextAsFindDoes) {
         SCOPED_TRACE(button);
         line.journey.Boxes().Answer(QStringLiteral("Not Found: 3.5"), QMessageBox::Ok);
         ASSERT_TRUE(ClickButton(window.pane, button));
-        ASSERT_TRUE(testsupport::WaitUntil([&] { return line.journey.Boxes().Pending() == 0; }));
+        ASSERT_TRUE(line.journey.Boxes().WaitAllAnswered());
         EXPECT_EQ(Cell(table, 9, 1), "375.000");
         EXPECT_EQ(Cell(table, 10, 1), "100.000");
     }
@@ -199,10 +199,10 @@ TEST_P(PointReplaceLayout, ThePaneAndItsBoxesShowWhole) {
     EXPECT_EQ(testsupport::LayoutFaults(pane), QStringList{});
     line.journey.Boxes().Answer(QString(), QMessageBox::Ok);
     ASSERT_TRUE(ClickButton(pane, "replaceAll"));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return line.journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(line.journey.Boxes().WaitAllAnswered());
     line.journey.Boxes().Answer(QString(), QMessageBox::Ok);
     ASSERT_TRUE(ClickButton(pane, "find"));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return line.journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(line.journey.Boxes().WaitAllAnswered());
     EXPECT_EQ(line.journey.Boxes().All().size(), 2u);
     EXPECT_EQ(Cell(table, 10, 3), "200.000");
     line.journey.ExpectAtClose(

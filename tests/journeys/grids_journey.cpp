@@ -7,6 +7,7 @@
 #include "gui/common/frame/windowtreecaptions.h"
 #include "gui/common/grid/gridtable.h"
 #include "gui/zan/frame/zantargetframe.h"
+#include "tests/journeys/gridsteps.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
 #include "tests/support/journeywindows.h"
@@ -53,13 +54,7 @@ GridTable* StartAndOpenPoints(Journey& journey, FakeController& fake) {
     return OpenGrid(window, caption::kPoint);
 }
 
-// The data window around a table.
-QWidget* DataWindow(QWidget* table) {
-    QWidget* widget = table;
-    while (widget && !qobject_cast<QMdiSubWindow*>(widget))
-        widget = widget->parentWidget();
-    return widget;
-}
+using gridsteps::DataWindow;
 
 std::string EditorText(const GridTable* table) {
     auto* editor = qobject_cast<QLineEdit*>(testsupport::OpenEditor(table));

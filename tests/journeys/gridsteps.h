@@ -2,8 +2,9 @@
 
 // Steps the grid journeys share: the controller window of Line1 with its
 // polling, a grid's data window opened from the window tree, a value typed
-// into a cell, a menu command struck by its keys, File > Save and what the
-// controller received for it, and the point window's find pane.
+// into a cell, a menu command struck by its keys or a tool bar button
+// clicked, Save (from the menu or the tool bar) and what the controller
+// received for it, and the point window's find pane.
 // Each acts only through real input (see journeyinput.h).
 
 #include "gui/common/commandtable.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDockWidget>
@@ -61,15 +63,43 @@ inline bool Menu(const QWidget* table, int command) {
 
 using testsupport::SentSince;
 
+// The lines the controller received since `from` but for the polling, "|"
+// between, once `count` of them have arrived (a poll may come between them).
+inline std::string SentOnceArrived(const FakeController& fake, qsizetype from, qsizetype count) {
+    testsupport::WaitUntil([&] {
+        qsizetype sent = 0;
+        for (const QByteArray& line : fake.lines().mid(from))
+            sent += line.startsWith("@?") ? 0 : 1;
+        return sent >= count;
+    });
+    return SentSince(fake, from);
+}
+
 // File > Save struck by its keys; then, once the controller has received
-// `count` lines since `from` (its polling among them), those lines but for
-// the polling, "|" between. "<no Save>" when Save could not be chosen.
+// `count` lines since `from` but for the polling, those lines, "|" between.
+// "<no Save>" when Save could not be chosen.
 inline std::string SaveFromMenu(const QWidget* table, const FakeController& fake, qsizetype from,
                                 qsizetype count) {
     if (!Menu(table, gui::common::frame::cmd::kSave))
         return "<no Save>";
-    testsupport::WaitUntil([&] { return fake.lines().size() - from >= count; });
-    return SentSince(fake, from);
+    return SentOnceArrived(fake, from, count);
+}
+
+// A command of the controller window's tool bar, by a click on its button
+// once it is enabled.
+inline bool ToolButton(const QWidget* table, int command) {
+    CZanTargetFrame* frame = Frame(table);
+    QAction* action = frame ? frame->Commands().Action(command) : nullptr;
+    return action && testsupport::WaitUntil([&] { return action->isEnabled(); }) &&
+           testsupport::ClickToolButton(frame, action);
+}
+
+// Save from the tool bar; then as SaveFromMenu.
+inline std::string SaveFromTools(const QWidget* table, const FakeController& fake, qsizetype from,
+                                 qsizetype count) {
+    if (!ToolButton(table, gui::common::frame::cmd::kSave))
+        return "<no Save>";
+    return SentOnceArrived(fake, from, count);
 }
 
 using testsupport::TypeInto;

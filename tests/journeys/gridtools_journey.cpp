@@ -668,7 +668,7 @@ TEST_P(PointTeach, AReadWithoutAPositionTeachesNothingAndIsTold) {
     before = fake.lines().size();
     line.journey.Boxes().Answer(QLatin1String(c.told), QMessageBox::Ok);
     ASSERT_TRUE(teachRow(9, c.failed));
-    const bool told = testsupport::WaitUntil([&] { return line.journey.Boxes().Pending() == 0; });
+    const bool told = line.journey.Boxes().WaitAllAnswered();
     EXPECT_EQ(sent(before), expected);
     EXPECT_EQ(rowTexts(9), p9);
     ASSERT_TRUE(told) << c.told;

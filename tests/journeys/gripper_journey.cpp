@@ -27,6 +27,7 @@ namespace {
 
 using testsupport::FakeController;
 using testsupport::Journey;
+using testsupport::NamedButton;
 namespace op = testsupport::operation;
 namespace cmd = gui::common::frame::cmd;
 namespace zcmd = gui::zan::frame::zcmd;
@@ -52,14 +53,6 @@ FakeController& AddLine1(Journey& journey) {
     return fake;
 }
 
-// Each journey starts on Line1's window (in the language of its parameter,
-// for the layout).
-class Gripper : public op::OnLine1Window<::testing::Test, AddLine1> {};
-using GripperOrigin = Gripper;
-using GripperTrace = Gripper;
-using GripperStatus = Gripper;
-using GripperJog = Gripper;
-
 // The window's view of a kind, once it shows.
 template <typename View>
 View* ShownView(op::CZanTargetFrame* window) {
@@ -71,10 +64,6 @@ View* ShownView(op::CZanTargetFrame* window) {
     return view && view->isVisible() ? view : nullptr;
 }
 
-QPushButton* Button(const QWidget* dialog, const QString& name) {
-    return dialog->findChild<QPushButton*>(name);
-}
-
 // The origin dialog of the grippers, from the Operation menu, where the
 // window puts the gripper items as the menu opens; once it has read the
 // state and gripper 1's button can be clicked.
@@ -83,7 +72,7 @@ QWidget* OpenGripperOrigin(op::CZanTargetFrame* window) {
         return nullptr;
     QWidget* dialog = testsupport::WaitForWindow(QStringLiteral("gripperOriginDialog"));
     if (dialog &&
-        !testsupport::WaitUntil([&] { return Button(dialog, "perform1")->isEnabled(); })) {
+        !testsupport::WaitUntil([&] { return NamedButton(dialog, "perform1")->isEnabled(); })) {
         ADD_FAILURE() << "perform1 stays disabled";
         return nullptr;
     }
@@ -102,20 +91,26 @@ bool Lit(gui::zan::view::CZanGripperStatusView* view, int gripper, int row) {
         testsupport::FindWidget(view, QStringLiteral("gripper%1Lamp%2").arg(gripper).arg(row)));
 }
 
-TEST_F(GripperOrigin, OneGrippersOriginReturnIsSentOnceAndItsLampFollows) {
+TEST(GripperOrigin, OneGrippersOriginReturnIsSentOnceAndItsLampFollows) {
+    op::Line1 line(testsupport::kEnglish, AddLine1);
+    ASSERT_TRUE(line.Open());
+    Journey& journey = line.journey;
+    FakeController& fake = *line.fake;
+    op::CZanTargetFrame* window = line.window;
+
     QWidget* dialog = OpenGripperOrigin(window);
     ASSERT_TRUE(dialog);
     EXPECT_FALSE(Lit(dialog, 1));
-    EXPECT_FALSE(Button(dialog, "perform2")->isEnabled()) << "no gripper 2";
+    EXPECT_FALSE(NamedButton(dialog, "perform2")->isEnabled()) << "no gripper 2";
 
     const qsizetype before = fake.lines().size();
     fake.Expect({.expect = "@!GORIGIN (1)", .reply = "RUN\r", .later = "END\r", .laterMs = 50});
     op::Polled(fake, "@?GORIGIN", "1,1,,,\rOK\r");
-    testsupport::Click(Button(dialog, "perform1"));
+    testsupport::Click(NamedButton(dialog, "perform1"));
     ASSERT_TRUE(op::WaitForLine(fake, "@!GORIGIN (1)", before));
     ASSERT_TRUE(testsupport::WaitUntil([&] {
-        return Lit(dialog, 1) && Button(dialog, "perform1")->isVisible() &&
-               Button(dialog, "perform1")->isEnabled();
+        return Lit(dialog, 1) && NamedButton(dialog, "perform1")->isVisible() &&
+               NamedButton(dialog, "perform1")->isEnabled();
     }));
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@!GORIGIN (1)");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
@@ -134,36 +129,44 @@ QWidget* OpenGripperTrace(
     if (!op::ChooseAddedCommand(window, zcmd::kGripperTrace, cmd::kServo))
         return nullptr;
     QWidget* dialog = testsupport::WaitForWindow(QStringLiteral("gripperTraceDialog"));
-    if (!dialog || !testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }))
+    if (!dialog || !journey.Boxes().WaitAllAnswered())
         return nullptr;
     return dialog;
 }
 
-TEST_F(GripperTrace, ATraceToAPointIsSentOnceAndStopEndsIt) {
+TEST(GripperTrace, ATraceToAPointIsSentOnceAndStopEndsIt) {
+    op::Line1 line(testsupport::kEnglish, AddLine1);
+    ASSERT_TRUE(line.Open());
+    Journey& journey = line.journey;
+    FakeController& fake = *line.fake;
+    op::CZanTargetFrame* window = line.window;
+
     QWidget* dialog = OpenGripperTrace(journey, window, fake);
     ASSERT_TRUE(dialog);
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return Button(dialog, "trace")->isEnabled(); }));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return NamedButton(dialog, "trace")->isEnabled(); }));
 
     // A trace that ends by itself.
     qsizetype before = fake.lines().size();
     fake.Expect({.expect = "@!GDRIVE (1,P12)", .reply = "RUN\r", .later = "END\r", .laterMs = 50});
-    testsupport::Click(Button(dialog, "trace"));
+    testsupport::Click(NamedButton(dialog, "trace"));
     ASSERT_TRUE(op::WaitForLine(fake, "@!GDRIVE (1,P12)", before));
     ASSERT_TRUE(testsupport::WaitUntil([&] {
-        return Button(dialog, "trace")->isVisible() && Button(dialog, "trace")->isEnabled();
+        return NamedButton(dialog, "trace")->isVisible() &&
+               NamedButton(dialog, "trace")->isEnabled();
     }));
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@!GDRIVE (1,P12)");
 
     // One stopped while it moves: the controller ends it with its stop code.
     before = fake.lines().size();
     fake.Expect("@!GDRIVE (1,P12)", "RUN\r");
-    testsupport::Click(Button(dialog, "trace"));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return Button(dialog, "stop")->isVisible(); }));
+    testsupport::Click(NamedButton(dialog, "trace"));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return NamedButton(dialog, "stop")->isVisible(); }));
     fake.Expect("\x03", "!NG=3.1\r");
     journey.Boxes().Answer(QStringLiteral("3.1"), QMessageBox::Ok);
-    testsupport::Click(Button(dialog, "stop"));
+    testsupport::Click(NamedButton(dialog, "stop"));
     ASSERT_TRUE(testsupport::WaitUntil([&] {
-        return Button(dialog, "trace")->isVisible() && Button(dialog, "trace")->isEnabled();
+        return NamedButton(dialog, "trace")->isVisible() &&
+               NamedButton(dialog, "trace")->isEnabled();
     }));
     journey.Boxes().ExpectAllUsed();
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@!GDRIVE (1,P12)|\x03");
@@ -177,7 +180,13 @@ gui::zan::view::CZanGripperStatusView* OpenGripperStatus(op::CZanTargetFrame* wi
     return ShownView<gui::zan::view::CZanGripperStatusView>(window);
 }
 
-TEST_F(GripperStatus, TheLampsOfGripperOneFollowTheController) {
+TEST(GripperStatus, TheLampsOfGripperOneFollowTheController) {
+    op::Line1 line(testsupport::kEnglish, AddLine1);
+    ASSERT_TRUE(line.Open());
+    Journey& journey = line.journey;
+    FakeController& fake = *line.fake;
+    op::CZanTargetFrame* window = line.window;
+
     auto* view = OpenGripperStatus(window);
     ASSERT_TRUE(view);
     ASSERT_TRUE(testsupport::WaitUntil([&] { return Lit(view, 1, 0); }));
@@ -197,7 +206,13 @@ CZanGripperJogFormView* GripperJogView(op::CZanTargetFrame* window) {
     return ShownView<CZanGripperJogFormView>(window);
 }
 
-TEST_F(GripperJog, ASpeedTypedAndSetIsSentAndAButtonInchesTheGripper) {
+TEST(GripperJog, ASpeedTypedAndSetIsSentAndAButtonInchesTheGripper) {
+    op::Line1 line(testsupport::kEnglish, AddLine1);
+    ASSERT_TRUE(line.Open());
+    Journey& journey = line.journey;
+    FakeController& fake = *line.fake;
+    op::CZanTargetFrame* window = line.window;
+
     CZanGripperJogFormView* view = GripperJogView(window);
     ASSERT_TRUE(view);
     auto* speed = view->findChild<QComboBox*>(QString::number(CZanGripperJogFormView::kSpeedId));
@@ -237,12 +252,15 @@ TEST_F(GripperJog, ASpeedTypedAndSetIsSentAndAButtonInchesTheGripper) {
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
-class GripperLayout : public op::OnLine1Window<::testing::TestWithParam<int>, AddLine1> {
-protected:
-    GripperLayout() : OnLine1Window(GetParam()) {}
-};
+class GripperLayout : public ::testing::TestWithParam<int> {};
 
 TEST_P(GripperLayout, TheGripperDialogsAndPanesShowTheirTextsWhole) {
+    op::Line1 line(GetParam(), AddLine1);
+    ASSERT_TRUE(line.Open());
+    Journey& journey = line.journey;
+    FakeController& fake = *line.fake;
+    op::CZanTargetFrame* window = line.window;
+
     QWidget* dialog = OpenGripperOrigin(window);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(testsupport::FaultsOf(dialog), "");

@@ -39,13 +39,7 @@ void ExpectDOPane(FakeController& fake, int namesDelayMs = 0) {
             {.expect = QByteArray("@?DO") + port + "()", .reply = "0\rOK\r", .repeat = true});
 }
 
-CZanIOPane* OpenDOPane(op::CZanTargetFrame* window) {
-    auto* pane =
-        op::OpenPane<CZanIOPane>(window, caption::kDO, gui::common::frame::CTargetFrame::kDOPane);
-    if (!pane || !testsupport::WaitUntil([&] { return pane->NamesLoaded(); }))
-        return nullptr;
-    return pane;
-}
+using op::OpenDOPane;
 
 TEST(IOPane, TheNameCommandsAreDisabledWhileThePaneReadsItsNames) {
     Journey journey;

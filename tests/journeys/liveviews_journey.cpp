@@ -13,6 +13,7 @@
 #include "tests/gui/frame/zanopening.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
+#include "tests/support/operationsteps.h"
 #include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
@@ -49,20 +50,7 @@ void ExpectOpeningAgain(FakeController& fake) {
     testgui::ExpectOpening(fake);
 }
 
-CZanTargetFrame* OpenWindow(Journey& journey) {
-    return qobject_cast<CZanTargetFrame*>(journey.OpenController(QStringLiteral("Line1")));
-}
-
-// Double-clicks a window tree node.
-bool OpenNode(QMainWindow* window, int node) {
-    auto* tree = testsupport::Find<QAbstractItemView>(window, QStringLiteral("WindowTreeCtrl"));
-    const QModelIndex item =
-        testsupport::FindItem(tree, gui::common::frame::WindowTreeCaption(node));
-    if (!item.isValid())
-        return false;
-    testsupport::DoubleClick(tree, item);
-    return true;
-}
+using testsupport::operation::OpenNode;
 
 CZanJogFormView* OpenJog(CZanTargetFrame* window) {
     if (!OpenNode(window, caption::kJog))
@@ -80,74 +68,9 @@ Widget* Control(const QWidget* view, int id) {
     return testsupport::Find<Widget>(view, QString::number(id));
 }
 
-// Chooses an entry of a combo box as the keyboard does in its open list:
-// arrows to the entry, then Return.
-void Choose(QComboBox* combo, int index) {
-    testsupport::Click(combo);
-    QAbstractItemView* list = combo->view();
-    if (!testsupport::WaitUntil([&] { return list->isVisible(); }))
-        return;
-    const int steps = index - combo->currentIndex();
-    for (int i = 0; i < std::abs(steps); ++i)
-        testsupport::Key(steps > 0 ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier, list);
-    testsupport::Key(Qt::Key_Return, Qt::NoModifier, list);
-}
+using testsupport::operation::Choose;
 
-// The DO pane and its names' check.
-gui::zan::pane::CZanIOPane* OpenDOPane(CZanTargetFrame* window) {
-    if (!OpenNode(window, caption::kDO))
-        return nullptr;
-    auto* pane = qobject_cast<gui::zan::pane::CZanIOPane*>(
-        window->PaneOf(gui::common::frame::CTargetFrame::kDOPane));
-    // Its names are read once it shows.
-    if (!pane || !testsupport::WaitUntil([&] { return pane->isVisible() && pane->NamesLoaded(); }))
-        return nullptr;
-    return pane;
-}
-
-// A command of a pane's toolbar by a click on its button, or where the pane
-// is too narrow to show it, on its item in the menu of the toolbar's
-// extension button.
-bool ChooseToolBarCommand(QToolBar* bar, QAction* action) {
-    if (!action->isEnabled())
-        return false;
-    QWidget* button = bar->widgetForAction(action);
-    if (button && button->isVisible()) {
-        testsupport::Click(button);
-        return true;
-    }
-    QWidget* extension = testsupport::FindWidget(bar, QStringLiteral("QToolBarExtension"));
-    if (!extension)
-        return false;
-    bool chosen = false;
-    // The menu runs its own loop: the choice is made from inside it.
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QMenu* menu = testsupport::OpenMenu();
-        if (!menu)
-            return;
-        poll.stop();
-        chosen = menu->actions().contains(action);
-        if (chosen)
-            testsupport::Click(menu, menu->actionGeometry(action).center());
-        else
-            menu->close();
-    });
-    poll.start(10);
-    testsupport::Click(extension);
-    return chosen;
-}
-
-// A pane's toolbar command by its text.
-bool ChooseToolBarCommand(const QWidget* pane, const QString& text) {
-    for (QToolBar* bar : pane->findChildren<QToolBar*>()) {
-        for (QAction* action : bar->actions()) {
-            if (bar->isVisible() && action->text() == text)
-                return ChooseToolBarCommand(bar, action);
-        }
-    }
-    return false;
-}
+using testsupport::operation::OpenDOPane;
 
 // The names of every I/O kind as the controller holds them, read as often
 // as asked; the option boards as at the opening.
@@ -166,7 +89,7 @@ TEST(DOPane, ANameRepeatedInTheDOPaneAloneIsFoundByTheNameCheck) {
     FakeController& fake = journey.AddEthernetController(QStringLiteral("Line1"));
     ExpectIONames(fake);
     ASSERT_TRUE(journey.Start());
-    CZanTargetFrame* window = OpenWindow(journey);
+    CZanTargetFrame* window = testsupport::operation::OpenLine1(journey);
     ASSERT_TRUE(window);
     gui::zan::pane::CZanIOPane* pane = OpenDOPane(window);
     ASSERT_TRUE(pane);
@@ -182,7 +105,7 @@ TEST(DOPane, ANameRepeatedInTheDOPaneAloneIsFoundByTheNameCheck) {
     ASSERT_EQ(name->text(), "LAMP");
     // At the pane's width the toolbar keeps Name Check behind its
     // extension button.
-    ASSERT_TRUE(ChooseToolBarCommand(pane, QStringLiteral("Name Check")));
+    ASSERT_TRUE(testsupport::operation::ClickPaneTool(pane, QStringLiteral("Name Check")));
 
     auto* check = qobject_cast<gui::common::panel::CSyntaxCheckPane*>(
         window->PaneOf(gui::common::frame::CTargetFrame::kSyntaxCheckPane));
@@ -205,7 +128,7 @@ protected:
     // the controller window from the project tree, then the jog pane from
     // its window tree.
     CZanJogFormView* OpenLine1Jog() {
-        CZanTargetFrame* window = OpenWindow(journey);
+        CZanTargetFrame* window = testsupport::operation::OpenLine1(journey);
         return window ? OpenJog(window) : nullptr;
     }
 
@@ -279,7 +202,7 @@ TEST_P(LiveViewLayout, TheDOAndJogPanesShowTheirTextsWhole) {
         journey.AddEthernetController(QStringLiteral("Line1"), {}, ExpectRobotConfiguration);
     ExpectIONames(fake);
     ASSERT_TRUE(journey.Start());
-    CZanTargetFrame* window = OpenWindow(journey);
+    CZanTargetFrame* window = testsupport::operation::OpenLine1(journey);
     ASSERT_TRUE(window);
     gui::zan::pane::CZanIOPane* pane = OpenDOPane(window);
     ASSERT_TRUE(pane);

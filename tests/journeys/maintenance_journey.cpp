@@ -159,7 +159,7 @@ TEST_P(Maintenance, ProgramDirectoryListsTheProgramsAsSent) {
     for (int read = 0; read < 2; ++read)
         fake.Expect("@!READ DIR", "1,,,100,10,m,,MAIN\r2,,,2048,64,,,PALLET\r\rEND\r");
     ASSERT_TRUE(Journey::ChooseMenu(window, window->Commands().Action(cmd::kDirectory)));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     EXPECT_EQ(shown, "1|2 / MAIN|PALLET / 10|64");
     EXPECT_EQ(faults, QStringList{});
     ASSERT_TRUE(
@@ -209,7 +209,7 @@ TEST_P(Maintenance, AvailableVariablesListsEveryVariableTheControllerHas) {
                     });
                 const qsizetype before = fake.lines().size();
                 testsupport::Click(bar->widgetForAction(action));
-                ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+                ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
                 EXPECT_EQ(names, "COUNT|NAME$|SGI0|SGR0");
                 // The dialog reads them, and the pane again after OK.
                 EXPECT_EQ(SentSince(fake, before),
@@ -325,7 +325,7 @@ TEST(AvailableVariables, SelectAllAndClearAllAreGreyedWhileNothingIsListed) {
     });
     const qsizetype before = fake.lines().size();
     testsupport::Click(paneBar->widgetForAction(available));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
 
     EXPECT_EQ(seen.empty, "");
     EXPECT_FALSE(seen.selectAll);

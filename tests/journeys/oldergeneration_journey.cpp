@@ -53,6 +53,7 @@ namespace {
 using gui::common::frame::CTargetFrame;
 using gui::common::frame::WindowTreeCaption;
 using testsupport::Journey;
+using testsupport::NamedButton;
 namespace caption = gui::common::frame::caption;
 namespace cmd = gui::common::frame::cmd;
 
@@ -99,10 +100,6 @@ CTargetFrame* OpenWindowOf(Journey& journey, const QString& item) {
 }
 
 // The layout check's findings, one a line.
-std::string Faults(const QWidget* window) {
-    return testsupport::LayoutFaults(window).join(u'\n').toStdString();
-}
-
 QDockWidget* Pane(QWidget* window, int id) {
     return window->findChild<QDockWidget*>(QStringLiteral("Pane%1").arg(id));
 }
@@ -138,7 +135,7 @@ TEST_P(OlderGeneration, SelectorsSendNothingAndTheTreeOpensThePointWindowAndTheT
         testsupport::Key(Qt::Key_Return, Qt::NoModifier, selector->view());
         EXPECT_EQ(selector->currentIndex(), 1);
     }
-    EXPECT_EQ(Faults(window), "");
+    EXPECT_EQ(testsupport::FaultsOf(window), "");
 
     // The tree: the controller's name at the root, no programs to open.
     auto* tree = testsupport::Find<QAbstractItemView>(window, "WindowTreeCtrl");
@@ -173,7 +170,7 @@ TEST_P(OlderGeneration, SelectorsSendNothingAndTheTreeOpensThePointWindowAndTheT
     EXPECT_EQ(area->subWindowList()[0]->windowTitle(), WindowTreeCaption(caption::kPoint));
     EXPECT_TRUE(area->subWindowList()[0]->isVisible());
 
-    EXPECT_EQ(Faults(window), "");
+    EXPECT_EQ(testsupport::FaultsOf(window), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
     EXPECT_EQ(fake.lines().mid(opened.size()), QList<QByteArray>{});
 }
@@ -208,10 +205,6 @@ INSTANTIATE_TEST_SUITE_P(Languages, OlderGeneration, testsupport::BothLanguages(
 
 namespace op = testsupport::operation;
 using testsupport::FakeController;
-
-QPushButton* Button(const QWidget* dialog, const char* name) {
-    return dialog->findChild<QPushButton*>(QLatin1String(name));
-}
 
 // The older-generation window of OLD1, open; `script` adds what the
 // controller answers besides the opening.
@@ -296,7 +289,7 @@ TEST(OlderGenerationDialogs, ServoAndPointTraceOpenEmptyAndSendNothing) {
     ASSERT_TRUE(servo);
     EXPECT_EQ(servo->windowTitle(), "Servo");
     EXPECT_EQ(Live(servo), "");
-    EXPECT_FALSE(Button(servo, "servoOn1")->isChecked());
+    EXPECT_FALSE(NamedButton(servo, "servoOn1")->isChecked());
 
     QWidget* trace = old.OpenFromTree(caption::kPointTrace, "pointTraceDialog");
     ASSERT_TRUE(trace);

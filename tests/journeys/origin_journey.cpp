@@ -22,6 +22,7 @@ namespace {
 
 using testsupport::FakeController;
 using testsupport::Journey;
+using testsupport::NamedButton;
 namespace op = testsupport::operation;
 namespace cmd = gui::common::frame::cmd;
 
@@ -56,11 +57,6 @@ std::string Lamps(const QWidget* dialog, const QString& prefix) {
     return lamps;
 }
 
-QPushButton* Button(const QWidget* dialog, const char* name) {
-    // Shown or hidden: Stop takes Perform's place while a search runs.
-    return dialog->findChild<QPushButton*>(QLatin1String(name));
-}
-
 TEST(OriginAll, TheLampsFollowTheSearchAndStopEndsIt) {
     Journey journey;
     FakeController& fake = AddLine1(journey);
@@ -81,8 +77,8 @@ TEST(OriginAll, TheLampsFollowTheSearchAndStopEndsIt) {
 
     const qsizetype before = fake.lines().size();
     fake.Expect("@!ORIGIN 0,2", "RUN\r");
-    testsupport::Click(Button(dialog, "perform"));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return Button(dialog, "stop")->isVisible(); }));
+    testsupport::Click(NamedButton(dialog, "perform"));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return NamedButton(dialog, "stop")->isVisible(); }));
     EXPECT_FALSE(incremental->isEnabled());
     // Axes 1 and 2 reach their origin while it runs.
     op::Polled(fake, "@?ORIGIN 1,0", "0 1,1,0,0,,\rOK\r");
@@ -90,8 +86,9 @@ TEST(OriginAll, TheLampsFollowTheSearchAndStopEndsIt) {
         << Lamps(dialog, "robotLamp1");
 
     fake.Expect("\x03", "END\r");
-    testsupport::Click(Button(dialog, "stop"));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return Button(dialog, "perform")->isVisible(); }));
+    testsupport::Click(NamedButton(dialog, "stop"));
+    ASSERT_TRUE(
+        testsupport::WaitUntil([&] { return NamedButton(dialog, "perform")->isVisible(); }));
     EXPECT_TRUE(incremental->isEnabled());
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?", "$"})), "@!ORIGIN 0,2|\x03");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
@@ -106,29 +103,32 @@ TEST(Origin, AllAxesOfTheSelectedRobotThenOneAxis) {
     ASSERT_TRUE(window);
     QWidget* dialog = op::OpenDialog(window, cmd::kOrigin, QStringLiteral("originDialog"));
     ASSERT_TRUE(dialog);
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return Button(dialog, "perform0")->isEnabled(); }));
+    ASSERT_TRUE(
+        testsupport::WaitUntil([&] { return NamedButton(dialog, "perform0")->isEnabled(); }));
     EXPECT_EQ(dialog->windowTitle(), "Origin (Robot1)");
 
     // All axes, both motor types.
     qsizetype before = fake.lines().size();
     fake.Expect({.expect = "@!ORIGIN 1,0", .reply = "RUN\r", .later = "END\r", .laterMs = 50});
     op::Polled(fake, "@?ORIGIN 1,0", "1 1,1,1,1,,\rOK\r");
-    testsupport::Click(Button(dialog, "perform0"));
+    testsupport::Click(NamedButton(dialog, "perform0"));
     ASSERT_TRUE(op::WaitForLine(fake, "@!ORIGIN 1,0", before));
     ASSERT_TRUE(testsupport::WaitUntil([&] {
-        return Button(dialog, "perform0")->isVisible() && Button(dialog, "perform0")->isEnabled() &&
-               Lamps(dialog, "status") == "1111";
+        return NamedButton(dialog, "perform0")->isVisible() &&
+               NamedButton(dialog, "perform0")->isEnabled() && Lamps(dialog, "status") == "1111";
     })) << Lamps(dialog, "status");
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?", "$"})), "@!ORIGIN 1,0");
 
     // Axis 2 alone returns to its origin (found by its sensor).
     before = fake.lines().size();
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return Button(dialog, "perform2")->isEnabled(); }));
+    ASSERT_TRUE(
+        testsupport::WaitUntil([&] { return NamedButton(dialog, "perform2")->isEnabled(); }));
     fake.Expect({.expect = "@!ORGRTN[1] 2", .reply = "RUN\r", .later = "END\r", .laterMs = 50});
-    testsupport::Click(Button(dialog, "perform2"));
+    testsupport::Click(NamedButton(dialog, "perform2"));
     ASSERT_TRUE(op::WaitForLine(fake, "@!ORGRTN[1] 2", before));
     ASSERT_TRUE(testsupport::WaitUntil([&] {
-        return Button(dialog, "perform2")->isVisible() && Button(dialog, "perform2")->isEnabled();
+        return NamedButton(dialog, "perform2")->isVisible() &&
+               NamedButton(dialog, "perform2")->isEnabled();
     }));
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?", "$"})), "@!ORGRTN[1] 2");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
@@ -149,33 +149,35 @@ TEST(Origin, WhileTheOriginStateIsUnknownTheAdjustArrowsAreGreyed) {
     journey.Boxes().Answer(QStringLiteral("5.36"), QMessageBox::Ok);
     QWidget* dialog = op::OpenDialog(window, cmd::kOrigin, QStringLiteral("originDialog"));
     ASSERT_TRUE(dialog);
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     ASSERT_TRUE(testsupport::WaitUntil(
         [&] { return dialog->findChild<QLabel*>(QStringLiteral("method1"))->text() == u"Mark"; }));
     QCoreApplication::processEvents();
-    EXPECT_FALSE(Button(dialog, "perform0")->isEnabled());
-    EXPECT_FALSE(Button(dialog, "perform1")->isEnabled());
-    EXPECT_FALSE(Button(dialog, "minus1")->isEnabled());
-    EXPECT_FALSE(Button(dialog, "plus1")->isEnabled());
+    EXPECT_FALSE(NamedButton(dialog, "perform0")->isEnabled());
+    EXPECT_FALSE(NamedButton(dialog, "perform1")->isEnabled());
+    EXPECT_FALSE(NamedButton(dialog, "minus1")->isEnabled());
+    EXPECT_FALSE(NamedButton(dialog, "plus1")->isEnabled());
 
     // Clicked as they are, they move nothing.
     const qsizetype before = fake.lines().size();
-    testsupport::Click(Button(dialog, "minus1"));
-    testsupport::Click(Button(dialog, "plus1"));
+    testsupport::Click(NamedButton(dialog, "minus1"));
+    testsupport::Click(NamedButton(dialog, "plus1"));
     QCoreApplication::processEvents();
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?", "$"})), "");
 
     // The state comes: axis 1 may be returned to its origin and adjusted.
     op::Polled(fake, "@?ORIGIN 1,0", "0 0,0,0,0,,\rOK\r");
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return Button(dialog, "perform1")->isEnabled(); }));
-    EXPECT_TRUE(Button(dialog, "minus1")->isEnabled());
-    EXPECT_TRUE(Button(dialog, "plus1")->isEnabled());
+    ASSERT_TRUE(
+        testsupport::WaitUntil([&] { return NamedButton(dialog, "perform1")->isEnabled(); }));
+    EXPECT_TRUE(NamedButton(dialog, "minus1")->isEnabled());
+    EXPECT_TRUE(NamedButton(dialog, "plus1")->isEnabled());
     // Axis 2 is found by its sensor: no arrows.
-    EXPECT_FALSE(Button(dialog, "minus2")->isEnabled());
+    EXPECT_FALSE(NamedButton(dialog, "minus2")->isEnabled());
     fake.Expect({.expect = "@!ABSADJ[1] 1, 1", .reply = "RUN\r", .later = "END\r", .laterMs = 20});
-    testsupport::Click(Button(dialog, "minus1"));
+    testsupport::Click(NamedButton(dialog, "minus1"));
     ASSERT_TRUE(op::WaitForLine(fake, "@!ABSADJ[1] 1, 1", before));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return Button(dialog, "perform1")->isEnabled(); }));
+    ASSERT_TRUE(
+        testsupport::WaitUntil([&] { return NamedButton(dialog, "perform1")->isEnabled(); }));
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?", "$"})), "@!ABSADJ[1] 1, 1");
     journey.Boxes().ExpectAllUsed();
 }
@@ -197,7 +199,7 @@ TEST_P(OriginLayout, BothOriginDialogsShowTheirTextsWhole) {
     testsupport::CloseWindow(all);
     QWidget* one = op::OpenDialog(window, cmd::kOrigin, QStringLiteral("originDialog"));
     ASSERT_TRUE(one);
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return Button(one, "perform0")->isEnabled(); }));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return NamedButton(one, "perform0")->isEnabled(); }));
     EXPECT_EQ(testsupport::LayoutFaults(one).join(u'\n').toStdString(), "");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }

@@ -20,6 +20,7 @@ namespace {
 
 using testsupport::FakeController;
 using testsupport::Journey;
+using testsupport::NamedButton;
 namespace op = testsupport::operation;
 namespace cmd = gui::common::frame::cmd;
 
@@ -35,16 +36,12 @@ FakeController& AddLine1(Journey& journey) {
     return fake;
 }
 
-QPushButton* Button(const QWidget* dialog, const char* name) {
-    return dialog->findChild<QPushButton*>(QLatin1String(name));
-}
-
 // The dialog has read what it shows and told what it had to.
 bool Ready(Journey& journey, QWidget* dialog) {
     auto* initializing = dialog->findChild<QWidget*>(QStringLiteral("initializing"));
     return testsupport::WaitUntil([&] {
         return journey.Boxes().Pending() == 0 && initializing && initializing->isHidden() &&
-               Button(dialog, "trace")->isEnabled();
+               NamedButton(dialog, "trace")->isEnabled();
     });
 }
 
@@ -107,9 +104,9 @@ TEST_P(TraceToPoint, TheTraceSendsTheMoveChosenAndEndsWithTheMotion) {
 
     const qsizetype before = fake.lines().size();
     fake.Expect({.expect = c.line, .reply = "RUN\r", .later = "END\r", .laterMs = 50});
-    testsupport::Click(Button(dialog, "trace"));
+    testsupport::Click(NamedButton(dialog, "trace"));
     ASSERT_TRUE(op::WaitForLine(fake, c.line, before));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return Button(dialog, "trace")->isVisible(); }));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return NamedButton(dialog, "trace")->isVisible(); }));
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?", "$"})), c.line.toStdString());
     journey.Boxes().ExpectAllUsed();
 }
@@ -132,14 +129,15 @@ TEST(PointTrace, StopWhileTheRobotMovesStopsItAndTheDialogIsReadyAgain) {
 
     const qsizetype before = fake.lines().size();
     fake.Expect("@!MOVE[1] P,P5,S=50", "RUN\r");
-    testsupport::Click(Button(dialog, "trace"));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return Button(dialog, "stop")->isVisible(); }));
+    testsupport::Click(NamedButton(dialog, "trace"));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return NamedButton(dialog, "stop")->isVisible(); }));
     // The controller ends the motion with its stop code.
     fake.Expect("\x03", "!NG=3.1\r");
     journey.Boxes().Answer(QStringLiteral("3.1"), QMessageBox::Ok);
-    testsupport::Click(Button(dialog, "stop"));
+    testsupport::Click(NamedButton(dialog, "stop"));
     ASSERT_TRUE(testsupport::WaitUntil([&] {
-        return Button(dialog, "trace")->isVisible() && Button(dialog, "trace")->isEnabled();
+        return NamedButton(dialog, "trace")->isVisible() &&
+               NamedButton(dialog, "trace")->isEnabled();
     }));
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?", "$"})), "@!MOVE[1] P,P5,S=50|\x03");
     journey.Boxes().ExpectAllUsed();
@@ -156,10 +154,11 @@ TEST(PointTrace, APointOutOfRangeIsRefusedWithTheControllersCode) {
     const qsizetype before = fake.lines().size();
     fake.Expect("@!MOVE[1] P,P5", "NG=3.11\r");
     journey.Boxes().Answer(QStringLiteral("3.11"), QMessageBox::Ok);
-    testsupport::Click(Button(dialog, "trace"));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    testsupport::Click(NamedButton(dialog, "trace"));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     ASSERT_TRUE(testsupport::WaitUntil([&] {
-        return Button(dialog, "trace")->isVisible() && Button(dialog, "trace")->isEnabled();
+        return NamedButton(dialog, "trace")->isVisible() &&
+               NamedButton(dialog, "trace")->isEnabled();
     }));
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?", "$"})), "@!MOVE[1] P,P5");
     EXPECT_EQ(journey.Boxes().Texts().last(), "3.11:Undefined Error");

@@ -12,6 +12,7 @@
 #include "tests/gui/frame/zanopening.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
+#include "tests/support/journeywindows.h"
 #include "tests/support/portholder.h"
 #include "tests/support/waituntil.h"
 
@@ -49,10 +50,6 @@ namespace caption = gui::common::frame::caption;
 namespace cmd = gui::common::frame::cmd;
 
 // The layout check's findings, one a line.
-std::string Faults(const QWidget* window) {
-    return testsupport::LayoutFaults(window).join(u'\n').toStdString();
-}
-
 // Clicks a radio button on its mark, as a user clicks it (a click beside
 // its text misses it).
 void ClickRadio(QRadioButton* radio) {
@@ -74,7 +71,7 @@ TEST_P(PrintSetup, LandscapeChosenInPrintSetupShowsInPrintPreview) {
     const QString landscape = QCoreApplication::translate("QPageSetupWidget", "Landscape");
     journey.Boxes().Drive(
         QCoreApplication::translate("CPrintSetup", "Print Setup"), [&](QDialog& dialog) {
-            EXPECT_EQ(Faults(&dialog), "");
+            EXPECT_EQ(testsupport::FaultsOf(&dialog), "");
             for (QRadioButton* radio : dialog.findChildren<QRadioButton*>()) {
                 if (radio->isVisible() && testsupport::ShownText(radio->text()) == landscape) {
                     ClickRadio(radio);
@@ -102,7 +99,7 @@ TEST_P(PrintSetup, LandscapeChosenInPrintSetupShowsInPrintPreview) {
     std::optional<QPageLayout::Orientation> previewed;
     journey.Boxes().Drive(QCoreApplication::translate("QPrintPreviewDialog", "Print Preview"),
                           [&](QDialog& dialog) {
-                              EXPECT_EQ(Faults(&dialog), "");
+                              EXPECT_EQ(testsupport::FaultsOf(&dialog), "");
                               if (auto* preview = dialog.findChild<QPrintPreviewWidget*>())
                                   previewed = preview->orientation();
                               testsupport::Key(Qt::Key_Escape, Qt::NoModifier, &dialog);

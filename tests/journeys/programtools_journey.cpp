@@ -63,10 +63,6 @@ namespace pgmcmd = gui::common::view::pgmcmd;
 const QByteArray kMain = "1,,,100,10,m,,MAIN\r";
 const QByteArray kMainAndSub = "1,,,100,10,m,,MAIN\r2,,,100,10,,,SUB\r";
 
-std::string Faults(const QWidget* widget) {
-    return testsupport::LayoutFaults(widget).join(u'\n').toStdString();
-}
-
 // A check box clicked on its mark, as a user clicks it.
 void ClickCheck(QAbstractButton* box) {
     testsupport::Click(box, QPoint(box->height() / 2, box->height() / 2));
@@ -173,7 +169,7 @@ TEST(FindAndReplace, InOneProgramReplacesWholeWordsListsThemAndSavesThem) {
     const qsizetype before = fake.lines().size();
     const FindForm form = OpenFindAndReplace(program);
     ASSERT_TRUE(form.replaceAll);
-    EXPECT_EQ(Faults(form.pane), "");
+    EXPECT_EQ(testsupport::FaultsOf(form.pane), "");
     EXPECT_FALSE(form.replace->isEnabled());
 
     TypeInto(form.findBox, "A");
@@ -197,13 +193,13 @@ TEST(FindAndReplace, InOneProgramReplacesWholeWordsListsThemAndSavesThem) {
         return results->isVisible() && results->HeaderText() == "Find Text:CNT, Total:3";
     })) << results->HeaderText().toStdString();
     EXPECT_EQ(ResultRows(results), (QStringList{"1,MAIN,1", "1,MAIN,2", "1,MAIN,3"}));
-    EXPECT_EQ(Faults(program.window), "");
+    EXPECT_EQ(testsupport::FaultsOf(program.window), "");
 
     // A text found nowhere is said so.
     journey.Boxes().Answer("Not Found: ZZZ", QMessageBox::Ok);
     TypeInto(form.findBox, "ZZZ");
     testsupport::Click(form.find);
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     EXPECT_EQ(SentSince(fake, before), "");
 
     ExpectProgramWrite(fake, "MAIN", 1, {"CNT=1", "B=CNT+1", "PRINT CNT", "HALT"}, kMain);
@@ -263,7 +259,7 @@ TEST(FindAndReplace, InAllProgramsReadsTheClosedOnesAndReplacesInEach) {
     ASSERT_TRUE(sub.edit);
     EXPECT_EQ(sub.edit->text(), "CNT=5\nPRINT CNT\nHALT");
     EXPECT_EQ(program.edit->text(), "CNT=1\nCALL *SUB\nHALT");
-    EXPECT_EQ(Faults(sub.frame), "");
+    EXPECT_EQ(testsupport::FaultsOf(sub.frame), "");
 
     for (const ProgramWindow& each : {program, sub}) {
         const bool isSub = each.frame == sub.frame;
@@ -341,7 +337,7 @@ TEST(ProgramTyping, CompletionListsAndSyntaxTipsFollowWhatIsTyped) {
               (QStringList{"MCHREF", "MID$", "MO", "MOTOR", "MOTOR OFF", "MOTOR ON", "MOTOR PWR",
                            "MOVE C", "MOVE L", "MOVE P", "MOVEI P", "MOVET P"}));
     EXPECT_EQ(SelectedWord(edit), "MCHREF");
-    EXPECT_EQ(Faults(OpenPopup(edit)), "");
+    EXPECT_EQ(testsupport::FaultsOf(OpenPopup(edit)), "");
     testsupport::Type("OVE P", edit);
     EXPECT_EQ(SelectedWord(edit), "MOVE P");
     EXPECT_EQ(PopupTip(edit), kMoveP);
@@ -499,7 +495,7 @@ TEST_P(HoverTips, ShowWholeInTheLanguage) {
         const QRect screen = shown->screen()->availableGeometry();
         if (!screen.contains(shown->frameGeometry()))
             return std::string("beyond the screen");
-        return Faults(shown);
+        return testsupport::FaultsOf(shown);
     };
 
     restOn(text.indexOf("HAND") + 1);
@@ -669,8 +665,8 @@ TEST(FunctionSelector, AFormFoundAndFilledInIsInsertedAtTheCaretAndSaved) {
     testsupport::Click(selector.findNext);
     EXPECT_EQ(FieldLabels(selector.pane), (QStringList{"control variable=", "start=", "end="}));
     EXPECT_TRUE(selector.insert->isEnabled());
-    testsupport::WaitUntil([&] { return Faults(selector.pane).empty(); });
-    EXPECT_EQ(Faults(selector.pane), "");
+    testsupport::WaitUntil([&] { return testsupport::FaultsOf(selector.pane).empty(); });
+    EXPECT_EQ(testsupport::FaultsOf(selector.pane), "");
     FillFields(selector.pane, {"I", "1", "10"});
     testsupport::Click(selector.insert);
     EXPECT_EQ(edit->text(), "FOR I=1 TO 10\nNEXT \nHALT");
@@ -692,20 +688,20 @@ TEST(FunctionSelector, AFormFoundAndFilledInIsInsertedAtTheCaretAndSaved) {
     FillFields(selector.pane, {"MAIN", "3"});
     testsupport::Click(selector.insert);
     EXPECT_EQ(edit->text(), "FOR I=1 TO 10\nNEXT \nHALT\nCHGPRI <MAIN>,3 ");
-    EXPECT_EQ(Faults(selector.pane), "");
+    EXPECT_EQ(testsupport::FaultsOf(selector.pane), "");
 
     // The form with the most fields shows them all.
     TypeInto(selector.findBox, "P<point no>=");
     testsupport::Click(selector.findNext);
     EXPECT_EQ(FieldLabels(selector.pane).size(), 7);
     // Once the pane has laid the new fields out.
-    testsupport::WaitUntil([&] { return Faults(selector.pane).empty(); });
-    EXPECT_EQ(Faults(selector.pane), "");
+    testsupport::WaitUntil([&] { return testsupport::FaultsOf(selector.pane).empty(); });
+    EXPECT_EQ(testsupport::FaultsOf(selector.pane), "");
 
     journey.Boxes().Answer("Not Found: ZZZ", QMessageBox::Ok);
     TypeInto(selector.findBox, "ZZZ");
     testsupport::Click(selector.findNext);
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     EXPECT_EQ(journey.Boxes().All().back().title.toStdString(), "Function Selector");
     EXPECT_EQ(SentSince(fake, before), "");
 
@@ -745,7 +741,7 @@ TEST(ProgramNames, ANewProgramIsSavedUnderAFreeNameAndNumberAndShowsInTheTree) {
     // The breakpoints of the controller, read by the first program window.
     EXPECT_EQ(SentSince(fake, before), "@!READ DBP");
     before = fake.lines().size();
-    EXPECT_EQ(Faults(program.frame), "");
+    EXPECT_EQ(testsupport::FaultsOf(program.frame), "");
     testsupport::Click(program.edit->viewport());
     testsupport::Type("A=1", program.edit);
     testsupport::Key(Qt::Key_Escape, Qt::NoModifier, program.edit);
@@ -837,7 +833,7 @@ TEST(ProgramNames, ARenameInTheTreeIsSentAndANameInUseIsRefused) {
             editor = testsupport::OpenEditor(tree);
             return editor != nullptr;
         }));
-        EXPECT_EQ(Faults(editor), "");
+        EXPECT_EQ(testsupport::FaultsOf(editor), "");
         testsupport::Key(Qt::Key_A, Qt::ControlModifier, editor);
         testsupport::Type(typed, editor);
         testsupport::Key(Qt::Key_Return, Qt::NoModifier, editor);
@@ -845,12 +841,12 @@ TEST(ProgramNames, ARenameInTheTreeIsSentAndANameInUseIsRefused) {
 
     journey.Boxes().Answer("You can't rename while opening program editor.", QMessageBox::Ok);
     rename("SUB", {});
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     EXPECT_FALSE(testsupport::OpenEditor(tree));
 
     journey.Boxes().Answer("The chosen program name already exists.", QMessageBox::Ok);
     rename("MAIN", "sub");
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     EXPECT_TRUE(testsupport::FindItem(tree, "MAIN").isValid());
     EXPECT_EQ(SentSince(fake, before), "");
 
@@ -930,7 +926,7 @@ TEST(ProgramRows, ARowHolds256CharactersWhateverTheLinesLength) {
     });
     ASSERT_TRUE(
         testsupport::ContextMenu(edit->viewport(), QPoint(40, 5), QStringLiteral("Go to line...")));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     EXPECT_EQ(edit->DisplayRowOfOffset(edit->CaretOffset()), 7);
 
     int pages = 0;
@@ -1077,7 +1073,7 @@ TEST_P(ProgramPrintPreview, PagesThroughEveryRowOnce) {
     testsupport::Click(program.edit->viewport());
     ASSERT_TRUE(Journey::ChooseMenu(
         program.window, program.window->Commands().Action(gui::common::frame::cmd::kPrintPreview)));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
 
     ASSERT_GT(pageCount, 1);
@@ -1154,20 +1150,20 @@ TEST_P(ProgramToolWindows, ShowWholeInTheLanguage) {
 
     const FindForm form = OpenFindAndReplace(program);
     ASSERT_TRUE(form.replaceAll);
-    EXPECT_EQ(Faults(form.pane), "");
+    EXPECT_EQ(testsupport::FaultsOf(form.pane), "");
     TypeInto(form.findBox, "A");
     testsupport::Click(form.findAll);
     gui::common::panel::CFindResultPane* results = ResultPane(program);
     ASSERT_TRUE(results);
     ASSERT_TRUE(testsupport::WaitUntil([&] { return results->List()->rowCount() == 3; }));
-    EXPECT_EQ(Faults(results), "");
+    EXPECT_EQ(testsupport::FaultsOf(results), "");
 
     testsupport::Click(edit->viewport());
     testsupport::Key(Qt::Key_End, Qt::ControlModifier, edit);
     testsupport::Key(Qt::Key_Return, Qt::NoModifier, edit);
     testsupport::Type("M", edit);
     ASSERT_TRUE(testsupport::WaitUntil([&] { return OpenPopup(edit) != nullptr; }));
-    EXPECT_EQ(Faults(OpenPopup(edit)), "");
+    EXPECT_EQ(testsupport::FaultsOf(OpenPopup(edit)), "");
     testsupport::Key(Qt::Key_Escape, Qt::NoModifier, edit);
 
     const FunctionSelector selector = OpenFunctionSelector(program);
@@ -1175,9 +1171,9 @@ TEST_P(ProgramToolWindows, ShowWholeInTheLanguage) {
     TypeInto(selector.findBox, "CHGPRI <<");
     testsupport::Click(selector.findNext);
     ASSERT_EQ(FieldLabels(selector.pane).size(), 2);
-    testsupport::WaitUntil([&] { return Faults(selector.pane).empty(); });
-    EXPECT_EQ(Faults(selector.pane), "");
-    EXPECT_EQ(Faults(program.window), "");
+    testsupport::WaitUntil([&] { return testsupport::FaultsOf(selector.pane).empty(); });
+    EXPECT_EQ(testsupport::FaultsOf(selector.pane), "");
+    EXPECT_EQ(testsupport::FaultsOf(program.window), "");
 
     // Go to line from the editor's context menu; cancelled.
     QStringList goToFaults{"<not driven>"};
@@ -1190,7 +1186,7 @@ TEST_P(ProgramToolWindows, ShowWholeInTheLanguage) {
     ASSERT_TRUE(testsupport::ContextMenu(
         edit->viewport(), QPoint(40, 5),
         QCoreApplication::translate("gui::common::view::CPgmEditView", "Go to line...")));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     EXPECT_EQ(goToFaults, QStringList{});
 
     // The print preview of the program, closed with Escape.
@@ -1233,12 +1229,12 @@ TEST_P(ProgramToolWindows, ShowWholeInTheLanguage) {
     const ProgramWindow created =
         testsupport::program::ProgramWindowOf(program.window, area->activeSubWindow());
     ASSERT_TRUE(created.edit);
-    EXPECT_EQ(Faults(created.frame), "");
+    EXPECT_EQ(testsupport::FaultsOf(created.frame), "");
     testsupport::Click(created.edit->viewport());
     testsupport::Type("HALT", created.edit);
     testsupport::Key(Qt::Key_Escape, Qt::NoModifier, created.edit);
     ASSERT_TRUE(Save(created));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     EXPECT_EQ(saveFaults, QStringList{});
 
     // Both programs are left unsaved.

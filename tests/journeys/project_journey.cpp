@@ -89,14 +89,7 @@ void ExpectOpeningAgain(testsupport::FakeController& fake) {
     fake.SetFallbackReply({});
 }
 
-QStringList MessageBoxes(Journey& journey) {
-    QStringList texts;
-    for (const testsupport::BoxWatcher::Shown& box : journey.Boxes().All()) {
-        if (box.className == QLatin1String("QMessageBox"))
-            texts << box.text;
-    }
-    return texts;
-}
+using testsupport::MessageTexts;
 
 // What the user enters in Connect New Controller.
 struct NewController {
@@ -154,7 +147,7 @@ bool AddController(Journey& journey, const NewController& controller) {
         tree, testsupport::FindItem(
                   tree, QCoreApplication::translate("gui::common::tree::ProjectTreeModel",
                                                     "Connect New Controller")));
-    return testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; });
+    return journey.Boxes().WaitAllAnswered();
 }
 
 TEST(Project, ControllersAddedAndDeletedComeBackAfterARestart) {
@@ -180,7 +173,7 @@ TEST(Project, ControllersAddedAndDeletedComeBackAfterARestart) {
     ASSERT_TRUE(testsupport::ContextMenu(
         tree, testsupport::FindItem(tree, "Cell B"),
         QCoreApplication::translate("gui::common::tree::CProducerTreeCtrl", "Delete")));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     EXPECT_FALSE(testsupport::FindItem(tree, "Cell B").isValid());
 
     QStringList boxes;
@@ -242,7 +235,7 @@ TEST(Project, EachChangeOfTheProjectIsInItsFileWhenItIsMade) {
         ASSERT_TRUE(
             AddController(journey, {.name = "Cell C", .serial = true, .device = "/dev/ttyUSB7"}));
     }
-    EXPECT_EQ(MessageBoxes(journey),
+    EXPECT_EQ(MessageTexts(journey),
               QStringList{"The project could not be saved to \"" + path + "\".\nFile too large"});
     EXPECT_TRUE(testsupport::FindItem(tree, "Cell C").isValid());
     EXPECT_EQ(testsupport::FileBytes(path), before);
@@ -253,12 +246,12 @@ TEST(Project, EachChangeOfTheProjectIsInItsFileWhenItIsMade) {
     ASSERT_TRUE(testsupport::ContextMenu(
         tree, testsupport::FindItem(tree, "Cell B"),
         QCoreApplication::translate("gui::common::tree::CProducerTreeCtrl", "Delete")));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     EXPECT_TRUE(saved("TARGET_NUM=1\r\n"));
     EXPECT_FALSE(saved("Cell B"));
     EXPECT_TRUE(saved("CONN_INFO_COMMON_NAME=Cell C\r\n"));
     EXPECT_TRUE(saved("CONN_INFO_SERIAL_COMPORT=/dev/ttyUSB7\r\n"));
-    EXPECT_EQ(MessageBoxes(journey), QStringList{"Delete controller?"});
+    EXPECT_EQ(MessageTexts(journey), QStringList{"Delete controller?"});
 }
 
 // The program ends without its close sequence (a lost display, a crash, a
@@ -285,7 +278,7 @@ TEST(Project, AControllerAddedIsThereAtTheNextStartAfterTheProgramWasKilled) {
     ASSERT_TRUE(journey.Restart());
     EXPECT_TRUE(testsupport::FindItem(journey.ProjectTree(), "Cell A").isValid());
     EXPECT_EQ(gui::common::file::CProjectIniFile::GetInstance().Path(), made);
-    EXPECT_EQ(MessageBoxes(journey), QStringList{});
+    EXPECT_EQ(MessageTexts(journey), QStringList{});
 }
 
 // File > New Project, offered in the program's own folder, names a file,
@@ -316,18 +309,18 @@ TEST(Project, ANewProjectFromTheMenuIsWrittenAndTheRecentListOpensTheOneBefore) 
     });
     journey.Boxes().Answer(plain + "/cell c.prj", QMessageBox::Ok);
     ASSERT_TRUE(Choose(journey, cmd::kNewProject));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
-    ASSERT_EQ(MessageBoxes(journey).size(), 1);
-    EXPECT_TRUE(MessageBoxes(journey).front().startsWith("The project could not be saved to \"" +
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
+    ASSERT_EQ(MessageTexts(journey).size(), 1);
+    EXPECT_TRUE(MessageTexts(journey).front().startsWith("The project could not be saved to \"" +
                                                          plain + "/cell c.prj\".\n"))
-        << MessageBoxes(journey).front().toStdString();
+        << MessageTexts(journey).front().toStdString();
     EXPECT_TRUE(testsupport::FindItem(tree, QStringLiteral("Line1")).isValid());
     EXPECT_EQ(gui::common::file::CProjectIniFile::GetInstance().Path(), first);
     journey.Boxes().ClearShown();
 
     journey.Boxes().Drive(QStringLiteral("QFileDialog"), testsupport::PasteFilePath(second));
     ASSERT_TRUE(Choose(journey, cmd::kNewProject));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     EXPECT_EQ(testsupport::FileBytes(second), "[PROJECT]\r\nTARGET_NUM=0\r\n");
     EXPECT_FALSE(testsupport::FindItem(tree, QStringLiteral("Line1")).isValid());
     EXPECT_EQ(gui::common::file::CProjectIniFile::GetInstance().Path(), second);
@@ -340,7 +333,7 @@ TEST(Project, ANewProjectFromTheMenuIsWrittenAndTheRecentListOpensTheOneBefore) 
         tree, testsupport::FindItem(
                   tree, QCoreApplication::translate("gui::common::tree::ProjectTreeModel",
                                                     "Connect New Controller")));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     ASSERT_TRUE(testsupport::FindItem(tree, QStringLiteral("Cell B")).isValid());
 
     ASSERT_TRUE(journey.Exit());
@@ -368,8 +361,8 @@ TEST(Project, ANewProjectFromTheMenuIsWrittenAndTheRecentListOpensTheOneBefore) 
     ASSERT_TRUE(QFile::remove(second));
     journey.Boxes().Answer(QStringLiteral("does not exist"), QMessageBox::Ok);
     ASSERT_TRUE(Choose(journey, cmd::kRecentProject + 1));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
-    EXPECT_EQ(MessageBoxes(journey),
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
+    EXPECT_EQ(MessageTexts(journey),
               QStringList{"The project file \"" + second + "\" does not exist."});
     EXPECT_TRUE(testsupport::FindItem(tree, QStringLiteral("Line1")).isValid());
     EXPECT_EQ(gui::common::file::CProjectIniFile::GetInstance().Path(), first);
@@ -438,7 +431,7 @@ TEST(Project, TheWindowsOpenWhereTheyWereLeftAfterARestart) {
     line2 = journey.OpenController(QStringLiteral("Line2"));
     ASSERT_TRUE(line2);
     EXPECT_TRUE(line2->isMaximized());
-    EXPECT_EQ(MessageBoxes(journey), QStringList{});
+    EXPECT_EQ(MessageTexts(journey), QStringList{});
     // Each window read its controller once per opening, and the places were
     // the program's own business: nothing but reads went out.
     for (testsupport::FakeController* fake : {&fake1, &fake2}) {
@@ -507,7 +500,7 @@ TEST_P(NewWindowPlaces, ANewControllerWindowOpensCascadedWithEveryToolBarButtonS
                       window->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)),
                   QStringList{});
     }
-    EXPECT_EQ(MessageBoxes(journey), QStringList{});
+    EXPECT_EQ(MessageTexts(journey), QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, NewWindowPlaces, testsupport::AllLanguages(),
@@ -536,7 +529,7 @@ TEST_P(ProjectLayout, ConnectNewControllerShowsItsTextsWhole) {
         tree, testsupport::FindItem(
                   tree, QCoreApplication::translate("gui::common::tree::ProjectTreeModel",
                                                     "Connect New Controller")));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     EXPECT_EQ(faults, "");
 }
 
@@ -558,7 +551,7 @@ TEST_P(ProjectMenuLayout, NewProjectAndAGoneRecentProjectShowTheirTextsWhole) {
         testsupport::Key(Qt::Key_Escape);
     });
     ASSERT_TRUE(Choose(journey, cmd::kNewProject));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     EXPECT_EQ(faults, "");
 
     ASSERT_TRUE(QFile::remove(journey.ProjectPath()));
@@ -567,8 +560,8 @@ TEST_P(ProjectMenuLayout, NewProjectAndAGoneRecentProjectShowTheirTextsWhole) {
                              .arg(journey.ProjectPath());
     journey.Boxes().Answer(gone, QMessageBox::Ok);
     ASSERT_TRUE(Choose(journey, cmd::kRecentProject));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
-    EXPECT_EQ(MessageBoxes(journey), QStringList{gone});
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
+    EXPECT_EQ(MessageTexts(journey), QStringList{gone});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ProjectMenuLayout, testsupport::AllLanguages(),

@@ -86,7 +86,7 @@ TEST(PropertiesPane, AddressPortAndNameTypedOverAreKeptAndABadAddressIsRefused) 
         if (*edit.box)
             journey.Boxes().Answer(QString::fromUtf8(edit.box), QMessageBox::Ok);
         ASSERT_TRUE(TypeValue(grid, edit.property, edit.typed));
-        ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+        ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
         EXPECT_EQ(ValueOf(grid, edit.property), edit.kept);
         EXPECT_EQ(journey.Boxes().All().size(), *edit.box ? 1u : 0u);
         EXPECT_TRUE(testsupport::FileBytes(journey.ProjectPath()).contains(edit.saved));

@@ -138,7 +138,7 @@ TEST_P(LostLink, ToldOnceShownCutOffAndReconnectedFromTheTree) {
     // The controller stops answering: three time-outs, one box.
     journey.Boxes().Answer(QStringLiteral("Connection Error."), QMessageBox::Ok);
     FallSilent(fake);
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }, 30000));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered(30000));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return TreeImage() == tree::kImageWindowDown; }));
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{"Connection Error."});
     EXPECT_EQ(window->statusBar()->currentMessage(), "Offline");
@@ -148,7 +148,7 @@ TEST_P(LostLink, ToldOnceShownCutOffAndReconnectedFromTheTree) {
     fake.ClearRecord();
     journey.Boxes().ClearShown();
     ReconnectFromTheTree();
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     ASSERT_TRUE(testsupport::WaitUntil([&] { return TreeImage() == tree::kImageConnected; }));
     // The configuration read again, each table once, the DO pane's boards
     // once, and the polling on.
@@ -199,7 +199,7 @@ TEST_P(Reconnect, AcceptsOnlyTheControllerFirstConnected) {
     // The cable is pulled and put back.
     journey.Boxes().Answer(QStringLiteral("Connection Error."), QMessageBox::Ok);
     fake.Disconnect();
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{"Connection Error."})
         << fake.lines().join(' ').toStdString();
     fake.Rescript([&](FakeController& f) {
@@ -227,7 +227,7 @@ TEST_P(Reconnect, AcceptsOnlyTheControllerFirstConnected) {
     testsupport::DoubleClick(journey.ProjectTree(),
                              testsupport::FindItem(journey.ProjectTree(), kLine1));
     // A silent controller takes three time-outs to be let go.
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }, 60000));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered(60000));
     EXPECT_EQ(journey.Boxes().Texts().mid(1).join(u'|').toStdString(),
               c.boxes.join(u'|').toStdString())
         << fake.lines().join(' ').toStdString();

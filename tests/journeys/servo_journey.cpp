@@ -19,6 +19,7 @@ namespace {
 
 using testsupport::FakeController;
 using testsupport::Journey;
+using testsupport::NamedButton;
 namespace op = testsupport::operation;
 namespace cmd = gui::common::frame::cmd;
 
@@ -30,19 +31,9 @@ FakeController& AddLine1(Journey& journey) {
     return fake;
 }
 
-// Each journey starts on Line1's window (in the language of its parameter,
-// for the layout).
-template <typename Base>
-using OnLine1 = op::OnLine1Window<Base, AddLine1>;
-
 // The motor power lamp, as painted.
 bool Lit(const QWidget* dialog) {
     return testsupport::PaintedLit(testsupport::FindWidget(dialog, QStringLiteral("motorLamp")));
-}
-
-QPushButton* Button(const QWidget* dialog, const char* name) {
-    // Shown or hidden: Stop takes Perform's place while a search runs.
-    return dialog->findChild<QPushButton*>(QLatin1String(name));
 }
 
 // The servo dialog from the window's menus, once it has read the state and
@@ -53,7 +44,7 @@ QWidget* OpenServoDialog(op::CZanTargetFrame* window, const char* ready) {
         ADD_FAILURE() << "the servo dialog did not open";
         return nullptr;
     }
-    if (!testsupport::WaitUntil([&] { return Button(dialog, ready)->isEnabled(); })) {
+    if (!testsupport::WaitUntil([&] { return NamedButton(dialog, ready)->isEnabled(); })) {
         ADD_FAILURE() << ready << " stays disabled";
         return nullptr;
     }
@@ -96,9 +87,15 @@ void PrintTo(const ServoCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class ServoButtons : public OnLine1<::testing::TestWithParam<ServoCase>> {};
+class ServoButtons : public ::testing::TestWithParam<ServoCase> {};
 
 TEST_P(ServoButtons, EachButtonSendsItsCommandAndTheDialogFollowsTheController) {
+    op::Line1 line(testsupport::kEnglish, AddLine1);
+    ASSERT_TRUE(line.Open());
+    Journey& journey = line.journey;
+    FakeController& fake = *line.fake;
+    op::CZanTargetFrame* window = line.window;
+
     const ServoCase& c = GetParam();
     QWidget* dialog = OpenServoDialog(window, c.button);
     ASSERT_TRUE(dialog);
@@ -109,7 +106,7 @@ TEST_P(ServoButtons, EachButtonSendsItsCommandAndTheDialogFollowsTheController) 
     if (*c.question)
         journey.Boxes().Answer(QLatin1String(c.question), QLatin1String(c.answer));
     fake.Expect({.expect = c.line, .reply = "RUN\r", .later = "END\r", .laterMs = 30});
-    testsupport::Click(Button(dialog, c.button));
+    testsupport::Click(NamedButton(dialog, c.button));
     ASSERT_TRUE(op::WaitForLine(fake, c.line, before));
     // The controller reports the new state once it took the command.
     op::Polled(fake, "@?MOTOR", c.motor);
@@ -138,32 +135,39 @@ INSTANTIATE_TEST_SUITE_P(
                                 "1\rOK\r", "1 1,1,1,1,,\rOK\r", true, "On,On,On,On"}),
     [](const ::testing::TestParamInfo<ServoCase>& info) { return std::string(info.param.name); });
 
-class ServoDialog : public OnLine1<::testing::Test> {};
+TEST(ServoDialog, AServoOnRefusedUnderEmergencyStopShowsTheCodeAndSendsNothingMore) {
+    op::Line1 line(testsupport::kEnglish, AddLine1);
+    ASSERT_TRUE(line.Open());
+    Journey& journey = line.journey;
+    FakeController& fake = *line.fake;
+    op::CZanTargetFrame* window = line.window;
 
-TEST_F(ServoDialog, AServoOnRefusedUnderEmergencyStopShowsTheCodeAndSendsNothingMore) {
     QWidget* dialog = OpenServoDialog(window, "servoOn0");
     ASSERT_TRUE(dialog);
 
     const qsizetype before = fake.lines().size();
     fake.Expect("@!SERVO [1] ON", "NG=12.600\r");
     journey.Boxes().Answer(QStringLiteral("12.600"), QMessageBox::Ok);
-    testsupport::Click(Button(dialog, "servoOn0"));
+    testsupport::Click(NamedButton(dialog, "servoOn0"));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().All().size() == 1; }));
     journey.Boxes().ExpectAllUsed();
     // The state is read again and shown as it was; the dialog can be used.
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return Button(dialog, "servoOn0")->isEnabled(); }));
+    ASSERT_TRUE(
+        testsupport::WaitUntil([&] { return NamedButton(dialog, "servoOn0")->isEnabled(); }));
     EXPECT_EQ(AxisStates(dialog), "Off,Off,Off,Off");
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@!SERVO [1] ON");
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{"12.600:Emergency stop on"});
 }
 
 // The dialog whole in each language.
-class ServoLayout : public OnLine1<::testing::TestWithParam<int>> {
-protected:
-    ServoLayout() : OnLine1Window(GetParam()) {}
-};
+class ServoLayout : public ::testing::TestWithParam<int> {};
 
 TEST_P(ServoLayout, TheServoDialogShowsItsTextsWhole) {
+    op::Line1 line(GetParam(), AddLine1);
+    ASSERT_TRUE(line.Open());
+    Journey& journey = line.journey;
+    op::CZanTargetFrame* window = line.window;
+
     QWidget* dialog = OpenServoDialog(window, "servoOn0");
     ASSERT_TRUE(dialog);
     EXPECT_EQ(testsupport::FaultsOf(dialog), "");

@@ -56,9 +56,7 @@ using testsupport::settings::Sent;
 namespace op = testsupport::operation;
 namespace cmd = gui::common::frame::cmd;
 
-QString Shown(const char* context, const char* text) {
-    return QCoreApplication::translate(context, text);
-}
+using testsupport::Shown;
 
 // A line edit or spin box emptied and typed into, as the user does.
 void Retype(QWidget* field, const QString& text) {
@@ -157,10 +155,10 @@ class CommunicationSetting : public ::testing::TestWithParam<CommCase> {};
 
 TEST_P(CommunicationSetting, OkSendsWhatChanged) {
     const CommCase& c = GetParam();
-    Journey journey;
-    Line1Window line1(journey);
+    Line1Window line1;
+    Journey& journey = line1.journey;
     ASSERT_TRUE(line1.Open());
-    FakeController& fake = line1.fake;
+    FakeController& fake = *line1.fake;
     ExpectCommReads(fake);
     Script(fake, c.writes);
     if (c.refusal)
@@ -242,10 +240,10 @@ class Initialize : public ::testing::TestWithParam<InitializeCase> {};
 
 TEST_P(Initialize, EachKindAsksThenSendsItsOneLine) {
     const InitializeCase& c = GetParam();
-    Journey journey;
-    Line1Window line1(journey);
+    Line1Window line1;
+    Journey& journey = line1.journey;
     ASSERT_TRUE(line1.Open());
-    FakeController& fake = line1.fake;
+    FakeController& fake = *line1.fake;
     const QByteArray kind = QByteArray(c.button).mid(4);
     if (c.reply)
         fake.Expect("@INIT " + kind, c.reply);
@@ -273,10 +271,10 @@ TEST_P(Initialize, EachKindAsksThenSendsItsOneLine) {
 }
 
 TEST(Initialize, PointsInitializedAreReadAgainByTheOpenPointWindow) {
-    Journey journey;
-    Line1Window line1(journey);
+    Line1Window line1;
+    Journey& journey = line1.journey;
     ASSERT_TRUE(line1.Open());
-    FakeController& fake = line1.fake;
+    FakeController& fake = *line1.fake;
     Script(fake, {{"@!READ PNM", "BEGIN\rPN9=PICK\r\rEND\r"},
                   {"@!READ PNT", "BEGIN\rP9=1.000 2.000 3.000 0.000 0.000 0.000 0 0 0\r\rEND\r"},
                   {"@!READ PCM", "BEGIN\r\rEND\r"}});
@@ -351,10 +349,10 @@ class SequenceExecutionFlag : public ::testing::TestWithParam<SequenceCase> {};
 
 TEST_P(SequenceExecutionFlag, AClickSendsTheFlagAtOnce) {
     const SequenceCase& c = GetParam();
-    Journey journey;
-    Line1Window line1(journey);
+    Line1Window line1;
+    Journey& journey = line1.journey;
     ASSERT_TRUE(line1.Open());
-    FakeController& fake = line1.fake;
+    FakeController& fake = *line1.fake;
     fake.Expect("@?SEQUENCE", QByteArray(c.flagAtOpening) + "\rOK\r");
     Script(fake, c.after);
     if (c.refusal)
@@ -467,10 +465,10 @@ class AccessLevel : public ::testing::TestWithParam<AccessCase> {};
 TEST_P(AccessLevel, SetAccessLevelSendsTheLevelAndReadsItBack) {
     const AccessCase& c = GetParam();
     OutputWatch output;
-    Journey journey;
-    Line1Window line1(journey);
+    Line1Window line1;
+    Journey& journey = line1.journey;
     ASSERT_TRUE(line1.Open());
-    FakeController& fake = line1.fake;
+    FakeController& fake = *line1.fake;
     fake.Expect("@?ACCESS", QByteArray(c.levelAtOpening) + "\rOK\r");
     // The payload's empty lines are scripted; they come before the refusal
     // of any other empty line.
@@ -528,10 +526,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, AccessLevel, ::testing::ValuesIn(kAccessCases),
 
 TEST(AccessLevel, ChangePasswordSendsTheThreeAndCancelSendsNothing) {
     OutputWatch output;
-    Journey journey;
-    Line1Window line1(journey);
+    Line1Window line1;
+    Journey& journey = line1.journey;
     ASSERT_TRUE(line1.Open());
-    FakeController& fake = line1.fake;
+    FakeController& fake = *line1.fake;
     fake.Expect("@?ACCESS", "0\rOK\r");
     Script(fake,
            {{"@SETPW", "READY\r"}, {"Old-1", ""}, {"New-2", ""}, {"New-3", ""}, {"", "NG=5.36\r"}});
@@ -595,10 +593,10 @@ bool ChooseOption(Journey& journey) {
 }
 
 TEST(Options, ATabSizeTakenByOkChangesTheOpenEditorAndComesBackAfterARestart) {
-    Journey journey;
-    Line1Window line1(journey, {}, "1,,,100,10,m,,MAIN\r");
+    Line1Window line1(testsupport::kEnglish, {}, "1,,,100,10,m,,MAIN\r");
+    Journey& journey = line1.journey;
     ASSERT_TRUE(line1.Open());
-    FakeController& fake = line1.fake;
+    FakeController& fake = *line1.fake;
     QMainWindow* window = line1.window;
     auto* tree = testsupport::Find<QAbstractItemView>(window, QStringLiteral("WindowTreeCtrl"));
     auto* area = testsupport::Find<QMdiArea>(window, QStringLiteral("DataWindows"));
@@ -624,7 +622,7 @@ TEST(Options, ATabSizeTakenByOkChangesTheOpenEditorAndComesBackAfterARestart) {
         testsupport::Click(testsupport::FindButton(&sheet, Shown("QPlatformTheme", "OK")));
     });
     ASSERT_TRUE(ChooseOption(journey));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     EXPECT_EQ(faults, QStringList{});
     EXPECT_EQ(view->GetEditCtrl()->tabWidth(), 8);
 
@@ -640,14 +638,14 @@ TEST(Options, ATabSizeTakenByOkChangesTheOpenEditorAndComesBackAfterARestart) {
         testsupport::Click(testsupport::FindButton(&sheet, Shown("QPlatformTheme", "Cancel")));
     });
     ASSERT_TRUE(ChooseOption(journey));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     EXPECT_EQ(tab, QStringLiteral("8"));
     EXPECT_EQ(font, QStringLiteral("24"));
 }
 
 TEST(Options, CancelKeepsNothingAndTickingReplaceEmptyLinesWarnsOnce) {
-    Journey journey;
-    Line1Window line1(journey);
+    Line1Window line1;
+    Journey& journey = line1.journey;
     ASSERT_TRUE(journey.Start());
     journey.Boxes().Answer(QStringLiteral("The undo buffer"), QMessageBox::Ok);
     journey.Boxes().Drive(QStringLiteral("optionDialog"), [&](QDialog& sheet) {
@@ -664,7 +662,7 @@ TEST(Options, CancelKeepsNothingAndTickingReplaceEmptyLinesWarnsOnce) {
         testsupport::Click(testsupport::FindButton(&sheet, Shown("QPlatformTheme", "Cancel")));
     });
     ASSERT_TRUE(ChooseOption(journey));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     QString tab;
     journey.Boxes().Drive(QStringLiteral("optionDialog"), [&](QDialog& sheet) {
         QWidget* page = ProgramPage(sheet);
@@ -673,7 +671,7 @@ TEST(Options, CancelKeepsNothingAndTickingReplaceEmptyLinesWarnsOnce) {
         testsupport::Click(testsupport::FindButton(&sheet, Shown("QPlatformTheme", "Cancel")));
     });
     ASSERT_TRUE(ChooseOption(journey));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     EXPECT_EQ(tab, QStringLiteral("4"));
     // The warning once, and the two sheets.
     EXPECT_EQ(journey.Boxes().All().size(), 3u);
@@ -733,9 +731,9 @@ class SettingsLayout : public ::testing::TestWithParam<std::tuple<int, LayoutCas
 TEST_P(SettingsLayout, TheDialogIsWhole) {
     const int language = std::get<0>(GetParam());
     const LayoutCase& c = std::get<1>(GetParam());
-    Journey journey(language);
-    Line1Window line1(journey);
-    FakeController& fake = line1.fake;
+    Line1Window line1(language);
+    Journey& journey = line1.journey;
+    FakeController& fake = *line1.fake;
     ASSERT_TRUE(journey.Start());
     QStringList faults{QStringLiteral("<not driven>")};
     const bool question = c.next && !QByteArray(c.next).endsWith("Dialog");
@@ -770,7 +768,7 @@ TEST_P(SettingsLayout, TheDialogIsWhole) {
         Script(fake, c.reads);
         ASSERT_TRUE(op::ChooseCommand(window, c.command));
     }
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
 }
 

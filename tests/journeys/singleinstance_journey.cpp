@@ -53,20 +53,9 @@ int StartAgain(const QString& file, QString* error = nullptr) {
     return second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -1;
 }
 
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using testsupport::WriteFileBytes;
 
-// The message boxes the program showed.
-QStringList MessageBoxes(Journey& journey) {
-    QStringList texts;
-    for (const testsupport::BoxWatcher::Shown& box : journey.Boxes().All()) {
-        if (box.className == QLatin1String("QMessageBox"))
-            texts << box.text;
-    }
-    return texts;
-}
+using testsupport::MessageTexts;
 
 // The window was minimised by the user (the window system's minimise).
 void Minimise(QWidget* window) {
@@ -83,11 +72,11 @@ TEST(SingleInstance, ASecondStartWithAProjectHandsItToTheRunningProgram) {
 
     testsupport::TempDir dir;
     const QString other = dir.file(QStringLiteral("other cell.prj"));
-    ASSERT_TRUE(WriteFile(other,
-                          "[PROJECT]\r\nTARGET_NUM=1\r\n"
-                          "[TARGET0]\r\nCTRL_TYPE=1\r\nCONN_TYPE=2\r\n"
-                          "CONN_INFO_COMMON_NAME=Line2\r\n"
-                          "CONN_INFO_ETH_ADDR=192.168.0.30\r\nCONN_INFO_ETH_PORT=23\r\n"));
+    ASSERT_TRUE(WriteFileBytes(other,
+                               "[PROJECT]\r\nTARGET_NUM=1\r\n"
+                               "[TARGET0]\r\nCTRL_TYPE=1\r\nCONN_TYPE=2\r\n"
+                               "CONN_INFO_COMMON_NAME=Line2\r\n"
+                               "CONN_INFO_ETH_ADDR=192.168.0.30\r\nCONN_INFO_ETH_PORT=23\r\n"));
     QString error;
     EXPECT_EQ(StartAgain(other, &error), 0);
     EXPECT_TRUE(error.contains(QStringLiteral("Armdeck is already running; it opens ") + other))
@@ -105,7 +94,7 @@ TEST(SingleInstance, ASecondStartWithAProjectHandsItToTheRunningProgram) {
     // The project it left was saved first.
     QSettings left(journey.ProjectPath(), QSettings::IniFormat);
     EXPECT_EQ(left.value("TARGET0/CONN_INFO_COMMON_NAME").toString(), "Line1");
-    EXPECT_EQ(MessageBoxes(journey), QStringList{});
+    EXPECT_EQ(MessageTexts(journey), QStringList{});
 
     // A second start without a file only raises the window.
     Minimise(window);
@@ -119,7 +108,7 @@ TEST(SingleInstance, ASecondStartWithAProjectHandsItToTheRunningProgram) {
     EXPECT_EQ(StartAgain(dir.file(QStringLiteral("missing.prj")), &error), 1);
     EXPECT_TRUE(error.contains(QStringLiteral("Cannot open the file"))) << error.toStdString();
     EXPECT_EQ(gui::common::file::CProjectIniFile::GetInstance().Path(), other);
-    EXPECT_EQ(MessageBoxes(journey), QStringList{});
+    EXPECT_EQ(MessageTexts(journey), QStringList{});
     // Nothing of it reached a controller.
     EXPECT_EQ(line1.lines(), QList<QByteArray>{});
 }
@@ -132,11 +121,11 @@ TEST(SingleInstance, AProjectHandedOverDuringADialogOpensOnceItHasClosed) {
     ASSERT_TRUE(journey.Start());
     testsupport::TempDir dir;
     const QString other = dir.file(QStringLiteral("other.prj"));
-    ASSERT_TRUE(WriteFile(other,
-                          "[PROJECT]\r\nTARGET_NUM=1\r\n"
-                          "[TARGET0]\r\nCTRL_TYPE=1\r\nCONN_TYPE=2\r\n"
-                          "CONN_INFO_COMMON_NAME=Line2\r\n"
-                          "CONN_INFO_ETH_ADDR=192.168.0.30\r\nCONN_INFO_ETH_PORT=23\r\n"));
+    ASSERT_TRUE(WriteFileBytes(other,
+                               "[PROJECT]\r\nTARGET_NUM=1\r\n"
+                               "[TARGET0]\r\nCTRL_TYPE=1\r\nCONN_TYPE=2\r\n"
+                               "CONN_INFO_COMMON_NAME=Line2\r\n"
+                               "CONN_INFO_ETH_ADDR=192.168.0.30\r\nCONN_INFO_ETH_PORT=23\r\n"));
     QAbstractItemView* tree = journey.ProjectTree();
     int handed = -1;
     bool openedMeanwhile = true;
@@ -156,13 +145,13 @@ TEST(SingleInstance, AProjectHandedOverDuringADialogOpensOnceItHasClosed) {
         });
     auto* frame = qobject_cast<gui::app::CProducerFrame*>(journey.ProjectWindow());
     ASSERT_TRUE(Journey::ChooseMenu(frame, frame->Commands().Action(gui::app::cmd::kOption)));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     EXPECT_EQ(handed, 0);
     EXPECT_FALSE(openedMeanwhile);
     EXPECT_TRUE(testsupport::WaitUntil(
         [&] { return testsupport::FindItem(tree, QStringLiteral("Line2")).isValid(); }));
     EXPECT_FALSE(testsupport::FindItem(tree, QStringLiteral("Line1")).isValid());
-    EXPECT_EQ(MessageBoxes(journey), QStringList{});
+    EXPECT_EQ(MessageTexts(journey), QStringList{});
 }
 
 // A data file handed over opens in the Open File dialog, as a dropped one
@@ -173,9 +162,10 @@ class SingleInstanceDataFile : public ::testing::TestWithParam<int> {};
 TEST_P(SingleInstanceDataFile, ASecondStartWithADataFileOpensItInTheRunningProgram) {
     testsupport::TempDir dir;
     const QString path = dir.file(QStringLiteral("cell.pnt"));
-    ASSERT_TRUE(WriteFile(path,
-                          "P1=  100.000  200.000  300.000    0.000    0.000    0.000 0 0 0\r\n"
-                          "P2=  110.000  200.000  300.000    0.000    0.000    0.000 0 0 0\r\n"));
+    ASSERT_TRUE(
+        WriteFileBytes(path,
+                       "P1=  100.000  200.000  300.000    0.000    0.000    0.000 0 0 0\r\n"
+                       "P2=  110.000  200.000  300.000    0.000    0.000    0.000 0 0 0\r\n"));
     Journey journey(GetParam());
     ASSERT_TRUE(journey.Start());
     std::string faults = "<not shown>";
@@ -190,7 +180,7 @@ TEST_P(SingleInstanceDataFile, ASecondStartWithADataFileOpensItInTheRunningProgr
             testsupport::Click(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
         });
     EXPECT_EQ(StartAgain(path), 0);
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     EXPECT_EQ(faults, "");
     EXPECT_EQ(shownPath, path);
 
@@ -206,7 +196,7 @@ TEST_P(SingleInstanceDataFile, ASecondStartWithADataFileOpensItInTheRunningProgr
     QAbstractItemView* tree = journey.ProjectTree();
     EXPECT_TRUE(testsupport::FindItem(tree, QStringLiteral("cell.pnt")).isValid() ||
                 testsupport::FindItem(tree, QStringLiteral("cell")).isValid());
-    EXPECT_EQ(MessageBoxes(journey), QStringList{});
+    EXPECT_EQ(MessageTexts(journey), QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SingleInstanceDataFile, testsupport::AllLanguages(),

@@ -165,7 +165,7 @@ const Family kFamilies[] = {
          });
          ASSERT_TRUE(
              testsupport::OpenWindowTreeNode(window, {caption::kProgram, caption::kDirectory}));
-         ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+         ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
          EXPECT_EQ(directoryCut, "");
      },
      "programDirectoryDialog"},
@@ -184,7 +184,7 @@ const Family kFamilies[] = {
          });
          ASSERT_TRUE(
              Journey::ChooseMenu(window, window->Commands().Action(cmd::kControllerBackup)));
-         ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+         ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
          EXPECT_TRUE(cancelled);
      },
      "DataTransferDialog"},

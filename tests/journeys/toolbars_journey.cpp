@@ -12,6 +12,7 @@
 #include "tests/gui/frame/zanopening.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
+#include "tests/support/journeywindows.h"
 #include "tests/support/portholder.h"
 #include "tests/support/waituntil.h"
 
@@ -49,10 +50,6 @@ namespace caption = gui::common::frame::caption;
 namespace cmd = gui::common::frame::cmd;
 
 // The layout check's findings, one a line.
-std::string Faults(const QWidget* window) {
-    return testsupport::LayoutFaults(window).join(u'\n').toStdString();
-}
-
 // The texts of the buttons a toolbar shows.
 QStringList ShownButtons(const QToolBar* bar) {
     QStringList texts;
@@ -110,7 +107,7 @@ TEST_P(Customisation, AButtonHiddenStaysHiddenAfterARestartAndResetBringsItBack)
 
     QWidget* dialog = OpenCustomize(journey, window, bar);
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(Faults(dialog), "");
+    EXPECT_EQ(testsupport::FaultsOf(dialog), "");
     ASSERT_TRUE(ChooseToolBar(dialog, bar));
     auto* list = testsupport::Find<QListWidget>(dialog, "Buttons");
     ASSERT_TRUE(list);

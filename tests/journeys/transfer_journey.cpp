@@ -54,9 +54,7 @@ const QString kLine1 = QStringLiteral("Line1");
 const QString kLine2 = QStringLiteral("Line2");
 const QByteArray kMainProgram = "1,,,100,10,m,,MAIN\r";
 
-QString Tr(const char* context, const char* text) {
-    return QCoreApplication::translate(context, text);
-}
+using testsupport::Shown;
 
 // Chooses a command of a window's menus by its access keys, and waits
 // until every box the journey answers has shown.
@@ -64,7 +62,7 @@ QString Tr(const char* context, const char* text) {
                                            const gui::common::CommandTable& commands, int command) {
     if (!Journey::ChooseMenu(window, commands.Action(command)))
         return ::testing::AssertionFailure() << "command " << command << " not chosen";
-    if (!testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }))
+    if (!journey.Boxes().WaitAllAnswered())
         return ::testing::AssertionFailure() << journey.Boxes().Pending() << " answers not used";
     return ::testing::AssertionSuccess();
 }
@@ -83,9 +81,7 @@ QString Tr(const char* context, const char* text) {
     return ChooseAndAnswer(journey, project, project->Commands(), command);
 }
 
-QString FileBeside(const Journey& journey, const QString& name) {
-    return QFileInfo(journey.ProjectPath()).path() + u'/' + name;
-}
+using testsupport::FileBeside;
 
 // What a controller was sent from `from` on, but for the monitor's polls.
 QList<QByteArray> SentButPolls(const FakeController& fake, qsizetype from) {
@@ -171,11 +167,6 @@ FakeController& AddLine1(Journey& journey) {
     return journey.AddEthernetController(kLine1, kMainProgram);
 }
 
-// Backups and restores start on Line1's window (in the language of the
-// parameter, for the layout).
-template <typename Base>
-using OnLine1 = op::OnLine1Window<Base, AddLine1>;
-
 // The window reads its program list again after a restore.
 void ExpectProgramListRead(FakeController& fake) {
     fake.Expect("@!READ DIR", kMainProgram + "\rEND\r");
@@ -193,9 +184,13 @@ const QByteArray kBackupFile =
     "[PGM]\r\nNAME=MAIN\r\nHALT\r\n\r\n"
     "[PNT]\r\nP1=1.000 2.000 3.000 0.000 0.000 0.000 0 0 0\r\n\r\n[END]\r\n";
 
-class Backup : public OnLine1<::testing::Test> {};
+TEST(Backup, AControllerBackedUpFromItsWindowIsInTheFileNamed) {
+    op::Line1 line(testsupport::kEnglish, AddLine1);
+    ASSERT_TRUE(line.Open());
+    Journey& journey = line.journey;
+    FakeController& fake = *line.fake;
+    op::CZanTargetFrame* window = line.window;
 
-TEST_F(Backup, AControllerBackedUpFromItsWindowIsInTheFileNamed) {
     const QString path = FileBeside(journey, QStringLiteral("line1.all"));
 
     const qsizetype before = fake.lines().size();
@@ -208,7 +203,7 @@ TEST_F(Backup, AControllerBackedUpFromItsWindowIsInTheFileNamed) {
         TypePath(dialog.Widgets().destinationPath, path);
         ClickOk(dialog);
     });
-    journey.Boxes().Answer(Tr(kDialog, "Completed."), QMessageBox::Ok);
+    journey.Boxes().Answer(Shown(kDialog, "Completed."), QMessageBox::Ok);
     ASSERT_TRUE(ChooseAndAnswer(journey, window, cmd::kControllerBackup));
 
     EXPECT_EQ(title, "Controller Backup");
@@ -224,7 +219,13 @@ TEST_F(Backup, AControllerBackedUpFromItsWindowIsInTheFileNamed) {
 
 // A backup into a file that names no data kind: refused with the
 // program's word, OK stays disabled, and the file keeps every byte.
-TEST_F(Backup, IntoAFileOfNoDataKindIsRefusedAndTheFileKeepsItsBytes) {
+TEST(Backup, IntoAFileOfNoDataKindIsRefusedAndTheFileKeepsItsBytes) {
+    op::Line1 line(testsupport::kEnglish, AddLine1);
+    ASSERT_TRUE(line.Open());
+    Journey& journey = line.journey;
+    FakeController& fake = *line.fake;
+    op::CZanTargetFrame* window = line.window;
+
     const QString path = FileBeside(journey, QStringLiteral("notes.txt"));
     const QByteArray bytes = "kept as it is\n";
     ASSERT_TRUE(WriteFileBytes(path, bytes));
@@ -238,10 +239,11 @@ TEST_F(Backup, IntoAFileOfNoDataKindIsRefusedAndTheFileKeepsItsBytes) {
         okEnabled = dialog.Widgets().ok->isEnabled();
         testsupport::Click(dialog.Widgets().cancel);
     });
-    journey.Boxes().Answer(Tr("gui::common::dlg::transfer::CDataTransferMenuDlg", "Do overwrite?"),
-                           QMessageBox::Yes);
     journey.Boxes().Answer(
-        Tr("gui::common::dlg::transfer::CDataTransferMenuDlg", "This file is not supported."),
+        Shown("gui::common::dlg::transfer::CDataTransferMenuDlg", "Do overwrite?"),
+        QMessageBox::Yes);
+    journey.Boxes().Answer(
+        Shown("gui::common::dlg::transfer::CDataTransferMenuDlg", "This file is not supported."),
         QMessageBox::Ok);
     ASSERT_TRUE(ChooseAndAnswer(journey, window, cmd::kControllerBackup));
 
@@ -264,7 +266,7 @@ void PrintTo(const RestoreCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class Restore : public OnLine1<::testing::TestWithParam<RestoreCase>> {};
+class Restore : public ::testing::TestWithParam<RestoreCase> {};
 
 // A WRITE the controller takes: READY, its data lines, OK at the empty
 // line that ends them.
@@ -274,6 +276,12 @@ const QByteArray kReadPoint = "P1=1.000 2.000 3.000 0.000 0.000 0.000 0 0 0";
 const QByteArray kWrittenPoint = "P1   =1.000    2.000    3.000    0.000    0.000    0.000 0 0 0";
 
 TEST_P(Restore, WhatIsCheckedGoesToTheControllerAndItsWindowReadsItsProgramsAgain) {
+    op::Line1 line(testsupport::kEnglish, AddLine1);
+    ASSERT_TRUE(line.Open());
+    Journey& journey = line.journey;
+    FakeController& fake = *line.fake;
+    op::CZanTargetFrame* window = line.window;
+
     const RestoreCase& data = GetParam();
     const QString path = FileBeside(journey, QStringLiteral("backup.all"));
     ASSERT_TRUE(WriteFileBytes(path, kBackupFile));
@@ -299,8 +307,8 @@ TEST_P(Restore, WhatIsCheckedGoesToTheControllerAndItsWindowReadsItsProgramsAgai
         rows = CheckedRows(dialog.Widgets().tree);
         ClickOk(dialog);
     });
-    journey.Boxes().Answer(Tr(kDialog, "Do overwrite?"), QMessageBox::Yes);
-    journey.Boxes().Answer(Tr(kDialog, "Completed."), QMessageBox::Ok);
+    journey.Boxes().Answer(Shown(kDialog, "Do overwrite?"), QMessageBox::Yes);
+    journey.Boxes().Answer(Shown(kDialog, "Completed."), QMessageBox::Ok);
     ASSERT_TRUE(ChooseAndAnswer(journey, window, cmd::kControllerRestore));
     ASSERT_TRUE(op::WaitForLine(fake, "@!READ DIR"));
 
@@ -339,9 +347,15 @@ void PrintTo(const StopCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class Stopped : public OnLine1<::testing::TestWithParam<StopCase>> {};
+class Stopped : public ::testing::TestWithParam<StopCase> {};
 
 TEST_P(Stopped, TheUserIsToldWhatWasDoneAndNothingLooksComplete) {
+    op::Line1 line(testsupport::kEnglish, AddLine1);
+    ASSERT_TRUE(line.Open());
+    Journey& journey = line.journey;
+    FakeController& fake = *line.fake;
+    op::CZanTargetFrame* window = line.window;
+
     const StopCase& data = GetParam();
     const QString path = FileBeside(journey, QStringLiteral("line1.all"));
     if (!data.backup) {
@@ -376,7 +390,7 @@ TEST_P(Stopped, TheUserIsToldWhatWasDoneAndNothingLooksComplete) {
         ClickOk(dialog);
     });
     if (!data.backup)
-        journey.Boxes().Answer(Tr(kDialog, "Do overwrite?"), QMessageBox::Yes);
+        journey.Boxes().Answer(Shown(kDialog, "Do overwrite?"), QMessageBox::Yes);
     journey.Boxes().Answer(data.told, QMessageBox::Ok);
     ASSERT_TRUE(ChooseAndAnswer(journey, window,
                                 data.backup ? cmd::kControllerBackup : cmd::kControllerRestore));
@@ -448,7 +462,7 @@ void PrintTo(const LostCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class LostDuringBackup : public OnLine1<::testing::TestWithParam<LostCase>> {};
+class LostDuringBackup : public ::testing::TestWithParam<LostCase> {};
 
 // `box` is the dialog's or one of its boxes'.
 bool BelongsTo(const QWidget& box, const QWidget* dialog) {
@@ -460,6 +474,12 @@ bool BelongsTo(const QWidget& box, const QWidget* dialog) {
 }
 
 TEST_P(LostDuringBackup, LeavesNoFileThatLooksLikeABackupAndItsBoxesStayOverTheDialog) {
+    op::Line1 line(testsupport::kEnglish, AddLine1);
+    ASSERT_TRUE(line.Open());
+    Journey& journey = line.journey;
+    FakeController& fake = *line.fake;
+    op::CZanTargetFrame* window = line.window;
+
     const LostCase& data = GetParam();
     const QString path = FileBeside(journey, QStringLiteral("lost.all"));
     if (!data.before.isEmpty()) {
@@ -501,11 +521,11 @@ TEST_P(LostDuringBackup, LeavesNoFileThatLooksLikeABackupAndItsBoxesStayOverTheD
     });
     if (!data.before.isEmpty())
         journey.Boxes().Answer(
-            Tr("gui::common::dlg::transfer::CDataTransferMenuDlg", "Do overwrite?"),
+            Shown("gui::common::dlg::transfer::CDataTransferMenuDlg", "Do overwrite?"),
             QMessageBox::Yes);
     // The user reads the transfer's report until the window's watch has
     // told the loss as well.
-    journey.Boxes().Drive(Tr(kDialog, "Data transfer error"), [&](QDialog& box) {
+    journey.Boxes().Drive(Shown(kDialog, "Data transfer error"), [&](QDialog& box) {
         read(box);
         EXPECT_TRUE(testsupport::WaitUntil([&] { return seen.size() == 2; }));
         clickOk(box);
@@ -558,8 +578,8 @@ TEST(Copy, OneControllerCopiedToAnotherFromTheProjectWindow) {
             [&] { return dialog.Widgets().tree->topLevelItemCount() == 2; }));
         ClickOk(dialog);
     });
-    journey.Boxes().Answer(Tr(kDialog, "Do overwrite?"), QMessageBox::Yes);
-    journey.Boxes().Answer(Tr(kDialog, "Completed."), QMessageBox::Ok);
+    journey.Boxes().Answer(Shown(kDialog, "Do overwrite?"), QMessageBox::Yes);
+    journey.Boxes().Answer(Shown(kDialog, "Completed."), QMessageBox::Ok);
     ASSERT_TRUE(ChooseInProjectWindow(journey, gui::app::cmd::kDataTransfer));
 
     EXPECT_EQ(from, kLine1);
@@ -633,12 +653,15 @@ TEST(Copy, AllCheckAndAllUncheckWaitForTheSourceToListItsData) {
 // The transfer dialogs and their reports whole in each language: a backup
 // that completes, a restore the controller refuses midway, and Data
 // Transfer from the project window.
-class TransferLayout : public OnLine1<::testing::TestWithParam<int>> {
-protected:
-    TransferLayout() : OnLine1Window(GetParam()) {}
-};
+class TransferLayout : public ::testing::TestWithParam<int> {};
 
 TEST_P(TransferLayout, TheDialogsAndTheirReportsShowTheirTextsWhole) {
+    op::Line1 line(GetParam(), AddLine1);
+    ASSERT_TRUE(line.Open());
+    Journey& journey = line.journey;
+    FakeController& fake = *line.fake;
+    op::CZanTargetFrame* window = line.window;
+
     const QString backup = FileBeside(journey, QStringLiteral("line1.all"));
     std::string faults;
 
@@ -648,7 +671,7 @@ TEST_P(TransferLayout, TheDialogsAndTheirReportsShowTheirTextsWhole) {
         faults += testsupport::FaultsOf(&dialog);
         ClickOk(dialog);
     });
-    journey.Boxes().Answer(Tr(kDialog, "Completed."), QMessageBox::Ok);
+    journey.Boxes().Answer(Shown(kDialog, "Completed."), QMessageBox::Ok);
     ASSERT_TRUE(ChooseAndAnswer(journey, window, cmd::kControllerBackup));
     ASSERT_TRUE(QFile::exists(backup));
 
@@ -660,7 +683,7 @@ TEST_P(TransferLayout, TheDialogsAndTheirReportsShowTheirTextsWhole) {
         faults += testsupport::FaultsOf(&dialog);
         ClickOk(dialog);
     });
-    journey.Boxes().Answer(Tr(kDialog, "Do overwrite?"), QMessageBox::Yes);
+    journey.Boxes().Answer(Shown(kDialog, "Do overwrite?"), QMessageBox::Yes);
     journey.Boxes().Answer(QStringLiteral("4.2:"), QMessageBox::Ok);
     ASSERT_TRUE(ChooseAndAnswer(journey, window, cmd::kControllerRestore));
     ASSERT_TRUE(op::WaitForLine(fake, "@!READ DIR"));

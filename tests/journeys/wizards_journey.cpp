@@ -49,9 +49,7 @@ using namespace testsupport::wizard;
 using testsupport::operation::OpenLine1;
 namespace cmd = gui::common::frame::cmd;
 
-QString Shown(const char* context, const char* text) {
-    return QCoreApplication::translate(context, text);
-}
+using testsupport::Shown;
 
 QString Button(const char* text) {
     return Shown("gui::common::dlg::WizardSheet", text);
@@ -156,7 +154,7 @@ TEST(StandardCoordinateWizard, AnUnreadableResultIsAFailureNotTheLastRunsValues)
     fake.Expect("$crd_dpt[1] 2", "350.12345,249.9999,-120\rOK\r");
     journey.Boxes().Answer(QString(), QMessageBox::Ok);
     ASSERT_TRUE(ClickButton(wizard, "&Next >"));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     ASSERT_EQ(journey.Boxes().All().size(), 1u);
     EXPECT_EQ(journey.Boxes().Texts().value(0).toStdString(), "Data Convert Error.");
     EXPECT_EQ(FieldText(wizard, "offsetY"), "<none>") << "the Finish page shows";
@@ -861,7 +859,7 @@ TEST_P(WizardRefusedSet, KeepsTheResultAndBackThenNextCalculatesAgain) {
     fake.Expect(script.finish.front().sent, "NG=3.11\r");
     journey.Boxes().Answer(QStringLiteral("3.11"), QMessageBox::Ok);
     ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kFinishName));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{"3.11:Undefined Error"});
     EXPECT_EQ(ScriptRun::Joined(run.Sent(before)), script.finish.front().sent.toStdString());
     ASSERT_FALSE(run.Closed());
@@ -1018,7 +1016,7 @@ TEST(StandardCoordinateWizard, TheRobotBoxTakingTheFocusSaysTheRobotCannotChange
     testsupport::Activate(window);
     journey.Boxes().Answer(QStringLiteral("you can't change the robot"), QMessageBox::Ok);
     testsupport::Click(robot);
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     EXPECT_FALSE(testsupport::WaitUntil([&] { return journey.Boxes().All().size() > 1; }, 1000))
         << journey.Boxes().Texts().join('|').toStdString();
     EXPECT_EQ(journey.Boxes().Texts(),
@@ -1059,7 +1057,7 @@ TEST_P(WizardRefusedStep, StaysAtTheStepUntilItIsSentAgain) {
     fake.Expect(step.lines.front().sent, "NG=3.11\r");
     journey.Boxes().Answer(QStringLiteral("3.11"), QMessageBox::Ok);
     ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kNextName));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{"3.11:Undefined Error"});
     EXPECT_EQ(ScriptRun::Joined(run.Sent(from)), step.lines.front().sent.toStdString());
     EXPECT_EQ(testsupport::Find<QPlainTextEdit>(run.Wizard(), QStringLiteral("guidance"))
@@ -1226,7 +1224,7 @@ TEST_P(StandardCoordinateValueBox, NextBeforeThePointIsCapturedAsksForTheValue) 
     const qsizetype before = fake.lines().size();
     journey.Boxes().Answer(QString(), QMessageBox::Ok);
     ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kNextName));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return journey.Boxes().Pending() == 0; }));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
     const QString asked = Shown("gui::zan::dlg::CZanStdCoordWizMethod", "Please enter the value.");
     EXPECT_EQ(journey.Boxes().Texts().join(u'|').toStdString(), asked.toStdString());
     if (GetParam() != testsupport::kEnglish) {

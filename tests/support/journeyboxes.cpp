@@ -2,6 +2,7 @@
 
 #include "tests/support/journeyinput.h"
 #include "tests/support/journeylayout.h"
+#include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,10 @@ int BoxWatcher::Pending() const {
     for (const Expected& expected : m_expected)
         pending += expected.used ? 0 : 1;
     return pending;
+}
+
+bool BoxWatcher::WaitAllAnswered(int timeoutMs) const {
+    return WaitUntil([this] { return Pending() == 0; }, timeoutMs);
 }
 
 void BoxWatcher::Clear() {

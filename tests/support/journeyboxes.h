@@ -75,6 +75,9 @@ public:
     QStringList Texts() const;
     // Answers not used yet.
     int Pending() const;
+    // Waits (pumping) until every answer has been used, for at most
+    // `timeoutMs`; false when one stays unused.
+    bool WaitAllAnswered(int timeoutMs = 10000) const;
     void Clear();
     // Forgets the boxes shown so far (the answers stay).
     void ClearShown() {

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -441,6 +442,10 @@ QWidget* FindWidget(const QWidget* root, const QString& name) {
             return widget;
     }
     return nullptr;
+}
+
+QPushButton* NamedButton(const QWidget* root, const QString& name) {
+    return root ? root->findChild<QPushButton*>(name) : nullptr;
 }
 
 QAbstractButton* FindButton(const QWidget* root, const QString& text) {

@@ -14,6 +14,7 @@ class QAbstractButton;
 class QAbstractItemView;
 class QMainWindow;
 class QMenu;
+class QPushButton;
 
 namespace testsupport {
 
@@ -34,6 +35,10 @@ T* Find(const QWidget* root, const QString& name) {
 }
 // A visible button below `root` showing `text` ("&" marks ignored).
 QAbstractButton* FindButton(const QWidget* root, const QString& text);
+// The push button below `root` of this object name, shown or hidden (a
+// button that takes another's place while a run lasts is looked at either
+// way).
+QPushButton* NamedButton(const QWidget* root, const QString& name);
 // The first index of `view`'s model (depth first) whose text is `text`.
 QModelIndex FindItem(const QAbstractItemView* view, const QString& text, int column = 0);
 

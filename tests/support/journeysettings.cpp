@@ -26,24 +26,12 @@ std::string Sent(const FakeController& fake, qsizetype from) {
     return operation::Joined(sent);
 }
 
-Line1Window::Line1Window(Journey& journey, const Journey::Script& opening,
-                         const QByteArray& programs)
-    : journey(journey),
-      fake(journey.AddEthernetController(
-          QStringLiteral("Line1"), programs,
-          opening ? opening : Journey::Script(operation::ExpectWindowPolling))) {}
-
-bool Line1Window::Open() {
-    if (!journey.Start())
-        return false;
-    window = operation::OpenLine1(journey);
-    opened = fake.lines().size();
-    return window != nullptr;
-}
+Line1Window::Line1Window(int language, const Journey::Script& opening, const QByteArray& programs)
+    : Line1(language, opening ? opening : Journey::Script(operation::ExpectWindowPolling),
+            programs) {}
 
 bool Line1Window::Choose(int command) {
-    return window && operation::ChooseCommand(window, command) &&
-           WaitUntil([this] { return journey.Boxes().Pending() == 0; });
+    return window && operation::ChooseCommand(window, command) && journey.Boxes().WaitAllAnswered();
 }
 
 bool Line1Window::Run(int command, const QString& dialog, std::function<void(QDialog&)> drive) {

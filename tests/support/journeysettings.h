@@ -5,16 +5,16 @@
 // dialog it opens driven, the controller's answers as a script, and the
 // lines the controller received since the window opened.
 //
-//   testsupport::Journey journey;
-//   testsupport::settings::Line1Window line1(journey);
+//   testsupport::settings::Line1Window line1;     // or line1(GetParam())
 //   ASSERT_TRUE(line1.Open());
-//   Script(line1.fake, {{"$getcmu", "38400,8,1,1,1,0\rOK\r"}});
+//   Script(*line1.fake, {{"$getcmu", "38400,8,1,1,1,0\rOK\r"}});
 //   ASSERT_TRUE(line1.Run(cmd::kCommunicationSetting, "controllerCommSettingDialog",
 //                         [&](QDialog& dialog) { ... clicks ... }));
 //   EXPECT_EQ(line1.Sent(), "$getcmu");
 
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
+#include "tests/support/operationsteps.h"
 
 #include <gtest/gtest.h>
 
@@ -28,13 +28,7 @@
 
 class QDialog;
 
-namespace gui::zan::frame {
-class CZanTargetFrame;
-}
-
 namespace testsupport {
-
-class FakeController;
 
 namespace settings {
 
@@ -66,29 +60,21 @@ std::string CaseInLanguageName(const ::testing::TestParamInfo<std::tuple<int, Ca
            LanguageName({std::get<0>(info.param), info.index});
 }
 
-class Line1Window {
+// Line1's journey (see operation::Line1) with the settings journeys' steps.
+class Line1Window : public operation::Line1 {
 public:
-    // Adds Line1 to the journey, its opening scripted by `opening` (the
-    // window's polling unless named).
-    explicit Line1Window(Journey& journey, const Journey::Script& opening = {},
+    // Line1 in `language`, its opening scripted by `opening` (the window's
+    // polling unless named), holding `programs`.
+    explicit Line1Window(int language = kEnglish, const Journey::Script& opening = {},
                          const QByteArray& programs = {});
 
-    // Starts the program and opens Line1's window by a double-click; false
-    // when either failed. Sent() counts from here.
-    bool Open();
     // The window's command chosen from its menus by access keys; true once
     // every box and dialog the journey announced has been answered.
     bool Choose(int command);
     // The same, the dialog named `dialog` handed to `drive` when it shows.
     bool Run(int command, const QString& dialog, std::function<void(QDialog&)> drive);
     // The lines received since the window opened (see Sent() above).
-    std::string Sent() const { return settings::Sent(fake, opened); }
-
-    Journey& journey;
-    FakeController& fake;
-    gui::zan::frame::CZanTargetFrame* window = nullptr;
-    // How many lines the controller had received when the window opened.
-    qsizetype opened = 0;
+    std::string Sent() const { return settings::Sent(*fake, opened); }
 };
 
 }  // namespace settings

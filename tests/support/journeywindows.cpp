@@ -18,6 +18,7 @@
 #include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -146,6 +147,10 @@ QStringList MessageTexts(Journey& journey) {
     return texts;
 }
 
+QString FileBeside(const Journey& journey, const QString& name) {
+    return QFileInfo(journey.ProjectPath()).path() + u'/' + name;
+}
+
 QStringList HiddenToolBarButtons(const QList<QToolBar*>& bars) {
     QStringList hidden;
     for (const QToolBar* bar : bars) {
@@ -244,6 +249,10 @@ std::string SentSince(const FakeController& fake, qsizetype from) {
 
 std::string FaultsOf(const QWidget* window) {
     return LayoutFaults(window).join(u'\n').toStdString();
+}
+
+QString Shown(const char* context, const char* text) {
+    return QCoreApplication::translate(context, text);
 }
 
 }  // namespace testsupport

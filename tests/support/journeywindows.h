@@ -57,6 +57,9 @@ gui::common::grid::GridTable* OpenGrid(QMainWindow* window, int node);
 QMainWindow* OpenDataFile(Journey& journey, const QString& path);
 // The texts of the message boxes the journey has seen so far, in order.
 QStringList MessageTexts(Journey& journey);
+
+// A path in the folder of the journey's project.
+QString FileBeside(const Journey& journey, const QString& name);
 // The buttons of the shown tool bars that stay behind their extension
 // arrow, by their texts.
 QStringList HiddenToolBarButtons(const QList<QToolBar*>& bars);
@@ -87,5 +90,8 @@ std::string SentSince(const FakeController& fake, qsizetype from);
 
 // The layout faults of a window, one a line ("" when it is whole).
 std::string FaultsOf(const QWidget* window);
+
+// A text as the program shows it in the journey's language.
+QString Shown(const char* context, const char* text);
 
 }  // namespace testsupport

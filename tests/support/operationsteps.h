@@ -9,6 +9,7 @@
 #include "gui/common/commandtable.h"
 #include "gui/common/frame/windowtreecaptions.h"
 #include "gui/zan/frame/zantargetframe.h"
+#include "gui/zan/pane/zaniopane.h"
 #include "tests/support/fakecontroller.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeywindows.h"
@@ -68,10 +69,24 @@ Pane* OpenPane(CZanTargetFrame* window, int node, gui::common::frame::CTargetFra
     return pane && pane->isVisible() ? pane : nullptr;
 }
 
-// A command of the controller window's menus by its access keys.
-inline bool ChooseCommand(CZanTargetFrame* window, int command) {
-    Activate(window);
-    return Journey::ChooseMenu(window, window->Commands().Action(command));
+// The DO pane opened from its window tree node, once it shows with its
+// names read.
+inline gui::zan::pane::CZanIOPane* OpenDOPane(CZanTargetFrame* window) {
+    auto* pane = OpenPane<gui::zan::pane::CZanIOPane>(window, gui::common::frame::caption::kDO,
+                                                      gui::common::frame::CTargetFrame::kDOPane);
+    if (!pane || !WaitUntil([&] { return pane->NamesLoaded(); }))
+        return nullptr;
+    return pane;
+}
+
+// A command of a controller (or data file) window's menus by its access
+// keys.
+inline bool ChooseCommand(QMainWindow* window, int command) {
+    auto* frame = qobject_cast<gui::common::frame::CTargetFrame*>(window);
+    if (!frame)
+        return false;
+    Activate(frame);
+    return Journey::ChooseMenu(frame, frame->Commands().Action(command));
 }
 
 // A command that the window puts into a menu only as the menu opens (the
@@ -284,57 +299,40 @@ inline bool WaitForLine(const FakeController& fake, const QByteArray& line, qsiz
     return WaitUntil([&] { return fake.lines().mid(from).contains(line); });
 }
 
-// The program with Line1, whose controller answers `opening` (the window's
-// polling unless one is named), in `language`. Open() starts the program and
-// opens Line1's window as the user does:
+// A journey on Line1's window: the program with Line1, in `language`, whose
+// controller answers `opening` (the window's polling unless one is named)
+// and holds `programs`, or that `add` scripts (a controller scripted beyond
+// its opening). Open() starts the program and opens Line1's window as the
+// user does:
 //
-//   op::Line1 line;
+//   op::Line1 line;                       // or line(GetParam()), line(kEnglish, AddLine1)
 //   ASSERT_TRUE(line.Open());
 //   FakeController& fake = *line.fake;
 //   ... clicks and keys on line.window ...
 struct Line1 {
+    using Add = FakeController& (*)(Journey&);
+
     explicit Line1(int language = kEnglish,
-                   const Journey::Script& opening = operation::ExpectWindowPolling)
+                   const Journey::Script& opening = operation::ExpectWindowPolling,
+                   const QByteArray& programs = {})
         : journey(language),
-          fake(&journey.AddEthernetController(QStringLiteral("Line1"), {}, opening)) {}
+          fake(&journey.AddEthernetController(QStringLiteral("Line1"), programs, opening)) {}
+    Line1(int language, Add add) : journey(language), fake(&add(journey)) {}
 
     // The program started and Line1's window open: false when it is not.
     bool Open() {
         if (!journey.Start())
             return false;
         window = OpenLine1(journey);
+        opened = fake->lines().size();
         return window != nullptr;
     }
 
     Journey journey;
     FakeController* fake = nullptr;
     CZanTargetFrame* window = nullptr;
-};
-
-// The fixture of journeys that start on Line1's window: `Add` scripts Line1
-// (and whatever else the journeys meet) before the program starts, and each
-// test begins with the program started and the window open. In English,
-// unless the fixture passes a language:
-//
-//   class Gripper : public op::OnLine1Window<::testing::Test, AddLine1> {};
-//   class Layout : public op::OnLine1Window<::testing::TestWithParam<int>, AddLine1> {
-//   protected:
-//       Layout() : OnLine1Window(GetParam()) {}
-//   };
-template <typename Base, FakeController& (*Add)(Journey&)>
-class OnLine1Window : public Base {
-protected:
-    explicit OnLine1Window(int language = kEnglish) : journey(language) {}
-
-    void SetUp() override {
-        ASSERT_TRUE(journey.Start());
-        window = OpenLine1(journey);
-        ASSERT_TRUE(window);
-    }
-
-    Journey journey;
-    FakeController& fake = Add(journey);
-    CZanTargetFrame* window = nullptr;
+    // How many lines the controller had received when the window opened.
+    qsizetype opened = 0;
 };
 
 }  // namespace testsupport::operation

@@ -2,9 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QMetaObject>
+#include <QObject>
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace testsupport {
 
@@ -18,6 +21,11 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+}
+
+void DuringNextPump(std::function<void()> task) {
+    static QObject context;
+    QMetaObject::invokeMethod(&context, std::move(task), Qt::QueuedConnection);
 }
 
 }  // namespace testsupport

@@ -9,4 +9,8 @@ namespace testsupport {
 // whether the condition held.
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
 
+// Runs `task` from the next pump of this thread's messages, that is from
+// inside the next wait that pumps.
+void DuringNextPump(std::function<void()> task);
+
 }  // namespace testsupport

@@ -56,13 +56,6 @@ void CheckCases(const std::vector<Case>& cases, bool reset) {
     }
 }
 
-QString Crlf(std::initializer_list<const char*> lines) {
-    QString text;
-    for (const char* line : lines)
-        text += QString::fromUtf8(line) + QStringLiteral("\r\n");
-    return text;
-}
-
 std::vector<std::pair<int, QStringList>> PrmNames(const IFDataManager& store) {
     std::vector<std::pair<int, QStringList>> names;
     auto collect = [&](const auto& prms) {

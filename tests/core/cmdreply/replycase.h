@@ -8,6 +8,7 @@
 #include "core/dataconvert.h"
 #include "core/generation.h"
 #include "core/idatamanager.h"
+#include "tests/support/crlf.h"
 #include "util/resultcodes.h"
 
 #include <QString>
@@ -49,8 +50,7 @@ rc::Result Reset(IFDataManager& store, Generation generation, std::uint32_t id, 
 // entry point, or through the reset entry point when `reset` is set.
 void CheckCases(const std::vector<Case>& cases, bool reset = false);
 
-// Lines each ended by CR LF.
-QString Crlf(std::initializer_list<const char*> lines);
+using testsupport::Crlf;
 
 // The item names of each stored parameter category, whatever the
 // generation's parameter record.

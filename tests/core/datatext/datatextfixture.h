@@ -5,6 +5,7 @@
 
 #include "core/ruz2/ruz2dataconvert.h"
 #include "core/zan/zandataconvert.h"
+#include "tests/support/crlf.h"
 #include "util/resultcodes.h"
 
 #include <gtest/gtest.h>
@@ -37,12 +38,6 @@ protected:
 
 using Generations = ::testing::Types<core::zan::ZanDataConvert, core::ruz2::Ruz2DataConvert>;
 
-// Lines joined and each ended by CR LF.
-inline QString Crlf(std::initializer_list<const char*> lines) {
-    QString text;
-    for (const char* line : lines)
-        text += QString::fromUtf8(line) + QStringLiteral("\r\n");
-    return text;
-}
+using testsupport::Crlf;
 
 }  // namespace datatext_test

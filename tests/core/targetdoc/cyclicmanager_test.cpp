@@ -81,11 +81,7 @@ private:
     bool m_gateOpen = true;
 };
 
-// Runs `task` from the next pump of this thread's messages.
-void DuringNextPump(std::function<void()> task) {
-    static QObject context;
-    QMetaObject::invokeMethod(&context, std::move(task), Qt::QueuedConnection);
-}
+using testsupport::DuringNextPump;
 
 class CyclicManagerTest : public testing::Test {
 protected:

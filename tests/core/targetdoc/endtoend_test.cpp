@@ -31,12 +31,7 @@ namespace {
 constexpr std::uint32_t kProjectNotice = 0x9002;
 constexpr std::uint32_t kMotionDone = 0x9400;
 
-// Runs `task` from the next pump of this thread's messages, that is from
-// inside the next wait that pumps.
-void DuringNextPump(std::function<void()> task) {
-    static QObject context;
-    QMetaObject::invokeMethod(&context, std::move(task), Qt::QueuedConnection);
-}
+using testsupport::DuringNextPump;
 
 // Runs `task` from a pump once the fake controller has received `line`: a
 // special code goes to the line at once, so sent any earlier it would

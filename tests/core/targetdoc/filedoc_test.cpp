@@ -8,6 +8,7 @@
 #include "core/iftargetdoc.h"
 #include "core/ruz2/ruz2dataconvert.h"
 #include "core/zan/zandataconvert.h"
+#include "tests/support/crlf.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/tempdir.h"
 
@@ -41,12 +42,7 @@ struct Ruz2Gen {
     using Convert = ruz2::Ruz2DataConvert;
 };
 
-QString Crlf(std::initializer_list<const char*> lines) {
-    QString text;
-    for (const char* line : lines)
-        text += QString::fromUtf8(line) + QStringLiteral("\r\n");
-    return text;
-}
+using testsupport::Crlf;
 
 QByteArray ReadFile(const QString& path) {
     QFile file(path);

@@ -31,11 +31,7 @@ using testsupport::FakeController;
 constexpr std::uint32_t kUserQuery = 0x0003;
 const QByteArray kUserLine = "$where";
 
-// Runs `task` from the next pump of this thread's messages.
-void DuringNextPump(std::function<void()> task) {
-    static QObject context;
-    QMetaObject::invokeMethod(&context, std::move(task), Qt::QueuedConnection);
-}
+using testsupport::DuringNextPump;
 
 class MonitorYields : public testing::TestWithParam<bool> {
 protected:

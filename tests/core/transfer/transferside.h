@@ -16,6 +16,7 @@
 #include "core/transfer.h"
 #include "core/transferset.h"
 #include "core/zan/zandataconvert.h"
+#include "tests/support/crlf.h"
 #include "tests/support/fakecontroller.h"
 
 #include <gtest/gtest.h>
@@ -121,13 +122,7 @@ inline QList<QByteArray> AfterProbe(const testsupport::FakeController& fake) {
     return fake.lines().mid(1);
 }
 
-// Lines each ended by CR LF.
-inline QString Crlf(std::initializer_list<const char*> lines) {
-    QString text;
-    for (const char* line : lines)
-        text += QString::fromUtf8(line) + kCrLf;
-    return text;
-}
+using testsupport::Crlf;
 
 inline QByteArray ReadFileBytes(const QString& path) {
     QFile file(path);

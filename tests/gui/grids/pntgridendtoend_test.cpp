@@ -37,8 +37,6 @@ protected:
         window.reset();
         document->Disconnect();
     }
-    QList<QByteArray> SentSince(qsizetype before) const { return fake.lines().mid(before); }
-
     testgui::ScopedUiServices ui;
     testsupport::FakeController fake;
     std::shared_ptr<core::IFTargetDoc> document;
@@ -71,7 +69,7 @@ TEST_F(PointsEndToEnd, ReadTeachCheckAndWrite) {
     qsizetype before = fake.lines().size();
     view->OnTeachPosition(false);
     ASSERT_TRUE(ui->Boxes().size() <= 1u);
-    EXPECT_EQ(SentSince(before), (QList<QByteArray>{"@?ORIGIN 1,0", "$where[1]"}));
+    EXPECT_EQ(fake.lines().mid(before), (QList<QByteArray>{"@?ORIGIN 1,0", "$where[1]"}));
     EXPECT_EQ(grid.GetCellText(4, 1), "100");
     EXPECT_EQ(grid.GetCellText(4, 4), "400");
 
@@ -87,7 +85,7 @@ TEST_F(PointsEndToEnd, ReadTeachCheckAndWrite) {
     const auto boxes = ui->Boxes().size();
     EXPECT_TRUE(view->WriteData(false));
     EXPECT_EQ(ui->Boxes().size(), boxes);
-    const QList<QByteArray> sent = SentSince(before);
+    const QList<QByteArray> sent = fake.lines().mid(before);
     ASSERT_GE(sent.size(), 2);
     EXPECT_EQ(sent[0], "@WRITE PNT");
     EXPECT_EQ(sent[1], kWritten);
