@@ -36,8 +36,10 @@ constexpr int kShiftWizard = 33026;
 
 }  // namespace
 
-CTargetChildFrame::CTargetChildFrame(CTargetFrame* owner)
-    : MessageWindow(nullptr), m_owner(owner), m_inner(new QMainWindow) {
+CTargetChildFrame::CTargetChildFrame(IFDataHost* owner)
+    : MessageWindow(nullptr),
+      m_owner(dynamic_cast<CTargetFrame*>(owner)),
+      m_inner(new QMainWindow) {
     setAttribute(Qt::WA_DeleteOnClose);
     // The inner window is a plain widget inside the child window.
     m_inner->setWindowFlags(Qt::Widget);

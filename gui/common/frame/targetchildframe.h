@@ -32,6 +32,7 @@ namespace gui::common::frame {
 
 class CTargetFrame;
 class CGridViewOps;
+class IFDataHost;
 
 // A toolbar button: its command id and text (0: a separator).
 struct ToolBarButton {
@@ -42,7 +43,8 @@ struct ToolBarButton {
 class CTargetChildFrame : public MessageWindow<QMdiSubWindow> {
     Q_OBJECT
 public:
-    explicit CTargetChildFrame(CTargetFrame* owner);
+    // `owner` is the controller window whose central area will hold it.
+    explicit CTargetChildFrame(IFDataHost* owner);
     ~CTargetChildFrame() override;
 
     // Builds the bars; false when the window cannot be made.

@@ -125,14 +125,13 @@ public:
     virtual bool IsAnyPaneActive() const;
 
     int& AskedBeforeRead() override { return m_askedBeforeRead; }
-    int SelectedRobot() const { return m_selectedRobot; }
+    int SelectedRobot() const override { return m_selectedRobot; }
     int& OpenEditorCount() override { return m_openEditorCount; }
     CToolBarFuncBase* ActiveEditTarget() const;
 
     // Operations that the derived windows supply; the base's do nothing
     // unless said otherwise.
     virtual bool IsParameterCommandEnabled(int commandId) const;
-    void ShowGripperJogPane() override {}
     void OpenGripperOriginDialog(int /*robot*/) override {}
     virtual void CloseGripperOriginDialog() {}
     void OpenGripperTraceDialog(int /*robot*/) override {}
@@ -147,7 +146,6 @@ public:
     virtual void OpenShiftWizard() {}
     virtual void OpenHandWizard() {}
     virtual void OpenPalletWizard() {}
-    void OpenCalibrationWizard() override {}
     virtual void CloseCalibrationWizard();
     void OpenOriginDialog(int /*robot*/) override {}
     virtual void CloseOriginDialog() {}
@@ -155,7 +153,6 @@ public:
     virtual void CloseOriginAllDialog() {}
     virtual void UpdateToolBars() {}
     virtual bool IsGripperAvailable(int /*category*/) const { return false; }
-    virtual bool IsVisionAvailable(int /*category*/) const { return false; }
     virtual void EnableToolBarMonitor(bool /*show*/) {}
     virtual void OpenRobotGeneration() {}
     virtual void OpenInitialize() {}
@@ -174,8 +171,6 @@ public:
     // tree, false without one.
     bool OpenProgramAtLine(const QString& program, int line) override;
     void ShowPoint(int point) override;
-    void ShowJogPane() override;
-    void ShowSyntaxCheckPane() override;
     void OpenServoDialog(QWidget* owner) override;
     void OpenPointTraceDialog(QWidget* owner) override;
     void OpenPointTraceForPoint(QWidget* owner, int point) override;
@@ -195,6 +190,14 @@ public:
     QMenu* createPopupMenu() override;
 
 protected:
+    // Ports the window tree reaches (windowports.h); the base's gripper jog
+    // pane and calibration wizard do nothing, and no category has vision.
+    bool IsVisionAvailable(int /*category*/) const override { return false; }
+    void ShowJogPane() override;
+    void ShowSyntaxCheckPane() override;
+    void ShowGripperJogPane() override {}
+    void OpenCalibrationWizard() override {}
+
     // Creation steps, in the order LoadFrame calls them.
     virtual bool InitController() { return true; }
     virtual bool SetFrameTitle() { return true; }

@@ -69,6 +69,10 @@ public:
     virtual void OpenProgramAtLine(const QString& program, int line, int flag) = 0;
     // Opens the point window at a point.
     virtual void ShowPoint(int point) = 0;
+
+    // What the window tree shows: whether the controller has the vision
+    // option of a data category (-1: any).
+    virtual bool IsVisionAvailable(int category) const = 0;
 };
 
 // The docking panes and the dialogs the window keeps.
@@ -126,6 +130,10 @@ public:
     virtual void OpenSequenceExecutionFlag() = 0;
     virtual void OpenStdCoordWizard() = 0;
     virtual void OpenCalibrationWizard() = 0;
+
+    // The robot of the controller toolbar's selector, for which the window
+    // tree opens the robot's dialogs; -1 before one is selected.
+    virtual int SelectedRobot() const = 0;
 };
 
 // What the project window asks of a controller window it opened.

@@ -3,7 +3,6 @@
 #include "gui/common/appicons.h"
 #include "gui/common/frame/framemessages.h"
 #include "gui/common/frame/targetchildframe.h"
-#include "gui/common/frame/targetframe.h"
 #include "gui/common/frame/windowtreecaptions.h"
 #include "gui/common/panel/find/findresultpane.h"
 #include "gui/common/tree/targettreeservices.h"
@@ -11,6 +10,7 @@
 #include "util/logmng.h"
 
 #include <QContextMenuEvent>
+#include <QDockWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,7 +22,7 @@
 namespace gui::common::tree {
 
 using frame::CTargetChildFrame;
-using frame::CTargetFrame;
+using frame::IFWindowPanes;
 
 bool LogUnsupported() {
     util::CLogMng::Write('E', "unsuported.");
@@ -39,10 +39,10 @@ SaveProgramDialog& SaveProgramDialogFactory() {
     return factory;
 }
 
-CTargetTreeCtrl::CTargetTreeCtrl(CTargetFrame* frame, std::shared_ptr<core::IFTargetDoc> document,
-                                 QWidget* parent)
+CTargetTreeCtrl::CTargetTreeCtrl(frame::IFDataHost* window,
+                                 std::shared_ptr<core::IFTargetDoc> document, QWidget* parent)
     : CQvTreeCtrl(parent),
-      m_frame(frame),
+      m_window(window),
       m_document(std::move(document)),
       m_model(new TreeItemModel(this)) {
     setObjectName(QStringLiteral("WindowTreeCtrl"));
@@ -61,6 +61,14 @@ CTargetTreeCtrl::CTargetTreeCtrl(CTargetFrame* frame, std::shared_ptr<core::IFTa
 }
 
 CTargetTreeCtrl::~CTargetTreeCtrl() = default;
+
+IFWindowPanes* CTargetTreeCtrl::WindowPanes() const {
+    return frame::PortOf<IFWindowPanes>(ControllerWindow());
+}
+
+QWidget* CTargetTreeCtrl::Window() const {
+    return frame::WindowOf(ControllerWindow());
+}
 
 void CTargetTreeCtrl::BuildImageList() {
     std::vector<QIcon> images;
@@ -152,9 +160,10 @@ bool CTargetTreeCtrl::OpenView(TreeItem* item, int code) {
 }
 
 void CTargetTreeCtrl::ShowPane(int pane) const {
-    if (!m_frame)
+    IFWindowPanes* panes = WindowPanes();
+    if (!panes)
         return;
-    if (QDockWidget* dock = m_frame->PaneOf(static_cast<CTargetFrame::Pane>(pane))) {
+    if (QDockWidget* dock = panes->PaneOf(static_cast<IFWindowPanes::Pane>(pane))) {
         dock->show();
         dock->raise();
         dock->activateWindow();
@@ -162,15 +171,16 @@ void CTargetTreeCtrl::ShowPane(int pane) const {
 }
 
 bool CTargetTreeCtrl::OpenAction(int code) {
-    if (!m_frame)
+    IFWindowPanes* panes = WindowPanes();
+    if (!panes)
         return false;
-    using P = CTargetFrame;
+    using P = IFWindowPanes;
     switch (code) {
         case node::kActJog:
-            m_frame->ShowJogPane();
+            panes->ShowJogPane();
             return true;
         case node::kActSyntaxCheck:
-            m_frame->ShowSyntaxCheckPane();
+            panes->ShowSyntaxCheckPane();
             return true;
         case node::kActMonitor:
             ShowPane(P::kMonitorPane);
@@ -207,49 +217,49 @@ bool CTargetTreeCtrl::OpenAction(int code) {
 }
 
 bool CTargetTreeCtrl::OpenDialog(int code) {
-    CTargetFrame* frame = m_frame;
-    if (!frame)
+    IFWindowPanes* panes = WindowPanes();
+    if (!panes)
         return false;
-    const int robot = frame->SelectedRobot();
+    const int robot = panes->SelectedRobot();
     switch (code) {
         case node::kDlgServo:
-            frame->OpenServoDialog(frame);
+            panes->OpenServoDialog(Window());
             return true;
         case node::kDlgOriginAll:
-            frame->OpenOriginAllDialog(robot);
+            panes->OpenOriginAllDialog(robot);
             return true;
         case node::kDlgOrigin:
-            frame->OpenOriginDialog(robot);
+            panes->OpenOriginDialog(robot);
             return true;
         case node::kDlgPointTrace:
-            frame->OpenPointTraceDialog(frame);
+            panes->OpenPointTraceDialog(Window());
             return true;
         case node::kDlgGripperOrigin:
-            frame->OpenGripperOriginDialog(robot);
+            panes->OpenGripperOriginDialog(robot);
             return true;
         case node::kDlgGripperTrace:
-            frame->OpenGripperTraceDialog(robot);
+            panes->OpenGripperTraceDialog(robot);
             return true;
         case node::kDlgAlarmHistory:
-            frame->OpenAlarmHistory();
+            panes->OpenAlarmHistory();
             return true;
         case node::kDlgCheck:
-            frame->OpenSystemCheck();
+            panes->OpenSystemCheck();
             return true;
         case node::kDlgProperty:
-            frame->OpenSystemProperty();
+            panes->OpenSystemProperty();
             return true;
         case node::kDlgStdCoord:
-            frame->OpenStdCoordWizard();
+            panes->OpenStdCoordWizard();
             return true;
         case node::kDlgDirectory:
-            frame->OpenDirectory();
+            panes->OpenDirectory();
             return true;
         case node::kDlgSequenceFlag:
-            frame->OpenSequenceExecutionFlag();
+            panes->OpenSequenceExecutionFlag();
             return true;
         case node::kDlgCalibrationWizard:
-            frame->OpenCalibrationWizard();
+            panes->OpenCalibrationWizard();
             return true;
         default:
             return false;

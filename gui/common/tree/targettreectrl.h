@@ -6,10 +6,11 @@
 // windows it opened, and declares the program and data-window operations a
 // generation implements; the base ones log "unsuported." and do nothing.
 //
-// The control owns its model. The controller window and its document are
-// given at construction.
+// The control owns its model. The controller window (its data host port)
+// and its document are given at construction; the control reaches the
+// window's panes and dialogs through the window's ports only.
 
-#include "gui/common/frame/targetframe.h"
+#include "gui/common/frame/windowports.h"
 #include "gui/common/tree/qvtreectrl.h"
 #include "gui/common/tree/targettreemodel.h"
 
@@ -38,12 +39,16 @@ constexpr int kSetMain = 32926;
 class CTargetTreeCtrl : public CQvTreeCtrl {
     Q_OBJECT
 public:
-    CTargetTreeCtrl(frame::CTargetFrame* frame, std::shared_ptr<core::IFTargetDoc> document,
+    CTargetTreeCtrl(frame::IFDataHost* window, std::shared_ptr<core::IFTargetDoc> document,
                     QWidget* parent = nullptr);
     ~CTargetTreeCtrl() override;
 
     TreeItemModel& Model() { return *m_model; }
-    frame::CTargetFrame* Frame() const { return m_frame.data(); }
+    // The controller window, null once it is gone; its panes port, and the
+    // window as the parent of the boxes the tree shows.
+    frame::IFDataHost* ControllerWindow() const { return m_window.get(); }
+    frame::IFWindowPanes* WindowPanes() const;
+    QWidget* Window() const;
     const std::shared_ptr<core::IFTargetDoc>& Document() const { return m_document; }
 
     // The node icons of the image list.
@@ -119,7 +124,7 @@ private:
     bool OpenDialog(int code);
     bool OpenView(TreeItem* item, int code);
 
-    QPointer<frame::CTargetFrame> m_frame;
+    frame::PortPointer<frame::IFDataHost> m_window;
     std::shared_ptr<core::IFTargetDoc> m_document;
     TreeItemModel* m_model;
     std::function<void(QMenu&, const QPoint&)> m_menuRunner;

@@ -1,7 +1,6 @@
 #include "gui/common/tree/targettreemodel.h"
 
 #include "core/conn/datafilekind.h"
-#include "gui/common/frame/targetframe.h"
 #include "gui/common/frame/windowtreecaptions.h"
 #include "util/logmng.h"
 

@@ -2,7 +2,6 @@
 
 #include "core/conn/ifconnectioninfo.h"
 #include "core/iftargetdoc.h"
-#include "gui/common/frame/targetframe.h"
 #include "gui/common/frame/windowtreecaptions.h"
 #include "gui/common/tree/targettreectrl.h"
 #include "util/logmng.h"
@@ -11,12 +10,11 @@
 
 namespace gui::common::tree {
 
-CTargetTreePanel::CTargetTreePanel(frame::CTargetFrame* frame,
+CTargetTreePanel::CTargetTreePanel(frame::IFDataHost* window,
                                    std::shared_ptr<core::IFTargetDoc> document,
                                    CTargetTreeCtrl* tree)
-    : CQvnDockablePane(tr("Window Tree"), frame),
+    : CQvnDockablePane(tr("Window Tree"), frame::WindowOf(window)),
       m_document(std::move(document)),
-      m_frame(frame),
       m_tree(tree) {
     setObjectName(QStringLiteral("WindowTreePane"));
     SetPaneContent(m_tree);
@@ -28,7 +26,8 @@ CTargetTreePanel::~CTargetTreePanel() = default;
 
 TargetTreeFacts CTargetTreePanel::CollectFacts() const {
     TargetTreeFacts facts;
-    if (!m_frame)
+    const frame::IFDataHost* window = m_tree->ControllerWindow();
+    if (!window)
         util::LogUnexpected();
     if (!m_document) {
         util::LogUnexpected();
@@ -41,9 +40,9 @@ TargetTreeFacts CTargetTreePanel::CollectFacts() const {
     if (facts.name.isEmpty())
         util::LogUnexpected();
     facts.connectionKind = m_document->ConnectionKind();
-    if (m_frame) {
+    if (window) {
         for (int category : {-1, 9, 10}) {
-            if (m_frame->IsVisionAvailable(category))
+            if (window->IsVisionAvailable(category))
                 facts.vision.insert(category);
         }
     }

@@ -10,12 +10,10 @@
 // Each generation's pane makes its own tree control and builder and builds
 // the tree at the end of its constructor.
 
-#include "gui/common/frame/targetframe.h"
+#include "gui/common/frame/windowports.h"
 #include "gui/common/frame/windowtreeops.h"
 #include "gui/common/panel/qvndockablepane.h"
 #include "gui/common/tree/targettreemodel.h"
-
-#include <QPointer>
 
 #include <memory>
 
@@ -29,7 +27,6 @@ public:
     ~CTargetTreePanel() override;
 
     CTargetTreeCtrl* TreeCtrl() const { return m_tree; }
-    frame::CTargetFrame* Frame() const { return m_frame.data(); }
 
     // Builds the whole tree again: node icons, the root with the controller's
     // name and the categories the window offers, then the program list.
@@ -44,8 +41,8 @@ public:
     void AddProgramNode(const QString& program, frame::CTargetChildFrame* editor) override;
 
 protected:
-    // Takes `tree` as the pane's content.
-    CTargetTreePanel(frame::CTargetFrame* frame, std::shared_ptr<core::IFTargetDoc> document,
+    // Takes `tree` as the pane's content; the pane is docked in `window`.
+    CTargetTreePanel(frame::IFDataHost* window, std::shared_ptr<core::IFTargetDoc> document,
                      CTargetTreeCtrl* tree);
 
     // The facts the tree is built from; a generation adds its own.
@@ -57,7 +54,6 @@ protected:
     std::shared_ptr<core::IFTargetDoc> m_document;
 
 private:
-    QPointer<frame::CTargetFrame> m_frame;
     CTargetTreeCtrl* m_tree;
 };
 

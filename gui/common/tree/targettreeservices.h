@@ -14,7 +14,7 @@
 class QWidget;
 
 namespace gui::common::frame {
-class CTargetFrame;
+class IFDataHost;
 }
 
 namespace gui::common::tree {
@@ -34,9 +34,9 @@ enum class TreeView {
     kCount
 };
 
-// Makes the view of a data window captioned `caption` of `frame` (not yet
-// parented); null when it cannot.
-using TreeViewFactory = std::function<QWidget*(frame::CTargetFrame& frame, const QString& caption)>;
+// Makes the view of a data window captioned `caption` of the controller
+// window `window` (not yet parented); null when it cannot.
+using TreeViewFactory = std::function<QWidget*(frame::IFDataHost& window, const QString& caption)>;
 
 // The factory of a view (user-interface thread only); empty when none is
 // registered.

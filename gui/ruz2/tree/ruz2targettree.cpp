@@ -1,7 +1,6 @@
 #include "gui/ruz2/tree/ruz2targettree.h"
 
 #include "gui/common/frame/targetchildframe.h"
-#include "gui/common/frame/targetframe.h"
 #include "gui/common/grid/customgridctrl.h"
 #include "gui/common/tree/targettreeservices.h"
 #include "gui/common/view/customgridview.h"
@@ -13,18 +12,18 @@
 namespace gui::ruz2::tree {
 
 using common::frame::CTargetChildFrame;
-using common::frame::CTargetFrame;
+using common::frame::IFDataHost;
 using common::tree::CTLPView;
 using common::tree::TreeItem;
 
 namespace {
 
 template <class Frame>
-CTargetChildFrame* MakeFrame(CTargetFrame* owner) {
+CTargetChildFrame* MakeFrame(IFDataHost* owner) {
     return new Frame(owner);
 }
 
-QWidget* MakePointView(CTargetFrame&, const QString&) {
+QWidget* MakePointView(IFDataHost&, const QString&) {
     return new common::view::CPntGridView;
 }
 
@@ -44,7 +43,7 @@ public:
     int columnCount(const QModelIndex& = {}) const override { return 0; }
 };
 
-QWidget* MakeEmptyGridView(CTargetFrame&, const QString&) {
+QWidget* MakeEmptyGridView(IFDataHost&, const QString&) {
     return new common::view::CCustomGridView(new CEmptyGridCtrl);
 }
 
@@ -52,7 +51,7 @@ QWidget* MakeEmptyGridView(CTargetFrame&, const QString&) {
 
 bool CRuz2TargetTreeCtrl::OpenNodeWindow(TreeItem* item, const FrameMaker& makeFrame,
                                          const ViewMaker& makeView) {
-    CTargetFrame* frame = Frame();
+    IFDataHost* frame = ControllerWindow();
     CTLPView* data = common::tree::ViewData(item);
     if (!frame || !Document() || !data) {
         util::LogUnexpected();
@@ -86,7 +85,7 @@ bool CRuz2TargetTreeCtrl::OpenNodeWindow(TreeItem* item, const FrameMaker& makeF
 }
 
 bool CRuz2TargetTreeCtrl::ExpandProgramList(TreeItem*) {
-    if (Frame() && Document())
+    if (ControllerWindow() && Document())
         return true;
     util::LogUnexpected();
     return false;
@@ -102,7 +101,7 @@ bool CRuz2TargetTreeCtrl::OpenPointView(TreeItem* item) {
 }
 
 bool CRuz2TargetTreeCtrl::OpenParameterView(TreeItem*) {
-    if (Frame() && Document())
+    if (ControllerWindow() && Document())
         return true;
     util::LogUnexpected();
     return false;
@@ -116,9 +115,9 @@ bool CRuz2TargetTreeCtrl::OpenHandView(TreeItem* item) {
     return OpenShiftView(item);
 }
 
-CRuz2TargetTreePanel::CRuz2TargetTreePanel(CTargetFrame* frame,
+CRuz2TargetTreePanel::CRuz2TargetTreePanel(IFDataHost* window,
                                            std::shared_ptr<core::IFTargetDoc> document)
-    : CTargetTreePanel(frame, document, new CRuz2TargetTreeCtrl(frame, document)) {
+    : CTargetTreePanel(window, document, new CRuz2TargetTreeCtrl(window, document)) {
     RebuildTree();
 }
 

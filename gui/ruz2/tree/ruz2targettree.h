@@ -26,9 +26,8 @@ public:
     bool OpenHandView(common::tree::TreeItem* item) override;
 
 private:
-    using FrameMaker =
-        std::function<common::frame::CTargetChildFrame*(common::frame::CTargetFrame*)>;
-    using ViewMaker = std::function<QWidget*(common::frame::CTargetFrame&, const QString&)>;
+    using FrameMaker = std::function<common::frame::CTargetChildFrame*(common::frame::IFDataHost*)>;
+    using ViewMaker = std::function<QWidget*(common::frame::IFDataHost&, const QString&)>;
     // Raises the node's window, or opens a child window of `makeFrame`
     // holding the view of `makeView`, captioned with the node's text.
     bool OpenNodeWindow(common::tree::TreeItem* item, const FrameMaker& makeFrame,
@@ -38,7 +37,7 @@ private:
 class CRuz2TargetTreePanel : public common::tree::CTargetTreePanel {
     Q_OBJECT
 public:
-    CRuz2TargetTreePanel(common::frame::CTargetFrame* frame,
+    CRuz2TargetTreePanel(common::frame::IFDataHost* window,
                          std::shared_ptr<core::IFTargetDoc> document);
 };
 

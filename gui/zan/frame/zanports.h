@@ -94,6 +94,9 @@ public:
     virtual QWidget* OriginDialog() const = 0;
     virtual QWidget* GripperOriginDialog() const = 0;
     virtual void OnResetAlarm() = 0;
+
+    // Shows the gripper status pane (the window tree's gripper node).
+    virtual void ShowGripperStatusPane() = 0;
 };
 
 }  // namespace gui::zan::frame

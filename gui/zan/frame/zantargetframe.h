@@ -100,7 +100,6 @@ public:
     int GetSelectedRobotAxes(const QString& axis) const override;
     // The wizards, one of each kind (made by the registered factories).
     void OpenStdCoordWizard() override;
-    void OpenCalibrationWizard() override;
     void OpenHandWizard() override;
     void OpenPalletWizard() override;
     void OpenShiftWizard() override;
@@ -199,8 +198,6 @@ public:
     void CloseGripperOriginDialog() override;
     void OpenGripperTraceDialog(int robot) override;
     void CloseGripperTraceDialog() override;
-    void ShowGripperJogPane() override;
-    void ShowGripperStatusPane();
     QDockWidget* GripperJogPane() const { return m_gripperJogPane; }
     // The origin-return and gripper origin dialogs while they are open.
     QWidget* OriginDialog() const override { return m_originDialog; }
@@ -208,6 +205,11 @@ public:
     QDockWidget* GripperStatusPane() const { return m_gripperStatusPane; }
 
 protected:
+    // Ports the window tree reaches (windowports.h, zanports.h).
+    void OpenCalibrationWizard() override;
+    void ShowGripperJogPane() override;
+    void ShowGripperStatusPane() override;
+
     bool InitController() override;
     bool SetFrameTitle() override;
     bool CreateMenuBar() override;

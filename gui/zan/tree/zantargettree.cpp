@@ -9,12 +9,12 @@
 #include "gui/common/commandwaitscope.h"
 #include "gui/common/frame/dataviewops.h"
 #include "gui/common/frame/targetchildframe.h"
-#include "gui/common/frame/targetframe.h"
 #include "gui/common/frame/windowtreecaptions.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/uiservices.h"
 #include "gui/common/view/customgridview.h"
 #include "gui/common/windowcommand.h"
+#include "gui/zan/frame/zanports.h"
 #include "gui/zan/frame/zantargetpntgridframe.h"
 #include "gui/zan/tree/zantargettreemodel.h"
 #include "gui/zan/view/grid/zanoptenablegridview.h"
@@ -32,7 +32,8 @@ namespace cap = common::frame::caption;
 namespace node = common::tree::node;
 namespace image = common::tree::image;
 using common::frame::CTargetChildFrame;
-using common::frame::CTargetFrame;
+using common::frame::IFDataHost;
+using common::frame::IFWindowPanes;
 using common::tree::CTLParam;
 using common::tree::CTLPView;
 using common::tree::FindByCaption;
@@ -65,7 +66,7 @@ QString Unquoted(QString text) {
 }
 
 template <class Frame>
-CTargetChildFrame* MakeFrame(CTargetFrame* owner) {
+CTargetChildFrame* MakeFrame(IFDataHost* owner) {
     return new Frame(owner);
 }
 
@@ -81,16 +82,18 @@ bool CZanTargetTreeCtrl::OpenItem(TreeItem* item) {
         util::LogUnexpected();
         return false;
     }
-    if (data->kind == common::tree::CTLPAction::kKind && Frame()) {
+    if (data->kind == common::tree::CTLPAction::kKind && ControllerWindow()) {
         if (data->code == node::kActGripperJog) {
-            Frame()->ShowGripperJogPane();
+            if (IFWindowPanes* panes = WindowPanes())
+                panes->ShowGripperJogPane();
             return true;
         }
         if (data->code == node::kActGripperStatus) {
-            // Shown by the window that has a gripper status pane (an
-            // invokable ShowGripperStatusPane); others show nothing.
-            if (Frame()->metaObject()->indexOfMethod("ShowGripperStatusPane()") >= 0)
-                QMetaObject::invokeMethod(Frame(), "ShowGripperStatusPane");
+            // Shown by the window that has a gripper status pane; others
+            // show nothing.
+            if (auto* services =
+                    common::frame::PortOf<frame::IFZanDataServices>(ControllerWindow()))
+                services->ShowGripperStatusPane();
             return true;
         }
     }
@@ -99,7 +102,7 @@ bool CZanTargetTreeCtrl::OpenItem(TreeItem* item) {
 
 bool CZanTargetTreeCtrl::OpenDataWindow(TreeItem* item, TreeView view, const FrameMaker& makeFrame,
                                         const QString& caption) {
-    CTargetFrame* frame = Frame();
+    IFDataHost* frame = ControllerWindow();
     CTLPView* data = ViewData(item);
     if (!frame || !Document() || !data) {
         util::LogUnexpected();
@@ -205,7 +208,7 @@ void CZanTargetTreeCtrl::ReloadHandView() {
 // ---- programs
 
 CTargetChildFrame* CZanTargetTreeCtrl::NewProgramWindow(const QString& caption) {
-    CTargetFrame* frame = Frame();
+    IFDataHost* frame = ControllerWindow();
     const common::tree::TreeViewFactory& factory =
         common::tree::TreeViewFactoryOf(TreeView::kProgram);
     if (!frame || !factory) {
@@ -265,7 +268,7 @@ bool CZanTargetTreeCtrl::ExpandProgramList(TreeItem* item) {
 }
 
 bool CZanTargetTreeCtrl::ReloadProgramList() {
-    if (!common::RunWindowCommand(*this, Document(), id::kReadDir, {}, common::ShownOver(Frame()))
+    if (!common::RunWindowCommand(*this, Document(), id::kReadDir, {}, common::ShownOver(Window()))
              .Ok())
         return false;
     if (TreeItem* list = FindByCaption(Model(), cap::kOpenProgram)) {
@@ -281,7 +284,7 @@ QString CZanTargetTreeCtrl::GetMainProgramName() {
     if (!document || document->ConnectionKind() == 3)
         return QString();
     if (!common::RunWindowCommand(*this, Document(), id::kQueryMainProgram, {},
-                                  common::ShownOver(Frame()))
+                                  common::ShownOver(Window()))
              .Ok())
         return QString();
     core::CQueryMainpgs mainPrograms;
@@ -328,7 +331,7 @@ void CZanTargetTreeCtrl::AddProgramNode(const QString& name, CTargetChildFrame* 
 
 bool CZanTargetTreeCtrl::OpenProgramEditor(TreeItem* item) {
     CTLPView* view = ViewData(item);
-    if (!view || !Frame()) {
+    if (!view || !ControllerWindow()) {
         util::LogUnexpected();
         return false;
     }
@@ -338,14 +341,14 @@ bool CZanTargetTreeCtrl::OpenProgramEditor(TreeItem* item) {
         return true;
     }
     const QString name = item->text;
-    common::CommandWaitScope wait(Frame(), Document(), tr("Please wait..."), QString());
+    common::CommandWaitScope wait(Window(), Document(), tr("Please wait..."), QString());
     const common::CommandOutcome read = common::RunWindowCommand(
         *this, Document(), id::kReadProgram, {{"name", name}}, common::Silently());
     if (!read.windowAlive || wait.Cancelled())
         return false;
     if (read.result != rc::kOk) {
         wait.Close();
-        common::ShowResultMessage(Frame(), read.result);
+        common::ShowResultMessage(Window(), read.result);
         return false;
     }
     CTargetChildFrame* window = NewProgramWindow(name);
@@ -361,7 +364,7 @@ bool CZanTargetTreeCtrl::OpenProgramEditor(TreeItem* item) {
 bool CZanTargetTreeCtrl::OpenProgramAtLine(const QString& program, int line) {
     if (TreeItem* item = common::tree::FindTreeItemByText(Model(), program))
         OpenProgramEditor(item);
-    CTargetFrame* frame = Frame();
+    IFDataHost* frame = ControllerWindow();
     if (!frame)
         return true;
     // The active window first, then the others from the top.
@@ -392,7 +395,7 @@ bool CZanTargetTreeCtrl::BeginLabelEdit(TreeItem* item) {
     if (!common::tree::IsProgramNode(item))
         return false;
     if (view->window) {
-        common::ShowReplyMessage(Frame(), tr("You can't rename while opening program editor."));
+        common::ShowReplyMessage(Window(), tr("You can't rename while opening program editor."));
         return false;
     }
     m_oldName = item->text;
@@ -404,7 +407,7 @@ void CZanTargetTreeCtrl::EndLabelEdit(TreeItem* item, const QString& text) {
         return;
     const QString name = text.toUpper();
     if (common::tree::IsSiblingNameUsed(item, name)) {
-        common::ShowReplyMessage(Frame(), tr("The chosen program name already exists."));
+        common::ShowReplyMessage(Window(), tr("The chosen program name already exists."));
         return;
     }
     // The name goes into the command text: only a valid one is sent.
@@ -413,13 +416,13 @@ void CZanTargetTreeCtrl::EndLabelEdit(TreeItem* item, const QString& text) {
     const QPointer<CZanTargetTreeCtrl> self(this);
     if (!common::RunWindowCommand(*this, Document(), id::kRename,
                                   {{"frompgmname", item->text}, {"topgmname", name}},
-                                  common::ShownOver(Frame()))
+                                  common::ShownOver(Window()))
              .Ok())
         return;
     if (!Model().Contains(item))
         return;
     Model().SetText(item, name);
-    if (!common::RunWindowCommand(*this, Document(), id::kReadDir, {}, common::ShownOver(Frame()))
+    if (!common::RunWindowCommand(*this, Document(), id::kReadDir, {}, common::ShownOver(Window()))
              .Ok() ||
         !Model().Contains(item))
         return;
@@ -442,7 +445,7 @@ bool CZanTargetTreeCtrl::CopyProgram(TreeItem* item) {
     Document()->DataManager()->GetDirs(directory);
     if (directory.size() >= kMaxPrograms) {
         common::ShowReplyMessage(
-            Frame(), tr("You can not copy the program.\nThe maximum number of programs is 100."));
+            Window(), tr("You can not copy the program.\nThe maximum number of programs is 100."));
         return false;
     }
     const common::tree::SaveProgramDialog& dialog = common::tree::SaveProgramDialogFactory();
@@ -461,10 +464,10 @@ bool CZanTargetTreeCtrl::CopyProgram(TreeItem* item) {
                                    {"frompgmname", from},
                                    {"topgmname", saved->name},
                                    {"tono", QString::number(saved->number)}},
-                                  common::ShownOver(Frame()))
+                                  common::ShownOver(Window()))
              .Ok())
         return false;
-    if (!common::RunWindowCommand(*this, Document(), id::kReadDir, {}, common::ShownOver(Frame()))
+    if (!common::RunWindowCommand(*this, Document(), id::kReadDir, {}, common::ShownOver(Window()))
              .Ok())
         return false;
     const QString mainProgram = GetMainProgramName();
@@ -474,26 +477,26 @@ bool CZanTargetTreeCtrl::CopyProgram(TreeItem* item) {
     if (Model().Contains(list))
         Model().InsertChild(saved->name, list, image, image,
                             std::make_unique<CTLPView>(node::kViewProgram));
-    if (Frame()) {
+    if (IFWindowPanes* panes = WindowPanes()) {
         if (auto* findResult = dynamic_cast<common::tree::CFindResultOps*>(
-                Frame()->PaneOf(CTargetFrame::kFindResultPane)))
+                panes->PaneOf(IFWindowPanes::kFindResultPane)))
             findResult->MarkProgramListOutOfDate();
     }
-    common::RunWindowCommand(*this, Document(), id::kReadDir, {}, common::ShownOver(Frame()));
+    common::RunWindowCommand(*this, Document(), id::kReadDir, {}, common::ShownOver(Window()));
     return true;
 }
 
 bool CZanTargetTreeCtrl::DeleteProgram(TreeItem* item) {
     if (!common::tree::IsProgramNode(item))
         return false;
-    if (common::Message(Frame(), tr("Are you sure you want to delete?"),
+    if (common::Message(Window(), tr("Are you sure you want to delete?"),
                         QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
                         QMessageBox::No) != QMessageBox::Yes)
         return false;
     const QString name = item->text;
     if (!common::RunWindowCommand(*this, Document(), id::kErase,
                                   {{"type", QStringLiteral("PGM")}, {"name", name}},
-                                  common::ShownOver(Frame()))
+                                  common::ShownOver(Window()))
              .Ok())
         return false;
     if (Model().Contains(item)) {
@@ -505,15 +508,16 @@ bool CZanTargetTreeCtrl::DeleteProgram(TreeItem* item) {
             delete window.data();
         }
     }
-    if (!common::RunWindowCommand(*this, Document(), id::kReadDir, {}, common::ShownOver(Frame()))
+    if (!common::RunWindowCommand(*this, Document(), id::kReadDir, {}, common::ShownOver(Window()))
              .Ok())
         return false;
     if (Model().Contains(item))
         Model().DeleteItemTree(item);
     const auto document = Document();
-    if (Frame() && document && document->ConnectionKind() != 3) {
+    IFWindowPanes* panes = WindowPanes();
+    if (panes && document && document->ConnectionKind() != 3) {
         if (auto* breakpoints = dynamic_cast<common::tree::CBreakpointLinesOps*>(
-                Frame()->PaneOf(CTargetFrame::kBreakpointPane))) {
+                panes->PaneOf(IFWindowPanes::kBreakpointPane))) {
             const QStringList lines =
                 breakpoints->GetProgramLines(name).split(QLatin1Char(','), Qt::SkipEmptyParts);
             for (const QString& line : lines)
@@ -528,7 +532,7 @@ bool CZanTargetTreeCtrl::SetMainProgram(TreeItem* item) {
         return false;
     const QString name = item->text;
     if (!common::RunWindowCommand(*this, Document(), id::kQueryProgramNumber, {{"pgmname", name}},
-                                  common::ShownOver(Frame()))
+                                  common::ShownOver(Window()))
              .Ok())
         return false;
     core::CQueryPgns numbers;
@@ -538,10 +542,10 @@ bool CZanTargetTreeCtrl::SetMainProgram(TreeItem* item) {
         return false;
     const int number = util::ParseInt(stored->text.trimmed());
     if (!common::RunWindowCommand(*this, Document(), id::kSetMainProgram,
-                                  {{"pgmno", QString::number(number)}}, common::ShownOver(Frame()))
+                                  {{"pgmno", QString::number(number)}}, common::ShownOver(Window()))
              .Ok())
         return false;
-    if (!common::RunWindowCommand(*this, Document(), id::kReadDir, {}, common::ShownOver(Frame()))
+    if (!common::RunWindowCommand(*this, Document(), id::kReadDir, {}, common::ShownOver(Window()))
              .Ok())
         return false;
     if (Model().Contains(item))
@@ -551,7 +555,7 @@ bool CZanTargetTreeCtrl::SetMainProgram(TreeItem* item) {
 
 void RegisterTableViews() {
     const auto table = [](TreeView view, auto make) {
-        common::tree::TreeViewFactoryOf(view) = [make](CTargetFrame&, const QString&) {
+        common::tree::TreeViewFactoryOf(view) = [make](IFDataHost&, const QString&) {
             return make();
         };
     };
@@ -568,9 +572,9 @@ void RegisterTableViews() {
 
 // ---- the pane
 
-CZanTargetTreePane::CZanTargetTreePane(CTargetFrame* frame,
+CZanTargetTreePane::CZanTargetTreePane(IFDataHost* window,
                                        std::shared_ptr<core::IFTargetDoc> document)
-    : CTargetTreePanel(frame, document, new CZanTargetTreeCtrl(frame, document)) {
+    : CTargetTreePanel(window, document, new CZanTargetTreeCtrl(window, document)) {
     RebuildTree();
 }
 

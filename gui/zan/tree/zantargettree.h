@@ -55,8 +55,7 @@ protected:
     void EndLabelEdit(common::tree::TreeItem* item, const QString& text) override;
 
 private:
-    using FrameMaker =
-        std::function<common::frame::CTargetChildFrame*(common::frame::CTargetFrame*)>;
+    using FrameMaker = std::function<common::frame::CTargetChildFrame*(common::frame::IFDataHost*)>;
     // Activates the node's window, or opens a data window of `makeFrame`
     // with the view registered for `view`.
     bool OpenDataWindow(common::tree::TreeItem* item, common::tree::TreeView view,
@@ -76,7 +75,7 @@ void RegisterTableViews();
 class CZanTargetTreePane : public common::tree::CTargetTreePanel {
     Q_OBJECT
 public:
-    CZanTargetTreePane(common::frame::CTargetFrame* frame,
+    CZanTargetTreePane(common::frame::IFDataHost* window,
                        std::shared_ptr<core::IFTargetDoc> document);
 
     CZanTargetTreeCtrl* ZanTree() const;

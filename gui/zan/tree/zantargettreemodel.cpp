@@ -1,7 +1,6 @@
 #include "gui/zan/tree/zantargettreemodel.h"
 
 #include "core/conn/datafilekind.h"
-#include "gui/common/frame/targetframe.h"
 #include "gui/common/frame/windowtreecaptions.h"
 #include "util/logmng.h"
 

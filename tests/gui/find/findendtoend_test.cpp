@@ -33,7 +33,7 @@ protected:
         probeLines = fake.lines().size();
         // The editor shows the program as the controller sent it.
         common::tree::TreeViewFactoryOf(TreeView::kProgram) =
-            [this](common::frame::CTargetFrame&, const QString& caption) -> QWidget* {
+            [this](common::frame::IFDataHost&, const QString& caption) -> QWidget* {
             core::CPgms programs;
             document->DataManager()->GetPgms(programs);
             for (const auto& [number, program] : programs) {

@@ -60,7 +60,7 @@ protected:
                                  store.SetDirs(m_directory);
                              }});
         common::tree::TreeViewFactoryOf(common::tree::TreeView::kProgram) =
-            [this](common::frame::CTargetFrame&, const QString& caption) -> QWidget* {
+            [this](common::frame::IFDataHost&, const QString& caption) -> QWidget* {
             core::CPgms programs;
             document->DataManager()->GetPgms(programs);
             for (const auto& [number, program] : programs) {

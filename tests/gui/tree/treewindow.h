@@ -19,6 +19,11 @@ public:
     void InstallPane(Pane slot, QDockWidget* pane) {
         AddPane(slot, pane, 0, Qt::BottomDockWidgetArea);
     }
+    // The gripper jog and status panes of a controller with grippers.
+    void InstallGripperPanes() {
+        CreateGripperJogPane();
+        CreateGripperStatusPane();
+    }
 };
 
 }  // namespace testgui

@@ -36,6 +36,7 @@ namespace {
 
 using common::frame::CTargetChildFrame;
 using common::frame::CTargetFrame;
+using common::frame::IFDataHost;
 using common::tree::TreeItem;
 using common::tree::TreeView;
 using testsupport::FakeDocument;
@@ -132,11 +133,11 @@ protected:
                 FillDirectory(store, {{"FOO", "m"}, {"BAR", "c"}, {"COMMON", ""}, {"TEST", ""}});
             }});
         common::tree::TreeViewFactoryOf(TreeView::kProgram) =
-            [](CTargetFrame&, const QString& caption) { return new StubProgramView(caption); };
-        common::tree::TreeViewFactoryOf(TreeView::kPoint) = [](CTargetFrame&, const QString&) {
+            [](IFDataHost&, const QString& caption) { return new StubProgramView(caption); };
+        common::tree::TreeViewFactoryOf(TreeView::kPoint) = [](IFDataHost&, const QString&) {
             return new StubDataView;
         };
-        common::tree::TreeViewFactoryOf(TreeView::kParameter) = [](CTargetFrame&, const QString&) {
+        common::tree::TreeViewFactoryOf(TreeView::kParameter) = [](IFDataHost&, const QString&) {
             return new StubDataView;
         };
         window = std::make_unique<TreeWindow>(document);
@@ -484,6 +485,17 @@ TEST_F(WindowTree, RemovingTheGripperClosesItsParameterWindow) {
     EXPECT_TRUE(!opened || !opened->isVisible());
 }
 
+TEST_F(WindowTree, TheGripperNodesShowTheGripperPanes) {
+    window->InstallGripperPanes();
+    window->GripperJogPane()->hide();
+    pane->AddGripperItems();
+    ASSERT_TRUE(tree->OpenItem(Node(cap::kGripperJog)));
+    EXPECT_TRUE(window->GripperJogPane()->isVisible());
+    ASSERT_FALSE(window->GripperStatusPane()->isVisible());
+    ASSERT_TRUE(tree->OpenItem(Node(cap::kGripperStatus)));
+    EXPECT_TRUE(window->GripperStatusPane()->isVisible());
+}
+
 TEST_F(WindowTree, ProgramAtLineOpensAndMovesTheCaret) {
     window->OpenProgramAtLine("COMMON", 12, 0);
     const CTargetChildFrame* editor = common::tree::ViewData(Node("COMMON"))->window;
@@ -536,7 +548,7 @@ TEST_F(WindowTree, ReloadingTheDirectoryReplacesTheList) {
 }
 
 TEST_F(WindowTree, WizardsRereadTheirOpenDataWindows) {
-    common::tree::TreeViewFactoryOf(TreeView::kPallet) = [](CTargetFrame&, const QString&) {
+    common::tree::TreeViewFactoryOf(TreeView::kPallet) = [](IFDataHost&, const QString&) {
         return new StubDataView;
     };
     const auto reads = [&](int caption) {

@@ -36,7 +36,7 @@ protected:
         ASSERT_TRUE(document);
         probeLines = fake.lines().size();
         common::tree::TreeViewFactoryOf(TreeView::kProgram) =
-            [](common::frame::CTargetFrame&, const QString&) { return new QWidget; };
+            [](common::frame::IFDataHost&, const QString&) { return new QWidget; };
     }
     void TearDown() override {
         common::tree::TreeViewFactoryOf(TreeView::kProgram) = nullptr;

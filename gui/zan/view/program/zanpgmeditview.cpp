@@ -9,7 +9,6 @@
 #include "gui/common/edit/qvnpgmeditctrl.h"
 #include "gui/common/frame/framemessages.h"
 #include "gui/common/frame/targetchildframe.h"
-#include "gui/common/frame/targetframe.h"
 #include "gui/common/frame/windowports.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/tree/targettreeservices.h"
@@ -482,7 +481,7 @@ bool CZanPgmEditView::ConfirmDiscard() {
 
 void RegisterProgramView() {
     common::tree::TreeViewFactoryOf(common::tree::TreeView::kProgram) =
-        [](common::frame::CTargetFrame& window, const QString& caption) -> QWidget* {
+        [](common::frame::IFDataHost& window, const QString& caption) -> QWidget* {
         if (!common::frame::PortOf<frame::IFZanDataServices>(&window))
             return nullptr;
         return new CZanPgmEditView(&window, caption);
