@@ -17,6 +17,7 @@
 #include "gui/common/document/producerdoc.h"
 #include "gui/common/file/projectinifile.h"
 #include "gui/common/frame/dialogfactories.h"
+#include "gui/common/frame/targetframe.h"
 #include "gui/common/messageids.h"
 #include "gui/common/panel/producerpropertiespanel.h"
 #include "gui/common/projectbusyguard.h"
