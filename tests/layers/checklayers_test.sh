@@ -46,6 +46,13 @@ expect fail gui/zan/a.cpp '"gui/ruz2/a.h"'
 expect pass gui/ruz2/a.cpp '"gui/zan/a.h"'
 expect fail gui/ruz2/a.cpp '"gui/app/producerframe.h"'
 expect pass gui/app/a.cpp '"gui/app/producerframe.h"'
+expect pass gui/zan/frame/a.cpp '"gui/zan/frame/zantargetframe.h"'
+expect pass gui/ruz2/frame/a.cpp '"gui/common/frame/targetframe.h"'
+expect pass gui/app/a.cpp '"gui/ruz2/frame/ruz2targetframe.h"'
+expect pass gui/zan/tree/a.cpp '"gui/zan/frame/zanports.h"'
+expect fail gui/zan/tree/a.cpp '"gui/zan/frame/zantargetframe.h"'
+expect fail gui/common/tree/a.h '"gui/common/frame/targetframe.h"'
+expect fail gui/zan/a.cpp '"gui/common/frame/targetframe.h"'
 
 [ "$failures" -eq 0 ] && echo "all layer cases hold"
 exit $((failures > 0))
