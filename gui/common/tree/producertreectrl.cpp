@@ -16,8 +16,6 @@ namespace gui::common::tree {
 
 namespace {
 
-CProducerTreeCtrl* g_projectTree = nullptr;
-
 std::vector<QIcon> ProjectImages(const QStyle& style) {
     struct Image {
         const char* theme;  // nullptr: no standard icon fits
@@ -45,14 +43,9 @@ std::vector<QIcon> ProjectImages(const QStyle& style) {
 
 }  // namespace
 
-CProducerTreeCtrl* ProjectTree() {
-    return g_projectTree;
-}
-
 CProducerTreeCtrl::CProducerTreeCtrl(QWidget* parent, file::CProjectIniFile* project)
     : CQvTreeCtrl(parent),
       m_operations(m_model, *this, project ? *project : file::CProjectIniFile::GetInstance()) {
-    g_projectTree = this;
     SetModel(&m_model);
     setObjectName(QStringLiteral("ProjectTree"));
     // F2 and a slow second click rename (the click is timed here, so that a
@@ -73,8 +66,6 @@ CProducerTreeCtrl::CProducerTreeCtrl(QWidget* parent, file::CProjectIniFile* pro
 }
 
 CProducerTreeCtrl::~CProducerTreeCtrl() {
-    if (g_projectTree == this)
-        g_projectTree = nullptr;
     // Items go before the model they belong to is destroyed.
     SetModel(nullptr);
     m_model.ClearTree();

@@ -98,7 +98,4 @@ private:
     QTimer m_renameTimer;
 };
 
-// The one project tree; nullptr when none exists.
-CProducerTreeCtrl* ProjectTree();
-
 }  // namespace gui::common::tree
