@@ -196,13 +196,12 @@ rc::Result DataConvert<Gen>::WritePnt(const CPnts* given, QString& text) {
             continue;
         }
         text += u'=';
-        const qsizetype valuesAt = text.size();
+        // Each value right-aligned in 8 characters but the first, whose
+        // blanks would only lead the values.
         for (int i = 0; i < 6; ++i) {
             if (i)
                 text += u' ';
-            const qsizetype at = text.size();
-            util::AppendReal(text, pnt.axis[i], pnt.mm ? 3 : 0);
-            PadAppendedLeft(text, at, 8);
+            util::AppendReal(text, pnt.axis[i], pnt.mm ? 3 : 0, i ? 8 : 0);
         }
         if (pnt.mm) {
             for (const int flag : {pnt.armType, pnt.f1, pnt.f2}) {
@@ -210,12 +209,6 @@ rc::Result DataConvert<Gen>::WritePnt(const CPnts* given, QString& text) {
                 util::AppendInt(text, flag);
             }
         }
-        // The values without the blanks before the first: a number ends
-        // them, so none trail.
-        qsizetype blanks = 0;
-        while (valuesAt + blanks < text.size() && text[valuesAt + blanks] == u' ')
-            ++blanks;
-        text.remove(valuesAt, blanks);
         text += m_terminator;
     }
     EndBody(text);

@@ -200,15 +200,6 @@ qsizetype FindAnyOf(QStringView text, QStringView chars, qsizetype from) {
     return text.size();
 }
 
-void PadAppendedLeft(QString& text, qsizetype from, int width) {
-    static constexpr char16_t kSpaces[] = u"                ";
-    const qsizetype missing = width - (text.size() - from);
-    if (missing > 0 && missing < qsizetype(std::size(kSpaces)))
-        text.insert(from, QStringView(kSpaces, missing));
-    else if (missing > 0)
-        text.insert(from, QString(missing, u' '));
-}
-
 void PadAppendedRight(QString& text, qsizetype from, int width) {
     const qsizetype missing = width - (text.size() - from);
     if (missing > 0)

@@ -114,7 +114,6 @@ qsizetype FindAnyOf(QStringView text, QStringView chars, qsizetype from);
 
 // PadLeft and PadRight in place, for writers that append each field to one
 // text: pads what was appended from `from` on to `width` characters.
-void PadAppendedLeft(QString& text, qsizetype from, int width);
 void PadAppendedRight(QString& text, qsizetype from, int width);
 
 // A number read as octal digits after leading white space; 0 without

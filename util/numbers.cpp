@@ -1,6 +1,7 @@
 #include "util/numbers.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -211,57 +212,75 @@ namespace {
 
 // Whether `value` lies exactly halfway between two numbers of `decimals`
 // decimals: its binary fraction then has exactly decimals + 1 bits' worth of
-// decimal digits, the last a 5.
+// decimal digits, the last a 5. Read from the bits of the double: a value is
+// its significand times 2 to the minus `fractionBits`, made odd.
 bool IsHalfway(double value, int decimals) {
-    int exponent = 0;
-    const double mantissa = std::frexp(std::fabs(value), &exponent);
-    auto bits = std::uint64_t(std::ldexp(mantissa, 53));
-    int fractionBits = 53 - exponent;
-    while (fractionBits > 0 && (bits & 1) == 0) {
-        bits >>= 1;
-        --fractionBits;
+    const auto raw = std::bit_cast<std::uint64_t>(value);
+    const int biased = int((raw >> 52) & 0x7ff);
+    constexpr std::uint64_t kHidden = std::uint64_t(1) << 52;
+    std::uint64_t bits = raw & (kHidden - 1);
+    int fractionBits = 1074;
+    if (biased != 0) {
+        bits |= kHidden;
+        fractionBits = 1075 - biased;
     }
-    return fractionBits == decimals + 1;
+    if (bits == 0)
+        return false;
+    const int shift = std::min(std::countr_zero(bits), std::max(fractionBits, 0));
+    return fractionBits - shift == decimals + 1;
 }
 
-// Drops the sign of a number written at `at` that rounded to zero
-// ("-0.000"), so that it reads back and is written again the same.
-void DropSignOfZero(QString& out, qsizetype at) {
-    if (at >= out.size() || out[at] != u'-')
-        return;
-    for (qsizetype i = at + 1; i < out.size(); ++i) {
-        if (out[i] != u'0' && out[i] != u'.')
-            return;
-    }
-    out.remove(at, 1);
+// Whether the number written in `text` is a negative zero ("-0.000").
+bool IsSignedZero(std::string_view text) {
+    return text.size() > 1 && text.front() == '-' &&
+           text.find_first_not_of("0.", 1) == std::string_view::npos;
+}
+
+// `value` with `decimals` decimals into `buffer`, halves away from zero and
+// a zero without its sign; false where Qt's formatting must take it (zero,
+// for its sign, and the very large).
+bool WriteReal(double value, int decimals, char (&buffer)[48], std::string_view& text) {
+    if (!std::isfinite(value) || value == 0 || std::fabs(value) >= 1e15 || decimals < 0 ||
+        decimals > 20)
+        return false;
+    // The C library rounds halves to even: a value exactly halfway is moved
+    // by its last bit away from zero first, which is still nearer to it than
+    // to any other number of `decimals` decimals.
+    const double away =
+        IsHalfway(value, decimals)
+            ? std::nextafter(value, std::copysign(std::numeric_limits<double>::infinity(), value))
+            : value;
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, away, std::chars_format::fixed, decimals);
+    if (error != std::errc())
+        return false;
+    text = std::string_view(buffer, std::size_t(end - buffer));
+    if (IsSignedZero(text))
+        text.remove_prefix(1);
+    return true;
 }
 
 }  // namespace
 
 void AppendReal(QString& out, double value, int decimals) {
-    const qsizetype at = out.size();
-    // The C library rounds halves to even: a value exactly halfway is moved
-    // by its last bit away from zero first, which is still nearer to it than
-    // to any other number of `decimals` decimals. Zero (for its sign) and
-    // the very large take Qt's formatting.
-    if (std::isfinite(value) && value != 0 && std::fabs(value) < 1e15 && decimals >= 0 &&
-        decimals <= 20) {
-        const double away =
-            IsHalfway(value, decimals)
-                ? std::nextafter(value,
-                                 std::copysign(std::numeric_limits<double>::infinity(), value))
-                : value;
-        char buffer[48];
-        const auto [end, error] =
-            std::to_chars(buffer, buffer + sizeof buffer, away, std::chars_format::fixed, decimals);
-        if (error == std::errc()) {
-            out.append(QLatin1StringView(buffer, end - buffer));
-            DropSignOfZero(out, at);
-            return;
-        }
+    AppendReal(out, value, decimals, 0);
+}
+
+void AppendReal(QString& out, double value, int decimals, int width) {
+    char buffer[48];
+    std::string_view text;
+    if (WriteReal(value, decimals, buffer, text)) {
+        if (const qsizetype missing = width - qsizetype(text.size()); missing > 0)
+            out.resize(out.size() + missing, u' ');
+        out.append(QLatin1StringView(text.data(), qsizetype(text.size())));
+        return;
     }
-    out.append(QString::number(value, 'f', decimals));
-    DropSignOfZero(out, at);
+    QString qt = QString::number(value, 'f', decimals);
+    if (IsSignedZero(View(qt.toLatin1())))
+        qt.remove(0, 1);
+    if (const qsizetype missing = width - qt.size(); missing > 0)
+        out.resize(out.size() + missing, u' ');
+    out.append(qt);
 }
 
 }  // namespace util

@@ -37,6 +37,8 @@ QString FormatReal(double value, int decimals);
 // The same, appended to `out` without a text of their own.
 void AppendInt(QString& out, std::int64_t value);
 void AppendReal(QString& out, double value, int decimals);
+// ... right-aligned in `width` characters, blanks before ("%*.*f").
+void AppendReal(QString& out, double value, int decimals, int width);
 
 // The forms controller texts write most numbers in, read at `p` (not
 // before `end`) in one pass over the characters without narrowing them:

@@ -135,6 +135,15 @@ TEST(Numbers, FormatRealRoundsHalvesAwayFromZero) {
         QString appended = QStringLiteral("x=");
         util::AppendReal(appended, c.value, c.decimals);
         EXPECT_EQ(appended, QStringLiteral("x=") + QLatin1StringView(c.text));
+        // Right-aligned as "%*.*f" aligns: blanks before, none where the
+        // number is as wide or wider.
+        for (const int width : {0, 5, 12}) {
+            QString aligned = QStringLiteral("x=");
+            util::AppendReal(aligned, c.value, c.decimals, width);
+            EXPECT_EQ(aligned,
+                      QStringLiteral("x=") + QString::fromLatin1(c.text).rightJustified(width))
+                << c.text << " in " << width;
+        }
     }
     // Every value halfway between two numbers of its decimals, as Qt writes it.
     for (int n = -4000; n <= 4000; ++n) {
