@@ -186,6 +186,31 @@ TEST(PointReplace, ReplaceChangesOnlyCellsThatHoldItsTextAsFindDoes) {
     EXPECT_FALSE(line.window->Commands().Action(cmd::kUndo)->isEnabled());
 }
 
+// A replacement that leaves no number in a number cell ("100.000" by
+// "abc") leaves the cell as a typed "abc" does: Replace keeps the value and
+// goes on to the next found, All Replace says it replaced none, Undo stays
+// greyed and the window has nothing to save.
+TEST(PointReplace, AReplacementThatIsNoNumberLeavesTheNumbersAndSaysNoneWasReplaced) {
+    ReplacePane window;
+    ASSERT_TRUE(window.Open(QStringLiteral("100.000"), QStringLiteral("abc")));
+    Line1& line = window.line;
+    GridTable* table = window.table;
+    QDockWidget* pane = window.pane;
+
+    ASSERT_TRUE(ClickButton(pane, "find"));
+    ASSERT_EQ(table->currentIndex(), table->model()->index(9, 2));
+    ASSERT_TRUE(ClickButton(pane, "replace"));
+    EXPECT_EQ(table->currentIndex(), table->model()->index(10, 1)) << "the next one found";
+    line.journey.Boxes().Answer(QStringLiteral("Replaced the 0 data."), QMessageBox::Ok);
+    ASSERT_TRUE(ClickButton(pane, "replaceAll"));
+    ASSERT_TRUE(line.journey.Boxes().WaitAllAnswered());
+    for (const auto& [row, column] : {std::pair{9, 2}, {10, 1}, {10, 3}})
+        EXPECT_EQ(Cell(table, row, column), "100.000") << row << "," << column;
+    EXPECT_EQ(testsupport::MessageTexts(line.journey), QStringList{"Replaced the 0 data."});
+    EXPECT_FALSE(line.window->Commands().Action(cmd::kUndo)->isEnabled());
+    EXPECT_FALSE(line.window->Commands().Action(cmd::kSave)->isEnabled());
+}
+
 // The pane in its replace mode, the count of an All Replace and "Not
 // Found" whole in each language (the watcher checks each box it answers).
 class PointReplaceLayout : public ::testing::TestWithParam<int> {};

@@ -432,6 +432,10 @@ bool CPntGridCtrl::ReplaceText(const QString& text, const QString& replacement, 
         return false;
     const QString current = GetCellText(cell.row, cell.column);
     const QString replaced = ReplacedText(current, text, replacement, options);
+    // A number cell keeps its value where the replacement leaves no number
+    // in it, as a paste does; it empties only where its column allows it.
+    if (replaced == current || !TakesText(cell.row, cell.column, replaced, false))
+        return false;
     const QString next = NormalizeText(cell.row, cell.column, replaced);
     if (next == current)
         return false;

@@ -136,23 +136,28 @@ bool CPntGridView::ReplaceAll(const panel::FindRequest& request) {
     const grid::GridCell start = StartCell();
     grid::GridCell position = start;
     int count = 0;
+    // Found, whether or not each cell took its replacement: a number cell
+    // keeps its value where the replacement leaves no number.
+    bool found = false;
     Table().setUpdatesEnabled(false);
     for (bool first = true;; first = false) {
         if (ReplaceText(request.findText, request.replaceText, request.scope, request.options,
                         position))
             ++count;
-        if (!FindText(request.findText, request.scope, request.options, start, position) ||
-            (!first && position == start))
+        const bool next =
+            FindText(request.findText, request.scope, request.options, start, position);
+        found = found || next || count > 0;
+        if (!next || (!first && position == start))
             break;
     }
     Table().setUpdatesEnabled(true);
     Table().viewport()->update();
-    if (count > 0) {
+    if (found) {
         dlg::MessageBoxCheck(this, tr("All Replace"), tr("Replaced the %1 data.").arg(count),
                              dlg::GetMessageCheckValueName(QStringLiteral("All Replace")),
                              QMessageBox::Ok, QMessageBox::Ok);
     }
-    return count > 0;
+    return found;
 }
 
 }  // namespace gui::common::view

@@ -238,6 +238,34 @@ TEST(PointGrid, ReplaceChangesOneFoundCellOfATargetColumnAsOneUndoStep) {
     EXPECT_EQ(grid.GetCellText(9, 1), "375");
 }
 
+// A replacement that leaves no number in an axis cell keeps its value, as a
+// paste of it does; an empty one empties it, as Delete does.
+TEST(PointGrid, AReplacementThatLeavesNoNumberKeepsTheAxisValue) {
+    const int whole = CPntGridCtrl::kWholeCell;
+    const struct {
+        const char* find;
+        const char* replacement;
+        int options;
+        const char* result;
+    } cases[] = {
+        {"375.000", "abc", whole, "375.000"},
+        {"375", "x", 0, "375.000"},
+        {"375.000", "-", whole, "375.000"},
+        {"3", "-", 0, "-75.000"},
+        {"375.000", "12", whole, "12"},
+        {"375.000", "", whole, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.find) + " -> " + c.replacement);
+        CPntGridCtrl grid;
+        grid.StoreField(9, 1, "375.000");
+        const bool replaced = grid.ReplaceText(c.find, c.replacement, 2, c.options, {9, 1});
+        EXPECT_EQ(grid.GetCellText(9, 1), c.result);
+        EXPECT_EQ(replaced, QString::fromUtf8(c.result) != "375.000");
+        EXPECT_EQ(grid.Undo(), replaced) << "one undo step, only for a change";
+    }
+}
+
 // Records the rows whose cells a view asks for.
 class CountingPointGrid : public CPntGridCtrl {
 public:
