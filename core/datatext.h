@@ -112,8 +112,8 @@ QString PadLeft(const QString& text, int width);
 // `text` when none does.
 qsizetype FindAnyOf(QStringView text, QStringView chars, qsizetype from);
 
-// PadLeft and PadRight in place, for writers that append each field to one
-// text: pads what was appended from `from` on to `width` characters.
+// PadRight in place, for writers that append each field to one text: pads
+// what was appended from `from` on to `width` characters with blanks after.
 void PadAppendedRight(QString& text, qsizetype from, int width);
 
 // A number read as octal digits after leading white space; 0 without

@@ -3,8 +3,7 @@
 #include "core/idatamanager.h"
 #include "core/iftargetdoc.h"
 #include "core/zan/zandatakinds.h"
-#include "gui/common/frame/windowports.h"
-#include "gui/zan/frame/zanports.h"
+#include "gui/zan/frame/zanwindowports.h"
 
 namespace gui::zan::dlg {
 
@@ -23,13 +22,11 @@ bool OperationWindow::ParameterValue(const QString& name, int category,
 }
 
 std::optional<OperationWindow> OperationWindow::FromWindow(common::frame::IFDataHost& window) {
-    using common::frame::PortOf;
-    const common::frame::PortPointer<frame::IFZanSelectors> selectors(
-        PortOf<frame::IFZanSelectors>(&window));
-    const common::frame::PortPointer<frame::IFZanDataServices> services(
-        PortOf<frame::IFZanDataServices>(&window));
-    if (!selectors || !services)
+    const std::optional<frame::ZanWindowPorts> ports = frame::ZanWindowPorts::Of(window);
+    if (!ports)
         return std::nullopt;
+    const auto selectors = ports->selectors;
+    const auto services = ports->services;
     OperationWindow context;
     context.document = window.GetTargetDoc();
     context.window = common::frame::WindowOf(&window);

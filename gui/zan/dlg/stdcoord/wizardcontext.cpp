@@ -4,9 +4,8 @@
 #include "core/idatamanager.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
-#include "gui/common/frame/windowports.h"
 #include "gui/common/resultmessage.h"
-#include "gui/zan/frame/zanports.h"
+#include "gui/zan/frame/zanwindowports.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -21,13 +20,11 @@ constexpr std::uint32_t kQueryWhrxy = core::cmdid::kQueryHiddenWhrxy;
 }
 
 std::optional<WizardContext> WizardContext::FromWindow(common::frame::IFDataHost& window) {
-    using common::frame::PortOf;
-    const common::frame::PortPointer<frame::IFZanSelectors> selectors(
-        PortOf<frame::IFZanSelectors>(&window));
-    const common::frame::PortPointer<frame::IFZanDataServices> services(
-        PortOf<frame::IFZanDataServices>(&window));
-    if (!selectors || !services)
+    const std::optional<frame::ZanWindowPorts> ports = frame::ZanWindowPorts::Of(window);
+    if (!ports)
         return std::nullopt;
+    const auto selectors = ports->selectors;
+    const auto services = ports->services;
     WizardContext context;
     context.document = window.GetTargetDoc();
     context.window = common::frame::WindowOf(&window);
