@@ -68,6 +68,10 @@ public:
     // Shut-down after the message loop; returns the exit code.
     int ExitInstance(int exitCode);
 
+    // Why the file the command line names cannot be opened; empty when it
+    // can (a project file that reads as a project, any other readable file).
+    static QString CommandLineFileRefusal(const QString& file);
+
     int LanguageId() const { return m_languageId; }
     int& IconSize() { return m_iconSize; }
     bool& ShowTextLabels() { return m_showTextLabels; }
@@ -107,9 +111,6 @@ private:
     void ApplyLanguage();
     bool RunStartDialogs();
     void LoadRecentProject();
-    // Why the file the command line names cannot be opened; empty when it
-    // can (a project file that reads as a project, any other readable file).
-    static QString CommandLineFileRefusal(const QString& file);
     void OpenCommandLineFile(const QString& path);
     // Files to open once the window is free: handed over by a later start,
     // or a data file named on the command line.

@@ -100,11 +100,27 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     // A file manager hands over every file selected; the first one counts.
     if (!parser.positionalArguments().isEmpty())
         result.file = parser.positionalArguments().first();
+    result.display = parser.value(QStringLiteral("display"));
     return result;
 }
 
-QString NoDisplayText(const QStringList& arguments) {
+QString NamedDisplay(const QStringList& arguments) {
+    if (QString display = ParseCommandLine(arguments).display; !display.isEmpty())
+        return display;
+    if (QString display = qEnvironmentVariable("DISPLAY"); !display.isEmpty())
+        return display;
+    return qEnvironmentVariable("WAYLAND_DISPLAY");
+}
+
+QString NoDisplayText(const QStringList& arguments, const QString& display) {
     const QString program = ProgramName(arguments);
+    if (!display.isEmpty())
+        return QStringLiteral("%1: ").arg(program) +
+               QCoreApplication::translate(
+                   "CommandLine",
+                   "The display %2 did not answer. To run the program without one, "
+                   "start it as \"xvfb-run %1\" or as \"QT_QPA_PLATFORM=offscreen %1\".\n")
+                   .arg(program, display);
     return QStringLiteral("%1: ").arg(program) +
            QCoreApplication::translate("CommandLine",
                                        "No display was found. To run the program without one, "

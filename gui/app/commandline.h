@@ -22,14 +22,21 @@ struct CommandLine {
     Action action = Action::Run;
     // The file named on the command line (the first one); empty when none.
     QString file;
+    // The display Qt's -display option names; empty when none.
+    QString display;
     QString text;
 };
 
 // Reads `arguments` (the program's name first).
 CommandLine ParseCommandLine(const QStringList& arguments);
 
-// The line said when the program finds no display to show its windows on,
-// with the ways to run it without one; `arguments` as above.
-QString NoDisplayText(const QStringList& arguments);
+// The display the window system is asked for: the one -display names in
+// `arguments`, else DISPLAY's, else WAYLAND_DISPLAY's; empty when none.
+QString NamedDisplay(const QStringList& arguments);
+
+// The line said when the program cannot reach a display to show its windows
+// on: none named, or `display` named and not answering; with the ways to run
+// it without one. `arguments` as above.
+QString NoDisplayText(const QStringList& arguments, const QString& display = {});
 
 }  // namespace gui::app

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -127,11 +128,19 @@ int main(int argc, char** argv) {
         gui::app::CommandLine::Action::Run)
         return AnswerCommandLine(argc, argv);
 
-    // Without a display the window system cannot start: one line says so.
-    const QString noDisplay =
-        gui::app::NoDisplayWatch::DisplayNamed() ? QString() : InProgramLanguage(argc, argv, [&] {
-            return gui::app::NoDisplayText(RawArguments(argc, argv));
-        });
+    // A file named that cannot be opened is said before the window system
+    // is tried, and so is a display that cannot be reached: one line each.
+    const QStringList arguments = RawArguments(argc, argv);
+    const auto [refusal, noDisplay] = InProgramLanguage(argc, argv, [&] {
+        const QString file = gui::app::ParseCommandLine(arguments).file;
+        return std::pair(
+            file.isEmpty() ? QString() : gui::app::CArmdeckApp::CommandLineFileRefusal(file),
+            gui::app::NoDisplayText(arguments, gui::app::NamedDisplay(arguments)));
+    });
+    if (!refusal.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(refusal));
+        return 1;
+    }
     std::optional<gui::app::NoDisplayWatch> watch(std::in_place, noDisplay);
     QApplication application(argc, argv);
     watch.reset();

@@ -36,23 +36,13 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
 
 }  // namespace
 
-bool NoDisplayWatch::DisplayNamed() {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
 NoDisplayWatch::NoDisplayWatch(const QString& text) {
-    if (DisplayNamed())
-        return;
-    m_watching = true;
     g_text = text.toUtf8();
     g_held.clear();
     g_previous = qInstallMessageHandler(Hold);
 }
 
 NoDisplayWatch::~NoDisplayWatch() {
-    if (!m_watching)
-        return;
     qInstallMessageHandler(g_previous);
     for (const HeldMessage& held : g_held) {
         const QMessageLogContext context(held.file.constData(), held.line,

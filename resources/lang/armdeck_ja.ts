@@ -1050,6 +1050,12 @@ Select the hand number and press [Next] to continue.</source>
         <translation>ディスプレイが見つかりません。ディスプレイなしで実行するには、&quot;xvfb-run %1&quot; または &quot;QT_QPA_PLATFORM=offscreen %1&quot; として起動してください。
 </translation>
     </message>
+    <message>
+        <source>The display %2 did not answer. To run the program without one, start it as &quot;xvfb-run %1&quot; or as &quot;QT_QPA_PLATFORM=offscreen %1&quot;.
+</source>
+        <translation>ディスプレイ %2 が応答しません。ディスプレイなしで実行するには、&quot;xvfb-run %1&quot; または &quot;QT_QPA_PLATFORM=offscreen %1&quot; として起動してください。
+</translation>
+    </message>
 </context>
 <context>
     <name>ControllerError</name>

@@ -1050,6 +1050,12 @@ Select the hand number and press [Next] to continue.</source>
         <translation>未找到显示器。要在没有显示器的情况下运行本程序，请以 &quot;xvfb-run %1&quot; 或 &quot;QT_QPA_PLATFORM=offscreen %1&quot; 方式启动。
 </translation>
     </message>
+    <message>
+        <source>The display %2 did not answer. To run the program without one, start it as &quot;xvfb-run %1&quot; or as &quot;QT_QPA_PLATFORM=offscreen %1&quot;.
+</source>
+        <translation>显示器 %2 没有响应。要在没有显示器的情况下运行本程序，请以 &quot;xvfb-run %1&quot; 或 &quot;QT_QPA_PLATFORM=offscreen %1&quot; 方式启动。
+</translation>
+    </message>
 </context>
 <context>
     <name>ControllerError</name>

@@ -90,36 +90,89 @@ TEST(CommandLine, AProjectThatCannotBeOpenedIsToldAndEndsTheStartBeforeAnyWindow
     }
 }
 
+// A display number no X server listens on here: neither its socket nor its
+// lock file is there.
+QString UnusedDisplay() {
+    for (int number = 179; number < 400; ++number) {
+        if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) &&
+            !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+            return QStringLiteral(":%1").arg(number);
+    }
+    return {};
+}
+
 TEST(CommandLine, WithoutADisplayOneLineSaysHowToRunItWithoutOne) {
+    const QString unused = UnusedDisplay();
+    ASSERT_FALSE(unused.isEmpty());
+    const QString noDisplay =
+        "Armdeck: No display was found. To run the program without one, start it as "
+        "\"xvfb-run Armdeck\" or as \"QT_QPA_PLATFORM=offscreen Armdeck\".\n";
+    const QString notAnswering = QStringLiteral(
+                                     "Armdeck: The display %1 did not answer. To run the program "
+                                     "without one, start it as \"xvfb-run Armdeck\" or as "
+                                     "\"QT_QPA_PLATFORM=offscreen Armdeck\".\n")
+                                     .arg(unused);
     const struct {
         QStringList arguments;
+        QString display;  // DISPLAY; unset when empty
         QString language;
         QString error;
     } cases[] = {
+        {{}, {}, "C.UTF-8", noDisplay},
+        {{"-platform", "xcb"}, {}, "C.UTF-8", noDisplay},
         {{},
-         "C.UTF-8",
-         "Armdeck: No display was found. To run the program without one, start it as "
-         "\"xvfb-run Armdeck\" or as \"QT_QPA_PLATFORM=offscreen Armdeck\".\n"},
-        {{"-platform", "xcb"},
-         "C.UTF-8",
-         "Armdeck: No display was found. To run the program without one, start it as "
-         "\"xvfb-run Armdeck\" or as \"QT_QPA_PLATFORM=offscreen Armdeck\".\n"},
-        {{},
+         {},
          "ja_JP.UTF-8",
          "Armdeck: ディスプレイが見つかりません。ディスプレイなしで実行するには、"
          "\"xvfb-run Armdeck\" または \"QT_QPA_PLATFORM=offscreen Armdeck\" "
          "として起動してください。\n"},
+        // A display named that nobody answers on is named in the line.
+        {{}, unused, "C.UTF-8", notAnswering},
+        {{"-platform", "xcb"}, unused, "C.UTF-8", notAnswering},
+        {{"-display", unused}, {}, "C.UTF-8", notAnswering},
+        {{},
+         unused,
+         "zh_CN.UTF-8",
+         QStringLiteral("Armdeck: 显示器 %1 没有响应。要在没有显示器的情况下运行本程序，请以 "
+                        "\"xvfb-run Armdeck\" 或 \"QT_QPA_PLATFORM=offscreen Armdeck\" "
+                        "方式启动。\n")
+             .arg(unused)},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE((c.arguments.join(' ') + ' ' + c.language).toStdString());
+        SCOPED_TRACE(
+            (c.arguments.join(' ') + " DISPLAY=" + c.display + ' ' + c.language).toStdString());
         ProgramProcess program;
         program.UnsetEnv("QT_QPA_PLATFORM");
+        program.UnsetEnv("WAYLAND_DISPLAY");
+        if (c.display.isEmpty())
+            program.UnsetEnv("DISPLAY");
+        else
+            program.SetEnv("DISPLAY", c.display);
         program.SetEnv("LANG", c.language);
         ASSERT_TRUE(program.Start(c.arguments));
         ASSERT_TRUE(program.WaitForEnd());
         EXPECT_TRUE(program.ExitedNormally());
         EXPECT_EQ(program.ExitCode(), 1);
         EXPECT_EQ(program.Error(), c.error);
+        EXPECT_EQ(program.Settings(), QString());
+    }
+}
+
+TEST(CommandLine, AFileThatCannotBeOpenedIsToldBeforeADisplayIsLookedFor) {
+    for (const QString& display : {QString(), UnusedDisplay()}) {
+        SCOPED_TRACE(display.toStdString());
+        ProgramProcess program;
+        program.UnsetEnv("QT_QPA_PLATFORM");
+        program.UnsetEnv("WAYLAND_DISPLAY");
+        if (display.isEmpty())
+            program.UnsetEnv("DISPLAY");
+        else
+            program.SetEnv("DISPLAY", display);
+        ASSERT_TRUE(program.Start({"/no/such.prj"}));
+        ASSERT_TRUE(program.WaitForEnd());
+        EXPECT_TRUE(program.ExitedNormally());
+        EXPECT_EQ(program.ExitCode(), 1);
+        EXPECT_EQ(program.Error(), "Cannot open the file /no/such.prj.\n");
         EXPECT_EQ(program.Settings(), QString());
     }
 }
