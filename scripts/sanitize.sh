@@ -2,7 +2,10 @@
 # Sanitizer runs, each in a build folder of its own (not part of CI: too slow
 # for its machines; run it on changes to threads or memory handling):
 #   address  AddressSanitizer + UndefinedBehaviorSanitizer, every test, the
-#            journeys and the end-to-end tests of the windows included
+#            journeys and the end-to-end tests of the windows included. A use
+#            after free, a signed overflow and a leak planted in functions of
+#            ours under a Qt timer are run first and must be reported, with
+#            the files and lines of their stacks.
 #   thread   ThreadSanitizer over the programs where threads meet: the
 #            tests of the core, the transports, the connection, the
 #            documents, the cyclic monitor, the transfers and the
@@ -15,7 +18,8 @@
 #            modules, not suppressed: suppressions (scripts/tsan.supp) may
 #            name Qt and glib functions only. A race planted between two
 #            functions of ours under a Qt timer is run first and must be
-#            reported, so that neither hides anything of ours.
+#            reported, at the files and lines of both functions, so that
+#            neither hides anything of ours.
 # Each finding is printed with its stacks and fails the run, one made in a
 # process a test started too.
 #
@@ -52,15 +56,55 @@ build() {  # folder [targets...]
 
 status=0
 
+# Whether a report has a frame of the given function of ours with its file
+# and line: the symbolizer read our line tables.
+names_our_line() {  # report function file
+  grep -Eq "^ *#[0-9]+ .*$2.* [^ ]*$3:[0-9]+" "$1"
+}
+
+# The faults planted in tests/addresscheck/plantedfaults.cpp: the argument
+# that plants one, the function of ours it is made in, what the report says.
+planted_faults() {
+  cat <<'EOF'
+use-after-free ReadAfterFree ERROR: AddressSanitizer: heap-use-after-free
+overflow AddPastTheTop runtime error: signed integer overflow
+leak LeakFromTimer ERROR: LeakSanitizer: detected memory leaks
+EOF
+}
+
 if [ "$what" = address ] || [ "$what" = all ]; then
   folder="${ARMDECK_ASAN_BUILD_DIR:-$root/build-asan}"
   configure "$folder" address,undefined
   build "$folder"
+  address_env=(
+    QT_QPA_PLATFORM=offscreen
+    ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+    LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
+    UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  )
+
+  echo "== AddressSanitizer + UndefinedBehaviorSanitizer: faults of ours are reported, with files and lines"
+  logs="$folder/asan-logs"
+  rm -rf "$logs"
+  mkdir -p "$logs"
+  while read -r fault function message; do
+    planted="$logs/plantedfaults.$fault.report"
+    env "${address_env[@]}" "$folder/tests/addresscheck/plantedfaults" "$fault" >"$planted" 2>&1 || true
+    if ! grep -qF "$message" "$planted"; then
+      echo "plantedfaults $fault: NOT reported: the options or suppressions hide faults of ours"
+      cat "$planted"
+      status=1
+    elif ! names_our_line "$planted" "$function" plantedfaults.cpp; then
+      echo "plantedfaults $fault: reported without the file and line of $function"
+      cat "$planted"
+      status=1
+    else
+      echo "plantedfaults $fault: reported, at its file and line"
+    fi
+  done < <(planted_faults)
+
   echo "== AddressSanitizer + UndefinedBehaviorSanitizer: every test"
-  QT_QPA_PLATFORM=offscreen \
-  ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1" \
-  LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0" \
-  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+  env "${address_env[@]}" \
     nice -n 19 ctest --test-dir "$folder" --output-on-failure --parallel "$jobs" --timeout 900 \
     || status=1
 fi
@@ -95,7 +139,7 @@ test_gui_jog JogEndToEnd.*:JogInTheWindow.*
 test_transfer TransferEndToEnd.*
 test_gui_wizards WizardEndToEnd.*
 test_gui_ioviews IOViewsEndToEnd.*
-test_gui_find FindEndToEnd.*:ZanFindResult.ARestartedFindAllDropsTheOldRun:ZanFindResult.CancelEndsFindAllWithoutItsTotal
+test_gui_find FindEndToEnd.*:ZanFindResult.*:ZanFindPanes.*
 EOF
   # Every journey.
   build_targets_matching '^journey_[A-Za-z0-9_]*$' | grep -v '_autogen' | sed 's/$/ */'
@@ -167,13 +211,18 @@ if [ "$what" = thread ] || [ "$what" = all ]; then
   QT_QPA_PLATFORM=offscreen \
   TSAN_OPTIONS="$tsan_options:halt_on_error=0:exitcode=0" \
     "$folder/tests/threadcheck/plantedrace" >"$planted" 2>&1 || true
-  if grep -q "WARNING: ThreadSanitizer: data race" "$planted" &&
-     grep -q WriteFromWorker "$planted" && grep -q ReadFromTimer "$planted"; then
-    echo "plantedrace: reported"
-  else
+  if ! grep -q "WARNING: ThreadSanitizer: data race" "$planted" ||
+     ! grep -q WriteFromWorker "$planted" || ! grep -q ReadFromTimer "$planted"; then
     echo "plantedrace: NOT reported: the suppressions hide races of ours"
     cat "$planted"
     status=1
+  elif ! names_our_line "$planted" WriteFromWorker plantedrace.cpp ||
+       ! names_our_line "$planted" ReadFromTimer plantedrace.cpp; then
+    echo "plantedrace: reported without the files and lines of WriteFromWorker and ReadFromTimer"
+    cat "$planted"
+    status=1
+  else
+    echo "plantedrace: reported, at its files and lines"
   fi
 
   echo "== ThreadSanitizer: ${#programs[@]} programs"

@@ -272,8 +272,9 @@ TEST(GridPrinting, ADriverWindowPrintsUnderTheRobotOfItsTab) {
 
     for (int robot : {1, 2}) {
         SCOPED_TRACE(robot);
-        if (robot == 2)
+        if (robot == 2) {
             ASSERT_TRUE(testsupport::Click(tabs, tabs->tabRect(1).center()));
+        }
         ASSERT_EQ(tabs->currentIndex(), robot - 1);
         const Preview preview = PrintPreview(line.journey, line.window);
         ASSERT_EQ(preview.pages.size(), 1u);

@@ -55,8 +55,9 @@ TEST(WholeFile, AFullDiskLeavesEveryKindOfFileAsItWas) {
         EXPECT_FALSE(written);
         EXPECT_EQ(Contents(dir.file("file")), "old\n");
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"file"});
-        if (std::string(c.name) != "settings")
+        if (std::string(c.name) != "settings") {
             EXPECT_EQ(reason, "File too large");
+        }
         EXPECT_TRUE(c.write(&reason));
         EXPECT_GE(Contents(dir.file("file")).size(), big.size());
     }

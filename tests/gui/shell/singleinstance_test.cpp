@@ -55,8 +55,9 @@ TEST(InstanceRequest, OnlyAWholeLineOfAKnownFormIsTaken) {
         SCOPED_TRACE(c.line.left(60).toStdString());
         const auto request = DecodeInstanceRequest(c.line);
         ASSERT_EQ(request.has_value(), c.file.has_value());
-        if (request)
+        if (request) {
             EXPECT_EQ(request->file, *c.file);
+        }
     }
 }
 
