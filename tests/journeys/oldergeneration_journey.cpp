@@ -13,6 +13,7 @@
 #include "gui/common/frame/windowtreecaptions.h"
 #include "tests/gui/frame/zanopening.h"
 #include "tests/support/journey.h"
+#include "tests/support/journeylamps.h"
 #include "tests/support/journeylanguages.h"
 #include "tests/support/journeywindows.h"
 #include "tests/support/operationsteps.h"
@@ -277,8 +278,9 @@ std::string Live(const QWidget* dialog) {
 }
 
 // The servo and point trace dialogs open over the older window from its
-// tree and its menu, once each, and stay empty: every control greyed,
-// nothing read or sent, and a choice in the Robot selector changes neither.
+// tree and its menu, once each, and stay empty: every control greyed, the
+// lamp showing no state, nothing read or sent, and a choice in the Robot
+// selector changes neither.
 // Opened again, the one dialog comes to the front; each closes as asked.
 TEST(OlderGenerationDialogs, ServoAndPointTraceOpenEmptyAndSendNothing) {
     OlderWindow old;
@@ -290,6 +292,12 @@ TEST(OlderGenerationDialogs, ServoAndPointTraceOpenEmptyAndSendNothing) {
     EXPECT_EQ(servo->windowTitle(), "Servo");
     EXPECT_EQ(Live(servo), "");
     EXPECT_FALSE(NamedButton(servo, "servoOn1")->isChecked());
+    // It read no motor power, so its lamp shows none: grey, which paints no
+    // colour, neither lit nor dark.
+    QWidget* lamp = testsupport::FindWidget(servo, QStringLiteral("motorLamp"));
+    ASSERT_TRUE(lamp);
+    EXPECT_TRUE(lamp->isVisible());
+    EXPECT_EQ(testsupport::PaintedLamp(lamp), "none");
 
     QWidget* trace = old.OpenFromTree(caption::kPointTrace, "pointTraceDialog");
     ASSERT_TRUE(trace);

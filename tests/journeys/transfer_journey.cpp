@@ -1,7 +1,8 @@
 // Data moved between controllers and files as a user moves it: a controller
 // backed up to a file from its window, a file restored into it (all of it,
 // or its points only), one controller copied to another from the project
-// window's Data Transfer; a transfer cancelled midway and a write the
+// window's Data Transfer; Return in a path field transferring as OK does;
+// a transfer cancelled midway and a write the
 // controller refuses, each told to the user with nothing left looking
 // complete. The dialogs pass the layout check in each language.
 
@@ -29,6 +30,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTimer>
@@ -124,12 +126,11 @@ QStringList CheckedRows(QTreeWidget* tree) {
     return rows;
 }
 
-// A path typed into one of the dialog's path fields and taken with Enter.
-void TypePath(QLineEdit* field, const QString& path) {
-    testsupport::Click(field);
-    testsupport::Key(Qt::Key_A, Qt::ControlModifier, field);
-    testsupport::Type(path, field);
-    testsupport::Key(Qt::Key_Return, Qt::NoModifier, field);
+// A path typed into one of the dialog's path fields and taken by leaving
+// the field with `leave`: Tab takes it alone, Return goes on as OK does.
+void TypePath(QLineEdit* field, const QString& path, int leave = Qt::Key_Tab) {
+    testsupport::TypeInto(field, path);
+    testsupport::Key(leave);
 }
 
 // The transfer dialog, when it shows, handed to `drive` as the user's
@@ -234,7 +235,8 @@ TEST(Backup, IntoAFileOfNoDataKindIsRefusedAndTheFileKeepsItsBytes) {
     fake.Expect("@!READ TAG", kTags);
     bool okEnabled = true;
     DriveTransfer(journey, [&](CDataTransferDlg& dialog) {
-        TypePath(dialog.Widgets().destinationPath, path);
+        // Return with a path that is refused goes no further than the field.
+        TypePath(dialog.Widgets().destinationPath, path, Qt::Key_Return);
         QCoreApplication::processEvents();
         okEnabled = dialog.Widgets().ok->isEnabled();
         testsupport::Click(dialog.Widgets().cancel);
@@ -328,6 +330,95 @@ INSTANTIATE_TEST_SUITE_P(
                                    kWrittenPoint, "", "@?PGN(\"MAIN\")"}},
                       RestoreCase{"PointsOnly", {"Point"}, {"@WRITE PNT", kWrittenPoint, ""}}),
     [](const ::testing::TestParamInfo<RestoreCase>& info) { return std::string(info.param.name); });
+
+// Return in a transfer dialog's path field does what a click on OK does:
+// the path typed is taken and the transfer runs, in a backup (the file
+// typed), a restore (the file typed as the source) and the project
+// window's Data Transfer into a file.
+enum class Opener { kBackup, kRestore, kDataTransfer };
+
+struct ReturnCase {
+    const char* name;
+    Opener opener;
+    QList<QByteArray> sent;
+    QStringList told;
+};
+
+void PrintTo(const ReturnCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReturnInAPathField : public ::testing::TestWithParam<ReturnCase> {};
+
+TEST_P(ReturnInAPathField, TakesThePathAndTransfersAsOkDoes) {
+    const ReturnCase& c = GetParam();
+    op::Line1 line(testsupport::kEnglish, AddLine1);
+    Journey& journey = line.journey;
+    FakeController& fake = *line.fake;
+    if (c.opener == Opener::kDataTransfer) {
+        ASSERT_TRUE(journey.Start());
+    } else {
+        ASSERT_TRUE(line.Open());
+    }
+
+    const QString path = FileBeside(journey, QStringLiteral("line1.all"));
+    const qsizetype before = fake.lines().size();
+    if (c.opener == Opener::kRestore) {
+        ASSERT_TRUE(WriteFileBytes(path, kBackupFile));
+        op::ExpectWrite(fake, "@WRITE PGM", {"NAME=MAIN", "HALT"});
+        op::ExpectWrite(fake, "@WRITE PNT", {kWrittenPoint});
+        fake.Expect("@?PGN(\"MAIN\")", "1\rOK\r");
+        ExpectProgramListRead(fake);
+        journey.Boxes().Answer(Shown(kDialog, "Do overwrite?"), QMessageBox::Yes);
+    } else {
+        ExpectBackupReads(fake);
+    }
+    journey.Boxes().Answer(Shown(kDialog, "Completed."), QMessageBox::Ok);
+    DriveTransfer(journey, [&](CDataTransferDlg& dialog) {
+        const auto& ui = dialog.Widgets();
+        QLineEdit* field = ui.destinationPath;
+        if (c.opener == Opener::kRestore) {
+            field = ui.sourcePath;
+        } else if (c.opener == Opener::kDataTransfer) {
+            testsupport::Click(ui.connect);
+            ASSERT_TRUE(testsupport::WaitUntil([&] { return ui.tree->topLevelItemCount() == 2; }));
+            testsupport::Click(ui.destinationFile);
+        }
+        TypePath(field, path, Qt::Key_Return);
+    });
+    if (c.opener == Opener::kDataTransfer) {
+        ASSERT_TRUE(ChooseInProjectWindow(journey, gui::app::cmd::kDataTransfer));
+    } else {
+        ASSERT_TRUE(ChooseAndAnswer(
+            journey, line.window,
+            c.opener == Opener::kBackup ? cmd::kControllerBackup : cmd::kControllerRestore));
+    }
+    if (c.opener == Opener::kRestore) {
+        ASSERT_TRUE(op::WaitForLine(fake, "@!READ DIR"));
+    }
+
+    EXPECT_EQ(SentButPolls(fake, before), c.sent);
+    EXPECT_EQ(MessageTexts(journey), c.told);
+    EXPECT_EQ(FileBytes(path).toStdString(), kBackupFile.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, ReturnInAPathField,
+    ::testing::Values(ReturnCase{"Backup",
+                                 Opener::kBackup,
+                                 {"@!READ TAG", "@!READ <MAIN>", "@!READ PNT"},
+                                 {"Completed."}},
+                      ReturnCase{"Restore",
+                                 Opener::kRestore,
+                                 {"@WRITE PGM", "NAME=MAIN", "HALT", "", "@WRITE PNT",
+                                  kWrittenPoint, "", "@?PGN(\"MAIN\")", "@!READ DIR"},
+                                 {"Do overwrite?", "Completed."}},
+                      // The source is connected for the listing: its probe comes first.
+                      ReturnCase{"DataTransferIntoAFile",
+                                 Opener::kDataTransfer,
+                                 {"", "@!READ TAG", "@!READ <MAIN>", "@!READ PNT"},
+                                 {"Completed."}}),
+    [](const ::testing::TestParamInfo<ReturnCase>& info) { return std::string(info.param.name); });
 
 // A transfer that stops midway, by the user's Cancel or by the controller's
 // refusal: what the controller got, what the user is told, and the file.

@@ -32,6 +32,11 @@ constexpr int kCyclicServo = 8;
 constexpr int kCyclicGripperServo = 26;
 // Ticks after a servo command in which the cyclic state leaves the axes alone.
 constexpr int kHoldOffTicks = 5;
+// The lamp shows green, lit or dark, for a motor power it read; until then,
+// and once the state is no longer known, a pale grey that reads as neither,
+// as the origin dialogs show a lamp without a state.
+const QColor kMotorLamp{0, 255, 0};
+const QColor kUnknownLamp{220, 220, 220};
 
 QPushButton* NewButton(const QString& text, const QString& name, QWidget* parent, bool checkable) {
     auto* button = new QPushButton(text, parent);
@@ -71,6 +76,7 @@ void CServoDialog::Build() {
     m_lamp = new widget::CCircleLEDStatic(motorGroup);
     m_lamp->setObjectName(QStringLiteral("motorLamp"));
     m_lamp->setFixedSize(18, 18);
+    SetLampUnknown();
     const char* motorTexts[3] = {QT_TR_NOOP("ON"), QT_TR_NOOP("OFF"), QT_TR_NOOP("PWR")};
     const char* motorNames[3] = {"motorOn", "motorOff", "motorPower"};
     const Kind motorKinds[3] = {kMotorOn, kMotorOff, kMotorPower};
@@ -162,7 +168,7 @@ void CServoDialog::Open() {
     if (!self)
         return;
     if (!read)
-        SetLamp(false);
+        SetLampUnknown();
     m_cyclic.Start(kCyclicServo, {{"SERVO_ROBOT", QString::number(m_robot)}});
     m_cyclic.Start(kCyclicMotor);
     UpdateGripperLayout();
@@ -209,7 +215,14 @@ bool CServoDialog::ReadMotorState() {
 }
 
 void CServoDialog::SetLamp(bool lit) {
+    m_lamp->SetColor(kMotorLamp);
     m_lamp->SetLit(lit);
+    m_lamp->update();
+}
+
+void CServoDialog::SetLampUnknown() {
+    m_lamp->SetColor(kUnknownLamp);
+    m_lamp->SetLit(true);
     m_lamp->update();
 }
 
@@ -535,7 +548,7 @@ void CServoDialog::OnRobotChanged(int robot) {
 void CServoDialog::OnConnectionLost() {
     DisableAllButtons();
     m_closeLock.Release();
-    SetLamp(false);
+    SetLampUnknown();
     m_busy = false;
     StopTimer();
 }

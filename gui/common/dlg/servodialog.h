@@ -1,13 +1,13 @@
 #pragma once
 
 // The servo dialog of a controller window: motor power (ON, OFF, PWR) with
-// its lamp, the servo of each axis of the selected robot (ON, OFF, FREE)
-// and the servo of each gripper. It reads the state by direct queries when
-// it opens and after each command, follows changes through the cyclic
-// monitor on a 100 ms timer, and sends motion commands whose end arrives
-// later as a window message. Modeless, one per window; it deletes itself
-// when closed. While a command runs it holds the window's close lock and
-// refuses to close.
+// its lamp (grey while the state is not known), the servo of each axis of
+// the selected robot (ON, OFF, FREE) and the servo of each gripper. It reads
+// the state by direct queries when it opens and after each command, follows
+// changes through the cyclic monitor on a 100 ms timer, and sends motion
+// commands whose end arrives later as a window message. Modeless, one per
+// window; it deletes itself when closed. While a command runs it holds the
+// window's close lock and refuses to close.
 
 #include "gui/common/dlg/command/closelock.h"
 #include "gui/common/dlg/command/cyclicsubscriptions.h"
@@ -96,7 +96,10 @@ private:
     void Open();
     bool AnyGripper() const;
     bool ReadMotorState();
+    // Motor power as read: on (lit) or off (dark).
     void SetLamp(bool lit);
+    // No motor power read, or none known any more.
+    void SetLampUnknown();
     void RetitleServoGroup();
     void OnMotorPowerButton(Kind kind);
     void OnServoButton(Kind kind, int axis);

@@ -116,6 +116,45 @@ TEST_F(ServoDialog, OpeningReadsTheStateAndSubscribes) {
     EXPECT_EQ(document->Subscribers(5), 0);
 }
 
+// The lamp shows a motor power the dialog read, green lit or dark; without
+// one (a failed or refused query, a reply of no state, the link lost, no
+// controller to ask) it shows grey, neither on nor off.
+TEST_F(ServoDialog, TheLampShowsOnlyAMotorPowerItRead) {
+    const QColor lit(0, 255, 0);
+    const QColor dark(0, 127, 0);
+    const QColor unknown(220, 220, 220);
+    const auto lamp = [this] {
+        return dialog->findChild<widget::CCircleLEDStatic*>(QStringLiteral("motorLamp"))
+            ->ShownColor();
+    };
+    const struct {
+        const char* name;
+        rc::Result result;
+        const char* reply;
+        QColor shown;
+    } cases[] = {{"on", rc::kOk, "1", lit},          {"power", rc::kOk, "2", lit},
+                 {"off", rc::kOk, "0", dark},        {"refused", rc::kOk, "NG=12.600", unknown},
+                 {"no state", rc::kOk, "", unknown}, {"failed", rc::kTimeout, "1", unknown}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        document->Script(kQueryMotor, {.result = c.result, .reply = QLatin1String(c.reply)});
+        Open();
+        EXPECT_EQ(lamp(), c.shown);
+        delete dialog.data();
+    }
+
+    Open();
+    ASSERT_EQ(lamp(), lit);
+    platform::SendMessage(dialog, frame::msg::kConnectionLost);
+    EXPECT_EQ(lamp(), unknown);
+    delete dialog.data();
+
+    const std::size_t sent = document->Commands().size();
+    dialog = new CServoDialog({}, &window);
+    EXPECT_EQ(lamp(), unknown);
+    EXPECT_EQ(document->Commands().size(), sent);
+}
+
 TEST_F(ServoDialog, ADialogDeletedDuringItsOpeningQueryIsLeftAlone) {
     // The controller window closing while the dialog opens deletes it in
     // the middle of the motor query, whatever the query's result.

@@ -100,8 +100,11 @@ protected:
     // The transfer.
     virtual void OnOK();
     virtual void OnCancel();
+    // Return in a path field: what a click on OK does.
+    virtual void OnReturnInPath(bool source);
 
     void reject() override { OnCancel(); }
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Enables OK exactly when both sides are chosen and an item is checked;
     // queued, as everything that changes one of them asks for it.

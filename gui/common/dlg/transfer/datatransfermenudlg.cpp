@@ -46,8 +46,6 @@ CDataTransferMenuDlg::CDataTransferMenuDlg(QWidget* parent, TransferProject proj
         connect(radio, &QRadioButton::clicked, this, [this] { OnDestinationKind(); });
     connect(ui.sourceBrowse, &QPushButton::clicked, this, [this] { OnBrowseSource(); });
     connect(ui.destinationBrowse, &QPushButton::clicked, this, [this] { OnBrowseDestination(); });
-    ui.sourcePath->installEventFilter(this);
-    ui.destinationPath->installEventFilter(this);
 }
 
 std::shared_ptr<core::IFTargetDoc> CDataTransferMenuDlg::MakeFileDocument(const QString& path) {
@@ -254,16 +252,23 @@ bool CDataTransferMenuDlg::eventFilter(QObject* watched, QEvent* event) {
             default:
                 break;
         }
-    } else if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            OnTypedPath(source);
-            return true;
-        }
-        if (key == Qt::Key_Escape)
-            return true;
+    } else if (event->type() == QEvent::KeyPress &&
+               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        return true;
     }
     return CDataTransferDlg::eventFilter(watched, event);
+}
+
+void CDataTransferMenuDlg::OnReturnInPath(bool source) {
+    // What was typed is taken first; a path refused or not overwritten
+    // stays typed for the user to correct, and nothing is transferred.
+    const QLineEdit* edit = source ? Widgets().sourcePath : Widgets().destinationPath;
+    if (HasTypedPath(source) && !edit->text().isEmpty()) {
+        OnTypedPath(source);
+        if (HasTypedPath(source))
+            return;
+    }
+    CDataTransferDlg::OnReturnInPath(source);
 }
 
 void CDataTransferMenuDlg::OnTypedPath(bool source) {

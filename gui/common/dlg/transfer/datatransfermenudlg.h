@@ -1,9 +1,9 @@
 #pragma once
 
 // The transfer dialog whose sides the user chooses: a project controller
-// from a list, or a data file browsed or typed (confirmed with Enter or by
-// leaving the field). The
-// backup, restore and copy dialogs preset it.
+// from a list, or a data file browsed or typed (taken on leaving the field,
+// or with Return, which then goes on as OK does). The backup, restore and
+// copy dialogs preset it.
 
 #include "gui/common/dlg/transfer/datatransferdlg.h"
 
@@ -40,6 +40,7 @@ public:
 protected:
     void OnInitDialog() override;
     void OnOK() override;
+    void OnReturnInPath(bool source) override;
 
     virtual void UpdateSource();
     virtual void UpdateDestination();
