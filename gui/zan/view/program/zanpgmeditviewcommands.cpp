@@ -79,7 +79,7 @@ void CZanPgmEditView::CreateZanCommands() {
             action.setEnabled(enabled);
         },
         true);
-    table.Add(cmd::kFind, tr("Find"), [this] {
+    table.Add(common::view::kFind, tr("Find"), [this] {
         common::frame::IFWindowPanes* panes = WindowPanes();
         QDockWidget* find =
             panes ? panes->PaneOf(common::frame::IFWindowPanes::kFindPane) : nullptr;
