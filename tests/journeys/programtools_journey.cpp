@@ -97,7 +97,7 @@ struct FindForm {
 
 FindForm OpenFindAndReplace(const ProgramWindow& program) {
     FindForm form;
-    if (!ClickProgramButton(program, pgmcmd::kFind))
+    if (!ClickProgramButton(program, gui::common::view::kFind))
         return form;
     form.pane = program.window->PaneOf(CTargetFrame::kFindPane);
     if (!form.pane || !testsupport::WaitUntil([&] { return form.pane->isVisible(); })) {

@@ -22,8 +22,6 @@ constexpr int kRedo = 32995;
 constexpr int kCut = 32996;
 constexpr int kCopy = 32997;
 constexpr int kPaste = 32998;
-// The Find of the active data window's tool bar; no menu item, a key only.
-constexpr int kFind = 32869;
 // View: toolbars
 constexpr int kControllerToolbar = 32837;
 constexpr int kConnectionToolbar = 33023;

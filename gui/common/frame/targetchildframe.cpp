@@ -271,7 +271,7 @@ bool CTargetPntGridFrame::CreateToolBar() {
                 {33015, QT_TRANSLATE_NOOP("DataWindow", "Gripper Teach(mm)")},
                 {33016, QT_TRANSLATE_NOOP("DataWindow", "Gripper Teach(pls)")},
                 {0, nullptr},
-                {32869, QT_TRANSLATE_NOOP("DataWindow", "Find")},
+                {view::kFind, QT_TRANSLATE_NOOP("DataWindow", "Find")},
                 {0, nullptr},
                 {32967, QT_TRANSLATE_NOOP("DataWindow", "Trace")},
                 {0, nullptr},
@@ -311,7 +311,7 @@ bool CTargetPgmEditFrame::CreateToolBar() {
     SetCaretText(1, 1);
 
     m_mainBar = AddToolBar(139, QString(),
-                           {{32869, QT_TRANSLATE_NOOP("DataWindow", "Find")},
+                           {{view::kFind, QT_TRANSLATE_NOOP("DataWindow", "Find")},
                             {32971, QT_TRANSLATE_NOOP("DataWindow", "Function Selector")},
                             {32886, QT_TRANSLATE_NOOP("DataWindow", "SyntaxCheck")},
                             {button::kSeqCmpl, QT_TRANSLATE_NOOP("DataWindow", "SEQ CMPL")}});

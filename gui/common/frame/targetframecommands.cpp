@@ -15,6 +15,7 @@
 #include "gui/common/frame/windowtreecaptions.h"
 #include "gui/common/frame/windowtreeops.h"
 #include "gui/common/print/printsetup.h"
+#include "gui/common/view/datawindowcommands.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -209,7 +210,7 @@ constexpr struct {
     {cmd::kSave, Qt::CTRL | Qt::Key_S, true},  {cmd::kUndo, Qt::CTRL | Qt::Key_Z, false},
     {cmd::kRedo, Qt::CTRL | Qt::Key_Y, false}, {cmd::kCut, Qt::CTRL | Qt::Key_X, false},
     {cmd::kCopy, Qt::CTRL | Qt::Key_C, false}, {cmd::kPaste, Qt::CTRL | Qt::Key_V, false},
-    {cmd::kFind, Qt::CTRL | Qt::Key_F, true},  {cmd::kPrint, Qt::CTRL | Qt::Key_P, true},
+    {view::kFind, Qt::CTRL | Qt::Key_F, true}, {cmd::kPrint, Qt::CTRL | Qt::Key_P, true},
 };
 
 QString Text(const char* text) {
@@ -482,7 +483,7 @@ void CTargetFrame::CreateCommands() {
             });
     }
     t.Add(
-        cmd::kFind, QCoreApplication::translate("DataWindow", "Find"),
+        view::kFind, QCoreApplication::translate("DataWindow", "Find"),
         [this] {
             if (CToolBarFuncBase* target = ActiveEditTarget())
                 target->OnFind();

@@ -5,6 +5,10 @@
 
 namespace gui::common::view {
 
+// Find of the program and point windows' tool bars; the controller window's
+// Ctrl+F runs it on the active data window.
+constexpr int kFind = 32869;
+
 // Command ids of the program view.
 namespace pgmcmd {
 constexpr int kStart = 32804;
@@ -25,7 +29,6 @@ constexpr int kSkip = 32825;
 constexpr int kRunTo = 32826;
 constexpr int kBreakpoint = 32827;
 constexpr int kBookmark = 32828;
-constexpr int kFind = 32869;
 constexpr int kSyntaxCheck = 32886;
 constexpr int kExecLine = 32937;
 constexpr int kSequenceCompile = 32966;

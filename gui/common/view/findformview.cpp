@@ -95,9 +95,12 @@ void CFindFormView::CreateControls() {
     connect(m_ui.findBox, &QComboBox::textActivated, this,
             [this](const QString& text) { EnableButtons(text); });
     connect(m_ui.scopeList, &QComboBox::currentIndexChanged, this, [this] { EnableButtons(); });
-    // Enter in a text box is the default button's.
-    for (QComboBox* box : {m_ui.findBox, m_ui.replaceBox})
+    // Enter in a text box is the default button's. The keys reach the box,
+    // which hands them to its edit without a filter seeing them there.
+    for (QComboBox* box : {m_ui.findBox, m_ui.replaceBox}) {
+        box->installEventFilter(this);
         box->lineEdit()->installEventFilter(this);
+    }
     connect(m_ui.find, &QPushButton::clicked, this, [this] { Request(panel::FindRequest::kFind); });
     connect(m_ui.findAll, &QPushButton::clicked, this,
             [this] { Request(panel::FindRequest::kFindAll); });
@@ -145,6 +148,12 @@ void CFindFormView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
         RetranslateUi();
     CFindPaneForm::changeEvent(event);
+}
+
+void CFindFormView::FocusFindText() {
+    m_ui.findBox->setFocus(Qt::ShortcutFocusReason);
+    // Already in the box, it was not given the focus anew.
+    m_ui.findBox->lineEdit()->selectAll();
 }
 
 void CFindFormView::SetTarget(int target, QWidget* view) {

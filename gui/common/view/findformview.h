@@ -68,6 +68,9 @@ public:
     void Request(int kind);
 
     // panel::CFindPaneForm
+    // The find box takes the keyboard with its text selected: the word
+    // typed replaces the one looked for before.
+    void FocusFindText() override;
     void SetTarget(int target, QWidget* view) override;
     void ShowReplaceControls(bool show) override;
     void LayoutControls() override;

@@ -372,10 +372,10 @@ void CPgmEditView::OnPaste() {
     m_edit->paste();
 }
 void CPgmEditView::OnUpdateFind(QAction& action) {
-    UpdateLike(pgmcmd::kFind, action);
+    UpdateLike(kFind, action);
 }
 void CPgmEditView::OnFind() {
-    m_commands->Execute(pgmcmd::kFind);
+    m_commands->Execute(kFind);
 }
 
 }  // namespace gui::common::view

@@ -1,6 +1,7 @@
 #include "gui/common/panel/find/findpane.h"
 
 #include "gui/common/commandtable.h"
+#include "gui/common/frame/windowports.h"
 
 #include <QAction>
 
@@ -67,6 +68,21 @@ void CFindPane::UpdateToolCommand(int command, QAction& action) {
         command == kFindCommand ? CFindPaneForm::kFindMode : CFindPaneForm::kReplaceMode;
     action.setEnabled(m_form != nullptr);
     action.setChecked(m_form && m_form->FindMode() == mode);
+}
+
+void ShowFindPane(frame::IFWindowPanes* window) {
+    auto* pane = qobject_cast<CFindPane*>(window ? window->PaneOf(frame::IFWindowPanes::kFindPane)
+                                                 : nullptr);
+    if (!pane)
+        return;
+    pane->show();
+    pane->raise();
+    // A floating pane is a window of its own: the keyboard goes there.
+    if (pane->isFloating())
+        pane->activateWindow();
+    // The pane itself takes no keys: they go to its form's find text.
+    if (CFindPaneForm* form = pane->Form())
+        form->FocusFindText();
 }
 
 void CFindPane::OnToolBarLookChanged() {

@@ -12,6 +12,10 @@
 
 #include <algorithm>
 
+namespace gui::common::frame {
+class IFWindowPanes;
+}
+
 namespace gui::common::panel {
 
 // What the find pane needs of the form it hosts. The base is an empty form.
@@ -41,6 +45,9 @@ public:
     virtual void LayoutControls() {}
     // The height the form's controls need.
     virtual int GetContentHeight() const { return std::max(0, sizeHint().height()); }
+    // Takes the keyboard for the text to find; the empty form takes it
+    // itself.
+    virtual void FocusFindText() { setFocus(Qt::ShortcutFocusReason); }
 
 private:
     int m_mode = kFindMode;
@@ -79,5 +86,10 @@ private:
 
     QPointer<CFindPaneForm> m_form;
 };
+
+// Find of a data window: the controller window's find pane shown in front
+// with the keyboard in its find text, so that the word typed next is the
+// word looked for. Nothing without a window or a find pane.
+void ShowFindPane(frame::IFWindowPanes* window);
 
 }  // namespace gui::common::panel

@@ -15,6 +15,7 @@
 #include "gui/common/grammexlibrary.h"
 #include "gui/common/grid/gridtable.h"
 #include "gui/common/grid/gridtext.h"
+#include "gui/common/panel/find/findpane.h"
 #include "gui/common/resultmessage.h"
 #include "gui/common/windowcommand.h"
 #include "gui/zan/frame/zanports.h"
@@ -24,7 +25,6 @@
 #include "util/codec.h"
 
 #include <QAction>
-#include <QDockWidget>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
@@ -491,21 +491,7 @@ void CZanPntGridView::OnFind() {
     if (!IsCommandEnabled(kFindCommand))
         return;
     EndEditing();
-    auto* window = common::frame::FindPort<common::frame::IFWindowPanes>(parent());
-    QDockWidget* pane = window ? window->PaneOf(common::frame::IFWindowPanes::kFindPane) : nullptr;
-    if (!pane)
-        return;
-    pane->show();
-    pane->raise();
-    // A floating pane is a window of its own: the keyboard goes there.
-    if (pane->isFloating())
-        pane->activateWindow();
-    if (QWidget* form = pane->widget()) {
-        // The find box is the form's first focusable control.
-        form->setFocus(Qt::ShortcutFocusReason);
-        if (QWidget* first = form->nextInFocusChain(); first && form->isAncestorOf(first))
-            first->setFocus(Qt::ShortcutFocusReason);
-    }
+    common::panel::ShowFindPane(common::frame::FindPort<common::frame::IFWindowPanes>(parent()));
 }
 
 QByteArray CZanPntGridView::GetPointNameText() const {

@@ -12,6 +12,7 @@
 
 #include "core/ifcommand.h"
 #include "core/zan/zandatakinds.h"
+#include "gui/common/view/datawindowcommands.h"
 #include "gui/common/view/pntgridview.h"
 #include "gui/zan/view/grid/zangridviewfuncs.h"
 #include "util/resultcodes.h"
@@ -25,7 +26,7 @@ class CZanPntGridView : public ZanGridViewFuncs<common::view::CPntGridView> {
 public:
     // The point window's toolbar commands.
     enum Command {
-        kFindCommand = 32869,
+        kFindCommand = common::view::kFind,
         kTeachPulseCommand = 32870,
         kTeachMmCommand = 32871,
         kTraceCommand = 32967,

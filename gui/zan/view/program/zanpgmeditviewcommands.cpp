@@ -4,6 +4,7 @@
 #include "gui/common/frame/framemessages.h"
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/frame/windowports.h"
+#include "gui/common/panel/find/findpane.h"
 #include "gui/zan/view/program/pgmtext.h"
 #include "gui/zan/view/program/zanpgmeditview.h"
 
@@ -79,16 +80,8 @@ void CZanPgmEditView::CreateZanCommands() {
             action.setEnabled(enabled);
         },
         true);
-    table.Add(cmd::kFind, tr("Find"), [this] {
-        common::frame::IFWindowPanes* panes = WindowPanes();
-        QDockWidget* find =
-            panes ? panes->PaneOf(common::frame::IFWindowPanes::kFindPane) : nullptr;
-        if (!find)
-            return;
-        find->show();
-        find->raise();
-        find->setFocus();
-    });
+    table.Add(common::view::kFind, tr("Find"),
+              [this] { common::panel::ShowFindPane(WindowPanes()); });
     table.Add(
         cmd::kFunctionSelector, tr("Function Selector"),
         [this] {
