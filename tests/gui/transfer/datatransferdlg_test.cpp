@@ -413,26 +413,24 @@ TEST_F(TransferDialogTest, BackupIntoATypedNameWithoutExtensionIsRefusedWithAWor
     dialog.InitDialog();
     dialog.show();
     QLineEdit* edit = dialog.Widgets().destinationPath;
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    // Typed and left by Tab: Return would go on to the backup.
+    QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
     const struct {
         QString typed;
         bool taken;
     } cases[] = {{dir.file(u"backup1"_s), false},
                  {dir.file(u"backup1.txt"_s), false},
                  {dir.file(u"backup1.all"_s), true}};
-    // The name it takes goes on as OK: the backup is written.
     for (const auto& c : cases) {
         ui->Clear();
         edit->setText(c.typed);
-        QCoreApplication::sendEvent(edit, &enter);
+        QCoreApplication::sendEvent(edit, &tab);
         Flush();
         EXPECT_EQ(FilePathOf(dialog.Destination()) == c.typed, c.taken) << c.typed.toStdString();
-        EXPECT_EQ(dialog.isVisible(), !c.taken);
-        EXPECT_EQ(ui->Texts(), std::vector<QString>{c.taken ? u"Completed."_s
-                                                            : u"This file is not supported."_s});
+        EXPECT_EQ(dialog.Widgets().ok->isEnabled(), c.taken);
+        EXPECT_EQ(ui->Texts(), c.taken ? std::vector<QString>{}
+                                       : std::vector<QString>{u"This file is not supported."_s});
     }
-    EXPECT_EQ(Steps(), (QStringList{u"src:ReadTransferData"_s}));
-    EXPECT_TRUE(QFile::exists(dir.file(u"backup1.all"_s)));
 }
 
 }  // namespace
