@@ -15,6 +15,7 @@
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +37,20 @@
 namespace {
 
 using testsupport::LayoutFaults;
+
+// A tree of `width` with `name` under an expanded branch, its column as
+// wide as its widest name.
+QTreeWidget* NameTree(QWidget& parent, const QString& name, int width) {
+    auto* tree = new QTreeWidget(&parent);
+    tree->setHeaderHidden(true);
+    auto* branch = new QTreeWidgetItem(tree, {QStringLiteral("Program")});
+    new QTreeWidgetItem(branch, {name});
+    branch->setExpanded(true);
+    tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tree->header()->setStretchLastSection(false);
+    tree->setFixedSize(width, 100);
+    return tree;
+}
 
 TEST(LayoutCheck, FindsEachKindOfCutOffTextOverlapAndScrollBar) {
     const QString longText = QStringLiteral("General-purpose output number one");
@@ -116,15 +131,18 @@ TEST(LayoutCheck, FindsEachKindOfCutOffTextOverlapAndScrollBar) {
          true},
         {"a cut tree item",
          [&](QWidget& w) {
-             auto* tree = new QTreeWidget(&w);
-             tree->setHeaderHidden(true);
-             auto* branch = new QTreeWidgetItem(tree, {QStringLiteral("Program")});
-             new QTreeWidgetItem(branch, {longText});
-             branch->setExpanded(true);
+             QTreeWidget* tree = NameTree(w, longText, 200);
+             tree->header()->setSectionResizeMode(QHeaderView::Interactive);
              tree->setColumnWidth(0, 80);
-             tree->setFixedSize(200, 100);
              return tree;
          },
+         true},
+        {"a tree whose names fit its view",
+         [](QWidget& w) { return NameTree(w, QStringLiteral("MAIN"), 200); }, false},
+        // Its column holds the name whole, but the view shows the column
+        // only in part: the name is cut by the view's edge, and a scroll
+        // bar across shows the rest.
+        {"a tree name wider than its view", [&](QWidget& w) { return NameTree(w, longText, 120); },
          true},
         {"overlapping labels",
          [](QWidget& w) {

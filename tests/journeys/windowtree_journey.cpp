@@ -1,14 +1,19 @@
 // The window tree of a controller window, as the user works its programs:
-// opening, clicking, renaming, deleting and choosing the main program.
+// opening, clicking, renaming, deleting and choosing the main program; and
+// its pane, which opens wide enough for every name in each language.
 
 #include "tests/support/journey.h"
+#include "tests/support/journeylanguages.h"
+#include "tests/support/journeywindows.h"
 #include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QDockWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 
 namespace {
 
@@ -81,8 +86,8 @@ TEST(WindowTree, F2RenamesDeleteAsksOnceAndTheMainProgramIsSet) {
     // The program commands among the cyclic monitor's queries.
     QList<QByteArray> sent;
     for (const QByteArray& line : fake.lines().mid(opened)) {
-        for (const char* command : {"@?PGN", "@MAINPG", "@!READ DIR", "@REN", "@?MAINPG", "@?PGM$",
-                                    "@ERA"}) {
+        for (const char* command :
+             {"@?PGN", "@MAINPG", "@!READ DIR", "@REN", "@?MAINPG", "@?PGM$", "@ERA"}) {
             if (line.startsWith(command))
                 sent << line;
         }
@@ -92,5 +97,56 @@ TEST(WindowTree, F2RenamesDeleteAsksOnceAndTheMainProgramIsSet) {
                                        "@?PGM$(2)", "@ERA <PLACE>", "@!READ DIR"}));
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{"Are you sure you want to delete?"});
 }
+
+// The window tree's pane as a window opens: every name shows whole, with
+// no scroll bar across, in the window of a whole-data file opened offline
+// and in a connected controller's window.
+enum class TreeWindow { kDataFile, kController };
+
+class WindowTreeWidth : public ::testing::TestWithParam<std::tuple<TreeWindow, int>> {};
+
+TEST_P(WindowTreeWidth, ThePaneOpensWideEnoughForEveryName) {
+    const auto [kind, language] = GetParam();
+    Journey journey(language);
+    if (kind == TreeWindow::kController)
+        journey.AddEthernetController("Line1", kMainAndPick);
+    ASSERT_TRUE(journey.Start());
+    QMainWindow* window = nullptr;
+    if (kind == TreeWindow::kDataFile) {
+        const QString path = testsupport::FileBeside(journey, "cell.all");
+        ASSERT_TRUE(testsupport::WriteFileBytes(
+            path,
+            "[PNT]\r\nP1=  100.000  200.000  300.000    0.000    0.000    0.000 0 0 0\r\n"
+            "[END]\r\n"));
+        window = testsupport::OpenDataFile(journey, path);
+    } else {
+        window = journey.OpenController("Line1");
+    }
+    ASSERT_TRUE(window);
+    auto* tree = testsupport::Find<QAbstractItemView>(window, "WindowTreeCtrl");
+    ASSERT_TRUE(tree);
+    QWidget* pane = tree->parentWidget();
+    while (pane && !qobject_cast<QDockWidget*>(pane))
+        pane = pane->parentWidget();
+    ASSERT_TRUE(pane);
+
+    EXPECT_EQ(testsupport::LayoutFaults(pane), QStringList{});
+    EXPECT_FALSE(tree->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
+// "DataFile_English", "Controller_Japanese", ...
+std::string WindowAndLanguage(const ::testing::TestParamInfo<std::tuple<TreeWindow, int>>& info) {
+    const TreeWindow kind = std::get<0>(info.param);
+    const ::testing::TestParamInfo<int> language(std::get<1>(info.param), info.index);
+    return std::string(kind == TreeWindow::kDataFile ? "DataFile_" : "Controller_") +
+           testsupport::LanguageName(language);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowTreeWidth,
+                         ::testing::Combine(::testing::Values(TreeWindow::kDataFile,
+                                                              TreeWindow::kController),
+                                            testsupport::AllLanguages()),
+                         WindowAndLanguage);
 
 }  // namespace

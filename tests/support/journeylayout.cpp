@@ -366,6 +366,12 @@ private:
             return;
         const QRect shown = view->viewport()->rect();
         const auto* tree = qobject_cast<const QTreeView*>(view);
+        // A tree's names are read in the width its view shows: a name that
+        // reaches past the view's edge is cut there, or read only by
+        // scrolling across, whatever the width of its column.
+        const int names = !tree                       ? -1
+                          : tree->treePosition() >= 0 ? tree->treePosition()
+                                                      : tree->header()->logicalIndex(0);
         int checked = 0;
         std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
             for (int row = 0; row < model->rowCount(parent) && checked < 5000; ++row) {
@@ -373,11 +379,20 @@ private:
                     const QModelIndex index = model->index(row, column, parent);
                     ++checked;
                     const QRect rect = view->visualRect(index);
-                    if (!rect.isValid() || !rect.intersects(shown))
-                        continue;
                     if (tree && tree->isFirstColumnSpanned(row, parent) && column > 0)
                         continue;
-                    CheckCell(view, index, rect);
+                    if (column == names) {
+                        if (rect.isValid() && rect.bottom() >= shown.top() &&
+                            rect.top() <= shown.bottom()) {
+                            const int left = rect.left() + tree->header()->offset();
+                            CheckCell(view, index, rect,
+                                      std::min(rect.width(), shown.width() - left));
+                        }
+                        continue;
+                    }
+                    if (!rect.isValid() || !rect.intersects(shown))
+                        continue;
+                    CheckCell(view, index, rect, rect.width());
                 }
                 const QModelIndex first = model->index(row, 0, parent);
                 if (tree && tree->isExpanded(first))
@@ -387,7 +402,9 @@ private:
         walk(view->rootIndex());
     }
 
-    void CheckCell(const QAbstractItemView* view, const QModelIndex& index, const QRect& rect) {
+    // `has` is the width the cell's text can be seen in.
+    void CheckCell(const QAbstractItemView* view, const QModelIndex& index, const QRect& rect,
+                   int has) {
         const QString text = index.data(Qt::DisplayRole).toString();
         if (text.isEmpty() || view->indexWidget(index))
             return;
@@ -410,8 +427,8 @@ private:
             needs = delegate->sizeHint(option, index).width();
         }
         // Multi-line cells wrap where the view wraps them.
-        if (needs > rect.width() && !text.contains(u'\n'))
-            Fault(view, text, needs, rect.width());
+        if (needs > has && !text.contains(u'\n'))
+            Fault(view, text, needs, has);
     }
 
     void CheckGroupBox(const QGroupBox* box) {

@@ -9,11 +9,13 @@
 // spin box, read-only line edit, tab, header section, group box title or
 // dock title whose text does not fit its place (cut off or elided); a word
 // of a word-wrapped label wider than the label; a cell of a table, tree or
-// list whose text does not fit its column; a visible child widget that
-// reaches outside its visible parent (except inside a scroll area, whose
-// viewport scrolls); two visible siblings over each other (but for a stack's
-// pages and a widget over its own frame); a scroll area whose page needs a
-// scroll bar; and a window that is larger than its screen or off it.
+// list whose text does not fit its column; a name in a tree that does not
+// fit the width its view shows (cut by the view's edge, or seen only by
+// scrolling across); a visible child widget that reaches outside its
+// visible parent (except inside a scroll area, whose viewport scrolls); two
+// visible siblings over each other (but for a stack's pages and a widget
+// over its own frame); a scroll area whose page needs a scroll bar; and a
+// window that is larger than its screen or off it.
 
 #include <QStringList>
 

@@ -1,6 +1,8 @@
 #include "gui/common/tree/qvtreectrl.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 namespace gui::common::tree {
@@ -95,6 +97,13 @@ void CQvTreeCtrl::EditLabel(TreeItem* item) {
     const QModelIndex index = m_model->IndexOf(item);
     if (index.isValid())
         edit(index);
+}
+
+int CQvTreeCtrl::NamesWidth() const {
+    const int column = treePosition() >= 0 ? treePosition() : header()->logicalIndex(0);
+    const int scrollBar =
+        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    return sizeHintForColumn(column) + 2 * frameWidth() + scrollBar;
 }
 
 bool CQvTreeCtrl::IsItemValid(TreeItem*) {

@@ -37,6 +37,9 @@ public:
     void SelectItem(TreeItem* item);
     // Starts editing the item's label.
     void EditLabel(TreeItem* item);
+    // The width that shows the name of every expanded row whole, indented
+    // by its depth, with the frame and room for a scroll bar down the side.
+    int NamesWidth() const;
 
     // What a derived tree decides for its own items; the base accepts.
     virtual bool IsItemValid(TreeItem* item);

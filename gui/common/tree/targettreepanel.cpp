@@ -7,6 +7,9 @@
 #include "util/logmng.h"
 
 #include <QKeyEvent>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace gui::common::tree {
 
@@ -23,6 +26,14 @@ CTargetTreePanel::CTargetTreePanel(frame::IFDataHost* window,
 }
 
 CTargetTreePanel::~CTargetTreePanel() = default;
+
+QSize CTargetTreePanel::sizeHint() const {
+    QSize hint = CQvnDockablePane::sizeHint();
+    const int frame =
+        isFloating() ? 2 * style()->pixelMetric(QStyle::PM_DockWidgetFrameWidth, nullptr, this) : 0;
+    hint.setWidth(std::max(hint.width(), m_tree->NamesWidth() + frame));
+    return hint;
+}
 
 TargetTreeFacts CTargetTreePanel::CollectFacts() const {
     TargetTreeFacts facts;

@@ -28,6 +28,10 @@ public:
 
     CTargetTreeCtrl* TreeCtrl() const { return m_tree; }
 
+    // The initial size, as wide as the tree's names need once it is filled:
+    // docked at that width, the pane shows each name whole.
+    QSize sizeHint() const override;
+
     // Builds the whole tree again: node icons, the root with the controller's
     // name and the categories the window offers, then the program list.
     void RebuildTree();

@@ -159,7 +159,7 @@ bool CRuz2TargetFrame::CreateWindowTreePane() {
     tree->setWindowIcon(common::ImageIcon(common::tree::TreeImagePath(common::tree::image::kRoot)));
     tree->SetInitialSize(QSize(kTreeWidth, kTreeWidth));
     AddPane(kWindowTreePane, tree, kWindowTreeId, Qt::LeftDockWidgetArea);
-    resizeDocks({tree}, {kTreeWidth}, Qt::Horizontal);
+    resizeDocks({tree}, {tree->sizeHint().width()}, Qt::Horizontal);
     return true;
 }
 

@@ -359,7 +359,7 @@ bool CZanTargetFrame::CreateWindowTreePane() {
     auto* tree = new tree::CZanTargetTreePane(this, GetTargetDoc());
     tree->SetInitialSize(kPlainPaneSize);
     AddPane(kWindowTreePane, tree, pane::kWindowTree, Qt::LeftDockWidgetArea);
-    resizeDocks({tree}, {kPlainPaneSize.width()}, Qt::Horizontal);
+    resizeDocks({tree}, {tree->sizeHint().width()}, Qt::Horizontal);
     return true;
 }
 
