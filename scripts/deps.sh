@@ -14,6 +14,9 @@ packages=(
   # the journeys measure Japanese and Chinese texts in real fonts: without a
   # Chinese one, the simplified characters would be measured as empty boxes
   fonts-ipafont-gothic fonts-wqy-microhei
+  # the X server tests run the program under an X server with a window
+  # manager of their own, and read the frames from the server
+  xvfb openbox libxcb1-dev
 )
 
 missing=()

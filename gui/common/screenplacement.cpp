@@ -1,10 +1,15 @@
 #include "gui/common/screenplacement.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
+#include <QStyle>
+#include <QToolBar>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
+#include <map>
 
 namespace gui::common {
 namespace {
@@ -43,6 +48,10 @@ QRect PlaceOnScreens(const QRect& stored, const QMargins& frame) {
 QMargins WindowFrame(const QWidget* window) {
     if (!window || !window->isVisible())
         return {};
+    // The window system's own account: the widget's copy can lag behind a
+    // window manager that framed the window where it stood.
+    if (const QWindow* handle = window->windowHandle())
+        return handle->frameMargins();
     const QRect outer = window->frameGeometry();
     const QRect inner = window->geometry();
     return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
@@ -59,9 +68,33 @@ QRect StoredPlace(const QWidget& window) {
 void RestorePlace(QWidget& window, const QRect& place, const QMargins& frame) {
     const QPoint inset(frame.left(), frame.top());
     const QRect inner = PlaceOnScreens(place.translated(inset), frame);
+    // A window created but not shown yet has no frame the toolkit knows of:
+    // its move() would put the inside at the frame's corner, and the window
+    // manager the title bar above it. Its inside is placed instead.
+    if (window.testAttribute(Qt::WA_WState_Created) && !window.isVisible()) {
+        window.setGeometry(inner);
+        return;
+    }
     window.resize(inner.size());
-    // A window's move() places its frame.
+    // Otherwise move() places the frame: the toolkit knows it, or places
+    // the frame itself once the window is created.
     window.move(inner.topLeft() - inset);
+}
+
+int ToolBarRowsWidth(QWidget& window) {
+    if (QLayout* layout = window.layout())
+        layout->activate();
+    std::map<int, int> rows;
+    for (const QToolBar* bar : window.findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
+        if (bar->isHidden() || bar->isFloating())
+            continue;
+        const int spacing = bar->style()->pixelMetric(QStyle::PM_ToolBarItemSpacing, nullptr, bar);
+        rows[bar->geometry().top()] += bar->sizeHint().width() + spacing;
+    }
+    int widest = 0;
+    for (const auto& [top, width] : rows)
+        widest = std::max(widest, width);
+    return widest;
 }
 
 }  // namespace gui::common

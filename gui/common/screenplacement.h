@@ -1,7 +1,8 @@
 #pragma once
 
 // Where a window opens again at the place it was left: the screens it was
-// left on may be gone (a second monitor unplugged, a smaller display).
+// left on may be gone (a second monitor unplugged, a smaller display); and
+// how wide a window must open to show every button of its tool bars.
 
 #include <QMargins>
 #include <QRect>
@@ -27,7 +28,13 @@ QMargins WindowFrame(const QWidget* window);
 // at the screen's top keeps the title bar on the screen.
 QRect StoredPlace(const QWidget& window);
 // Puts `window` at `place` (as StoredPlace() gives it), whole on the
-// screens there are with `frame` around it.
+// screens there are with `frame` around it (for a window created but not
+// yet shown, the frame it will have: the window manager frames its inside
+// where it stands).
 void RestorePlace(QWidget& window, const QRect& place, const QMargins& frame = {});
+
+// The width the shown tool bars of `window`'s top rows need side by side,
+// laid out at the window's present size (a row is the bars at one height).
+int ToolBarRowsWidth(QWidget& window);
 
 }  // namespace gui::common

@@ -14,6 +14,7 @@
 #include "gui/common/dlg/connect/serialsettingsdlg.h"
 #include "gui/common/dlg/connect/targetpropertydlg.h"
 #include "gui/common/file/projectinifile.h"
+#include "gui/common/screenplacement.h"
 #include "gui/common/tree/producertreectrl.h"
 #include "gui/common/widget/ipaddressedit.h"
 #include "tests/gui/frame/zanopening.h"
@@ -499,6 +500,50 @@ TEST_P(NewWindowPlaces, ANewControllerWindowOpensCascadedWithEveryToolBarButtonS
         EXPECT_EQ(testsupport::HiddenToolBarButtons(
                       window->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)),
                   QStringList{});
+    }
+    EXPECT_EQ(MessageTexts(journey), QStringList{});
+}
+
+// A new window cascaded from one the user moved towards the screen's far
+// corner: a step from it, made smaller to stay whole on the screen, though
+// never narrower than its tool bars; back at the screen's top-left corner
+// when even that does not fit there.
+TEST_P(NewWindowPlaces, ANewWindowCascadedNearTheScreensEdgeIsMadeSmallerOrStartsAtTheTop) {
+    Journey journey(GetParam());
+    const QStringList names{QStringLiteral("Line1"), QStringLiteral("Line2"),
+                            QStringLiteral("Line3")};
+    for (const QString& name : names)
+        journey.AddEthernetController(name);
+    ASSERT_TRUE(journey.Start());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const int step = gui::common::tree::ProjectOperations::kCascadeStep;
+    struct Case {
+        QPoint moved;     // where the user drags the last window's frame
+        QPoint cascaded;  // where the next one's frame opens
+    };
+    const Case cases[] = {
+        {{100, 100}, {100 + step, 100 + step}},
+        {{screen.right() - 300, screen.bottom() - 300}, screen.topLeft()},
+    };
+    QMainWindow* last = journey.OpenController(names[0]);
+    ASSERT_TRUE(last);
+    const QSize firstSize = last->size();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        last->move(cases[i].moved);
+        QMainWindow* next = journey.OpenController(names[i + 1]);
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->frameGeometry().topLeft(), cases[i].cascaded);
+        EXPECT_TRUE(screen.contains(next->frameGeometry()));
+        EXPECT_EQ(testsupport::HiddenToolBarButtons(
+                      next->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)),
+                  QStringList{});
+        // Made smaller only as far as the screen's edges run through it.
+        const QSize room = QSize(screen.right() + 1 - cases[i].cascaded.x(),
+                                 screen.bottom() + 1 - cases[i].cascaded.y())
+                               .shrunkBy(gui::common::WindowFrame(next));
+        EXPECT_EQ(next->size(), firstSize.boundedTo(room));
+        last = next;
     }
     EXPECT_EQ(MessageTexts(journey), QStringList{});
 }

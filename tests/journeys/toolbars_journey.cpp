@@ -1,5 +1,6 @@
 // A controller window's toolbars as the user customises them: a button
-// hidden stays hidden over a restart, and Reset brings it back.
+// hidden stays hidden over a restart, and Reset brings it back. A program
+// window's toolbars at the size it opens at.
 
 #include "core/conn/ifconnectioninfo.h"
 #include "core/iftargetdoc.h"
@@ -7,11 +8,13 @@
 #include "gui/common/file/projectinifile.h"
 #include "gui/common/frame/framecommands.h"
 #include "gui/common/frame/paneids.h"
+#include "gui/common/frame/targetchildframe.h"
 #include "gui/common/frame/targetframe.h"
 #include "gui/common/frame/windowtreecaptions.h"
 #include "tests/gui/frame/zanopening.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
+#include "tests/support/journeyprogram.h"
 #include "tests/support/journeywindows.h"
 #include "tests/support/portholder.h"
 #include "tests/support/waituntil.h"
@@ -144,6 +147,32 @@ TEST_P(Customisation, AButtonHiddenStaysHiddenAfterARestartAndResetBringsItBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Customisation, testsupport::BothLanguages(),
+                         testsupport::LanguageName);
+
+// A program opened from the window tree shows every button of its two tool
+// bars at the size its window opens at, the window whole inside the data
+// windows' area, in each language.
+class ProgramWindowToolBars : public ::testing::TestWithParam<int> {};
+
+TEST_P(ProgramWindowToolBars, AProgramWindowOpensWideEnoughForEveryButtonOfItsToolBars) {
+    Journey journey(GetParam());
+    testsupport::FakeController& fake =
+        journey.AddEthernetController(QStringLiteral("Line1"), "1,,,100,10,m,,MAIN\r");
+    ASSERT_TRUE(journey.Start());
+    const testsupport::program::ProgramWindow program =
+        testsupport::program::OpenMain(journey, fake, "A=1\rHALT\r");
+    ASSERT_TRUE(program.frame);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return program.frame->isVisible(); }));
+
+    EXPECT_EQ(testsupport::HiddenToolBarButtons(program.frame->ToolBars()), QStringList{});
+    EXPECT_EQ(testsupport::LayoutFaults(program.frame), QStringList{});
+    const QWidget* area = program.frame->mdiArea()->viewport();
+    EXPECT_TRUE(area->rect().contains(program.frame->geometry()))
+        << program.frame->geometry().width() << " in " << area->width();
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ProgramWindowToolBars, testsupport::AllLanguages(),
                          testsupport::LanguageName);
 
 }  // namespace

@@ -1,6 +1,8 @@
 // main() of every test program: an application object (so that posted
 // window messages and the message pump work as in the program), and the
 // per-user folders pointed at a temporary folder that lives for the run.
+// The X server tests' main (tests/xserver) first starts their own X server
+// and window manager.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,12 @@
 
 #include <csignal>
 #include <cstdlib>
+
+#ifdef ARMDECK_TEST_XSERVER
+#include "tests/xserver/xsession.h"
+
+#include <iostream>
+#endif
 
 #ifdef ARMDECK_TEST_GUI
 #include <QApplication>
@@ -27,7 +35,8 @@ int main(int argc, char** argv) {
     QTemporaryDir home;
     if (!home.isValid())
         return 2;
-    for (const char* var : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"}) {
+    for (const char* var :
+         {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"}) {
         const QByteArray dir = (home.path() + '/' + var).toLocal8Bit();
         QDir().mkpath(QString::fromLocal8Bit(dir));
         ::setenv(var, dir.constData(), 1);
@@ -36,6 +45,18 @@ int main(int argc, char** argv) {
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (!std::getenv("QT_QPA_PLATFORM"))
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+#ifdef ARMDECK_TEST_XSERVER
+    // The tests run under an X server and a window manager of their own,
+    // on the screen the journeys have; listing them needs neither.
+    testsupport::XSession xsession;
+    if (!GTEST_FLAG_GET(list_tests)) {
+        QString error;
+        if (!xsession.Start(QSize(1920, 1080), error)) {
+            std::cerr << error.toStdString() << '\n';
+            return 2;
+        }
+    }
+#endif
 
     TestApplication app(argc, argv);
     return RUN_ALL_TESTS();

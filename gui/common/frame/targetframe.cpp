@@ -14,6 +14,7 @@
 #include "gui/common/frame/toolbarlayout.h"
 #include "gui/common/frame/windowtreeops.h"
 #include "gui/common/messageids.h"
+#include "gui/common/screenplacement.h"
 #include "gui/common/windowdisposal.h"
 #include "util/logmng.h"
 #include "util/settingsstoreinfile.h"
@@ -29,6 +30,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace gui::common::frame {
 
 namespace {
@@ -37,6 +40,21 @@ namespace {
 // may refuse).
 constexpr CTargetFrame::Pane kClosingPanes[] = {CTargetFrame::kDIPane, CTargetFrame::kDOPane,
                                                 CTargetFrame::kSIPane, CTargetFrame::kSOPane};
+
+// A data window opened narrower than its tool bars is widened to show every
+// button, as far as `room` allows, and moved left as far as it must to stay
+// inside it.
+void WidenForToolBars(CTargetChildFrame& child, const QSize& room) {
+    if (child.isMaximized() || child.isMinimized())
+        return;
+    const int frameWidth = child.width() - child.Inner()->width();
+    const int width =
+        std::min(ToolBarRowsWidth(*child.Inner()) + frameWidth, std::max(room.width(), 0));
+    if (width <= child.width())
+        return;
+    const int x = std::max(0, std::min(child.x(), room.width() - width));
+    child.setGeometry(x, child.y(), width, child.height());
+}
 
 }  // namespace
 
@@ -145,6 +163,7 @@ void CTargetFrame::AddChildFrame(CTargetChildFrame* child) {
     child->setWindowIcon(windowIcon());
     m_mdiArea->addSubWindow(child);
     child->show();
+    WidenForToolBars(*child, m_mdiArea->viewport()->size());
 }
 
 void CTargetFrame::EnableClose(bool enable) {

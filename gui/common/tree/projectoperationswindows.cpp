@@ -26,16 +26,12 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QEvent>
-#include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
-#include <QStyle>
-#include <QToolBar>
 
 #include <algorithm>
 
 #include <cerrno>
-#include <map>
 
 namespace gui::common::tree {
 
@@ -100,28 +96,17 @@ bool HasOwnPlace(const QRect& stored) {
     return !stored.isEmpty() && stored != DefaultRectangle();
 }
 
-// The width the shown tool bars of `window`'s top rows need side by side,
-// laid out at the window's present size (a row is the bars at one height).
-int ToolBarRowsWidth(QWidget& window) {
-    if (QLayout* layout = window.layout())
-        layout->activate();
-    std::map<int, int> rows;
-    for (const QToolBar* bar : window.findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
-        if (bar->isHidden() || bar->isFloating())
-            continue;
-        const int spacing = bar->style()->pixelMetric(QStyle::PM_ToolBarItemSpacing, nullptr, bar);
-        rows[bar->geometry().top()] += bar->sizeHint().width() + spacing;
-    }
-    int widest = 0;
-    for (const auto& [top, width] : rows)
-        widest = std::max(widest, width);
-    return widest;
-}
+// The sizes of a window without a place of its own: the one it opens at
+// (`first`: the size it asks for, at least the default and wide enough for
+// every button of its tool bars, within the screen less room to cascade a
+// few windows from it), and the least it may be made to fit on the screen
+// where it is cascaded (as wide as its tool bars, as high as it must be).
+struct OpeningSizes {
+    QSize first;
+    QSize least;
+};
 
-// The size a window without a place of its own opens at: the size it asks
-// for, at least the default and wide enough for every button of its tool
-// bars, within the screen less room to cascade a few windows from it.
-QSize FirstSize(QWidget& window, const QMargins& frame) {
+OpeningSizes FirstSizes(QWidget& window, const QMargins& frame) {
     window.resize(DefaultRectangle().size());
     QSize size = window.sizeHint().expandedTo(DefaultRectangle().size());
     const int barsWidth = ToolBarRowsWidth(window);
@@ -133,7 +118,8 @@ QSize FirstSize(QWidget& window, const QMargins& frame) {
         size.setWidth(std::max(size.width(), barsWidth));
         size = size.boundedTo(room);
     }
-    return size;
+    const QSize least(barsWidth, window.minimumSizeHint().height());
+    return {size, least.boundedTo(size)};
 }
 
 // The panes at the window's sides at the width they ask for: the workspace
@@ -155,22 +141,28 @@ void GiveSidePanesTheirWidth(QWidget& window) {
     main->resizeDocks(panes, widths, Qt::Horizontal);
 }
 
-// Where the frame of a window of `size` goes, cascaded from `last`'s; back
-// at the screen's top-left corner when it would run off the screen there.
-QPoint CascadedFrom(const QWidget& last, const QSize& size, const QMargins& frame) {
+// The place (as StoredPlace() gives it) of a window of `sizes` cascaded
+// from `last`: its frame a step right of and below last's, the window made
+// smaller where its frame would run off the screen there, though no smaller
+// than the least; back at the screen's top-left corner when even that does
+// not fit.
+QRect CascadedFrom(const QWidget& last, const OpeningSizes& sizes, const QMargins& frame) {
     const QPoint step(ProjectOperations::kCascadeStep, ProjectOperations::kCascadeStep);
     const QPoint lastCorner = StoredPlace(last).topLeft();
     QPoint corner = lastCorner + step;
     const QScreen* screen = last.screen();
     if (!screen)
-        return corner;
+        return QRect(corner, sizes.first);
     const QRect room = screen->availableGeometry();
-    const QSize outer = size.grownBy(frame);
-    if (!room.contains(QRect(corner, outer)))
-        corner = room.topLeft();
+    const QSize fits =
+        QSize(room.right() + 1 - corner.x(), room.bottom() + 1 - corner.y()).shrunkBy(frame);
+    if (room.contains(corner) && fits.width() >= sizes.least.width() &&
+        fits.height() >= sizes.least.height())
+        return QRect(corner, sizes.first.boundedTo(fits));
+    corner = room.topLeft();
     if (corner == lastCorner)
         corner += step;
-    return corner;
+    return QRect(corner, sizes.first);
 }
 
 }  // namespace
@@ -272,11 +264,13 @@ QWidget* ProjectOperations::OpenTargetWindow(const std::shared_ptr<core::IFTarge
     if (ownPlace) {
         RestorePlace(*window, stored, border);
     } else {
-        const QSize size = FirstSize(*window, border);
-        window->resize(size);
+        const OpeningSizes sizes = FirstSizes(*window, border);
+        const QWidget* last = LastOpenedWindow(window);
+        const QRect place = last ? CascadedFrom(*last, sizes, border) : QRect({}, sizes.first);
+        window->resize(place.size());
         GiveSidePanesTheirWidth(*window);
-        if (const QWidget* last = LastOpenedWindow(window))
-            window->move(CascadedFrom(*last, size, border));
+        if (last)
+            RestorePlace(*window, place, border);
     }
     m_lastOpened = window.data();
     side->SetProjectWindow(ProjectWindow());
