@@ -89,7 +89,8 @@ if [ "$what" = address ] || [ "$what" = all ]; then
   mkdir -p "$logs"
   while read -r fault function message; do
     planted="$logs/plantedfaults.$fault.report"
-    env "${address_env[@]}" "$folder/tests/addresscheck/plantedfaults" "$fault" >"$planted" 2>&1 || true
+    # Aborted as planted: the shell's notice of it is not printed.
+    { env "${address_env[@]}" "$folder/tests/addresscheck/plantedfaults" "$fault" >"$planted" 2>&1; } 2>/dev/null || true
     if ! grep -qF "$message" "$planted"; then
       echo "plantedfaults $fault: NOT reported: the options or suppressions hide faults of ours"
       cat "$planted"
