@@ -369,7 +369,11 @@ private:
         // A tree's names are read in the width its view shows: a name that
         // reaches past the view's edge is cut there, or read only by
         // scrolling across, whatever the width of its column.
-        const int names = !tree                       ? -1
+        // A tree that says its long texts are read by scrolling across
+        // (the "scrollsAcross" property: a catalogue of code forms) is
+        // checked cell by cell as other views are.
+        const bool scrollsAcross = view->property("scrollsAcross").toBool();
+        const int names = !tree || scrollsAcross      ? -1
                           : tree->treePosition() >= 0 ? tree->treePosition()
                                                       : tree->header()->logicalIndex(0);
         int checked = 0;

@@ -117,6 +117,7 @@ CCategorizedDlg::CCategorizedDlg(QWidget* parent) : QWidget(parent), m_tree(new 
     m_tree->setObjectName(QStringLiteral("functionTree"));
     m_tree->setHeaderHidden(true);
     // Long forms scroll sideways instead of being cut short.
+    m_tree->setProperty("scrollsAcross", true);
     m_tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_tree->header()->setStretchLastSection(false);
     m_tree->setRootIsDecorated(true);
