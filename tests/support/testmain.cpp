@@ -47,11 +47,13 @@ int main(int argc, char** argv) {
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
 #ifdef ARMDECK_TEST_XSERVER
     // The tests run under an X server and a window manager of their own,
-    // on the screen the journeys have; listing them needs neither.
+    // listing them needs neither.
     testsupport::XSession xsession;
     if (!GTEST_FLAG_GET(list_tests)) {
         QString error;
-        if (!xsession.Start(QSize(1920, 1080), error)) {
+        // Smaller than the journeys' screen: a controller window there
+        // leaves its data windows less room than a tool bar may need.
+        if (!xsession.Start(QSize(1600, 1000), error)) {
             std::cerr << error.toStdString() << '\n';
             return 2;
         }

@@ -3,10 +3,13 @@
 // read from the server where the window manager put them, not taken from
 // the program.
 
+#include "gui/common/frame/targetchildframe.h"
 #include "gui/common/screenplacement.h"
 #include "gui/common/tree/projectoperations.h"
 #include "tests/gui/frame/zanopening.h"
 #include "tests/support/journey.h"
+#include "tests/support/journeylanguages.h"
+#include "tests/support/journeyprogram.h"
 #include "tests/support/journeywindows.h"
 #include "tests/support/waituntil.h"
 #include "tests/xserver/xsession.h"
@@ -130,5 +133,32 @@ TEST(WindowPlaces, WindowsOpenedAfterARestartComeBackWithTheirFramesWhereTheyWer
     EXPECT_EQ(Text(after.first), Text(before.first));
     EXPECT_EQ(Text(after.second), Text(before.second));
 }
+
+// A program opened from the window tree of a new controller window shows
+// every button of its tool bars at the size it opens at, in each language:
+// the window's side panes keep to the widths they ask for once it shows,
+// and the data windows' area between them holds the program's tool bars.
+class ProgramWindowToolBars : public ::testing::TestWithParam<int> {};
+
+TEST_P(ProgramWindowToolBars, AProgramWindowShowsEveryButtonOfItsToolBars) {
+    Journey journey(GetParam());
+    testsupport::FakeController& fake =
+        journey.AddEthernetController(QStringLiteral("Line1"), "1,,,100,10,m,,MAIN\r");
+    ASSERT_TRUE(journey.Start());
+    const XFrames server;
+    ASSERT_TRUE(server.IsConnected());
+    const testsupport::program::ProgramWindow program =
+        testsupport::program::OpenMain(journey, fake, "A=1\rHALT\r");
+    ASSERT_TRUE(program.frame);
+    QMainWindow* window = journey.ControllerWindow(QStringLiteral("Line1"));
+    ASSERT_FALSE(SettledFrame(server, *window).isEmpty());
+
+    EXPECT_EQ(testsupport::HiddenToolBarButtons(program.frame->ToolBars()), QStringList{});
+    EXPECT_EQ(testsupport::LayoutFaults(window), QStringList{});
+    EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ProgramWindowToolBars, testsupport::AllLanguages(),
+                         testsupport::LanguageName);
 
 }  // namespace

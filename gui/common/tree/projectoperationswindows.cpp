@@ -30,6 +30,8 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include <cerrno>
 
@@ -124,20 +126,26 @@ OpeningSizes FirstSizes(QWidget& window, const QMargins& frame) {
 
 // The panes at the window's sides at the width they ask for: the workspace
 // between them, which asks for most of the screen, takes what is left.
+// Panes stacked in one column (one side, one left edge) share its width:
+// the widest asks for it.
 void GiveSidePanesTheirWidth(QWidget& window) {
     auto* main = qobject_cast<QMainWindow*>(&window);
     if (!main)
         return;
+    std::map<std::pair<int, int>, int> columns;
     QList<QDockWidget*> panes;
-    QList<int> widths;
     for (QDockWidget* pane : main->findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
         const Qt::DockWidgetArea area = main->dockWidgetArea(pane);
         if (pane->isHidden() || pane->isFloating() ||
             (area != Qt::LeftDockWidgetArea && area != Qt::RightDockWidgetArea))
             continue;
         panes << pane;
-        widths << pane->sizeHint().width();
+        int& width = columns[{int(area), pane->geometry().left()}];
+        width = std::max(width, pane->sizeHint().width());
     }
+    QList<int> widths;
+    for (QDockWidget* pane : panes)
+        widths << columns[{int(main->dockWidgetArea(pane)), pane->geometry().left()}];
     main->resizeDocks(panes, widths, Qt::Horizontal);
 }
 
@@ -278,6 +286,11 @@ QWidget* ProjectOperations::OpenTargetWindow(const std::shared_ptr<core::IFTarge
         window->showMaximized();
     else
         window->showNormal();
+    // Shown, the window lays its panes out anew and hands its room out
+    // among them: the side panes go back to the widths they ask for, and
+    // the data windows' area takes the rest.
+    if (!ownPlace)
+        GiveSidePanesTheirWidth(*window);
     window->raise();
     window->activateWindow();
     platform::PostMessage(window, frame::msg::kStartMonitoring, 0, 0);
