@@ -28,6 +28,9 @@
 #include <QEvent>
 #include <QMainWindow>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 #include <map>
@@ -124,6 +127,24 @@ OpeningSizes FirstSizes(QWidget& window, const QMargins& frame) {
     return {size, least.boundedTo(size)};
 }
 
+// The width `pane` asks for: its size hint, and where a page of it scrolls
+// down, room for the page beside the scroll bar, so that it never has to
+// scroll across as well.
+int AskedWidth(const QDockWidget& pane) {
+    int width = pane.sizeHint().width();
+    for (const QScrollArea* area : pane.findChildren<QScrollArea*>()) {
+        const QWidget* page = area->widget();
+        if (!page || area->isHidden() || area->widgetResizable() == false)
+            continue;
+        const int scrollBar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                         area->verticalScrollBar());
+        const int around = pane.width() - area->width() + 2 * area->frameWidth();
+        width = std::max(width, page->minimumSizeHint().expandedTo(page->minimumSize()).width() +
+                                    scrollBar + around);
+    }
+    return width;
+}
+
 // The panes at the window's sides at the width they ask for: the workspace
 // between them, which asks for most of the screen, takes what is left.
 // Panes stacked in one column (one side, one left edge) share its width:
@@ -141,7 +162,7 @@ void GiveSidePanesTheirWidth(QWidget& window) {
             continue;
         panes << pane;
         int& width = columns[{int(area), pane->geometry().left()}];
-        width = std::max(width, pane->sizeHint().width());
+        width = std::max(width, AskedWidth(*pane));
     }
     QList<int> widths;
     for (QDockWidget* pane : panes)
