@@ -134,7 +134,7 @@ int AskedWidth(const QDockWidget& pane) {
     int width = pane.sizeHint().width();
     for (const QScrollArea* area : pane.findChildren<QScrollArea*>()) {
         const QWidget* page = area->widget();
-        if (!page || area->isHidden() || area->widgetResizable() == false)
+        if (!page || area->isHidden() || !area->widgetResizable())
             continue;
         const int scrollBar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
                                                          area->verticalScrollBar());
