@@ -685,6 +685,52 @@ TEST(Copy, OneControllerCopiedToAnotherFromTheProjectWindow) {
     EXPECT_TRUE(testsupport::WaitUntil([&] { return !destination.hasClient(); }));
 }
 
+// OK clicked again while the destination is still connecting (its probe
+// not yet answered) starts nothing more: one connection, one probe, one
+// question, one copy.
+TEST(Copy, ASecondClickOnOkWhileTheDestinationConnectsStartsNothingMore) {
+    Journey journey;
+    FakeController& source = journey.AddEthernetController(kLine1, kMainProgram);
+    FakeController& destination = journey.AddEthernetController(kLine2);
+    ASSERT_TRUE(journey.Start());
+
+    ExpectBackupReads(source);
+    source.Expect("@!READ ALL", "BEGIN\r[PGM]\rNAME=MAIN\rHALT\r[PNT]\r[END]\rEND\r");
+    // The probe is answered by hand, once OK has been clicked again.
+    destination.Expect("", "");
+    op::ExpectWrite(destination, "@WRITE PGM", {"NAME=MAIN", "HALT"});
+    op::ExpectWrite(destination, "@WRITE PNT", {kReadPoint});
+    destination.Expect("@?PGN(\"MAIN\")", "1\rOK\r");
+    bool clickedAgain = false;
+    DriveTransfer(journey, [&](CDataTransferDlg& dialog) {
+        testsupport::Click(dialog.Widgets().connect);
+        ASSERT_TRUE(testsupport::WaitUntil(
+            [&] { return dialog.Widgets().tree->topLevelItemCount() == 2; }));
+        // Looks in on the connect's waits until the probe has arrived; then
+        // OK is clicked again and the probe answered.
+        QTimer again;
+        QObject::connect(&again, &QTimer::timeout, &dialog, [&] {
+            if (destination.lines().isEmpty())
+                return;
+            again.stop();
+            clickedAgain = testsupport::Click(dialog.Widgets().ok);
+            destination.Send("NG=0.1\r");
+        });
+        again.start(5);
+        ClickOk(dialog);
+    });
+    journey.Boxes().Answer(Shown(kDialog, "Do overwrite?"), QMessageBox::Yes);
+    journey.Boxes().Answer(Shown(kDialog, "Completed."), QMessageBox::Ok);
+    ASSERT_TRUE(ChooseInProjectWindow(journey, gui::app::cmd::kDataTransfer));
+
+    EXPECT_TRUE(clickedAgain);
+    EXPECT_EQ(destination.clients(), 1);
+    EXPECT_EQ(MessageTexts(journey), (QStringList{"Do overwrite?", "Completed."}));
+    EXPECT_EQ(SentButPolls(destination, 0),
+              (QList<QByteArray>{"", "@WRITE PGM", "NAME=MAIN", "HALT", "", "@WRITE PNT",
+                                 kReadPoint, "", "@?PGN(\"MAIN\")"}));
+}
+
 // All Check and All Uncheck wait for something to check: greyed while the
 // source controller is not connected and lists nothing (a click does
 // nothing), working once Connect has listed its data.

@@ -173,7 +173,7 @@ void CDataTransferDlg::BuildControls() {
     connect(ui.connect, &QPushButton::clicked, this, [this] { OnConnect(); });
     connect(ui.allCheck, &QPushButton::clicked, this, [this] { OnAllCheck(); });
     connect(ui.allUncheck, &QPushButton::clicked, this, [this] { OnAllUncheck(); });
-    connect(ui.ok, &QPushButton::clicked, this, [this] { OnOK(); });
+    connect(ui.ok, &QPushButton::clicked, this, [this] { RunOK(); });
     connect(ui.cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
     connect(ui.tree, &CDataTransferTree::ChecksChanged, this,
             &CDataTransferDlg::PostUpdateOkButton);
@@ -187,8 +187,9 @@ bool CDataTransferDlg::eventFilter(QObject* watched, QEvent* event) {
     if ((source || watched == m_ui.destinationPath) && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            // A held key starts one transfer, not one for each repeat.
-            if (!key->isAutoRepeat())
+            // A held key starts one transfer, not one for each repeat; a
+            // path typed while one runs is not taken.
+            if (!key->isAutoRepeat() && !m_okRunning)
                 OnReturnInPath(source);
             return true;
         }
@@ -240,7 +241,8 @@ void CDataTransferDlg::PostUpdateOkButton() {
 
 void CDataTransferDlg::OnUpdateOkButton() {
     m_updatePosted = false;
-    m_ui.ok->setEnabled(m_source && m_destination && m_ui.tree->AnyItemChecked());
+    m_ui.ok->setEnabled(!m_okRunning && m_source && m_destination &&
+                        m_ui.tree->AnyItemChecked());
     EnableCheckButtons();
 }
 
@@ -346,6 +348,21 @@ void CDataTransferDlg::RebuildTree() {
     core::CTags tags;
     source->DataManager()->GetTags(tags);
     m_ui.tree->SetRows(ListTransferRows(tags));
+    OnUpdateOkButton();
+}
+
+void CDataTransferDlg::RunOK() {
+    // The connect and the transfer wait with events pumped: a second click
+    // meanwhile would start a second connect and transfer inside the first.
+    if (m_okRunning)
+        return;
+    const QPointer<CDataTransferDlg> self(this);
+    m_okRunning = true;
+    m_ui.ok->setEnabled(false);
+    OnOK();
+    if (!self)
+        return;
+    m_okRunning = false;
     OnUpdateOkButton();
 }
 

@@ -123,6 +123,8 @@ protected:
 
 private:
     void BuildControls();
+    // OK's click: OnOK, once at a time, with OK greyed while it runs.
+    void RunOK();
     // Connects a document behind the "Connecting..." box; its result.
     int ConnectShowingProgress(core::IFTargetDoc& document);
     // The selection, the read and the write of a transfer; its result.
@@ -138,6 +140,7 @@ private:
     bool m_initialised = false;
     bool m_updatePosted = false;
     bool m_transferred = false;
+    bool m_okRunning = false;
 };
 
 }  // namespace gui::common::dlg::transfer
