@@ -1,7 +1,8 @@
 // Data moved between controllers and files as a user moves it: a controller
 // backed up to a file from its window, a file restored into it (all of it,
 // or its points only), one controller copied to another from the project
-// window's Data Transfer; Return in a path field transferring as OK does;
+// window's Data Transfer, once however often OK is clicked while it
+// connects; Return in a path field transferring as OK does;
 // a transfer cancelled midway and a write the
 // controller refuses, each told to the user with nothing left looking
 // complete. The dialogs pass the layout check in each language.
