@@ -2,7 +2,8 @@
 // backed up to a file from its window, a file restored into it (all of it,
 // or its points only), one controller copied to another from the project
 // window's Data Transfer, once however often OK is clicked while it
-// connects; Return in a path field transferring as OK does;
+// connects, and not at all once Cancel is; Return in a path field
+// transferring as OK does;
 // a transfer cancelled midway and a write the
 // controller refuses, each told to the user with nothing left looking
 // complete. The dialogs pass the layout check in each language.
@@ -730,6 +731,46 @@ TEST(Copy, ASecondClickOnOkWhileTheDestinationConnectsStartsNothingMore) {
     EXPECT_EQ(SentButPolls(destination, 0),
               (QList<QByteArray>{"", "@WRITE PGM", "NAME=MAIN", "HALT", "", "@WRITE PNT",
                                  kReadPoint, "", "@?PGN(\"MAIN\")"}));
+}
+
+// Cancel clicked while the destination is still connecting ends the
+// dialog there: nothing is asked, read or written once the probe is
+// answered, and the destination is let go.
+TEST(Copy, CancelWhileTheDestinationConnectsCopiesNothing) {
+    Journey journey;
+    FakeController& source = journey.AddEthernetController(kLine1, kMainProgram);
+    FakeController& destination = journey.AddEthernetController(kLine2);
+    ASSERT_TRUE(journey.Start());
+
+    source.Expect("@!READ TAG", kTags);
+    // The probe is answered by hand, once Cancel has been clicked.
+    destination.Expect("", "");
+    bool cancelled = false;
+    bool closed = false;
+    DriveTransfer(journey, [&](CDataTransferDlg& dialog) {
+        testsupport::Click(dialog.Widgets().connect);
+        ASSERT_TRUE(testsupport::WaitUntil(
+            [&] { return dialog.Widgets().tree->topLevelItemCount() == 2; }));
+        QTimer cancel;
+        QObject::connect(&cancel, &QTimer::timeout, &dialog, [&] {
+            if (destination.lines().isEmpty())
+                return;
+            cancel.stop();
+            cancelled = testsupport::Click(dialog.Widgets().cancel);
+            destination.Send("NG=0.1\r");
+        });
+        cancel.start(5);
+        ClickOk(dialog);
+        closed = !dialog.isVisible();
+    });
+    ASSERT_TRUE(ChooseInProjectWindow(journey, gui::app::cmd::kDataTransfer));
+
+    EXPECT_TRUE(cancelled);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(MessageTexts(journey), QStringList{});
+    EXPECT_EQ(SentButPolls(source, 0), (QList<QByteArray>{"", "@!READ TAG"}));
+    EXPECT_EQ(SentButPolls(destination, 0), QList<QByteArray>{""});
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return !destination.hasClient(); }));
 }
 
 // All Check and All Uncheck wait for something to check: greyed while the

@@ -392,13 +392,19 @@ void CDataTransferDlg::OnOK() {
     // Both documents live until the end, whatever the windows do meanwhile.
     const auto source = m_source;
     const auto destination = m_destination;
+    const QPointer<CDataTransferDlg> self(this);
     ConnectGuard guard(destination);
-    if (!IsDataFile(*destination) &&
-        !guard.Connect([this](core::IFTargetDoc& d) { return ConnectShowingProgress(d); })) {
+    const bool connected =
+        IsDataFile(*destination) ||
+        guard.Connect([this](core::IFTargetDoc& d) { return ConnectShowingProgress(d); });
+    // Cancel clicked while the destination connected has ended the dialog:
+    // nothing more is asked or moved.
+    if (!self || !isVisible())
+        return;
+    if (!connected) {
         Message(this, tr("Failed to connect."), QMessageBox::Ok, QMessageBox::Warning);
         return;
     }
-    const QPointer<CDataTransferDlg> self(this);
     CommandWaitScope wait(this, source, tr("Please wait..."), QString(), true);
     if (IsController(*destination)) {
         if (Message(this, tr("Do overwrite?"), QMessageBox::Yes | QMessageBox::No,
