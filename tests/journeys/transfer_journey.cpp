@@ -687,6 +687,30 @@ TEST(Copy, OneControllerCopiedToAnotherFromTheProjectWindow) {
     EXPECT_TRUE(testsupport::WaitUntil([&] { return !destination.hasClient(); }));
 }
 
+// Connects the source, then clicks OK; while the destination's probe
+// waits unanswered (the connect pumping events meanwhile), clicks `button`
+// and then answers the probe. Whether that click was made.
+bool ClickWhileTheDestinationConnects(CDataTransferDlg& dialog, FakeController& destination,
+                                      QPushButton* button) {
+    testsupport::Click(dialog.Widgets().connect);
+    if (!testsupport::WaitUntil([&] { return dialog.Widgets().tree->topLevelItemCount() == 2; })) {
+        ADD_FAILURE() << "the source lists nothing";
+        return false;
+    }
+    bool clicked = false;
+    QTimer meanwhile;
+    QObject::connect(&meanwhile, &QTimer::timeout, &dialog, [&] {
+        if (destination.lines().isEmpty())
+            return;
+        meanwhile.stop();
+        clicked = testsupport::Click(button);
+        destination.Send("NG=0.1\r");
+    });
+    meanwhile.start(5);
+    ClickOk(dialog);
+    return clicked;
+}
+
 // OK clicked again while the destination is still connecting (its probe
 // not yet answered) starts nothing more: one connection, one probe, one
 // question, one copy.
@@ -705,21 +729,7 @@ TEST(Copy, ASecondClickOnOkWhileTheDestinationConnectsStartsNothingMore) {
     destination.Expect("@?PGN(\"MAIN\")", "1\rOK\r");
     bool clickedAgain = false;
     DriveTransfer(journey, [&](CDataTransferDlg& dialog) {
-        testsupport::Click(dialog.Widgets().connect);
-        ASSERT_TRUE(testsupport::WaitUntil(
-            [&] { return dialog.Widgets().tree->topLevelItemCount() == 2; }));
-        // Looks in on the connect's waits until the probe has arrived; then
-        // OK is clicked again and the probe answered.
-        QTimer again;
-        QObject::connect(&again, &QTimer::timeout, &dialog, [&] {
-            if (destination.lines().isEmpty())
-                return;
-            again.stop();
-            clickedAgain = testsupport::Click(dialog.Widgets().ok);
-            destination.Send("NG=0.1\r");
-        });
-        again.start(5);
-        ClickOk(dialog);
+        clickedAgain = ClickWhileTheDestinationConnects(dialog, destination, dialog.Widgets().ok);
     });
     journey.Boxes().Answer(Shown(kDialog, "Do overwrite?"), QMessageBox::Yes);
     journey.Boxes().Answer(Shown(kDialog, "Completed."), QMessageBox::Ok);
@@ -748,19 +758,7 @@ TEST(Copy, CancelWhileTheDestinationConnectsCopiesNothing) {
     bool cancelled = false;
     bool closed = false;
     DriveTransfer(journey, [&](CDataTransferDlg& dialog) {
-        testsupport::Click(dialog.Widgets().connect);
-        ASSERT_TRUE(testsupport::WaitUntil(
-            [&] { return dialog.Widgets().tree->topLevelItemCount() == 2; }));
-        QTimer cancel;
-        QObject::connect(&cancel, &QTimer::timeout, &dialog, [&] {
-            if (destination.lines().isEmpty())
-                return;
-            cancel.stop();
-            cancelled = testsupport::Click(dialog.Widgets().cancel);
-            destination.Send("NG=0.1\r");
-        });
-        cancel.start(5);
-        ClickOk(dialog);
+        cancelled = ClickWhileTheDestinationConnects(dialog, destination, dialog.Widgets().cancel);
         closed = !dialog.isVisible();
     });
     ASSERT_TRUE(ChooseInProjectWindow(journey, gui::app::cmd::kDataTransfer));
