@@ -647,19 +647,32 @@ INSTANTIATE_TEST_SUITE_P(Files, LostDuringBackup,
                              return std::string(info.param.name);
                          });
 
+// The reads and writes of MAIN and the points copied from `source` to
+// `destination`, whose connect's probe gets `probeReply` (empty: answered
+// by hand).
+void ExpectCopy(FakeController& source, FakeController& destination,
+                const QByteArray& probeReply) {
+    ExpectBackupReads(source);
+    source.Expect("@!READ ALL", "BEGIN\r[PGM]\rNAME=MAIN\rHALT\r[PNT]\r[END]\rEND\r");
+    // The connect's probe comes before the writes' empty lines.
+    destination.Expect("", probeReply);
+    op::ExpectWrite(destination, "@WRITE PGM", {"NAME=MAIN", "HALT"});
+    op::ExpectWrite(destination, "@WRITE PNT", {kReadPoint});
+    destination.Expect("@?PGN(\"MAIN\")", "1\rOK\r");
+}
+
+// What the destination of that copy receives, its probe first.
+const QList<QByteArray> kCopyWrites{"",     "@WRITE PGM", "NAME=MAIN", "HALT",
+                                    "",     "@WRITE PNT", kReadPoint,  "",
+                                    "@?PGN(\"MAIN\")"};
+
 TEST(Copy, OneControllerCopiedToAnotherFromTheProjectWindow) {
     Journey journey;
     FakeController& source = journey.AddEthernetController(kLine1, kMainProgram);
     FakeController& destination = journey.AddEthernetController(kLine2);
     ASSERT_TRUE(journey.Start());
 
-    ExpectBackupReads(source);
-    source.Expect("@!READ ALL", "BEGIN\r[PGM]\rNAME=MAIN\rHALT\r[PNT]\r[END]\rEND\r");
-    // The connect's probe comes before the writes' empty lines.
-    destination.Expect("", "NG=0.1\r");
-    op::ExpectWrite(destination, "@WRITE PGM", {"NAME=MAIN", "HALT"});
-    op::ExpectWrite(destination, "@WRITE PNT", {kReadPoint});
-    destination.Expect("@?PGN(\"MAIN\")", "1\rOK\r");
+    ExpectCopy(source, destination, "NG=0.1\r");
     QString from;
     QString to;
     DriveTransfer(journey, [&](CDataTransferDlg& dialog) {
@@ -679,9 +692,7 @@ TEST(Copy, OneControllerCopiedToAnotherFromTheProjectWindow) {
     EXPECT_EQ(to, kLine2);
     EXPECT_EQ(SentButPolls(source, 0),
               (QList<QByteArray>{"", "@!READ TAG", "@!READ ALL", "@!READ <MAIN>", "@!READ PNT"}));
-    EXPECT_EQ(SentButPolls(destination, 0),
-              (QList<QByteArray>{"", "@WRITE PGM", "NAME=MAIN", "HALT", "", "@WRITE PNT",
-                                 kReadPoint, "", "@?PGN(\"MAIN\")"}));
+    EXPECT_EQ(SentButPolls(destination, 0), kCopyWrites);
     // Both are let go again once the copy has ended.
     EXPECT_TRUE(testsupport::WaitUntil([&] { return !source.hasClient(); }));
     EXPECT_TRUE(testsupport::WaitUntil([&] { return !destination.hasClient(); }));
@@ -720,13 +731,8 @@ TEST(Copy, ASecondClickOnOkWhileTheDestinationConnectsStartsNothingMore) {
     FakeController& destination = journey.AddEthernetController(kLine2);
     ASSERT_TRUE(journey.Start());
 
-    ExpectBackupReads(source);
-    source.Expect("@!READ ALL", "BEGIN\r[PGM]\rNAME=MAIN\rHALT\r[PNT]\r[END]\rEND\r");
     // The probe is answered by hand, once OK has been clicked again.
-    destination.Expect("", "");
-    op::ExpectWrite(destination, "@WRITE PGM", {"NAME=MAIN", "HALT"});
-    op::ExpectWrite(destination, "@WRITE PNT", {kReadPoint});
-    destination.Expect("@?PGN(\"MAIN\")", "1\rOK\r");
+    ExpectCopy(source, destination, "");
     bool clickedAgain = false;
     DriveTransfer(journey, [&](CDataTransferDlg& dialog) {
         clickedAgain = ClickWhileTheDestinationConnects(dialog, destination, dialog.Widgets().ok);
@@ -738,9 +744,7 @@ TEST(Copy, ASecondClickOnOkWhileTheDestinationConnectsStartsNothingMore) {
     EXPECT_TRUE(clickedAgain);
     EXPECT_EQ(destination.clients(), 1);
     EXPECT_EQ(MessageTexts(journey), (QStringList{"Do overwrite?", "Completed."}));
-    EXPECT_EQ(SentButPolls(destination, 0),
-              (QList<QByteArray>{"", "@WRITE PGM", "NAME=MAIN", "HALT", "", "@WRITE PNT",
-                                 kReadPoint, "", "@?PGN(\"MAIN\")"}));
+    EXPECT_EQ(SentButPolls(destination, 0), kCopyWrites);
 }
 
 // Cancel clicked while the destination is still connecting ends the

@@ -153,20 +153,24 @@ void GiveSidePanesTheirWidth(QWidget& window) {
     auto* main = qobject_cast<QMainWindow*>(&window);
     if (!main)
         return;
-    std::map<std::pair<int, int>, int> columns;
+    using Column = std::pair<int, int>;
+    std::map<Column, int> columns;
     QList<QDockWidget*> panes;
+    QList<Column> paneColumns;
     for (QDockWidget* pane : main->findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
         const Qt::DockWidgetArea area = main->dockWidgetArea(pane);
         if (pane->isHidden() || pane->isFloating() ||
             (area != Qt::LeftDockWidgetArea && area != Qt::RightDockWidgetArea))
             continue;
+        const Column column{int(area), pane->geometry().left()};
         panes << pane;
-        int& width = columns[{int(area), pane->geometry().left()}];
+        paneColumns << column;
+        int& width = columns[column];
         width = std::max(width, AskedWidth(*pane));
     }
     QList<int> widths;
-    for (QDockWidget* pane : panes)
-        widths << columns[{int(main->dockWidgetArea(pane)), pane->geometry().left()}];
+    for (const Column& column : paneColumns)
+        widths << columns[column];
     main->resizeDocks(panes, widths, Qt::Horizontal);
 }
 
