@@ -6,6 +6,7 @@
 
 #include "gui/app/singleinstance.h"
 #include "gui/common/file/projectinifile.h"
+#include "gui/common/screenplacement.h"
 #include "gui/common/uiservices.h"
 
 #include <QObject>
@@ -120,6 +121,8 @@ private:
 
     Options m_options;
     SingleInstance m_instance;
+    // Every window the program shows opens whole on the screen.
+    common::WindowsOnScreen m_windowsOnScreen;
     int m_languageId = 0;
     int m_startExitCode = 0;
     int m_iconSize = 16;

@@ -1,7 +1,9 @@
 #include "gui/app/producerview.h"
 
 #include "gui/common/messageids.h"
+#include "gui/common/screenplacement.h"
 #include "gui/common/tree/producertreectrl.h"
+#include "gui/common/windowarrangement.h"
 #include "util/logmng.h"
 
 #include <QScreen>
@@ -56,22 +58,15 @@ platform::LRESULT CProducerView::OnTargetMessage(std::uint32_t message,
 }
 
 void CProducerView::TileTargetWindows() {
-    std::vector<QWidget*> windows;
+    QList<QWidget*> windows;
     for (QWidget* window : m_tree->Model().CollectTargetWindows()) {
         if (window->isEnabled())
-            windows.push_back(window);
+            windows << window;
     }
-    if (windows.empty())
+    const QScreen* screen = window()->screen();
+    if (windows.empty() || !screen)
         return;
-    QScreen* screen = window()->screen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const int count = static_cast<int>(windows.size());
-    const int width = area.width() / count;
-    for (int i = 0; i < count; ++i) {
-        QWidget* window = windows[static_cast<size_t>(i)];
-        window->showNormal();
-        window->setGeometry(area.left() + i * width, area.top(), width, area.height());
-    }
+    common::TileWindows(windows, screen->availableGeometry(), common::WindowFrame(window()));
 }
 
 }  // namespace gui::app

@@ -1,7 +1,10 @@
 #include "gui/common/screenplacement.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QToolBar>
@@ -17,6 +20,50 @@ namespace {
 qint64 Area(const QRect& rect) {
     return rect.isEmpty() ? 0 : qint64(rect.width()) * rect.height();
 }
+
+// Set on a window once it has shown: it is watched on its first show only,
+// so that a window the user moved partly off the screen stays there.
+constexpr char kWatchedProperty[] = "armdeckKeptOnScreen";
+
+// Puts `window` whole on the screens with the frame the window system drew
+// around it; nothing while it has none (no window manager, or the offscreen
+// platform) or when it is not in the normal state.
+void KeepFrameOnScreens(QWidget& window) {
+    if (!window.isVisible() ||
+        (window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QMargins frame = WindowFrame(&window);
+    if (frame.isNull())
+        return;
+    const QRect place = StoredPlace(window);
+    const QRect inner = place.translated(frame.left(), frame.top());
+    if (PlaceOnScreens(inner, frame) != inner)
+        RestorePlace(window, place, frame);
+}
+
+// Waits on the native window of one top-level window for its first
+// exposure, when the window manager has framed it, then keeps its frame on
+// the screens and ends.
+class FramedWatch : public QObject {
+public:
+    explicit FramedWatch(QWidget& window) : QObject(&window), m_window(&window) {
+        window.windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && m_window && m_window->windowHandle() == watched &&
+            m_window->windowHandle()->isExposed()) {
+            watched->removeEventFilter(this);
+            KeepFrameOnScreens(*m_window);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+};
 
 }  // namespace
 
@@ -79,6 +126,28 @@ void RestorePlace(QWidget& window, const QRect& place, const QMargins& frame) {
     // Otherwise move() places the frame: the toolkit knows it, or places
     // the frame itself once the window is created.
     window.move(inner.topLeft() - inset);
+}
+
+WindowsOnScreen::WindowsOnScreen(QObject* parent) : QObject(parent) {
+    qApp->installEventFilter(this);
+}
+
+WindowsOnScreen::~WindowsOnScreen() {
+    qApp->removeEventFilter(this);
+}
+
+bool WindowsOnScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Show || !watched->isWidgetType())
+        return false;
+    auto* window = static_cast<QWidget*>(watched);
+    // Menus, lists and tips place themselves beside what opened them.
+    if (!window->isWindow() || (window->windowFlags() & Qt::Popup) == Qt::Popup ||
+        window->windowType() == Qt::ToolTip || window->property(kWatchedProperty).toBool() ||
+        !window->windowHandle())
+        return false;
+    window->setProperty(kWatchedProperty, true);
+    new FramedWatch(*window);
+    return false;
 }
 
 int ToolBarRowsWidth(QWidget& window) {

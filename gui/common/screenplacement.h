@@ -5,6 +5,7 @@
 // how wide a window must open to show every button of its tool bars.
 
 #include <QMargins>
+#include <QObject>
 #include <QRect>
 
 class QWidget;
@@ -32,6 +33,21 @@ QRect StoredPlace(const QWidget& window);
 // yet shown, the frame it will have: the window manager frames its inside
 // where it stands).
 void RestorePlace(QWidget& window, const QRect& place, const QMargins& frame = {});
+
+// Keeps the top-level windows the program shows whole on the screens there
+// are, frame included. The window system tells a window's frame only once
+// it has framed it, after the window is shown: so the first time a window
+// shows, once it is exposed, a window whose frame runs off the screens is
+// moved onto them (RestorePlace), and made smaller where it is larger.
+// Watches every window of the application while it lives.
+class WindowsOnScreen : public QObject {
+public:
+    explicit WindowsOnScreen(QObject* parent = nullptr);
+    ~WindowsOnScreen() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
 
 // The width the shown tool bars of `window`'s top rows need side by side,
 // laid out at the window's present size (a row is the bars at one height).

@@ -91,9 +91,10 @@ TEST(WindowMenus, ArrangeCommandsAreGreyedUntilThereIsAWindowToArrange) {
                            {appcmd::kTileWindows, appcmd::kCascadeWindows}),
               (Shown{{appcmd::kTileWindows, true}, {appcmd::kCascadeWindows, true}}));
     ASSERT_TRUE(Journey::ChooseMenu(project, tile));
+    // Alone, its frame is as wide as the screen.
     EXPECT_TRUE(testsupport::WaitUntil([&] {
-        return window->geometry().width() == window->screen()->availableGeometry().width();
-    })) << window->geometry().width();
+        return window->frameGeometry().width() == window->screen()->availableGeometry().width();
+    })) << window->frameGeometry().width();
 
     // A new program's window: the controller window arranges it.
     ASSERT_TRUE(Journey::ChooseMenu(window, commands.Action(cmd::kNewProgram)));

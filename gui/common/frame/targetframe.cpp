@@ -8,6 +8,7 @@
 #include "gui/common/frame/dataviewops.h"
 #include "gui/common/frame/framecommands.h"
 #include "gui/common/frame/framemessages.h"
+#include "gui/common/frame/sidepanes.h"
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/frame/toolbarcustomizedlg.h"
 #include "gui/common/frame/toolbarfuncbase.h"
@@ -28,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
@@ -40,6 +42,11 @@ namespace {
 // may refuse).
 constexpr CTargetFrame::Pane kClosingPanes[] = {CTargetFrame::kDIPane, CTargetFrame::kDOPane,
                                                 CTargetFrame::kSIPane, CTargetFrame::kSOPane};
+
+// The least width of the data windows' area. The toolkit's own is a
+// minimised data window's; that would keep the window too wide to tile three
+// side by side on a common screen.
+constexpr int kDataAreaLeastWidth = 100;
 
 // A data window opened narrower than its tool bars is widened to show every
 // button, as far as `room` allows, and moved left as far as it must to stay
@@ -69,6 +76,7 @@ CTargetFrame::CTargetFrame(std::shared_ptr<core::IFTargetDoc> document)
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_mdiArea->setViewMode(QMdiArea::SubWindowView);
     m_mdiArea->setObjectName(QStringLiteral("DataWindows"));
+    m_mdiArea->setMinimumWidth(kDataAreaLeastWidth);
     setCentralWidget(m_mdiArea);
     setDockOptions(QMainWindow::AllowTabbedDocks | QMainWindow::AnimatedDocks);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
@@ -284,6 +292,28 @@ platform::LRESULT CTargetFrame::OnChildFrameActivated(CTargetChildFrame* child) 
     }
     m_activeView = child ? child->ActiveView() : nullptr;
     return 0;
+}
+
+void CTargetFrame::resizeEvent(QResizeEvent* event) {
+    MessageWindow::resizeEvent(event);
+    QueueSidePanesWidth();
+}
+
+void CTargetFrame::showEvent(QShowEvent* event) {
+    MessageWindow::showEvent(event);
+    QueueSidePanesWidth();
+}
+
+void CTargetFrame::QueueSidePanesWidth() {
+    if (m_sidePanesQueued)
+        return;
+    m_sidePanesQueued = true;
+    // Once the window has laid its panes out at its new size.
+    QTimer::singleShot(0, this, [this] {
+        m_sidePanesQueued = false;
+        if (isVisible())
+            GiveSidePanesTheirWidth(*this, true);
+    });
 }
 
 void CTargetFrame::closeEvent(QCloseEvent* event) {

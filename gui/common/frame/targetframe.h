@@ -260,6 +260,11 @@ protected:
 
     bool OnWindowMessage(platform::WindowMessage& message) override;
     void closeEvent(QCloseEvent* event) override;
+    // A side pane made narrower than it asks for while the window was
+    // small gets its width back, from the data windows' area, once the
+    // window has room again (larger, or opened again).
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -294,6 +299,7 @@ private:
     void RestoreToolBars();
     void SaveToolBars();
     bool IsKeyRuleEvent(QObject* watched, QEvent* event) const;
+    void QueueSidePanesWidth();
 
     int m_askedBeforeRead = 0;
     std::shared_ptr<core::IFTargetDoc> m_document;
@@ -308,6 +314,7 @@ private:
     QPointer<QWidget> m_activeView;  // the view behind the active edit target
     int m_busyCount = 0;
     bool m_closing = false;
+    bool m_sidePanesQueued = false;
     std::unique_ptr<CToolBarLayout> m_toolBarLayout;
     QPointer<QWidget> m_customizeDialog;
 };

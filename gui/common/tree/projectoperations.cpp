@@ -9,14 +9,17 @@
 #include "gui/common/file/projectinifile.h"
 #include "gui/common/frame/windowports.h"
 #include "gui/common/projectbusyguard.h"
+#include "gui/common/screenplacement.h"
 #include "gui/common/tree/qvtreectrl.h"
 #include "gui/common/uiservices.h"
+#include "gui/common/windowarrangement.h"
 #include "util/logmng.h"
 #include "util/paths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScreen>
 
 namespace gui::common::tree {
 
@@ -390,13 +393,12 @@ void ProjectOperations::CascadeTargetWindows() {
     const auto windows = m_model.CollectTargetWindows();
     if (windows.empty())
         return;
-    QPoint position(0, 0);
-    for (QWidget* window : windows) {
-        window->move(position);
-        window->raise();
-        position += QPoint(kCascadeStep, kCascadeStep);
-    }
-    windows.back()->activateWindow();
+    const QWidget* project = m_view.window();
+    const QScreen* screen = project->screen();
+    if (!screen)
+        return;
+    CascadeWindows(QList<QWidget*>(windows.begin(), windows.end()), screen->availableGeometry(),
+                   WindowFrame(project), kCascadeStep);
 }
 
 void ProjectOperations::ApplyEditorOptionsToAll() {

@@ -12,6 +12,7 @@
 #include "gui/common/commandtable.h"
 #include "gui/common/dlg/startup/startingdialog.h"
 #include "gui/common/frame/framemessages.h"
+#include "gui/common/frame/sidepanes.h"
 #include "gui/common/frame/windowports.h"
 #include "gui/common/messageids.h"
 #include "gui/common/projectbusyguard.h"
@@ -19,21 +20,18 @@
 #include "gui/common/tree/qvtreectrl.h"
 #include "gui/common/uiservices.h"
 #include "gui/common/viewsettingkeys.h"
+#include "gui/common/windowarrangement.h"
 #include "platform/message.h"
 #include "util/logmng.h"
 #include "util/resulttext.h"
 
 #include <QApplication>
-#include <QDockWidget>
 #include <QEvent>
 #include <QMainWindow>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QStyle>
 
 #include <algorithm>
-#include <map>
+#include <optional>
 #include <utility>
 
 #include <cerrno>
@@ -127,58 +125,16 @@ OpeningSizes FirstSizes(QWidget& window, const QMargins& frame) {
     return {size, least.boundedTo(size)};
 }
 
-// The width `pane` asks for: its size hint, and where a page of it scrolls
-// down, room for the page beside the scroll bar, so that it never has to
-// scroll across as well.
-int AskedWidth(const QDockWidget& pane) {
-    int width = pane.sizeHint().width();
-    for (const QScrollArea* area : pane.findChildren<QScrollArea*>()) {
-        const QWidget* page = area->widget();
-        if (!page || area->isHidden() || !area->widgetResizable())
-            continue;
-        const int scrollBar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
-                                                         area->verticalScrollBar());
-        const int around = pane.width() - area->width() + 2 * area->frameWidth();
-        width = std::max(width, page->minimumSizeHint().expandedTo(page->minimumSize()).width() +
-                                    scrollBar + around);
-    }
-    return width;
-}
-
-// The panes at the window's sides at the width they ask for: the workspace
-// between them, which asks for most of the screen, takes what is left.
-// Panes stacked in one column (one side, one left edge) share its width:
-// the widest asks for it.
-void GiveSidePanesTheirWidth(QWidget& window) {
-    auto* main = qobject_cast<QMainWindow*>(&window);
-    if (!main)
-        return;
-    using Column = std::pair<int, int>;
-    std::map<Column, int> columns;
-    QList<QDockWidget*> panes;
-    QList<Column> paneColumns;
-    for (QDockWidget* pane : main->findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
-        const Qt::DockWidgetArea area = main->dockWidgetArea(pane);
-        if (pane->isHidden() || pane->isFloating() ||
-            (area != Qt::LeftDockWidgetArea && area != Qt::RightDockWidgetArea))
-            continue;
-        const Column column{int(area), pane->geometry().left()};
-        panes << pane;
-        paneColumns << column;
-        int& width = columns[column];
-        width = std::max(width, AskedWidth(*pane));
-    }
-    QList<int> widths;
-    for (const Column& column : paneColumns)
-        widths << columns[column];
-    main->resizeDocks(panes, widths, Qt::Horizontal);
-}
-
 // The place (as StoredPlace() gives it) of a window of `sizes` cascaded
 // from `last`: its frame a step right of and below last's, the window made
 // smaller where its frame would run off the screen there, though no smaller
 // than the least; back at the screen's top-left corner when even that does
 // not fit.
+void GiveSidePanesTheirWidth(QWidget* window) {
+    if (auto* main = qobject_cast<QMainWindow*>(window))
+        frame::GiveSidePanesTheirWidth(*main);
+}
+
 QRect CascadedFrom(const QWidget& last, const OpeningSizes& sizes, const QMargins& frame) {
     const QPoint step(ProjectOperations::kCascadeStep, ProjectOperations::kCascadeStep);
     const QPoint lastCorner = StoredPlace(last).topLeft();
@@ -187,11 +143,9 @@ QRect CascadedFrom(const QWidget& last, const OpeningSizes& sizes, const QMargin
     if (!screen)
         return QRect(corner, sizes.first);
     const QRect room = screen->availableGeometry();
-    const QSize fits =
-        QSize(room.right() + 1 - corner.x(), room.bottom() + 1 - corner.y()).shrunkBy(frame);
-    if (room.contains(corner) && fits.width() >= sizes.least.width() &&
-        fits.height() >= sizes.least.height())
-        return QRect(corner, sizes.first.boundedTo(fits));
+    if (const std::optional<QRect> placed =
+            FitFromCorner(room, corner, sizes.first.grownBy(frame), sizes.least.grownBy(frame)))
+        return QRect(corner, placed->size().shrunkBy(frame));
     corner = room.topLeft();
     if (corner == lastCorner)
         corner += step;
@@ -301,7 +255,7 @@ QWidget* ProjectOperations::OpenTargetWindow(const std::shared_ptr<core::IFTarge
         const QWidget* last = LastOpenedWindow(window);
         const QRect place = last ? CascadedFrom(*last, sizes, border) : QRect({}, sizes.first);
         window->resize(place.size());
-        GiveSidePanesTheirWidth(*window);
+        GiveSidePanesTheirWidth(window);
         if (last)
             RestorePlace(*window, place, border);
     }
@@ -315,7 +269,7 @@ QWidget* ProjectOperations::OpenTargetWindow(const std::shared_ptr<core::IFTarge
     // among them: the side panes go back to the widths they ask for, and
     // the data windows' area takes the rest.
     if (!ownPlace)
-        GiveSidePanesTheirWidth(*window);
+        GiveSidePanesTheirWidth(window);
     window->raise();
     window->activateWindow();
     platform::PostMessage(window, frame::msg::kStartMonitoring, 0, 0);
