@@ -17,6 +17,8 @@ packages=(
   # the X server tests run the program under an X server with a window
   # manager of their own, and read the frames from the server
   xvfb openbox libxcb1-dev
+  # and press the mouse on the frames the window manager draws
+  libxcb-xtest0-dev
 )
 
 missing=()

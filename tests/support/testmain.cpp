@@ -51,9 +51,10 @@ int main(int argc, char** argv) {
     testsupport::XSession xsession;
     if (!GTEST_FLAG_GET(list_tests)) {
         QString error;
-        // Smaller than the journeys' screen: a controller window there
+        // The screen ARMDECK_XSERVER_SCREEN names ("1366x768", a laptop's),
+        // else one smaller than the journeys': a controller window there
         // leaves its data windows less room than a tool bar may need.
-        if (!xsession.Start(QSize(1600, 1000), error)) {
+        if (!xsession.Start(testsupport::XServerScreen(), error)) {
             std::cerr << error.toStdString() << '\n';
             return 2;
         }

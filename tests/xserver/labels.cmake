@@ -1,4 +1,6 @@
 # Read by ctest after the discovered tests of the X-server programs.
-if(xserver_windowplaces_TESTS)
-  set_tests_properties(${xserver_windowplaces_TESTS} PROPERTIES LABELS "journey;xserver")
-endif()
+foreach(list xserver_windowplaces_1600x1000_TESTS xserver_windowplaces_1366x768_TESTS)
+  if(${list})
+    set_tests_properties(${${list}} PROPERTIES LABELS "journey;xserver")
+  endif()
+endforeach()

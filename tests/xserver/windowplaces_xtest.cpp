@@ -1,8 +1,13 @@
-// Controller windows as a window manager frames them: the program runs under
-// an X server with a window manager (see xsession.h), and the frames are
-// read from the server where the window manager put them, not taken from
-// the program.
+// Windows as a window manager frames them: the program runs under an X
+// server with a window manager (see xsession.h), on a large screen and on a
+// laptop's, and the frames are read from the server where the window
+// manager put them, not taken from the program. Every way the program
+// places a top-level window by itself: the project window's first start
+// and its start from a larger screen's place, a new controller window and
+// one opened again, Tile and Cascade, and its dialogs.
 
+#include "gui/app/producerframe.h"
+#include "gui/common/commandtable.h"
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/screenplacement.h"
 #include "gui/common/tree/projectoperations.h"
@@ -13,11 +18,17 @@
 #include "tests/support/journeywindows.h"
 #include "tests/support/waituntil.h"
 #include "tests/xserver/xsession.h"
+#include "util/appinifile.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QDialog>
+#include <QDockWidget>
 #include <QMainWindow>
+#include <QScrollBar>
 #include <QString>
+#include <QToolBar>
 
 #include <string>
 
@@ -73,6 +84,74 @@ Cells OpenBoth(Journey& journey, const XFrames& server) {
     if (second)
         frames.second = SettledFrame(server, *second);
     return frames;
+}
+
+// Three controllers of a project, their windows opened one after another.
+const QStringList kCells{QStringLiteral("CellA"), QStringLiteral("CellB"), QStringLiteral("CellC")};
+
+QList<QMainWindow*> OpenCells(Journey& journey, const XFrames& server) {
+    QList<QMainWindow*> windows;
+    for (const QString& name : kCells) {
+        QMainWindow* window = journey.OpenController(name);
+        if (!window || SettledFrame(server, *window).isEmpty())
+            return {};
+        windows << window;
+    }
+    return windows;
+}
+
+// A command of the project window's menus, chosen by its access keys.
+bool ChooseInProjectWindow(Journey& journey, int command) {
+    auto* project = qobject_cast<gui::app::CProducerFrame*>(journey.ProjectWindow());
+    return project && Journey::ChooseMenu(project, project->Commands().Action(command));
+}
+
+// The frames of `windows` once each has settled where the program put it.
+QList<QRect> SettledFrames(const XFrames& server, const QList<QMainWindow*>& windows) {
+    QList<QRect> frames;
+    for (const QMainWindow* window : windows)
+        frames << SettledFrame(server, *window);
+    return frames;
+}
+
+std::string Text(const QList<QRect>& frames) {
+    std::string text;
+    for (const QRect& frame : frames)
+        text += (text.empty() ? "" : " | ") + Text(frame);
+    return text;
+}
+
+// Where two of `frames` overlap, in words; empty when none does.
+std::string Overlaps(const QList<QRect>& frames) {
+    std::string overlaps;
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        for (qsizetype j = 0; j < i; ++j) {
+            if (frames[i].intersects(frames[j]))
+                overlaps += Text(frames[j]) + " and " + Text(frames[i]) + "; ";
+        }
+    }
+    return overlaps;
+}
+
+// The buttons of `window` that show outside `screen`, by their texts.
+QStringList ButtonsOffTheScreen(const QWidget& window, const QRect& screen) {
+    QStringList off;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (!button->isVisible())
+            continue;
+        const QRect global(button->mapToGlobal(QPoint(0, 0)), button->size());
+        if (!screen.contains(global))
+            off << (button->text().isEmpty() ? button->objectName() : button->text());
+    }
+    return off;
+}
+
+// The window tree's pane of a controller window.
+QDockWidget* WindowTreePane(const QMainWindow& window) {
+    QWidget* pane = testsupport::Find<QWidget>(&window, "WindowTreeCtrl");
+    while (pane && !qobject_cast<QDockWidget*>(pane))
+        pane = pane->parentWidget();
+    return qobject_cast<QDockWidget*>(pane);
 }
 
 // Two controllers new to the project, opened one after the other: the
@@ -134,10 +213,195 @@ TEST(WindowPlaces, WindowsOpenedAfterARestartComeBackWithTheirFramesWhereTheyWer
     EXPECT_EQ(Text(after.second), Text(before.second));
 }
 
+// The project window on the program's first start, and started again from
+// the place it was left at on a larger screen: its frame whole on the
+// screen, status bar and title bar included.
+TEST(WindowPlaces, TheProjectWindowOpensWholeOnTheScreenFirstAndFromALargerScreensPlace) {
+    Journey journey;
+    journey.SetFirstStart();
+    ASSERT_TRUE(journey.Start());
+    const XFrames server;
+    ASSERT_TRUE(server.IsConnected());
+    const QRect screen = server.Screen();
+    const QRect first = SettledFrame(server, *journey.ProjectWindow());
+    EXPECT_TRUE(screen.contains(first)) << Text(first);
+
+    ASSERT_TRUE(journey.Exit());
+    // Left at a place of a 2560 x 1440 screen.
+    util::CAppIniFile& settings = util::CAppIniFile::GetInstance();
+    settings.LoadAppSettings();
+    settings.GetProducerPlacement() = {900, 300, 1500, 1400, 1};
+    ASSERT_TRUE(settings.SaveAppSettings());
+    ASSERT_TRUE(journey.Restart());
+    const QRect again = SettledFrame(server, *journey.ProjectWindow());
+    EXPECT_TRUE(screen.contains(again)) << Text(again);
+}
+
+// A controller window left at its place on a larger screen opens whole on
+// this one after a restart.
+TEST(WindowPlaces, AControllerWindowLeftOnALargerScreenOpensWholeOnThisOne) {
+    Journey journey;
+    testsupport::FakeController& fake = journey.AddEthernetController(QStringLiteral("CellA"));
+    ASSERT_TRUE(journey.Start());
+    const XFrames server;
+    ASSERT_TRUE(server.IsConnected());
+    const QRect screen = server.Screen();
+    ASSERT_TRUE(journey.OpenController(QStringLiteral("CellA")));
+    ASSERT_TRUE(journey.Exit());
+
+    // Left at a place of a 2560 x 1440 screen.
+    QList<QByteArray> project = testsupport::FileBytes(journey.ProjectPath()).split('\n');
+    const std::pair<QByteArray, QByteArray> place[] = {{"KEY_WND_LEFT=", "900"},
+                                                       {"KEY_WND_TOP=", "300"},
+                                                       {"KEY_WND_RIGHT=", "2300"},
+                                                       {"KEY_WND_BOTTOM=", "1400"}};
+    for (QByteArray& line : project) {
+        for (const auto& [key, value] : place) {
+            if (line.startsWith(key))
+                line = key + value + '\r';
+        }
+    }
+    ASSERT_TRUE(testsupport::WriteFileBytes(journey.ProjectPath(), project.join('\n')));
+    ASSERT_TRUE(journey.Restart());
+    ExpectOpeningAgain(fake);
+    const QMainWindow* window = journey.OpenController(QStringLiteral("CellA"));
+    ASSERT_TRUE(window);
+    const QRect frame = SettledFrame(server, *window);
+    EXPECT_TRUE(screen.contains(frame)) << Text(frame);
+}
+
+// Window > Tile Windows of the project window with three controller
+// windows open: each frame whole in the work area, none over another, and
+// side by side where their least widths let them.
+TEST(WindowPlaces, TileWindowsSetsEveryFrameWholeOnTheScreenWithoutOverlap) {
+    Journey journey;
+    for (const QString& name : kCells)
+        journey.AddEthernetController(name);
+    ASSERT_TRUE(journey.Start());
+    const XFrames server;
+    ASSERT_TRUE(server.IsConnected());
+    const QRect screen = server.Screen();
+    const QList<QMainWindow*> windows = OpenCells(journey, server);
+    ASSERT_EQ(windows.size(), kCells.size());
+
+    ASSERT_TRUE(ChooseInProjectWindow(journey, gui::app::cmd::kTileWindows));
+    const QList<QRect> frames = SettledFrames(server, windows);
+    for (const QRect& frame : frames)
+        EXPECT_TRUE(screen.contains(frame)) << Text(frames);
+    EXPECT_EQ(Overlaps(frames), "") << Text(frames);
+    EXPECT_EQ(frames.first().topLeft(), screen.topLeft()) << Text(frames);
+    // A large screen has room for all three side by side.
+    if (screen.width() >= 1600) {
+        for (qsizetype i = 1; i < frames.size(); ++i)
+            EXPECT_EQ(frames[i].topLeft(), QPoint(frames[i - 1].right() + 1, screen.top()))
+                << Text(frames);
+    }
+}
+
+// Window > Cascade Windows after Tile has made the windows as high as the
+// screen: the frames a step apart from the screen's corner, each whole on
+// the screen (made lower where it would run off its bottom).
+TEST(WindowPlaces, CascadeWindowsSetsEveryFrameAStepApartWholeOnTheScreen) {
+    Journey journey;
+    for (const QString& name : kCells)
+        journey.AddEthernetController(name);
+    ASSERT_TRUE(journey.Start());
+    const XFrames server;
+    ASSERT_TRUE(server.IsConnected());
+    const QRect screen = server.Screen();
+    const QList<QMainWindow*> windows = OpenCells(journey, server);
+    ASSERT_EQ(windows.size(), kCells.size());
+
+    ASSERT_TRUE(ChooseInProjectWindow(journey, gui::app::cmd::kTileWindows));
+    ASSERT_FALSE(SettledFrames(server, windows).contains(QRect()));
+    ASSERT_TRUE(ChooseInProjectWindow(journey, gui::app::cmd::kCascadeWindows));
+    const QList<QRect> frames = SettledFrames(server, windows);
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        EXPECT_TRUE(screen.contains(frames[i])) << Text(frames);
+        EXPECT_EQ(frames[i].topLeft(), screen.topLeft() + QPoint(kStep, kStep) * int(i))
+            << Text(frames);
+    }
+}
+
+// A window that Tile made narrow, then maximised by a double-click on its
+// title bar: its window tree's pane shows every name whole again, and so it
+// does when the window opens again after a restart.
+TEST(WindowPlaces, ATreePaneNarrowedByTileShowsEveryNameOnceTheWindowHasRoomAgain) {
+    Journey journey;
+    std::vector<testsupport::FakeController*> fakes;
+    for (const QString& name : kCells)
+        fakes.push_back(&journey.AddEthernetController(name));
+    ASSERT_TRUE(journey.Start());
+    const XFrames server;
+    ASSERT_TRUE(server.IsConnected());
+    const QList<QMainWindow*> windows = OpenCells(journey, server);
+    ASSERT_EQ(windows.size(), kCells.size());
+    ASSERT_TRUE(ChooseInProjectWindow(journey, gui::app::cmd::kTileWindows));
+    ASSERT_FALSE(SettledFrames(server, windows).contains(QRect()));
+
+    // A click on its status bar brings it to the front, then a double-click
+    // on its title bar.
+    QMainWindow* window = windows.first();
+    const QRect frame = server.Frame(*window);
+    const QRect inside = server.Inside(*window);
+    ASSERT_TRUE(server.Click(inside.bottomRight() - QPoint(20, 5)));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return window->isActiveWindow(); }));
+    ASSERT_TRUE(server.Click(QPoint(frame.center().x(), (frame.top() + inside.top()) / 2), 2));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return window->isMaximized(); }));
+    ASSERT_FALSE(SettledFrame(server, *window).isEmpty());
+    QDockWidget* pane = WindowTreePane(*window);
+    ASSERT_TRUE(pane);
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return testsupport::LayoutFaults(pane).isEmpty(); }))
+        << testsupport::LayoutFaults(pane).join(u'\n').toStdString();
+
+    ASSERT_TRUE(journey.Exit());
+    ASSERT_TRUE(journey.Restart());
+    ExpectOpeningAgain(*fakes.front());
+    window = journey.OpenController(kCells.first());
+    ASSERT_TRUE(window);
+    ASSERT_FALSE(SettledFrame(server, *window).isEmpty());
+    pane = WindowTreePane(*window);
+    ASSERT_TRUE(pane);
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return testsupport::LayoutFaults(pane).isEmpty(); }))
+        << testsupport::LayoutFaults(pane).join(u'\n').toStdString();
+}
+
+// The project window's dialogs open whole on the screen, every button on
+// it: Options and Data Transfer.
+TEST(WindowPlaces, TheProjectWindowsDialogsOpenWholeOnTheScreen) {
+    Journey journey;
+    journey.AddEthernetController(QStringLiteral("CellA"));
+    ASSERT_TRUE(journey.Start());
+    const XFrames server;
+    ASSERT_TRUE(server.IsConnected());
+    const QRect screen = server.Screen();
+    const struct {
+        int command;
+        const char* dialog;
+    } dialogs[] = {{gui::app::cmd::kOption, "optionDialog"},
+                   {gui::app::cmd::kDataTransfer, "DataTransferDialog"}};
+    for (const auto& dialog : dialogs) {
+        SCOPED_TRACE(dialog.dialog);
+        QRect frame;
+        QStringList off;
+        journey.Boxes().Drive(QString::fromLatin1(dialog.dialog), [&](QDialog& shown) {
+            frame = SettledFrame(server, shown);
+            off = ButtonsOffTheScreen(shown, screen);
+            testsupport::Click(testsupport::FindButton(&shown, QStringLiteral("Cancel")));
+        });
+        ASSERT_TRUE(ChooseInProjectWindow(journey, dialog.command));
+        ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
+        EXPECT_TRUE(screen.contains(frame)) << Text(frame);
+        EXPECT_EQ(off, QStringList{});
+    }
+}
+
 // A program opened from the window tree of a new controller window shows
 // every button of its tool bars at the size it opens at, in each language:
 // the window's side panes keep to the widths they ask for once it shows,
 // and the data windows' area between them holds the program's tool bars.
+// A laptop's screen has less room: a button that does not fit is behind
+// its bar's arrow, which shows on the screen.
 class ProgramWindowToolBars : public ::testing::TestWithParam<int> {};
 
 TEST_P(ProgramWindowToolBars, AProgramWindowShowsEveryButtonOfItsToolBars) {
@@ -153,7 +417,18 @@ TEST_P(ProgramWindowToolBars, AProgramWindowShowsEveryButtonOfItsToolBars) {
     QMainWindow* window = journey.ControllerWindow(QStringLiteral("Line1"));
     ASSERT_FALSE(SettledFrame(server, *window).isEmpty());
 
-    EXPECT_EQ(testsupport::HiddenToolBarButtons(program.frame->ToolBars()), QStringList{});
+    const QRect screen = server.Screen();
+    if (screen.width() >= 1600) {
+        EXPECT_EQ(testsupport::HiddenToolBarButtons(program.frame->ToolBars()).join(u','), "");
+    } else {
+        for (QToolBar* bar : program.frame->ToolBars()) {
+            if (testsupport::HiddenToolBarButtons({bar}).isEmpty())
+                continue;
+            const auto* arrow = bar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
+            ASSERT_TRUE(arrow && arrow->isVisible()) << bar->windowTitle().toStdString();
+            EXPECT_TRUE(screen.contains(QRect(arrow->mapToGlobal(QPoint(0, 0)), arrow->size())));
+        }
+    }
     EXPECT_EQ(testsupport::LayoutFaults(window), QStringList{});
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 #include <cerrno>
 #include <chrono>
@@ -110,6 +111,15 @@ xcb_window_t Root(xcb_connection_t* connection) {
 }
 
 }  // namespace
+
+QSize XServerScreen() {
+    const QList<QByteArray> size = qgetenv("ARMDECK_XSERVER_SCREEN").split('x');
+    bool wide = false;
+    bool high = false;
+    const int width = size.size() == 2 ? size[0].toInt(&wide) : 0;
+    const int height = size.size() == 2 ? size[1].toInt(&high) : 0;
+    return wide && high && width > 0 && height > 0 ? QSize(width, height) : QSize(1600, 1000);
+}
 
 XSession::~XSession() {
     Stop(m_windowManager);
@@ -264,6 +274,22 @@ QRect XFrames::Inside(const QWidget& window) const {
     if (!geometry || !corner)
         return {};
     return QRect(corner->dst_x, corner->dst_y, geometry->width, geometry->height);
+}
+
+bool XFrames::Click(QPoint at, int clicks) const {
+    const xcb_window_t root = Root(m_connection);
+    xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, int16_t(at.x()),
+                        int16_t(at.y()), 0);
+    for (int click = 0; click < clicks; ++click) {
+        xcb_test_fake_input(m_connection, XCB_BUTTON_PRESS, XCB_BUTTON_INDEX_1, XCB_CURRENT_TIME,
+                            XCB_WINDOW_NONE, 0, 0, 0);
+        xcb_test_fake_input(m_connection, XCB_BUTTON_RELEASE, XCB_BUTTON_INDEX_1, XCB_CURRENT_TIME,
+                            XCB_WINDOW_NONE, 0, 0, 0);
+    }
+    // A round trip: the server has taken every request before it answers.
+    const auto focus =
+        Own(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    return focus != nullptr;
 }
 
 }  // namespace testsupport

@@ -20,6 +20,10 @@ struct xcb_connection_t;
 
 namespace testsupport {
 
+// The screen the X server tests run on: ARMDECK_XSERVER_SCREEN as
+// "<width>x<height>", else 1600 x 1000.
+QSize XServerScreen();
+
 class XSession {
 public:
     XSession() = default;
@@ -62,6 +66,11 @@ public:
     QRect Frame(const QWidget& window) const;
     // Where the inside of `window` is on the root, as the server has it.
     QRect Inside(const QWidget& window) const;
+    // The left mouse button pressed and released `clicks` times at `at` on
+    // the root, as the user clicks whatever shows there (a frame's title bar
+    // too; two clicks are a double-click); true once the server has taken
+    // the input.
+    bool Click(QPoint at, int clicks = 1) const;
 
 private:
     xcb_connection_t* m_connection = nullptr;
