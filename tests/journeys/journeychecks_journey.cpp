@@ -258,6 +258,20 @@ TEST(LayoutCheck, AWindowLargerThanItsScreenIsAFault) {
         << LayoutFaults(&window).join(u'\n').toStdString();
 }
 
+// A dialog that fits this large screen but would not fit a laptop's.
+TEST(LayoutCheck, ADialogLargerThanALaptopsScreenIsAFault) {
+    QDialog dialog;
+    dialog.resize(900, 760);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(LayoutFaults(&dialog).filter(QStringLiteral("larger than a laptop's screen")).size(),
+              1)
+        << LayoutFaults(&dialog).join(u'\n').toStdString();
+    dialog.resize(900, 700);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return LayoutFaults(&dialog).isEmpty(); }))
+        << LayoutFaults(&dialog).join(u'\n').toStdString();
+}
+
 TEST(LayoutCheck, ADockBehindAnotherTabIsNotSeenUntilItsTabIsChosen) {
     QMainWindow window;
     window.setCentralWidget(new QWidget);

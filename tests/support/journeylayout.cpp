@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFocusFrame>
@@ -44,6 +45,11 @@
 
 namespace testsupport {
 namespace {
+
+// The largest inside of a dialog that shows whole on a laptop's 1366 x 768
+// screen once a window manager has framed it (its title bar and borders:
+// 26 pixels high and 2 wide in all, as openbox draws them).
+constexpr QSize kLaptopInside(1366 - 2, 768 - 26);
 
 // The widest line of `text` in `metrics`.
 int TextWidth(const QFontMetrics& metrics, const QString& text) {
@@ -487,11 +493,19 @@ private:
             Fault(dock, ShownText(dock->windowTitle()), needs, has);
     }
 
-    // A window opens whole on its screen.
+    // A window opens whole on its screen; a dialog would on a laptop's too.
     void CheckOnScreen(const QWidget* window) {
         const QScreen* screen = window->screen();
         if (!screen || (window->windowFlags() & Qt::Popup) == Qt::Popup)
             return;
+        if (qobject_cast<const QDialog*>(window) &&
+            (window->width() > kLaptopInside.width() || window->height() > kLaptopInside.height()))
+            faults << QStringLiteral("%1: %2x%3, larger than a laptop's screen leaves (%4x%5)")
+                          .arg(PathOf(window))
+                          .arg(window->width())
+                          .arg(window->height())
+                          .arg(kLaptopInside.width())
+                          .arg(kLaptopInside.height());
         const QRect room = screen->availableGeometry();
         const QRect frame = window->frameGeometry();
         if (!room.contains(frame))
