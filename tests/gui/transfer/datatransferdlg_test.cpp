@@ -329,7 +329,7 @@ TEST_F(TransferDialogTest, BackupIntoABrowsedNameTakesItAsAnAllFile) {
     EXPECT_TRUE(reloaded.empty());  // the backed-up controller is the source
 }
 
-TEST_F(TransferDialogTest, TypedPathsAreTakenOnLeavingOrWithEnterWhichGoesOnAsOk) {
+TEST_F(TransferDialogTest, TypedPathsAreTakenWithEnterOrOnLeavingAndEnterNeverCloses) {
     CDataTransferTargetCopyDlg dialog(nullptr, Project(), fileA);
     dialog.InitDialog();
     dialog.show();
@@ -337,10 +337,17 @@ TEST_F(TransferDialogTest, TypedPathsAreTakenOnLeavingOrWithEnterWhichGoesOnAsOk
     EXPECT_FALSE(dialog.Widgets().sourcePath->isEnabled());
     EXPECT_FALSE(dialog.Widgets().destinationController->isEnabled());
 
-    // An unsupported file is refused and stays typed; a box taking the
-    // focus does not take it again, and Enter went no further.
     QLineEdit* edit = dialog.Widgets().destinationPath;
+    edit->setText(dir.file(u"copy.pgm"_s));
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &enter);
+    ASSERT_TRUE(dialog.DestinationFileDoc());
+    EXPECT_EQ(dialog.Destination(), dialog.DestinationFileDoc());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(Steps().isEmpty());
+
+    // An unsupported file keeps the previous one and stays typed; a box
+    // taking the focus does not take it again.
     edit->setText(dir.file(u"copy.txt"_s));
     QCoreApplication::sendEvent(edit, &enter);
     EXPECT_EQ(ui->Texts(), (std::vector<QString>{u"This file is not supported."_s}));
@@ -348,8 +355,7 @@ TEST_F(TransferDialogTest, TypedPathsAreTakenOnLeavingOrWithEnterWhichGoesOnAsOk
     QCoreApplication::sendEvent(edit, &toBox);
     EXPECT_EQ(ui->Texts().size(), 1u);
     EXPECT_EQ(edit->text(), dir.file(u"copy.txt"_s));
-    EXPECT_FALSE(dialog.Destination());
-    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(FilePathOf(dialog.Destination()), dir.file(u"copy.pgm"_s));
 
     // Tab away from a typed name: it is the destination now.
     edit->setText(dir.file(u"copy2.pnt"_s));
@@ -364,45 +370,6 @@ TEST_F(TransferDialogTest, TypedPathsAreTakenOnLeavingOrWithEnterWhichGoesOnAsOk
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(ui->Texts().back(), u"This file is not supported."_s);
     EXPECT_TRUE(Steps().isEmpty());
-
-    // Enter on a name it takes goes on as OK: the copy is made there.
-    edit->setText(dir.file(u"copy.pgm"_s));
-    QCoreApplication::sendEvent(edit, &enter);
-    EXPECT_EQ(FilePathOf(dialog.Destination()), dir.file(u"copy.pgm"_s));
-    EXPECT_EQ(dialog.Destination(), dialog.DestinationFileDoc());
-    EXPECT_EQ(Steps(), (QStringList{u"new:LoadFile"_s, u"src:ComposeTransferData"_s,
-                                    u"new:WriteTransferData"_s}));
-    EXPECT_EQ(ui->Texts().back(), u"Completed."_s);
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_FALSE(dialog.isVisible());
-}
-
-// Enter in a path field that shows a side, not one to type (a dropped
-// pair), does what OK does too; with OK greyed it does nothing.
-TEST_F(TransferDialogTest, EnterInADroppedPairsPathDoesWhatOkDoes) {
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    {
-        QWidget window;
-        windows[fileB.get()] = &window;  // the destination's window is open
-        CDataTransferDragAndDrapDlg refused(nullptr, Project(), fileA, fileB);
-        refused.InitDialog();
-        refused.show();
-        Flush();
-        ASSERT_FALSE(refused.Widgets().ok->isEnabled());
-        QCoreApplication::sendEvent(refused.Widgets().sourcePath, &enter);
-        EXPECT_TRUE(refused.isVisible());
-        EXPECT_TRUE(Steps().isEmpty());
-        EXPECT_TRUE(ui->Texts().empty());
-        windows.clear();
-    }
-    CDataTransferDragAndDrapDlg dialog(nullptr, Project(), fileA, fileB);
-    dialog.InitDialog();
-    dialog.show();
-    QCoreApplication::sendEvent(dialog.Widgets().sourcePath, &enter);
-    EXPECT_EQ(Steps(), (QStringList{u"dst:LoadFile"_s, u"src:ComposeTransferData"_s,
-                                    u"dst:WriteTransferData"_s}));
-    EXPECT_EQ(ui->Texts(), (std::vector<QString>{u"Completed."_s}));
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 TEST_F(TransferDialogTest, BackupIntoATypedNameWithoutExtensionIsRefusedWithAWord) {
@@ -413,8 +380,7 @@ TEST_F(TransferDialogTest, BackupIntoATypedNameWithoutExtensionIsRefusedWithAWor
     dialog.InitDialog();
     dialog.show();
     QLineEdit* edit = dialog.Widgets().destinationPath;
-    // Typed and left by Tab: Return would go on to the backup.
-    QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     const struct {
         QString typed;
         bool taken;
@@ -424,7 +390,7 @@ TEST_F(TransferDialogTest, BackupIntoATypedNameWithoutExtensionIsRefusedWithAWor
     for (const auto& c : cases) {
         ui->Clear();
         edit->setText(c.typed);
-        QCoreApplication::sendEvent(edit, &tab);
+        QCoreApplication::sendEvent(edit, &enter);
         Flush();
         EXPECT_EQ(FilePathOf(dialog.Destination()) == c.typed, c.taken) << c.typed.toStdString();
         EXPECT_EQ(dialog.Widgets().ok->isEnabled(), c.taken);

@@ -18,7 +18,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -177,32 +176,7 @@ void CDataTransferDlg::BuildControls() {
     connect(ui.cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
     connect(ui.tree, &CDataTransferTree::ChecksChanged, this,
             &CDataTransferDlg::PostUpdateOkButton);
-    ui.sourcePath->installEventFilter(this);
-    ui.destinationPath->installEventFilter(this);
     EnableCheckButtons();
-}
-
-bool CDataTransferDlg::eventFilter(QObject* watched, QEvent* event) {
-    const bool source = watched == m_ui.sourcePath;
-    if ((source || watched == m_ui.destinationPath) && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            // A held key starts one transfer, not one for each repeat; a
-            // path typed while one runs is not taken.
-            if (!key->isAutoRepeat() && !m_okRunning)
-                OnReturnInPath(source);
-            return true;
-        }
-    }
-    return CQvDialog::eventFilter(watched, event);
-}
-
-void CDataTransferDlg::OnReturnInPath(bool /*source*/) {
-    // OK follows the sides and the checks on a queued call: what changed
-    // just before the key counts already.
-    OnUpdateOkButton();
-    // A click on a disabled OK does nothing, and so does Return.
-    m_ui.ok->click();
 }
 
 int CDataTransferDlg::DoModal() {

@@ -100,11 +100,8 @@ protected:
     // The transfer.
     virtual void OnOK();
     virtual void OnCancel();
-    // Return in a path field: what a click on OK does.
-    virtual void OnReturnInPath(bool source);
 
     void reject() override { OnCancel(); }
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Enables OK exactly when both sides are chosen and an item is checked;
     // queued, as everything that changes one of them asks for it.
@@ -120,6 +117,8 @@ protected:
     const TransferProject& Project() const { return m_project; }
     // The last OK moved every piece of data.
     bool Transferred() const { return m_transferred; }
+    // OK's transfer connects or runs now.
+    bool TransferRunning() const { return m_okRunning; }
 
 private:
     void BuildControls();
