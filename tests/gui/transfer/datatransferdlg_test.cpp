@@ -1,6 +1,6 @@
 // The transfer dialogs against two recording documents: the order of the
 // steps for each pair of sides, the reports, the single dialog, the presets
-// of the openers and the data file made on OK.
+// of the openers, the keys that close nothing and the data file made on OK.
 
 #include "gui/common/dlg/transfer/datatransfervariants.h"
 
@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -370,6 +371,38 @@ TEST_F(TransferDialogTest, TypedPathsAreTakenWithEnterOrOnLeavingAndEnterNeverCl
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(ui->Texts().back(), u"This file is not supported."_s);
     EXPECT_TRUE(Steps().isEmpty());
+}
+
+// A dropped pair has nothing to type: Return, Enter and Escape do nothing
+// wherever the focus is, on OK ready to transfer too; a click on OK
+// transfers.
+TEST_F(TransferDialogTest, KeysInADroppedPairCloseNothingAndTransferNothing) {
+    CDataTransferDragAndDrapDlg dialog(nullptr, Project(), fileA, fileB);
+    dialog.InitDialog();
+    dialog.show();
+    Flush();
+    ASSERT_TRUE(dialog.Widgets().ok->isEnabled());
+    QStringList struck;
+    for (QWidget* widget : dialog.findChildren<QWidget*>()) {
+        if (!widget->isEnabled() || !(widget->focusPolicy() & Qt::TabFocus))
+            continue;
+        struck << QString::fromLatin1(widget->metaObject()->className());
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            widget->setFocus();
+            QTest::keyClick(widget, key);
+            Flush();
+        }
+    }
+    EXPECT_TRUE(struck.contains(u"QPushButton"_s)) << struck.join(u' ').toStdString();
+    EXPECT_TRUE(struck.contains(u"QLineEdit"_s)) << struck.join(u' ').toStdString();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(Steps().isEmpty());
+    EXPECT_TRUE(ui->Texts().empty());
+
+    Ok(dialog);
+    EXPECT_EQ(Steps(), (QStringList{u"dst:LoadFile"_s, u"src:ComposeTransferData"_s,
+                                    u"dst:WriteTransferData"_s}));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 TEST_F(TransferDialogTest, BackupIntoATypedNameWithoutExtensionIsRefusedWithAWord) {

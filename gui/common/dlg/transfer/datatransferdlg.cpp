@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -149,7 +150,6 @@ void CDataTransferDlg::BuildControls() {
     ui.cancel = buttons->addButton(QDialogButtonBox::Cancel);
     ui.ok->setText(tr("OK"));
     ui.cancel->setText(tr("Cancel"));
-    ui.ok->setDefault(true);
 
     // The two sides are radio groups of their own.
     for (QGroupBox* box : {source, destination})
@@ -176,7 +176,29 @@ void CDataTransferDlg::BuildControls() {
     connect(ui.cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
     connect(ui.tree, &CDataTransferTree::ChecksChanged, this,
             &CDataTransferDlg::PostUpdateOkButton);
+    // A button acts on a click or Space only: Return struck on it is
+    // swallowed, and none is made the default for Return to press.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->installEventFilter(this);
+    }
     EnableCheckButtons();
+}
+
+bool CDataTransferDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && qobject_cast<QPushButton*>(watched)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+    }
+    return CQvDialog::eventFilter(watched, event);
+}
+
+void CDataTransferDlg::showEvent(QShowEvent* event) {
+    CQvDialog::showEvent(event);
+    // The button box has just made OK the default button; Return presses
+    // nothing here, so OK must not look as if it would.
+    m_ui.ok->setDefault(false);
 }
 
 int CDataTransferDlg::DoModal() {
