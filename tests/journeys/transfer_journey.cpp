@@ -2,11 +2,11 @@
 // backed up to a file from its window, a file restored into it (all of it,
 // or its points only), one controller copied to another from the project
 // window's Data Transfer, once however often OK is clicked while it
-// connects, and not at all once Cancel is; Return in a path field
-// transferring as OK does;
-// a transfer cancelled midway and a write the
-// controller refuses, each told to the user with nothing left looking
-// complete. The dialogs pass the layout check in each language.
+// connects, and not at all once Cancel is; Return in a path field taking
+// the path only, and Return and Escape moving nothing wherever the focus
+// is; a transfer cancelled midway and a write the controller refuses, each
+// told to the user with nothing left looking complete. The dialogs pass the
+// layout check in each language.
 
 #include "gui/app/producerframe.h"
 #include "gui/common/commandtable.h"
@@ -128,8 +128,8 @@ QStringList CheckedRows(QTreeWidget* tree) {
     return rows;
 }
 
-// A path typed into one of the dialog's path fields and taken by leaving
-// the field with `leave`: Tab takes it alone, Return goes on as OK does.
+// A path typed into one of the dialog's path fields and taken with `leave`:
+// Tab leaves the field, Return stays in it.
 void TypePath(QLineEdit* field, const QString& path, int leave = Qt::Key_Tab) {
     testsupport::TypeInto(field, path);
     testsupport::Key(leave);
@@ -333,26 +333,52 @@ INSTANTIATE_TEST_SUITE_P(
                       RestoreCase{"PointsOnly", {"Point"}, {"@WRITE PNT", kWrittenPoint, ""}}),
     [](const ::testing::TestParamInfo<RestoreCase>& info) { return std::string(info.param.name); });
 
-// Return in a transfer dialog's path field does what a click on OK does:
-// the path typed is taken and the transfer runs, in a backup (the file
-// typed), a restore (the file typed as the source) and the project
-// window's Data Transfer into a file.
+// Return in a typed path takes the path and nothing more: in a backup (the
+// file typed), a restore (the file typed as the source) and the project
+// window's Data Transfer into a file. Return and Escape struck then wherever
+// Tab takes the focus, OK ready to transfer among the stops, send nothing,
+// ask nothing and close nothing. The kinds chosen afterwards (the points
+// only) move on OK, and nothing else.
 enum class Opener { kBackup, kRestore, kDataTransfer };
 
 struct ReturnCase {
     const char* name;
     Opener opener;
-    QList<QByteArray> sent;
-    QStringList told;
+    QByteArray file;  // the typed file's bytes before; empty: none
+    QStringList askedOnReturn;
+    QStringList toldOnOk;
+    QList<QByteArray> sentOnOk;
+    QByteArray fileAfter;
 };
 
 void PrintTo(const ReturnCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+// A backup of the points only, as the file holds it.
+const QByteArray kPointsFile =
+    "[PNT]\r\nP1=1.000 2.000 3.000 0.000 0.000 0.000 0 0 0\r\n\r\n[END]\r\n";
+
+// Tab round the dialog from `field`, Return and Escape struck at every
+// other stop; true when OK was one.
+bool StrikeReturnAndEscapeAround(CDataTransferDlg& dialog, QWidget* field) {
+    const QPointer<CDataTransferDlg> guarded(&dialog);
+    bool struckOk = false;
+    for (int stop = 0; stop < 40 && guarded && guarded->isVisible(); ++stop) {
+        testsupport::Key(Qt::Key_Tab);
+        QWidget* at = QApplication::focusWidget();
+        if (!at || at == field)
+            break;
+        struckOk = struckOk || at == dialog.Widgets().ok;
+        testsupport::Key(Qt::Key_Return);
+        testsupport::Key(Qt::Key_Escape);
+    }
+    return struckOk;
+}
+
 class ReturnInAPathField : public ::testing::TestWithParam<ReturnCase> {};
 
-TEST_P(ReturnInAPathField, TakesThePathAndTransfersAsOkDoes) {
+TEST_P(ReturnInAPathField, TakesThePathOnlyAndOkMovesTheKindsChosenThen) {
     const ReturnCase& c = GetParam();
     op::Line1 line(testsupport::kEnglish, AddLine1);
     Journey& journey = line.journey;
@@ -362,20 +388,26 @@ TEST_P(ReturnInAPathField, TakesThePathAndTransfersAsOkDoes) {
     } else {
         ASSERT_TRUE(line.Open());
     }
-
     const QString path = FileBeside(journey, QStringLiteral("line1.all"));
-    const qsizetype before = fake.lines().size();
-    if (c.opener == Opener::kRestore) {
-        ASSERT_TRUE(WriteFileBytes(path, kBackupFile));
-        op::ExpectWrite(fake, "@WRITE PGM", {"NAME=MAIN", "HALT"});
-        op::ExpectWrite(fake, "@WRITE PNT", {kWrittenPoint});
-        fake.Expect("@?PGN(\"MAIN\")", "1\rOK\r");
-        ExpectProgramListRead(fake);
-        journey.Boxes().Answer(Shown(kDialog, "Do overwrite?"), QMessageBox::Yes);
-    } else {
-        ExpectBackupReads(fake);
+    if (!c.file.isEmpty()) {
+        ASSERT_TRUE(WriteFileBytes(path, c.file));
     }
-    journey.Boxes().Answer(Shown(kDialog, "Completed."), QMessageBox::Ok);
+    // A backup's source lists its data as the dialog opens, Data
+    // Transfer's once Connect is clicked.
+    if (c.opener != Opener::kRestore)
+        fake.Expect("@!READ TAG", kTags);
+    for (const QString& text : c.askedOnReturn + c.toldOnOk)
+        journey.Boxes().Answer(text, text == "Do overwrite?" ? QMessageBox::Yes : QMessageBox::Ok);
+
+    struct {
+        QList<QByteArray> sent;
+        QStringList told;
+        bool open = false;
+        QByteArray file;
+        bool struckOk = false;
+        QStringList chosen;
+    } seen;
+    qsizetype typed = 0;
     DriveTransfer(journey, [&](CDataTransferDlg& dialog) {
         const auto& ui = dialog.Widgets();
         QLineEdit* field = ui.destinationPath;
@@ -386,7 +418,30 @@ TEST_P(ReturnInAPathField, TakesThePathAndTransfersAsOkDoes) {
             ASSERT_TRUE(testsupport::WaitUntil([&] { return ui.tree->topLevelItemCount() == 2; }));
             testsupport::Click(ui.destinationFile);
         }
-        TypePath(field, path, Qt::Key_Return);
+        typed = fake.lines().size();
+        testsupport::TypeInto(field, path);
+        testsupport::Key(Qt::Key_Escape, Qt::NoModifier, field);
+        testsupport::Key(Qt::Key_Return, Qt::NoModifier, field);
+        // Both sides are there: OK is ready.
+        ASSERT_TRUE(testsupport::WaitUntil([&] { return ui.ok->isEnabled(); }));
+        seen.struckOk = StrikeReturnAndEscapeAround(dialog, field);
+        seen.sent = SentButPolls(fake, typed);
+        seen.told = MessageTexts(journey);
+        seen.open = dialog.isVisible();
+        seen.file = FileBytes(path);
+        if (!seen.open)
+            return;
+
+        testsupport::Click(ui.allUncheck);
+        ClickCheckBox(ui.tree, QStringLiteral("Point"));
+        seen.chosen = CheckedRows(ui.tree);
+        if (c.opener == Opener::kRestore) {
+            op::ExpectWrite(fake, "@WRITE PNT", {kWrittenPoint});
+            ExpectProgramListRead(fake);
+        } else {
+            fake.Expect("@!READ PNT", "BEGIN\r" + kReadPoint + "\r\rEND\r");
+        }
+        ClickOk(dialog);
     });
     if (c.opener == Opener::kDataTransfer) {
         ASSERT_TRUE(ChooseInProjectWindow(journey, gui::app::cmd::kDataTransfer));
@@ -399,27 +454,44 @@ TEST_P(ReturnInAPathField, TakesThePathAndTransfersAsOkDoes) {
         ASSERT_TRUE(op::WaitForLine(fake, "@!READ DIR"));
     }
 
-    EXPECT_EQ(SentButPolls(fake, before), c.sent);
-    EXPECT_EQ(MessageTexts(journey), c.told);
-    EXPECT_EQ(FileBytes(path).toStdString(), kBackupFile.toStdString());
+    EXPECT_EQ(seen.sent, QList<QByteArray>{});
+    EXPECT_EQ(seen.told, c.askedOnReturn);
+    EXPECT_TRUE(seen.open);
+    EXPECT_EQ(seen.file.toStdString(),
+              (c.file.isEmpty() ? QByteArray("<missing>") : c.file).toStdString());
+    EXPECT_TRUE(seen.struckOk);
+    EXPECT_EQ(seen.chosen, QStringList{"Point"});
+    EXPECT_EQ(SentButPolls(fake, typed), c.sentOnOk);
+    EXPECT_EQ(MessageTexts(journey), c.askedOnReturn + c.toldOnOk);
+    EXPECT_EQ(FileBytes(path).toStdString(), c.fileAfter.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, ReturnInAPathField,
-    ::testing::Values(ReturnCase{"Backup",
-                                 Opener::kBackup,
-                                 {"@!READ TAG", "@!READ <MAIN>", "@!READ PNT"},
-                                 {"Completed."}},
-                      ReturnCase{"Restore",
-                                 Opener::kRestore,
-                                 {"@WRITE PGM", "NAME=MAIN", "HALT", "", "@WRITE PNT",
-                                  kWrittenPoint, "", "@?PGN(\"MAIN\")", "@!READ DIR"},
-                                 {"Do overwrite?", "Completed."}},
-                      // The source is connected for the listing: its probe comes first.
-                      ReturnCase{"DataTransferIntoAFile",
-                                 Opener::kDataTransfer,
-                                 {"", "@!READ TAG", "@!READ <MAIN>", "@!READ PNT"},
-                                 {"Completed."}}),
+    ::testing::Values(
+        ReturnCase{"Backup", Opener::kBackup, {}, {}, {"Completed."}, {"@!READ PNT"}, kPointsFile},
+        // The question comes with Return; the file keeps its bytes until OK.
+        ReturnCase{"BackupOverAFileThatWasThere",
+                   Opener::kBackup,
+                   kBackupFile,
+                   {"Do overwrite?"},
+                   {"Completed."},
+                   {"@!READ PNT"},
+                   kPointsFile},
+        ReturnCase{"Restore",
+                   Opener::kRestore,
+                   kBackupFile,
+                   {},
+                   {"Do overwrite?", "Completed."},
+                   {"@WRITE PNT", kWrittenPoint, "", "@!READ DIR"},
+                   kBackupFile},
+        ReturnCase{"DataTransferIntoAFile",
+                   Opener::kDataTransfer,
+                   {},
+                   {},
+                   {"Completed."},
+                   {"@!READ PNT"},
+                   kPointsFile}),
     [](const ::testing::TestParamInfo<ReturnCase>& info) { return std::string(info.param.name); });
 
 // A transfer that stops midway, by the user's Cancel or by the controller's
@@ -650,8 +722,7 @@ INSTANTIATE_TEST_SUITE_P(Files, LostDuringBackup,
 // The reads and writes of MAIN and the points copied from `source` to
 // `destination`, whose connect's probe gets `probeReply` (empty: answered
 // by hand).
-void ExpectCopy(FakeController& source, FakeController& destination,
-                const QByteArray& probeReply) {
+void ExpectCopy(FakeController& source, FakeController& destination, const QByteArray& probeReply) {
     ExpectBackupReads(source);
     source.Expect("@!READ ALL", "BEGIN\r[PGM]\rNAME=MAIN\rHALT\r[PNT]\r[END]\rEND\r");
     // The connect's probe comes before the writes' empty lines.
@@ -662,9 +733,8 @@ void ExpectCopy(FakeController& source, FakeController& destination,
 }
 
 // What the destination of that copy receives, its probe first.
-const QList<QByteArray> kCopyWrites{"",     "@WRITE PGM", "NAME=MAIN", "HALT",
-                                    "",     "@WRITE PNT", kReadPoint,  "",
-                                    "@?PGN(\"MAIN\")"};
+const QList<QByteArray> kCopyWrites{"",           "@WRITE PGM", "NAME=MAIN", "HALT",           "",
+                                    "@WRITE PNT", kReadPoint,   "",          "@?PGN(\"MAIN\")"};
 
 TEST(Copy, OneControllerCopiedToAnotherFromTheProjectWindow) {
     Journey journey;

@@ -1,6 +1,6 @@
 // The transfer dialogs against two recording documents: the order of the
 // steps for each pair of sides, the reports, the single dialog, the presets
-// of the openers and the data file made on OK.
+// of the openers, the keys that close nothing and the data file made on OK.
 
 #include "gui/common/dlg/transfer/datatransfervariants.h"
 
@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -329,7 +330,7 @@ TEST_F(TransferDialogTest, BackupIntoABrowsedNameTakesItAsAnAllFile) {
     EXPECT_TRUE(reloaded.empty());  // the backed-up controller is the source
 }
 
-TEST_F(TransferDialogTest, TypedPathsAreTakenOnLeavingOrWithEnterWhichGoesOnAsOk) {
+TEST_F(TransferDialogTest, TypedPathsAreTakenWithEnterOrOnLeavingAndEnterNeverCloses) {
     CDataTransferTargetCopyDlg dialog(nullptr, Project(), fileA);
     dialog.InitDialog();
     dialog.show();
@@ -337,10 +338,17 @@ TEST_F(TransferDialogTest, TypedPathsAreTakenOnLeavingOrWithEnterWhichGoesOnAsOk
     EXPECT_FALSE(dialog.Widgets().sourcePath->isEnabled());
     EXPECT_FALSE(dialog.Widgets().destinationController->isEnabled());
 
-    // An unsupported file is refused and stays typed; a box taking the
-    // focus does not take it again, and Enter went no further.
     QLineEdit* edit = dialog.Widgets().destinationPath;
+    edit->setText(dir.file(u"copy.pgm"_s));
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &enter);
+    ASSERT_TRUE(dialog.DestinationFileDoc());
+    EXPECT_EQ(dialog.Destination(), dialog.DestinationFileDoc());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(Steps().isEmpty());
+
+    // An unsupported file keeps the previous one and stays typed; a box
+    // taking the focus does not take it again.
     edit->setText(dir.file(u"copy.txt"_s));
     QCoreApplication::sendEvent(edit, &enter);
     EXPECT_EQ(ui->Texts(), (std::vector<QString>{u"This file is not supported."_s}));
@@ -348,8 +356,7 @@ TEST_F(TransferDialogTest, TypedPathsAreTakenOnLeavingOrWithEnterWhichGoesOnAsOk
     QCoreApplication::sendEvent(edit, &toBox);
     EXPECT_EQ(ui->Texts().size(), 1u);
     EXPECT_EQ(edit->text(), dir.file(u"copy.txt"_s));
-    EXPECT_FALSE(dialog.Destination());
-    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(FilePathOf(dialog.Destination()), dir.file(u"copy.pgm"_s));
 
     // Tab away from a typed name: it is the destination now.
     edit->setText(dir.file(u"copy2.pnt"_s));
@@ -364,44 +371,37 @@ TEST_F(TransferDialogTest, TypedPathsAreTakenOnLeavingOrWithEnterWhichGoesOnAsOk
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(ui->Texts().back(), u"This file is not supported."_s);
     EXPECT_TRUE(Steps().isEmpty());
-
-    // Enter on a name it takes goes on as OK: the copy is made there.
-    edit->setText(dir.file(u"copy.pgm"_s));
-    QCoreApplication::sendEvent(edit, &enter);
-    EXPECT_EQ(FilePathOf(dialog.Destination()), dir.file(u"copy.pgm"_s));
-    EXPECT_EQ(dialog.Destination(), dialog.DestinationFileDoc());
-    EXPECT_EQ(Steps(), (QStringList{u"new:LoadFile"_s, u"src:ComposeTransferData"_s,
-                                    u"new:WriteTransferData"_s}));
-    EXPECT_EQ(ui->Texts().back(), u"Completed."_s);
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_FALSE(dialog.isVisible());
 }
 
-// Enter in a path field that shows a side, not one to type (a dropped
-// pair), does what OK does too; with OK greyed it does nothing.
-TEST_F(TransferDialogTest, EnterInADroppedPairsPathDoesWhatOkDoes) {
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    {
-        QWidget window;
-        windows[fileB.get()] = &window;  // the destination's window is open
-        CDataTransferDragAndDrapDlg refused(nullptr, Project(), fileA, fileB);
-        refused.InitDialog();
-        refused.show();
-        Flush();
-        ASSERT_FALSE(refused.Widgets().ok->isEnabled());
-        QCoreApplication::sendEvent(refused.Widgets().sourcePath, &enter);
-        EXPECT_TRUE(refused.isVisible());
-        EXPECT_TRUE(Steps().isEmpty());
-        EXPECT_TRUE(ui->Texts().empty());
-        windows.clear();
-    }
+// A dropped pair has nothing to type: Return, Enter and Escape do nothing
+// wherever the focus is, on OK ready to transfer too; a click on OK
+// transfers.
+TEST_F(TransferDialogTest, KeysInADroppedPairCloseNothingAndTransferNothing) {
     CDataTransferDragAndDrapDlg dialog(nullptr, Project(), fileA, fileB);
     dialog.InitDialog();
     dialog.show();
-    QCoreApplication::sendEvent(dialog.Widgets().sourcePath, &enter);
+    Flush();
+    ASSERT_TRUE(dialog.Widgets().ok->isEnabled());
+    QStringList struck;
+    for (QWidget* widget : dialog.findChildren<QWidget*>()) {
+        if (!widget->isEnabled() || !(widget->focusPolicy() & Qt::TabFocus))
+            continue;
+        struck << QString::fromLatin1(widget->metaObject()->className());
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            widget->setFocus();
+            QTest::keyClick(widget, key);
+            Flush();
+        }
+    }
+    EXPECT_TRUE(struck.contains(u"QPushButton"_s)) << struck.join(u' ').toStdString();
+    EXPECT_TRUE(struck.contains(u"QLineEdit"_s)) << struck.join(u' ').toStdString();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(Steps().isEmpty());
+    EXPECT_TRUE(ui->Texts().empty());
+
+    Ok(dialog);
     EXPECT_EQ(Steps(), (QStringList{u"dst:LoadFile"_s, u"src:ComposeTransferData"_s,
                                     u"dst:WriteTransferData"_s}));
-    EXPECT_EQ(ui->Texts(), (std::vector<QString>{u"Completed."_s}));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
@@ -413,8 +413,7 @@ TEST_F(TransferDialogTest, BackupIntoATypedNameWithoutExtensionIsRefusedWithAWor
     dialog.InitDialog();
     dialog.show();
     QLineEdit* edit = dialog.Widgets().destinationPath;
-    // Typed and left by Tab: Return would go on to the backup.
-    QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     const struct {
         QString typed;
         bool taken;
@@ -424,7 +423,7 @@ TEST_F(TransferDialogTest, BackupIntoATypedNameWithoutExtensionIsRefusedWithAWor
     for (const auto& c : cases) {
         ui->Clear();
         edit->setText(c.typed);
-        QCoreApplication::sendEvent(edit, &tab);
+        QCoreApplication::sendEvent(edit, &enter);
         Flush();
         EXPECT_EQ(FilePathOf(dialog.Destination()) == c.typed, c.taken) << c.typed.toStdString();
         EXPECT_EQ(dialog.Widgets().ok->isEnabled(), c.taken);

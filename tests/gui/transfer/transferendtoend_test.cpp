@@ -77,12 +77,17 @@ TEST(TransferEndToEnd, BackupIntoANewFileAndRestoreIt) {
         restore.show();
         restore.Widgets().sourcePath->setFocus();
         restore.Widgets().sourcePath->setText(path);
-        // Enter takes the file and goes on as OK: everything it lists goes.
-        ui->QueueAnswer(QMessageBox::Yes);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QCoreApplication::sendEvent(restore.Widgets().sourcePath, &enter);
+        // Return takes the file only: nothing is asked or written yet.
         ASSERT_TRUE(restore.Source());
         ASSERT_EQ(restore.Widgets().tree->topLevelItemCount(), 2);
+        EXPECT_TRUE(restore.isVisible());
+        EXPECT_TRUE(ui->Texts().empty());
+        EXPECT_FALSE(fake.lines().contains("@WRITE PGM"));
+        QCoreApplication::processEvents();
+        ui->QueueAnswer(QMessageBox::Yes);
+        restore.Widgets().ok->click();
         EXPECT_EQ(restore.result(), QDialog::Accepted);
     }
     EXPECT_EQ(ui->Texts(), (std::vector<QString>{u"Do overwrite?"_s, u"Completed."_s}));

@@ -150,7 +150,6 @@ void CDataTransferDlg::BuildControls() {
     ui.cancel = buttons->addButton(QDialogButtonBox::Cancel);
     ui.ok->setText(tr("OK"));
     ui.cancel->setText(tr("Cancel"));
-    ui.ok->setDefault(true);
 
     // The two sides are radio groups of their own.
     for (QGroupBox* box : {source, destination})
@@ -177,32 +176,29 @@ void CDataTransferDlg::BuildControls() {
     connect(ui.cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
     connect(ui.tree, &CDataTransferTree::ChecksChanged, this,
             &CDataTransferDlg::PostUpdateOkButton);
-    ui.sourcePath->installEventFilter(this);
-    ui.destinationPath->installEventFilter(this);
+    // A button acts on a click or Space only: Return struck on it is
+    // swallowed, and none is made the default for Return to press.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->installEventFilter(this);
+    }
     EnableCheckButtons();
 }
 
 bool CDataTransferDlg::eventFilter(QObject* watched, QEvent* event) {
-    const bool source = watched == m_ui.sourcePath;
-    if ((source || watched == m_ui.destinationPath) && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            // A held key starts one transfer, not one for each repeat; a
-            // path typed while one runs is not taken.
-            if (!key->isAutoRepeat() && !m_okRunning)
-                OnReturnInPath(source);
+    if (event->type() == QEvent::KeyPress && qobject_cast<QPushButton*>(watched)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
             return true;
-        }
     }
     return CQvDialog::eventFilter(watched, event);
 }
 
-void CDataTransferDlg::OnReturnInPath(bool /*source*/) {
-    // OK follows the sides and the checks on a queued call: what changed
-    // just before the key counts already.
-    OnUpdateOkButton();
-    // A click on a disabled OK does nothing, and so does Return.
-    m_ui.ok->click();
+void CDataTransferDlg::showEvent(QShowEvent* event) {
+    CQvDialog::showEvent(event);
+    // The button box has just made OK the default button; Return presses
+    // nothing here, so OK must not look as if it would.
+    m_ui.ok->setDefault(false);
 }
 
 int CDataTransferDlg::DoModal() {

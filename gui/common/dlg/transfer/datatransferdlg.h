@@ -5,6 +5,9 @@
 // holds. Only one exists in the whole program; the openers use its
 // subclasses, which preset the two sides.
 //
+// It closes only through its buttons, and only OK transfers: Return and
+// Escape close nothing and press no button, wherever the focus is.
+//
 // The dialog pauses the cyclic monitoring of every controller with an open
 // window for its whole life, so that no query runs beside the transfer.
 
@@ -100,11 +103,10 @@ protected:
     // The transfer.
     virtual void OnOK();
     virtual void OnCancel();
-    // Return in a path field: what a click on OK does.
-    virtual void OnReturnInPath(bool source);
 
     void reject() override { OnCancel(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     // Enables OK exactly when both sides are chosen and an item is checked;
     // queued, as everything that changes one of them asks for it.
@@ -120,6 +122,8 @@ protected:
     const TransferProject& Project() const { return m_project; }
     // The last OK moved every piece of data.
     bool Transferred() const { return m_transferred; }
+    // OK's transfer connects or runs now.
+    bool TransferRunning() const { return m_okRunning; }
 
 private:
     void BuildControls();

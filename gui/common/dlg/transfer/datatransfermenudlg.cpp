@@ -46,6 +46,8 @@ CDataTransferMenuDlg::CDataTransferMenuDlg(QWidget* parent, TransferProject proj
         connect(radio, &QRadioButton::clicked, this, [this] { OnDestinationKind(); });
     connect(ui.sourceBrowse, &QPushButton::clicked, this, [this] { OnBrowseSource(); });
     connect(ui.destinationBrowse, &QPushButton::clicked, this, [this] { OnBrowseDestination(); });
+    ui.sourcePath->installEventFilter(this);
+    ui.destinationPath->installEventFilter(this);
 }
 
 std::shared_ptr<core::IFTargetDoc> CDataTransferMenuDlg::MakeFileDocument(const QString& path) {
@@ -134,7 +136,7 @@ void CDataTransferMenuDlg::OnInitDialog() {
         ui.skipUndefined->setEnabled(false);
         m_destinationKind = kFile;
     }
-    // Typed paths are taken with Enter or on leaving the field; the file
+    // Typed paths are taken with Return or on leaving the field; the file
     // documents keep the shown ones.
     ui.sourcePath->setReadOnly(false);
     ui.destinationPath->setReadOnly(false);
@@ -238,7 +240,7 @@ bool CDataTransferMenuDlg::eventFilter(QObject* watched, QEvent* event) {
     if (!source && watched != ui.destinationPath)
         return CDataTransferDlg::eventFilter(watched, event);
     if (event->type() == QEvent::FocusOut) {
-        // Leaving the field by Tab or a click takes what was typed, as Enter
+        // Leaving the field by Tab or a click takes what was typed, as Return
         // does; losing the focus to a box or another window leaves it.
         switch (static_cast<QFocusEvent*>(event)->reason()) {
             case Qt::TabFocusReason:
@@ -252,23 +254,25 @@ bool CDataTransferMenuDlg::eventFilter(QObject* watched, QEvent* event) {
             default:
                 break;
         }
-    } else if (event->type() == QEvent::KeyPress &&
-               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        return true;
+    } else if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                // Return takes the path and nothing more: what to move is
+                // still to be chosen, and only OK moves it. A held key
+                // takes it once; a path typed while a transfer runs is
+                // not taken.
+                if (!key->isAutoRepeat() && !TransferRunning())
+                    OnTypedPath(source);
+                return true;
+            case Qt::Key_Escape:
+                return true;
+            default:
+                break;
+        }
     }
     return CDataTransferDlg::eventFilter(watched, event);
-}
-
-void CDataTransferMenuDlg::OnReturnInPath(bool source) {
-    // What was typed is taken first; a path refused or not overwritten
-    // stays typed for the user to correct, and nothing is transferred.
-    const QLineEdit* edit = source ? Widgets().sourcePath : Widgets().destinationPath;
-    if (HasTypedPath(source) && !edit->text().isEmpty()) {
-        OnTypedPath(source);
-        if (HasTypedPath(source))
-            return;
-    }
-    CDataTransferDlg::OnReturnInPath(source);
 }
 
 void CDataTransferMenuDlg::OnTypedPath(bool source) {

@@ -1,9 +1,10 @@
 #pragma once
 
 // The transfer dialog whose sides the user chooses: a project controller
-// from a list, or a data file browsed or typed (taken on leaving the field,
-// or with Return, which then goes on as OK does). The backup, restore and
-// copy dialogs preset it.
+// from a list, or a data file browsed or typed (taken with Return, or on
+// leaving the field by Tab or a click; Return takes the path only, and the
+// dialog stays open for the choice of what to move). The backup, restore
+// and copy dialogs preset it.
 
 #include "gui/common/dlg/transfer/datatransferdlg.h"
 
@@ -40,7 +41,6 @@ public:
 protected:
     void OnInitDialog() override;
     void OnOK() override;
-    void OnReturnInPath(bool source) override;
 
     virtual void UpdateSource();
     virtual void UpdateDestination();
@@ -72,7 +72,7 @@ protected:
     int m_destinationKind = kController;
 
 private:
-    // A typed path confirmed (Enter, or leaving the field).
+    // A typed path confirmed (Return, or leaving the field).
     void OnTypedPath(bool source);
     void OnLeavePath(bool source);
     // The file side's field holds a path other than its file document's.
