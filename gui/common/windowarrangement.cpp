@@ -10,9 +10,12 @@
 namespace gui::common {
 namespace {
 
-// The frame the window system draws around `window`, or `fallback` while
-// it has not framed it.
+// The frame the window system draws around `window` in the normal state,
+// or `fallback` while it has not framed it so: a window manager may draw a
+// maximised window's frame without its borders.
 QMargins FrameOf(const QWidget& window, const QMargins& fallback) {
+    if (window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+        return fallback;
     const QMargins frame = WindowFrame(&window);
     return frame.isNull() ? fallback : frame;
 }
@@ -40,10 +43,13 @@ std::pair<int, int> Part(int start, int length, int index, int parts) {
 
 // Shows `window` normal with its frame at `place`.
 void PlaceFrame(QWidget& window, const QRect& place, const QMargins& fallback) {
+    const QMargins frame = FrameOf(window, fallback);
     if (window.isMinimized() || window.isMaximized() || window.isFullScreen())
         window.showNormal();
-    const QMargins frame = FrameOf(window, fallback);
-    RestorePlace(window, QRect(place.topLeft(), place.size().shrunkBy(frame)), frame);
+    // The inside is placed: the toolkit's own account of the frame lags
+    // behind a window manager that frames a window leaving the maximised
+    // state anew.
+    window.setGeometry(place.marginsRemoved(frame));
 }
 
 }  // namespace

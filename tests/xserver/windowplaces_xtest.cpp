@@ -146,6 +146,18 @@ QStringList ButtonsOffTheScreen(const QWidget& window, const QRect& screen) {
     return off;
 }
 
+// A click on the status bar of `window` brings it to the front, then a
+// double-click on its title bar maximises it; true once it shows so.
+bool Maximize(const XFrames& server, QMainWindow& window) {
+    const QRect frame = server.Frame(window);
+    const QRect inside = server.Inside(window);
+    return server.Click(inside.bottomRight() - QPoint(20, 5)) &&
+           testsupport::WaitUntil([&] { return window.isActiveWindow(); }) &&
+           server.Click(QPoint(frame.center().x(), (frame.top() + inside.top()) / 2), 2) &&
+           testsupport::WaitUntil([&] { return window.isMaximized(); }) &&
+           !SettledFrame(server, window).isEmpty();
+}
+
 // The window tree's pane of a controller window.
 QDockWidget* WindowTreePane(const QMainWindow& window) {
     QWidget* pane = testsupport::Find<QWidget>(&window, "WindowTreeCtrl");
@@ -283,8 +295,11 @@ TEST(WindowPlaces, TileWindowsSetsEveryFrameWholeOnTheScreenWithoutOverlap) {
     const QRect screen = server.Screen();
     const QList<QMainWindow*> windows = OpenCells(journey, server);
     ASSERT_EQ(windows.size(), kCells.size());
+    // The last one maximised by a double-click on its title bar.
+    ASSERT_TRUE(Maximize(server, *windows.last()));
 
     ASSERT_TRUE(ChooseInProjectWindow(journey, gui::app::cmd::kTileWindows));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return !windows.last()->isMaximized(); }));
     const QList<QRect> frames = SettledFrames(server, windows);
     for (const QRect& frame : frames)
         EXPECT_TRUE(screen.contains(frame)) << Text(frames);
@@ -339,16 +354,8 @@ TEST(WindowPlaces, ATreePaneNarrowedByTileShowsEveryNameOnceTheWindowHasRoomAgai
     ASSERT_TRUE(ChooseInProjectWindow(journey, gui::app::cmd::kTileWindows));
     ASSERT_FALSE(SettledFrames(server, windows).contains(QRect()));
 
-    // A click on its status bar brings it to the front, then a double-click
-    // on its title bar.
     QMainWindow* window = windows.first();
-    const QRect frame = server.Frame(*window);
-    const QRect inside = server.Inside(*window);
-    ASSERT_TRUE(server.Click(inside.bottomRight() - QPoint(20, 5)));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return window->isActiveWindow(); }));
-    ASSERT_TRUE(server.Click(QPoint(frame.center().x(), (frame.top() + inside.top()) / 2), 2));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return window->isMaximized(); }));
-    ASSERT_FALSE(SettledFrame(server, *window).isEmpty());
+    ASSERT_TRUE(Maximize(server, *window));
     QDockWidget* pane = WindowTreePane(*window);
     ASSERT_TRUE(pane);
     EXPECT_TRUE(testsupport::WaitUntil([&] { return testsupport::LayoutFaults(pane).isEmpty(); }))
