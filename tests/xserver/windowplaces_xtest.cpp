@@ -100,6 +100,27 @@ QList<QMainWindow*> OpenCells(Journey& journey, const XFrames& server) {
     return windows;
 }
 
+// Three controllers of a project, the program started and their windows
+// opened one after another, each settled where it was put.
+class ThreeWindows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const QString& name : kCells)
+            fakes.push_back(&journey.AddEthernetController(name));
+        ASSERT_TRUE(journey.Start());
+        ASSERT_TRUE(server.IsConnected());
+        screen = server.Screen();
+        windows = OpenCells(journey, server);
+        ASSERT_EQ(windows.size(), kCells.size());
+    }
+
+    Journey journey;
+    const XFrames server;
+    QRect screen;
+    std::vector<testsupport::FakeController*> fakes;
+    QList<QMainWindow*> windows;
+};
+
 // A command of the project window's menus, chosen by its access keys.
 bool ChooseInProjectWindow(Journey& journey, int command) {
     auto* project = qobject_cast<gui::app::CProducerFrame*>(journey.ProjectWindow());
@@ -285,16 +306,7 @@ TEST(WindowPlaces, AControllerWindowLeftOnALargerScreenOpensWholeOnThisOne) {
 // Window > Tile Windows of the project window with three controller
 // windows open: each frame whole in the work area, none over another, and
 // side by side where their least widths let them.
-TEST(WindowPlaces, TileWindowsSetsEveryFrameWholeOnTheScreenWithoutOverlap) {
-    Journey journey;
-    for (const QString& name : kCells)
-        journey.AddEthernetController(name);
-    ASSERT_TRUE(journey.Start());
-    const XFrames server;
-    ASSERT_TRUE(server.IsConnected());
-    const QRect screen = server.Screen();
-    const QList<QMainWindow*> windows = OpenCells(journey, server);
-    ASSERT_EQ(windows.size(), kCells.size());
+TEST_F(ThreeWindows, TileWindowsSetsEveryFrameWholeOnTheScreenWithoutOverlap) {
     // The last one maximised by a double-click on its title bar.
     ASSERT_TRUE(Maximize(server, *windows.last()));
 
@@ -316,17 +328,7 @@ TEST(WindowPlaces, TileWindowsSetsEveryFrameWholeOnTheScreenWithoutOverlap) {
 // Window > Cascade Windows after Tile has made the windows as high as the
 // screen: the frames a step apart from the screen's corner, each whole on
 // the screen (made lower where it would run off its bottom).
-TEST(WindowPlaces, CascadeWindowsSetsEveryFrameAStepApartWholeOnTheScreen) {
-    Journey journey;
-    for (const QString& name : kCells)
-        journey.AddEthernetController(name);
-    ASSERT_TRUE(journey.Start());
-    const XFrames server;
-    ASSERT_TRUE(server.IsConnected());
-    const QRect screen = server.Screen();
-    const QList<QMainWindow*> windows = OpenCells(journey, server);
-    ASSERT_EQ(windows.size(), kCells.size());
-
+TEST_F(ThreeWindows, CascadeWindowsSetsEveryFrameAStepApartWholeOnTheScreen) {
     ASSERT_TRUE(ChooseInProjectWindow(journey, gui::app::cmd::kTileWindows));
     ASSERT_FALSE(SettledFrames(server, windows).contains(QRect()));
     ASSERT_TRUE(ChooseInProjectWindow(journey, gui::app::cmd::kCascadeWindows));
@@ -341,16 +343,7 @@ TEST(WindowPlaces, CascadeWindowsSetsEveryFrameAStepApartWholeOnTheScreen) {
 // A window that Tile made narrow, then maximised by a double-click on its
 // title bar: its window tree's pane shows every name whole again, and so it
 // does when the window opens again after a restart.
-TEST(WindowPlaces, ATreePaneNarrowedByTileShowsEveryNameOnceTheWindowHasRoomAgain) {
-    Journey journey;
-    std::vector<testsupport::FakeController*> fakes;
-    for (const QString& name : kCells)
-        fakes.push_back(&journey.AddEthernetController(name));
-    ASSERT_TRUE(journey.Start());
-    const XFrames server;
-    ASSERT_TRUE(server.IsConnected());
-    const QList<QMainWindow*> windows = OpenCells(journey, server);
-    ASSERT_EQ(windows.size(), kCells.size());
+TEST_F(ThreeWindows, ATreePaneNarrowedByTileShowsEveryNameOnceTheWindowHasRoomAgain) {
     ASSERT_TRUE(ChooseInProjectWindow(journey, gui::app::cmd::kTileWindows));
     ASSERT_FALSE(SettledFrames(server, windows).contains(QRect()));
 
