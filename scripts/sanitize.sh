@@ -76,13 +76,14 @@ if [ "$what" = address ] || [ "$what" = all ]; then
   folder="${ARMDECK_ASAN_BUILD_DIR:-$root/build-asan}"
   configure "$folder" address,undefined
   build "$folder"
-  # strndup is not checked: under strict_string_checks its check reads the
-  # source up to a terminating zero, which the keyboard library's copies of
-  # the X server's counted (unterminated) names have not, and our code calls
-  # no strndup.
+  # Every intercepted function is checked, strndup too. The suppressions
+  # (scripts/asan.supp) let pass the checks of the calls one system library
+  # makes: the keyboard library's, which under a real X server copies the
+  # server's counted, unterminated names with strndup, read past their end
+  # by the strict string checks.
   address_env=(
     QT_QPA_PLATFORM=offscreen
-    ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:intercept_strndup=0:detect_stack_use_after_return=1"
+    ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:suppressions=$root/scripts/asan.supp"
     LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   )
