@@ -2,8 +2,9 @@
 # Sanitizer runs, each in a build folder of its own (not part of CI: too slow
 # for its machines; run it on changes to threads or memory handling):
 #   address  AddressSanitizer + UndefinedBehaviorSanitizer, every test, the
-#            journeys and the end-to-end tests of the windows included. A use
-#            after free, a signed overflow and a leak planted in functions of
+#            journeys, the end-to-end tests of the windows and the program
+#            under a real X server included. A use after free, a signed
+#            overflow, a leak and a wrong downcast planted in functions of
 #            ours under a Qt timer are run first and must be reported, with
 #            the files and lines of their stacks.
 #   thread   ThreadSanitizer over the programs where threads meet: the
@@ -69,6 +70,7 @@ planted_faults() {
 use-after-free ReadAfterFree ERROR: AddressSanitizer: heap-use-after-free
 overflow AddPastTheTop runtime error: signed integer overflow
 leak LeakFromTimer ERROR: LeakSanitizer: detected memory leaks
+downcast DowncastToWhatItIsNot runtime error: downcast of address
 EOF
 }
 
