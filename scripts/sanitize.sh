@@ -13,14 +13,20 @@
 #            communication manager, the end-to-end tests of every window
 #            family (a connected document with its monitor running under the
 #            windows), the find worker's runs, a message posted from a
-#            worker thread, and every journey. What Qt and glib do inside their own
-#            code (its allocations, copies and frees, ordered by locks the
-#            checker cannot see) is left out with ignore_noninstrumented_
-#            modules, not suppressed: suppressions (scripts/tsan.supp) may
-#            name Qt and glib functions only. A race planted between two
+#            worker thread, and every journey. What Qt and glib do inside
+#            their own code (its allocations, copies and frees, ordered by
+#            locks the checker cannot see) is left out with
+#            ignore_noninstrumented_modules, not suppressed: suppressions
+#            (scripts/tsan.supp) may name Qt and glib functions only. The
+#            option also leaves out a race between two threads of ours
+#            when both of its accesses are made inside Qt's functions (one
+#            thread's QByteArray::replace against another's indexOf on the
+#            same array is not reported): data our threads share is kept
+#            behind locks of our own instead. A race planted between two
 #            functions of ours under a Qt timer is run first and must be
 #            reported, at the files and lines of both functions, so that
-#            neither hides anything of ours.
+#            neither the options nor the suppressions hide a race whose
+#            accesses our own code makes.
 # Each finding is printed with its stacks and fails the run, one made in a
 # process a test started too.
 #
@@ -159,7 +165,13 @@ build_targets_matching() {  # regex
 
 # Accesses that intercepted functions (malloc, free, memcpy, ...) make for a
 # library built without the checker (Qt, glib, the C++ library) are not
-# checked; every access of our code, and every lock, still is.
+# checked; every access of our code (Qt's inline functions compiled into it
+# included), and every lock, still is. A race is therefore reported only
+# when both of its accesses are made by our code: two threads of ours that
+# meet on one Qt string or container inside Qt's own functions alone (one
+# replaces bytes of a QByteArray, the other searches it) are not, as Qt's
+# own loads and stores never are. Our threads share such data only under
+# locks of our own.
 # A journey that starts the program as a second process forks from a process
 # with threads; the child only runs exec, and is let do so.
 tsan_options="suppressions=$root/scripts/tsan.supp:ignore_noninstrumented_modules=1:die_after_fork=0"
