@@ -10,12 +10,15 @@
 #   thread   ThreadSanitizer over the programs where threads meet: the
 #            tests of the core, the transports, the connection, the
 #            documents, the cyclic monitor, the transfers and the
-#            communication manager, the end-to-end tests of every window
-#            family (a connected document with its monitor running under the
-#            windows), the find worker's runs, a message posted from a
-#            worker thread, and every journey. What Qt and glib do inside
-#            their own code (its allocations, copies and frees, ordered by
-#            locks the checker cannot see) is left out with
+#            communication manager, the manager's client built as one
+#            outside the project (a serial port's read thread), the
+#            end-to-end tests of every window family (a connected document
+#            with its monitor running under the windows), the find worker's
+#            runs, a message posted from a worker thread, every journey and
+#            every X-server program (the program under a real X server,
+#            connected to fake Ethernet controllers). What Qt and glib do
+#            inside their own code (its allocations, copies and frees,
+#            ordered by locks the checker cannot see) is left out with
 #            ignore_noninstrumented_modules, not suppressed: suppressions
 #            (scripts/tsan.supp) may name Qt and glib functions only. The
 #            option also leaves out a race between two threads of ours
@@ -127,7 +130,8 @@ fi
 # every test of the programs where threads meet, and of the others the tests
 # where a thread of ours runs (a real connection, the find worker, a post
 # from a worker). The other tests of the window programs drive the windows
-# against the recording fake document on one thread.
+# against the recording fake document on one thread. "ctest": a program
+# that is no GoogleTest program, run as its CTest test runs it.
 thread_programs() {
   cat <<'EOF'
 test_util WindowMessage.PostFromAWorkerArrivesInOrderWhenPumped
@@ -140,6 +144,7 @@ test_core_targetdoc *
 test_core_cyclic *
 test_core_transfer *
 test_wirehub *
+wirehub_standalone_client ctest
 test_gui_frame FrameEndToEnd.*:ZanFrameEndToEnd.*
 test_gui_zanpanes PanesEndToEnd.*
 test_gui_windowtree WindowTreeEndToEnd.*
@@ -155,8 +160,8 @@ test_gui_wizards WizardEndToEnd.*
 test_gui_ioviews IOViewsEndToEnd.*
 test_gui_find FindEndToEnd.*:ZanFindResult.*:ZanFindPanes.*
 EOF
-  # Every journey.
-  build_targets_matching '^journey_[A-Za-z0-9_]*$' | grep -v '_autogen' | sed 's/$/ */'
+  # Every journey, and every program under a real X server.
+  build_targets_matching '^(journey|xserver)_[A-Za-z0-9_]*$' | grep -v '_autogen' | sed 's/$/ */'
 }
 build_targets_matching() {  # regex
   cmake --build "$folder" --target help | sed -n 's/^\([A-Za-z0-9_]*\): phony$/\1/p' \
@@ -185,23 +190,42 @@ thread_run() {  # program filter
     touch "$logs/$program.failed"
     return
   fi
+  local checker="$tsan_options:second_deadlock_stack=1:halt_on_error=0:exitcode=66:log_path=$logs/$program"
+  local failed=0 test
+  if [ "$filter" = ctest ]; then
+    # Its command, environment and folder as CTest has them: CTest runs it,
+    # reading the tests of the program's folder only.
+    TSAN_OPTIONS="$checker" \
+      nice -n 19 ctest --test-dir "$(dirname "$binary")" -R "^$program\$" --output-on-failure \
+      >>"$logs/$program.out" 2>&1 || failed=$?
+    thread_run_ended "$program" "$failed"
+    return
+  fi
   # A journey runs in a process of its own, as ctest runs it (the program's
   # windows and settings of one journey are not the next one's start), and
-  # on the screen the test runner gives it.
-  local tests=("$filter") platform=offscreen
+  # on the screen the test runner gives it. So does an X-server test, on the
+  # X server it starts and with the platform it names itself (xcb).
+  local tests=("$filter") platform=(QT_QPA_PLATFORM=offscreen)
   case "$program" in
     journey_*)
       mapfile -t tests < <(test_names "$binary" "$filter")
-      platform="offscreen:configfile=$root/tests/journeys/screen.json"
+      platform=(QT_QPA_PLATFORM="offscreen:configfile=$root/tests/journeys/screen.json")
+      ;;
+    xserver_*)
+      mapfile -t tests < <(test_names "$binary" "$filter")
+      platform=(-u QT_QPA_PLATFORM)
       ;;
   esac
-  local failed=0 test
   for test in "${tests[@]}"; do
-    QT_QPA_PLATFORM="$platform" \
-    TSAN_OPTIONS="$tsan_options:second_deadlock_stack=1:halt_on_error=0:exitcode=66:log_path=$logs/$program" \
+    env "${platform[@]}" TSAN_OPTIONS="$checker" \
       nice -n 19 "$binary" --gtest_brief=1 --gtest_filter="$test" >>"$logs/$program.out" 2>&1 \
       || { failed=$?; echo "$test: exit $failed" >>"$logs/$program.out"; }
   done
+  thread_run_ended "$program" "$failed"
+}
+
+thread_run_ended() {  # program status
+  local program="$1" failed="$2"
   if [ "$failed" -eq 0 ]; then
     echo "$program: clean"
   else
