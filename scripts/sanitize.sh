@@ -2,24 +2,34 @@
 # Sanitizer runs, each in a build folder of its own (not part of CI: too slow
 # for its machines; run it on changes to threads or memory handling):
 #   address  AddressSanitizer + UndefinedBehaviorSanitizer, every test, the
-#            journeys and the end-to-end tests of the windows included. A use
-#            after free, a signed overflow and a leak planted in functions of
+#            journeys, the end-to-end tests of the windows and the program
+#            under a real X server included. A use after free, a signed
+#            overflow, a leak and a wrong downcast planted in functions of
 #            ours under a Qt timer are run first and must be reported, with
 #            the files and lines of their stacks.
 #   thread   ThreadSanitizer over the programs where threads meet: the
 #            tests of the core, the transports, the connection, the
 #            documents, the cyclic monitor, the transfers and the
-#            communication manager, the end-to-end tests of every window
-#            family (a connected document with its monitor running under the
-#            windows), the find worker's runs, a message posted from a
-#            worker thread, and every journey. What Qt and glib do inside their own
-#            code (its allocations, copies and frees, ordered by locks the
-#            checker cannot see) is left out with ignore_noninstrumented_
-#            modules, not suppressed: suppressions (scripts/tsan.supp) may
-#            name Qt and glib functions only. A race planted between two
+#            communication manager, the manager's client built as one
+#            outside the project (a serial port's read thread), the
+#            end-to-end tests of every window family (a connected document
+#            with its monitor running under the windows), the find worker's
+#            runs, a message posted from a worker thread, every journey and
+#            every X-server program (the program under a real X server,
+#            connected to fake Ethernet controllers). What Qt and glib do
+#            inside their own code (its allocations, copies and frees,
+#            ordered by locks the checker cannot see) is left out with
+#            ignore_noninstrumented_modules, not suppressed: suppressions
+#            (scripts/tsan.supp) may name Qt and glib functions only. The
+#            option also leaves out a race between two threads of ours
+#            when both of its accesses are made inside Qt's functions (one
+#            thread's QByteArray::replace against another's indexOf on the
+#            same array is not reported): data our threads share is kept
+#            behind locks of our own instead. A race planted between two
 #            functions of ours under a Qt timer is run first and must be
 #            reported, at the files and lines of both functions, so that
-#            neither hides anything of ours.
+#            neither the options nor the suppressions hide a race whose
+#            accesses our own code makes.
 # Each finding is printed with its stacks and fails the run, one made in a
 # process a test started too.
 #
@@ -69,6 +79,7 @@ planted_faults() {
 use-after-free ReadAfterFree ERROR: AddressSanitizer: heap-use-after-free
 overflow AddPastTheTop runtime error: signed integer overflow
 leak LeakFromTimer ERROR: LeakSanitizer: detected memory leaks
+downcast DowncastToWhatItIsNot runtime error: downcast of address
 EOF
 }
 
@@ -76,13 +87,14 @@ if [ "$what" = address ] || [ "$what" = all ]; then
   folder="${ARMDECK_ASAN_BUILD_DIR:-$root/build-asan}"
   configure "$folder" address,undefined
   build "$folder"
-  # strndup is not checked: under strict_string_checks its check reads the
-  # source up to a terminating zero, which the keyboard library's copies of
-  # the X server's counted (unterminated) names have not, and our code calls
-  # no strndup.
+  # Every intercepted function is checked, strndup too. The suppressions
+  # (scripts/asan.supp) let pass the checks of the calls one system library
+  # makes: the keyboard library's, which under a real X server copies the
+  # server's counted, unterminated names with strndup, read past their end
+  # by the strict string checks.
   address_env=(
     QT_QPA_PLATFORM=offscreen
-    ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:intercept_strndup=0:detect_stack_use_after_return=1"
+    ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:suppressions=$root/scripts/asan.supp"
     LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   )
@@ -118,7 +130,8 @@ fi
 # every test of the programs where threads meet, and of the others the tests
 # where a thread of ours runs (a real connection, the find worker, a post
 # from a worker). The other tests of the window programs drive the windows
-# against the recording fake document on one thread.
+# against the recording fake document on one thread. "ctest": a program
+# that is no GoogleTest program, run as its CTest test runs it.
 thread_programs() {
   cat <<'EOF'
 test_util WindowMessage.PostFromAWorkerArrivesInOrderWhenPumped
@@ -131,6 +144,7 @@ test_core_targetdoc *
 test_core_cyclic *
 test_core_transfer *
 test_wirehub *
+wirehub_standalone_client ctest
 test_gui_frame FrameEndToEnd.*:ZanFrameEndToEnd.*
 test_gui_zanpanes PanesEndToEnd.*
 test_gui_windowtree WindowTreeEndToEnd.*
@@ -146,8 +160,8 @@ test_gui_wizards WizardEndToEnd.*
 test_gui_ioviews IOViewsEndToEnd.*
 test_gui_find FindEndToEnd.*:ZanFindResult.*:ZanFindPanes.*
 EOF
-  # Every journey.
-  build_targets_matching '^journey_[A-Za-z0-9_]*$' | grep -v '_autogen' | sed 's/$/ */'
+  # Every journey, and every program under a real X server.
+  build_targets_matching '^(journey|xserver)_[A-Za-z0-9_]*$' | grep -v '_autogen' | sed 's/$/ */'
 }
 build_targets_matching() {  # regex
   cmake --build "$folder" --target help | sed -n 's/^\([A-Za-z0-9_]*\): phony$/\1/p' \
@@ -156,7 +170,13 @@ build_targets_matching() {  # regex
 
 # Accesses that intercepted functions (malloc, free, memcpy, ...) make for a
 # library built without the checker (Qt, glib, the C++ library) are not
-# checked; every access of our code, and every lock, still is.
+# checked; every access of our code (Qt's inline functions compiled into it
+# included), and every lock, still is. A race is therefore reported only
+# when both of its accesses are made by our code: two threads of ours that
+# meet on one Qt string or container inside Qt's own functions alone (one
+# replaces bytes of a QByteArray, the other searches it) are not, as Qt's
+# own loads and stores never are. Our threads share such data only under
+# locks of our own.
 # A journey that starts the program as a second process forks from a process
 # with threads; the child only runs exec, and is let do so.
 tsan_options="suppressions=$root/scripts/tsan.supp:ignore_noninstrumented_modules=1:die_after_fork=0"
@@ -170,23 +190,42 @@ thread_run() {  # program filter
     touch "$logs/$program.failed"
     return
   fi
+  local checker="$tsan_options:second_deadlock_stack=1:halt_on_error=0:exitcode=66:log_path=$logs/$program"
+  local failed=0 test
+  if [ "$filter" = ctest ]; then
+    # Its command, environment and folder as CTest has them: CTest runs it,
+    # reading the tests of the program's folder only.
+    TSAN_OPTIONS="$checker" \
+      nice -n 19 ctest --test-dir "$(dirname "$binary")" -R "^$program\$" --output-on-failure \
+      >>"$logs/$program.out" 2>&1 || failed=$?
+    thread_run_ended "$program" "$failed"
+    return
+  fi
   # A journey runs in a process of its own, as ctest runs it (the program's
   # windows and settings of one journey are not the next one's start), and
-  # on the screen the test runner gives it.
-  local tests=("$filter") platform=offscreen
+  # on the screen the test runner gives it. So does an X-server test, on the
+  # X server it starts and with the platform it names itself (xcb).
+  local tests=("$filter") platform=(QT_QPA_PLATFORM=offscreen)
   case "$program" in
     journey_*)
       mapfile -t tests < <(test_names "$binary" "$filter")
-      platform="offscreen:configfile=$root/tests/journeys/screen.json"
+      platform=(QT_QPA_PLATFORM="offscreen:configfile=$root/tests/journeys/screen.json")
+      ;;
+    xserver_*)
+      mapfile -t tests < <(test_names "$binary" "$filter")
+      platform=(-u QT_QPA_PLATFORM)
       ;;
   esac
-  local failed=0 test
   for test in "${tests[@]}"; do
-    QT_QPA_PLATFORM="$platform" \
-    TSAN_OPTIONS="$tsan_options:second_deadlock_stack=1:halt_on_error=0:exitcode=66:log_path=$logs/$program" \
+    env "${platform[@]}" TSAN_OPTIONS="$checker" \
       nice -n 19 "$binary" --gtest_brief=1 --gtest_filter="$test" >>"$logs/$program.out" 2>&1 \
       || { failed=$?; echo "$test: exit $failed" >>"$logs/$program.out"; }
   done
+  thread_run_ended "$program" "$failed"
+}
+
+thread_run_ended() {  # program status
+  local program="$1" failed="$2"
   if [ "$failed" -eq 0 ]; then
     echo "$program: clean"
   else

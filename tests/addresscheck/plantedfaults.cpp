@@ -3,6 +3,8 @@
 //   plantedfaults use-after-free   ReadAfterFree reads a block it freed
 //   plantedfaults overflow         AddPastTheTop overflows a signed int
 //   plantedfaults leak             LeakFromTimer drops its only pointer
+//   plantedfaults downcast         DowncastToWhatItIsNot casts an object to a
+//                                  derived class it is not
 // Run under AddressSanitizer and UndefinedBehaviorSanitizer with the
 // project's options and suppressions, each must be reported, and its stack
 // must name the function with its file and line.
@@ -37,6 +39,21 @@ volatile int top = INT_MAX;
     return first;
 }
 
+struct Shape {
+    virtual ~Shape() = default;
+    int sides = 0;
+};
+struct Square : Shape {};
+struct Circle : Shape {};
+
+[[gnu::noinline]] int DowncastToWhatItIsNot() {
+    Circle circle;
+    Shape* volatile shape = &circle;
+    // A Circle, not a Square: the check of the dynamic type reports the cast.
+    const auto* square = static_cast<const Square*>(shape);
+    return square->sides;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -48,8 +65,10 @@ int main(int argc, char* argv[]) {
         planted = [] { return AddPastTheTop(top); };
     else if (std::strcmp(fault, "leak") == 0)
         planted = LeakFromTimer;
+    else if (std::strcmp(fault, "downcast") == 0)
+        planted = DowncastToWhatItIsNot;
     if (!planted) {
-        std::fprintf(stderr, "usage: plantedfaults use-after-free|overflow|leak\n");
+        std::fprintf(stderr, "usage: plantedfaults use-after-free|overflow|leak|downcast\n");
         return 2;
     }
     QCoreApplication app(argc, argv);

@@ -150,10 +150,13 @@ private:
     bool m_interaction;
 };
 
-QStringList SendCommitDataRequest(bool interaction) {
+// Qt exports no type information for its private session manager, which
+// UndefinedBehaviorSanitizer's check of a cast's dynamic type needs: this
+// function alone goes without that check.
+__attribute__((no_sanitize("vptr"))) QStringList SendCommitDataRequest(bool interaction) {
     QGuiApplicationPrivate* application = QGuiApplicationPrivate::instance();
-    auto* manager = static_cast<QSessionManagerPrivate*>(
-        QObjectPrivate::get(application->session_manager));
+    auto* manager =
+        static_cast<QSessionManagerPrivate*>(QObjectPrivate::get(application->session_manager));
     RecordingSessionManager recording(interaction);
     QPlatformSessionManager* platform = std::exchange(manager->platformSessionManager, &recording);
     application->commitData();
@@ -186,8 +189,7 @@ TEST(Program, ALogoutAsksWhatExitAsksCancelKeepsTheEditAndYesSavesIt) {
     // The user logs out and cancels at the question: the logout is cancelled
     // and the program runs on with the edit.
     journey.Boxes().Answer("Line1 - Hand", QMessageBox::Cancel);
-    EXPECT_EQ(SendCommitDataRequest(true),
-              QStringList({"allowsInteraction", "cancel", "release"}));
+    EXPECT_EQ(SendCommitDataRequest(true), QStringList({"allowsInteraction", "cancel", "release"}));
     ASSERT_EQ(journey.Boxes().Texts().size(), 1);
     EXPECT_TRUE(journey.Boxes().Texts()[0].startsWith("Line1 - Hand\n"));
     EXPECT_FALSE(project->IsClosed());

@@ -15,9 +15,15 @@
 #include <QMdiSubWindow>
 #include <QScrollBar>
 
+#include <ostream>
+#include <string>
+
 namespace {
 
 using testsupport::Journey;
+using testsupport::kChinese;
+using testsupport::kEnglish;
+using testsupport::kJapanese;
 
 const QByteArray kMainAndPick = "1,,,100,10,m,,MAIN\r2,,,50,5,,,PICK\r";
 
@@ -103,7 +109,21 @@ TEST(WindowTree, F2RenamesDeleteAsksOnceAndTheMainProgramIsSet) {
 // and in a connected controller's window.
 enum class TreeWindow { kDataFile, kController };
 
-class WindowTreeWidth : public ::testing::TestWithParam<std::tuple<TreeWindow, int>> {};
+struct TreeCase {
+    TreeWindow kind;
+    int language;
+};
+
+// "DataFile_English", "Controller_Japanese", ...
+std::string NameOf(const TreeCase& c) {
+    return std::string(c.kind == TreeWindow::kDataFile ? "DataFile_" : "Controller_") +
+           testsupport::LanguageName(::testing::TestParamInfo<int>(c.language, 0));
+}
+void PrintTo(const TreeCase& c, std::ostream* os) {
+    *os << NameOf(c);
+}
+
+class WindowTreeWidth : public ::testing::TestWithParam<TreeCase> {};
 
 TEST_P(WindowTreeWidth, ThePaneOpensWideEnoughForEveryName) {
     const auto [kind, language] = GetParam();
@@ -135,18 +155,15 @@ TEST_P(WindowTreeWidth, ThePaneOpensWideEnoughForEveryName) {
     EXPECT_EQ(journey.Boxes().Texts(), QStringList{});
 }
 
-// "DataFile_English", "Controller_Japanese", ...
-std::string WindowAndLanguage(const ::testing::TestParamInfo<std::tuple<TreeWindow, int>>& info) {
-    const TreeWindow kind = std::get<0>(info.param);
-    const ::testing::TestParamInfo<int> language(std::get<1>(info.param), info.index);
-    return std::string(kind == TreeWindow::kDataFile ? "DataFile_" : "Controller_") +
-           testsupport::LanguageName(language);
-}
-
 INSTANTIATE_TEST_SUITE_P(Windows, WindowTreeWidth,
-                         ::testing::Combine(::testing::Values(TreeWindow::kDataFile,
-                                                              TreeWindow::kController),
-                                            testsupport::AllLanguages()),
-                         WindowAndLanguage);
+                         ::testing::Values(TreeCase{TreeWindow::kDataFile, kEnglish},
+                                           TreeCase{TreeWindow::kDataFile, kJapanese},
+                                           TreeCase{TreeWindow::kDataFile, kChinese},
+                                           TreeCase{TreeWindow::kController, kEnglish},
+                                           TreeCase{TreeWindow::kController, kJapanese},
+                                           TreeCase{TreeWindow::kController, kChinese}),
+                         [](const ::testing::TestParamInfo<TreeCase>& info) {
+                             return NameOf(info.param);
+                         });
 
 }  // namespace

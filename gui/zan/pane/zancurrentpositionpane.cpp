@@ -151,8 +151,10 @@ void CZanCurrentPositionPane::StartMonitoring() {
         document->StartCyclic(kCyclicWhere);
         if (m_validMask > 0) {
             document->StopCyclic(kCyclicWhrxy);
-            option->SetInt(kWhrxyOption, m_validMask);
-            document->SetCyclicOption(kCyclicWhrxy, option);
+            // A set of its own: the monitor thread reads the one handed above.
+            auto cartesian = core::CreateCyclicOpt();
+            cartesian->SetInt(kWhrxyOption, m_validMask);
+            document->SetCyclicOption(kCyclicWhrxy, cartesian);
             document->StartCyclic(kCyclicWhrxy);
         }
     }

@@ -12,6 +12,7 @@
 #include "tests/gui/harness/scripteduiservices.h"
 #include "tests/support/fakedocument.h"
 
+#include <QStringList>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -176,6 +177,22 @@ TEST_F(PositionPaneTest, SubscribesTheFittedRobotsWhileVisible) {
     EXPECT_FALSE(pane->IsMonitoring());
     for (int item : {1, 2, 23})
         EXPECT_EQ(document->Subscribers(item), 0) << item;
+}
+
+// The monitor thread reads an item's option set while it polls, so the pane
+// hands each item a set of its own and never writes to one it has handed.
+TEST_F(PositionPaneTest, EachItemKeepsTheOptionSetItWasHanded) {
+    Open("R1,R3");
+    document->Script(0x2A, {.reply = "1\r"});
+    document->Script(0x2A, {.reply = "1\r"});
+    pane->StartMonitoring();
+    ASSERT_EQ(Option(2, "CORE_ZAN_CYCLIC_OPT_WHRXY_ROBOT"), "5");
+    const auto where = document->GetCyclicOption(1);
+    ASSERT_TRUE(where);
+    QStringList entries;
+    for (const auto& [key, value] : where->options)
+        entries << key + '=' + value;
+    EXPECT_EQ(entries.join(' ').toStdString(), "CORE_ZAN_CYCLIC_OPT_WHERE_ROBOT=5");
 }
 
 TEST_F(PositionPaneTest, NoRobotStillSubscribesTheValidityWithZero) {
