@@ -204,8 +204,9 @@ thread_run() {  # program filter
   # A journey runs in a process of its own, as ctest runs it (the program's
   # windows and settings of one journey are not the next one's start), and
   # on the screen the test runner gives it. So does an X-server test, on the
-  # X server it starts and with the platform it names itself (xcb).
-  local tests=("$filter") platform=(QT_QPA_PLATFORM=offscreen)
+  # X server it starts and with the platform it names itself (xcb), once on
+  # each screen CTest runs it on.
+  local tests=("$filter") platform=(QT_QPA_PLATFORM=offscreen) screens=(none) screen
   case "$program" in
     journey_*)
       mapfile -t tests < <(test_names "$binary" "$filter")
@@ -214,12 +215,15 @@ thread_run() {  # program filter
     xserver_*)
       mapfile -t tests < <(test_names "$binary" "$filter")
       platform=(-u QT_QPA_PLATFORM)
+      screens=(1600x1000 1366x768)
       ;;
   esac
-  for test in "${tests[@]}"; do
-    env "${platform[@]}" TSAN_OPTIONS="$checker" \
-      nice -n 19 "$binary" --gtest_brief=1 --gtest_filter="$test" >>"$logs/$program.out" 2>&1 \
-      || { failed=$?; echo "$test: exit $failed" >>"$logs/$program.out"; }
+  for screen in "${screens[@]}"; do
+    for test in "${tests[@]}"; do
+      env "${platform[@]}" ARMDECK_XSERVER_SCREEN="$screen" TSAN_OPTIONS="$checker" \
+        nice -n 19 "$binary" --gtest_brief=1 --gtest_filter="$test" >>"$logs/$program.out" 2>&1 \
+        || { failed=$?; echo "$test ($screen): exit $failed" >>"$logs/$program.out"; }
+    done
   done
   thread_run_ended "$program" "$failed"
 }
