@@ -29,8 +29,7 @@ constexpr char kWatchedProperty[] = "armdeckKeptOnScreen";
 // around it; nothing while it has none (no window manager, or the offscreen
 // platform) or when it is not in the normal state.
 void KeepFrameOnScreens(QWidget& window) {
-    if (!window.isVisible() ||
-        (window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+    if (!window.isVisible() || !InNormalState(window))
         return;
     const QMargins frame = WindowFrame(&window);
     if (frame.isNull())
@@ -126,6 +125,11 @@ void RestorePlace(QWidget& window, const QRect& place, const QMargins& frame) {
     // Otherwise move() places the frame: the toolkit knows it, or places
     // the frame itself once the window is created.
     window.move(inner.topLeft() - inset);
+}
+
+bool InNormalState(const QWidget& window) {
+    return !(window.windowState() &
+             (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 WindowsOnScreen::WindowsOnScreen(QObject* parent) : QObject(parent) {

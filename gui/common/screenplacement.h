@@ -34,6 +34,9 @@ QRect StoredPlace(const QWidget& window);
 // where it stands).
 void RestorePlace(QWidget& window, const QRect& place, const QMargins& frame = {});
 
+// `window` is neither minimised, maximised nor full screen.
+bool InNormalState(const QWidget& window);
+
 // Keeps the top-level windows the program shows whole on the screens there
 // are, frame included. The window system tells a window's frame only once
 // it has framed it, after the window is shown: so the first time a window

@@ -14,7 +14,7 @@ namespace {
 // or `fallback` while it has not framed it so: a window manager may draw a
 // maximised window's frame without its borders.
 QMargins FrameOf(const QWidget& window, const QMargins& fallback) {
-    if (window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+    if (!InNormalState(window))
         return fallback;
     const QMargins frame = WindowFrame(&window);
     return frame.isNull() ? fallback : frame;
@@ -44,7 +44,7 @@ std::pair<int, int> Part(int start, int length, int index, int parts) {
 // Shows `window` normal with its frame at `place`.
 void PlaceFrame(QWidget& window, const QRect& place, const QMargins& fallback) {
     const QMargins frame = FrameOf(window, fallback);
-    if (window.isMinimized() || window.isMaximized() || window.isFullScreen())
+    if (!InNormalState(window))
         window.showNormal();
     // The inside is placed: the toolkit's own account of the frame lags
     // behind a window manager that frames a window leaving the maximised

@@ -125,16 +125,17 @@ OpeningSizes FirstSizes(QWidget& window, const QMargins& frame) {
     return {size, least.boundedTo(size)};
 }
 
-// The place (as StoredPlace() gives it) of a window of `sizes` cascaded
-// from `last`: its frame a step right of and below last's, the window made
-// smaller where its frame would run off the screen there, though no smaller
-// than the least; back at the screen's top-left corner when even that does
-// not fit.
+// The side panes of a controller window at the widths they ask for.
 void GiveSidePanesTheirWidth(QWidget* window) {
     if (auto* main = qobject_cast<QMainWindow*>(window))
         frame::GiveSidePanesTheirWidth(*main);
 }
 
+// The place (as StoredPlace() gives it) of a window of `sizes` cascaded
+// from `last`: its frame a step right of and below last's, the window made
+// smaller where its frame would run off the screen there, though no smaller
+// than the least; back at the screen's top-left corner when even that does
+// not fit.
 QRect CascadedFrom(const QWidget& last, const OpeningSizes& sizes, const QMargins& frame) {
     const QPoint step(ProjectOperations::kCascadeStep, ProjectOperations::kCascadeStep);
     const QPoint lastCorner = StoredPlace(last).topLeft();
