@@ -768,6 +768,51 @@ TEST(Copy, OneControllerCopiedToAnotherFromTheProjectWindow) {
     EXPECT_TRUE(testsupport::WaitUntil([&] { return !destination.hasClient(); }));
 }
 
+// One controller dragged onto another in the project window's tree: the
+// pair dialog shows the two, Return and Escape struck wherever Tab takes
+// the focus (OK ready among the stops) move nothing and close nothing, and
+// a click on OK copies.
+TEST(Copy, ADragOntoAnotherControllerCopiesOnlyOnOk) {
+    Journey journey;
+    FakeController& source = journey.AddEthernetController(kLine1, kMainProgram);
+    FakeController& destination = journey.AddEthernetController(kLine2);
+    ASSERT_TRUE(journey.Start());
+
+    ExpectCopy(source, destination, "NG=0.1\r");
+    QList<QByteArray> sentOnKeys;
+    bool struckOk = false;
+    bool open = false;
+    DriveTransfer(journey, [&](CDataTransferDlg& dialog) {
+        const auto& ui = dialog.Widgets();
+        EXPECT_EQ(ui.sourceCombo->currentText(), kLine1);
+        EXPECT_EQ(ui.destinationCombo->currentText(), kLine2);
+        testsupport::Click(ui.connect);
+        ASSERT_TRUE(testsupport::WaitUntil([&] { return ui.tree->topLevelItemCount() == 2; }));
+        ASSERT_TRUE(testsupport::WaitUntil([&] { return ui.ok->isEnabled(); }));
+        const qsizetype listed = source.lines().size();
+        testsupport::Key(Qt::Key_Return);
+        testsupport::Key(Qt::Key_Escape);
+        struckOk = StrikeReturnAndEscapeAround(dialog, QApplication::focusWidget());
+        sentOnKeys = SentButPolls(source, listed) + SentButPolls(destination, 0);
+        open = dialog.isVisible();
+        if (open)
+            ClickOk(dialog);
+    });
+    journey.Boxes().Answer(Shown(kDialog, "Do overwrite?"), QMessageBox::Yes);
+    journey.Boxes().Answer(Shown(kDialog, "Completed."), QMessageBox::Ok);
+    QAbstractItemView* tree = journey.ProjectTree();
+    ASSERT_TRUE(testsupport::Drag(tree, testsupport::FindItem(tree, kLine1),
+                                  testsupport::FindItem(tree, kLine2)));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
+
+    EXPECT_EQ(sentOnKeys, QList<QByteArray>{});
+    EXPECT_TRUE(struckOk);
+    EXPECT_TRUE(open);
+    EXPECT_EQ(SentButPolls(source, 0),
+              (QList<QByteArray>{"", "@!READ TAG", "@!READ ALL", "@!READ <MAIN>", "@!READ PNT"}));
+    EXPECT_EQ(SentButPolls(destination, 0), kCopyWrites);
+}
+
 // Connects the source, then clicks OK; while the destination's probe
 // waits unanswered (the connect pumping events meanwhile), clicks `button`
 // and then answers the probe. Whether that click was made.

@@ -557,6 +557,33 @@ bool DoubleClick(QAbstractItemView* view, const QModelIndex& index) {
     return DoubleClickAt(view->viewport(), *at);
 }
 
+bool Drag(QAbstractItemView* view, const QModelIndex& from, const QModelIndex& onto) {
+    const QPersistentModelIndex target = onto;
+    const std::optional<QPoint> start = ItemPlace(view, from);
+    const std::optional<QPoint> end = start ? PlaceOf(view, target) : std::nullopt;
+    QWidget* viewport = view ? view->viewport() : nullptr;
+    const std::optional<QPoint> pressAt = start ? PointerAt(viewport, *start) : std::nullopt;
+    const std::optional<QPoint> releaseAt = end ? PointerAt(viewport, *end) : std::nullopt;
+    if (!pressAt || !releaseAt)
+        return false;
+    const QPointer<QWindow> window = viewport->window()->windowHandle();
+    QTest::lastMouseTimestamp += 1;
+    Stroke(window, *pressAt, QEvent::MouseMove, Qt::NoButton);
+    if (!Stroke(window, *pressAt, QEvent::MouseButtonPress, Qt::LeftButton))
+        return false;
+    // The pointer travels in steps, as a hand moves it, the button held.
+    constexpr int kSteps = 8;
+    for (int step = 1; step <= kSteps; ++step) {
+        QTest::lastMouseTimestamp += 10;
+        Stroke(window, *pressAt + (*releaseAt - *pressAt) * step / kSteps, QEvent::MouseMove,
+               Qt::NoButton);
+    }
+    QTest::lastMouseTimestamp += 10;
+    const bool released = Stroke(window, *releaseAt, QEvent::MouseButtonRelease, Qt::LeftButton);
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    return released;
+}
+
 bool OpenBranch(QAbstractItemView* view, const QModelIndex& index) {
     auto* tree = qobject_cast<QTreeView*>(view);
     if (!tree || !index.isValid()) {

@@ -67,6 +67,10 @@ bool Hover(QWidget* widget, QPoint at);
 bool Click(QAbstractItemView* view, const QModelIndex& index,
            Qt::MouseButton button = Qt::LeftButton);
 bool DoubleClick(QAbstractItemView* view, const QModelIndex& index);
+// The left button pressed on the item `from`, the pointer moved with it held
+// onto the item `onto`, and let go there. The release may run a loop of its
+// own (a dialog the drop opens) before this returns.
+bool Drag(QAbstractItemView* view, const QModelIndex& from, const QModelIndex& onto);
 // A tree's branch opened by a click on its arrow (or, where it has none,
 // chosen and opened with the right arrow key); true once open.
 bool OpenBranch(QAbstractItemView* view, const QModelIndex& index);
