@@ -246,7 +246,9 @@ TEST_P(Dialogs, ABackupIntoAPlaceThatCannotBeWrittenSaysWhereAndWhy) {
         testsupport::Click(edit);
         testsupport::Key(Qt::Key_A, Qt::ControlModifier, edit);
         testsupport::Type(path, edit);
-        // Tab away: what was typed is the destination.
+        // Return: what was typed is the destination, and the field keeps
+        // it when the user leaves it.
+        testsupport::Key(Qt::Key_Return, Qt::NoModifier, edit);
         testsupport::Key(Qt::Key_Tab, Qt::NoModifier, edit);
         taken = edit->text();
         const QString ok = Shown("gui::common::dlg::transfer::CDataTransferDlg", "OK");

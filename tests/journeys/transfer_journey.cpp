@@ -2,24 +2,15 @@
 // backed up to a file from its window, a file restored into it (all of it,
 // or its points only), one controller copied to another from the project
 // window's Data Transfer, once however often OK is clicked while it
-// connects, and not at all once Cancel is; Return in a path field taking
-// the path only, and Return and Escape moving nothing wherever the focus
-// is; a transfer cancelled midway and a write the controller refuses, each
-// told to the user with nothing left looking complete. The dialogs pass the
-// layout check in each language.
+// connects, and not at all once Cancel is, and Return and Escape moving
+// nothing wherever the focus is in a dropped pair; a transfer cancelled
+// midway and a write the controller refuses, each told to the user with
+// nothing left looking complete. The dialogs pass the layout check in each
+// language. Typed paths have journeys of their own (transferpaths).
 
-#include "gui/app/producerframe.h"
-#include "gui/common/commandtable.h"
 #include "gui/common/dlg/command/commandwaitdlg.h"
-#include "gui/common/dlg/transfer/datatransferdlg.h"
-#include "gui/common/dlg/transfer/datatransfertree.h"
-#include "gui/common/frame/framecommands.h"
-#include "gui/zan/frame/zantargetframe.h"
-#include "tests/support/journey.h"
+#include "tests/journeys/transfersteps.h"
 #include "tests/support/journeylanguages.h"
-#include "tests/support/journeywindows.h"
-#include "tests/support/operationsteps.h"
-#include "tests/support/waituntil.h"
 
 #include <gtest/gtest.h>
 
@@ -27,165 +18,17 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 #include <QTimer>
-#include <QTreeWidget>
 
 #include <functional>
 #include <vector>
 
 namespace {
 
-using gui::common::dlg::transfer::CDataTransferDlg;
-using gui::common::dlg::transfer::CDataTransferTree;
-using testsupport::FakeController;
-using testsupport::FileBytes;
-using testsupport::Journey;
-using testsupport::MessageTexts;
-using testsupport::WriteFileBytes;
-namespace cmd = gui::common::frame::cmd;
-namespace op = testsupport::operation;
-
-constexpr const char* kDialog = "gui::common::dlg::transfer::CDataTransferDlg";
-const QString kLine1 = QStringLiteral("Line1");
-const QString kLine2 = QStringLiteral("Line2");
-const QByteArray kMainProgram = "1,,,100,10,m,,MAIN\r";
-
-using testsupport::Shown;
-
-// Chooses a command of a window's menus by its access keys, and waits
-// until every box the journey answers has shown.
-::testing::AssertionResult ChooseAndAnswer(Journey& journey, QMainWindow* window,
-                                           const gui::common::CommandTable& commands, int command) {
-    if (!Journey::ChooseMenu(window, commands.Action(command)))
-        return ::testing::AssertionFailure() << "command " << command << " not chosen";
-    if (!journey.Boxes().WaitAllAnswered())
-        return ::testing::AssertionFailure() << journey.Boxes().Pending() << " answers not used";
-    return ::testing::AssertionSuccess();
-}
-
-// A command of the controller window's menus.
-::testing::AssertionResult ChooseAndAnswer(Journey& journey, op::CZanTargetFrame* window,
-                                           int command) {
-    return ChooseAndAnswer(journey, window, window->Commands(), command);
-}
-
-// A command of the project window's menus.
-::testing::AssertionResult ChooseInProjectWindow(Journey& journey, int command) {
-    auto* project = qobject_cast<gui::app::CProducerFrame*>(journey.ProjectWindow());
-    if (!project)
-        return ::testing::AssertionFailure() << "no project window";
-    return ChooseAndAnswer(journey, project, project->Commands(), command);
-}
-
-using testsupport::FileBeside;
-
-// What a controller was sent from `from` on, but for the monitor's polls.
-QList<QByteArray> SentButPolls(const FakeController& fake, qsizetype from) {
-    QList<QByteArray> sent;
-    for (const QByteArray& line : fake.lines().mid(from)) {
-        const bool poll =
-            (line.startsWith("@?") && !line.startsWith("@?PGN")) || line.startsWith("$xyvalid");
-        if (!poll)
-            sent << line;
-    }
-    return sent;
-}
-
-// A click on the check box of the tree's row named `text`.
-bool ClickCheckBox(QTreeWidget* tree, const QString& text) {
-    const QList<QTreeWidgetItem*> found =
-        tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-    if (found.isEmpty()) {
-        ADD_FAILURE() << "no row " << text.toStdString() << " in the transfer tree";
-        return false;
-    }
-    QStyleOptionViewItem option;
-    option.initFrom(tree->viewport());
-    option.rect = tree->visualItemRect(found.first());
-    option.features |= QStyleOptionViewItem::HasCheckIndicator;
-    option.features |= QStyleOptionViewItem::HasDisplay;
-    option.text = text;
-    const QRect box =
-        tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree);
-    return testsupport::Click(tree->viewport(), box.center());
-}
-
-// The checked rows of the transfer tree, by their texts.
-QStringList CheckedRows(QTreeWidget* tree) {
-    QStringList rows;
-    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-        if ((*it)->checkState(0) == Qt::Checked)
-            rows << (*it)->text(0);
-    }
-    return rows;
-}
-
-// A path typed into one of the dialog's path fields and taken with `leave`:
-// Tab leaves the field, Return stays in it.
-void TypePath(QLineEdit* field, const QString& path, int leave = Qt::Key_Tab) {
-    testsupport::TypeInto(field, path);
-    testsupport::Key(leave);
-}
-
-// The transfer dialog, when it shows, handed to `drive` as the user's
-// hands; should it still be open afterwards (a step failed), Cancel ends it.
-void DriveTransfer(Journey& journey, std::function<void(CDataTransferDlg&)> drive) {
-    journey.Boxes().Drive(QStringLiteral("DataTransferDialog"), [drive](QDialog& box) {
-        auto& dialog = dynamic_cast<CDataTransferDlg&>(box);
-        const QPointer<CDataTransferDlg> guarded(&dialog);
-        drive(dialog);
-        if (guarded && guarded->isVisible()) {
-            ADD_FAILURE() << "the transfer dialog is still open";
-            testsupport::Click(guarded->Widgets().cancel);
-        }
-    });
-}
-
-bool ClickOk(CDataTransferDlg& dialog) {
-    QPushButton* ok = dialog.Widgets().ok;
-    if (!testsupport::WaitUntil([&] { return ok->isEnabled(); })) {
-        ADD_FAILURE() << "OK stays disabled";
-        return false;
-    }
-    return testsupport::Click(ok);
-}
-
-// A restore's path typed into the source field; true once the tree lists
-// what the file holds.
-bool TypeSourcePath(CDataTransferDlg& dialog, const QString& path) {
-    TypePath(dialog.Widgets().sourcePath, path);
-    return testsupport::WaitUntil([&] { return dialog.Widgets().tree->topLevelItemCount() > 0; });
-}
-
-// Line1, holding the program MAIN.
-FakeController& AddLine1(Journey& journey) {
-    return journey.AddEthernetController(kLine1, kMainProgram);
-}
-
-// The window reads its program list again after a restore.
-void ExpectProgramListRead(FakeController& fake) {
-    fake.Expect("@!READ DIR", kMainProgram + "\rEND\r");
-}
-
-// The controller's side of a backup of MAIN and the points.
-const QByteArray kTags = "BEGIN\r[PGM]\rNAME=MAIN\r[PNT]\r\rEND\r";
-void ExpectBackupReads(FakeController& fake) {
-    fake.Expect("@!READ TAG", kTags);
-    fake.Expect("@!READ <MAIN>", "BEGIN\rNAME=MAIN\rHALT\r\rEND\r");
-    fake.Expect("@!READ PNT", "BEGIN\rP1=1.000 2.000 3.000 0.000 0.000 0.000 0 0 0\r\rEND\r");
-}
-
-const QByteArray kBackupFile =
-    "[PGM]\r\nNAME=MAIN\r\nHALT\r\n\r\n"
-    "[PNT]\r\nP1=1.000 2.000 3.000 0.000 0.000 0.000 0 0 0\r\n\r\n[END]\r\n";
+using namespace transfersteps;
 
 TEST(Backup, AControllerBackedUpFromItsWindowIsInTheFileNamed) {
     op::Line1 line(testsupport::kEnglish, AddLine1);
@@ -220,43 +63,6 @@ TEST(Backup, AControllerBackedUpFromItsWindowIsInTheFileNamed) {
     EXPECT_EQ(boxes.last(), "Completed.");
 }
 
-// A backup into a file that names no data kind: refused with the
-// program's word, OK stays disabled, and the file keeps every byte.
-TEST(Backup, IntoAFileOfNoDataKindIsRefusedAndTheFileKeepsItsBytes) {
-    op::Line1 line(testsupport::kEnglish, AddLine1);
-    ASSERT_TRUE(line.Open());
-    Journey& journey = line.journey;
-    FakeController& fake = *line.fake;
-    op::CZanTargetFrame* window = line.window;
-
-    const QString path = FileBeside(journey, QStringLiteral("notes.txt"));
-    const QByteArray bytes = "kept as it is\n";
-    ASSERT_TRUE(WriteFileBytes(path, bytes));
-
-    const qsizetype before = fake.lines().size();
-    fake.Expect("@!READ TAG", kTags);
-    bool okEnabled = true;
-    DriveTransfer(journey, [&](CDataTransferDlg& dialog) {
-        // Return with a path that is refused goes no further than the field.
-        TypePath(dialog.Widgets().destinationPath, path, Qt::Key_Return);
-        QCoreApplication::processEvents();
-        okEnabled = dialog.Widgets().ok->isEnabled();
-        testsupport::Click(dialog.Widgets().cancel);
-    });
-    journey.Boxes().Answer(
-        Shown("gui::common::dlg::transfer::CDataTransferMenuDlg", "Do overwrite?"),
-        QMessageBox::Yes);
-    journey.Boxes().Answer(
-        Shown("gui::common::dlg::transfer::CDataTransferMenuDlg", "This file is not supported."),
-        QMessageBox::Ok);
-    ASSERT_TRUE(ChooseAndAnswer(journey, window, cmd::kControllerBackup));
-
-    EXPECT_FALSE(okEnabled);
-    EXPECT_EQ(MessageTexts(journey), (QStringList{"Do overwrite?", "This file is not supported."}));
-    EXPECT_EQ(SentButPolls(fake, before), QList<QByteArray>{"@!READ TAG"});
-    EXPECT_EQ(FileBytes(path), bytes);
-}
-
 // A restore into the controller whose window is open: what is checked goes,
 // and the window reads its program list again.
 struct RestoreCase {
@@ -271,13 +77,6 @@ void PrintTo(const RestoreCase& c, std::ostream* os) {
 }
 
 class Restore : public ::testing::TestWithParam<RestoreCase> {};
-
-// A WRITE the controller takes: READY, its data lines, OK at the empty
-// line that ends them.
-// A point as the controller sends it (and a copy passes it on), and as a
-// data file gives it.
-const QByteArray kReadPoint = "P1=1.000 2.000 3.000 0.000 0.000 0.000 0 0 0";
-const QByteArray kWrittenPoint = "P1   =1.000    2.000    3.000    0.000    0.000    0.000 0 0 0";
 
 TEST_P(Restore, WhatIsCheckedGoesToTheControllerAndItsWindowReadsItsProgramsAgain) {
     op::Line1 line(testsupport::kEnglish, AddLine1);
@@ -332,167 +131,6 @@ INSTANTIATE_TEST_SUITE_P(
                                    kWrittenPoint, "", "@?PGN(\"MAIN\")"}},
                       RestoreCase{"PointsOnly", {"Point"}, {"@WRITE PNT", kWrittenPoint, ""}}),
     [](const ::testing::TestParamInfo<RestoreCase>& info) { return std::string(info.param.name); });
-
-// Return in a typed path takes the path and nothing more: in a backup (the
-// file typed), a restore (the file typed as the source) and the project
-// window's Data Transfer into a file. Return and Escape struck then wherever
-// Tab takes the focus, OK ready to transfer among the stops, send nothing,
-// ask nothing and close nothing. The kinds chosen afterwards (the points
-// only) move on OK, and nothing else.
-enum class Opener { kBackup, kRestore, kDataTransfer };
-
-struct ReturnCase {
-    const char* name;
-    Opener opener;
-    QByteArray file;  // the typed file's bytes before; empty: none
-    QStringList askedOnReturn;
-    QStringList toldOnOk;
-    QList<QByteArray> sentOnOk;
-    QByteArray fileAfter;
-};
-
-void PrintTo(const ReturnCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-// A backup of the points only, as the file holds it.
-const QByteArray kPointsFile =
-    "[PNT]\r\nP1=1.000 2.000 3.000 0.000 0.000 0.000 0 0 0\r\n\r\n[END]\r\n";
-
-// Tab round the dialog from `field`, Return and Escape struck at every
-// other stop; true when OK was one.
-bool StrikeReturnAndEscapeAround(CDataTransferDlg& dialog, QWidget* field) {
-    const QPointer<CDataTransferDlg> guarded(&dialog);
-    bool struckOk = false;
-    for (int stop = 0; stop < 40 && guarded && guarded->isVisible(); ++stop) {
-        testsupport::Key(Qt::Key_Tab);
-        QWidget* at = QApplication::focusWidget();
-        if (!at || at == field)
-            break;
-        struckOk = struckOk || at == dialog.Widgets().ok;
-        testsupport::Key(Qt::Key_Return);
-        testsupport::Key(Qt::Key_Escape);
-    }
-    return struckOk;
-}
-
-class ReturnInAPathField : public ::testing::TestWithParam<ReturnCase> {};
-
-TEST_P(ReturnInAPathField, TakesThePathOnlyAndOkMovesTheKindsChosenThen) {
-    const ReturnCase& c = GetParam();
-    op::Line1 line(testsupport::kEnglish, AddLine1);
-    Journey& journey = line.journey;
-    FakeController& fake = *line.fake;
-    if (c.opener == Opener::kDataTransfer) {
-        ASSERT_TRUE(journey.Start());
-    } else {
-        ASSERT_TRUE(line.Open());
-    }
-    const QString path = FileBeside(journey, QStringLiteral("line1.all"));
-    if (!c.file.isEmpty()) {
-        ASSERT_TRUE(WriteFileBytes(path, c.file));
-    }
-    // A backup's source lists its data as the dialog opens, Data
-    // Transfer's once Connect is clicked.
-    if (c.opener != Opener::kRestore)
-        fake.Expect("@!READ TAG", kTags);
-    for (const QString& text : c.askedOnReturn + c.toldOnOk)
-        journey.Boxes().Answer(text, text == "Do overwrite?" ? QMessageBox::Yes : QMessageBox::Ok);
-
-    struct {
-        QList<QByteArray> sent;
-        QStringList told;
-        bool open = false;
-        QByteArray file;
-        bool struckOk = false;
-        QStringList chosen;
-    } seen;
-    qsizetype typed = 0;
-    DriveTransfer(journey, [&](CDataTransferDlg& dialog) {
-        const auto& ui = dialog.Widgets();
-        QLineEdit* field = ui.destinationPath;
-        if (c.opener == Opener::kRestore) {
-            field = ui.sourcePath;
-        } else if (c.opener == Opener::kDataTransfer) {
-            testsupport::Click(ui.connect);
-            ASSERT_TRUE(testsupport::WaitUntil([&] { return ui.tree->topLevelItemCount() == 2; }));
-            testsupport::Click(ui.destinationFile);
-        }
-        typed = fake.lines().size();
-        testsupport::TypeInto(field, path);
-        testsupport::Key(Qt::Key_Escape, Qt::NoModifier, field);
-        testsupport::Key(Qt::Key_Return, Qt::NoModifier, field);
-        // Both sides are there: OK is ready.
-        ASSERT_TRUE(testsupport::WaitUntil([&] { return ui.ok->isEnabled(); }));
-        seen.struckOk = StrikeReturnAndEscapeAround(dialog, field);
-        seen.sent = SentButPolls(fake, typed);
-        seen.told = MessageTexts(journey);
-        seen.open = dialog.isVisible();
-        seen.file = FileBytes(path);
-        if (!seen.open)
-            return;
-
-        testsupport::Click(ui.allUncheck);
-        ClickCheckBox(ui.tree, QStringLiteral("Point"));
-        seen.chosen = CheckedRows(ui.tree);
-        if (c.opener == Opener::kRestore) {
-            op::ExpectWrite(fake, "@WRITE PNT", {kWrittenPoint});
-            ExpectProgramListRead(fake);
-        } else {
-            fake.Expect("@!READ PNT", "BEGIN\r" + kReadPoint + "\r\rEND\r");
-        }
-        ClickOk(dialog);
-    });
-    if (c.opener == Opener::kDataTransfer) {
-        ASSERT_TRUE(ChooseInProjectWindow(journey, gui::app::cmd::kDataTransfer));
-    } else {
-        ASSERT_TRUE(ChooseAndAnswer(
-            journey, line.window,
-            c.opener == Opener::kBackup ? cmd::kControllerBackup : cmd::kControllerRestore));
-    }
-    if (c.opener == Opener::kRestore) {
-        ASSERT_TRUE(op::WaitForLine(fake, "@!READ DIR"));
-    }
-
-    EXPECT_EQ(seen.sent, QList<QByteArray>{});
-    EXPECT_EQ(seen.told, c.askedOnReturn);
-    EXPECT_TRUE(seen.open);
-    EXPECT_EQ(seen.file.toStdString(),
-              (c.file.isEmpty() ? QByteArray("<missing>") : c.file).toStdString());
-    EXPECT_TRUE(seen.struckOk);
-    EXPECT_EQ(seen.chosen, QStringList{"Point"});
-    EXPECT_EQ(SentButPolls(fake, typed), c.sentOnOk);
-    EXPECT_EQ(MessageTexts(journey), c.askedOnReturn + c.toldOnOk);
-    EXPECT_EQ(FileBytes(path).toStdString(), c.fileAfter.toStdString());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Dialogs, ReturnInAPathField,
-    ::testing::Values(
-        ReturnCase{"Backup", Opener::kBackup, {}, {}, {"Completed."}, {"@!READ PNT"}, kPointsFile},
-        // The question comes with Return; the file keeps its bytes until OK.
-        ReturnCase{"BackupOverAFileThatWasThere",
-                   Opener::kBackup,
-                   kBackupFile,
-                   {"Do overwrite?"},
-                   {"Completed."},
-                   {"@!READ PNT"},
-                   kPointsFile},
-        ReturnCase{"Restore",
-                   Opener::kRestore,
-                   kBackupFile,
-                   {},
-                   {"Do overwrite?", "Completed."},
-                   {"@WRITE PNT", kWrittenPoint, "", "@!READ DIR"},
-                   kBackupFile},
-        ReturnCase{"DataTransferIntoAFile",
-                   Opener::kDataTransfer,
-                   {},
-                   {},
-                   {"Completed."},
-                   {"@!READ PNT"},
-                   kPointsFile}),
-    [](const ::testing::TestParamInfo<ReturnCase>& info) { return std::string(info.param.name); });
 
 // A transfer that stops midway, by the user's Cancel or by the controller's
 // refusal: what the controller got, what the user is told, and the file.

@@ -330,7 +330,7 @@ TEST_F(TransferDialogTest, BackupIntoABrowsedNameTakesItAsAnAllFile) {
     EXPECT_TRUE(reloaded.empty());  // the backed-up controller is the source
 }
 
-TEST_F(TransferDialogTest, TypedPathsAreTakenWithEnterOrOnLeavingAndEnterNeverCloses) {
+TEST_F(TransferDialogTest, TypedPathsAreTakenWithEnterOnlyAndEnterNeverCloses) {
     CDataTransferTargetCopyDlg dialog(nullptr, Project(), fileA);
     dialog.InitDialog();
     dialog.show();
@@ -339,7 +339,8 @@ TEST_F(TransferDialogTest, TypedPathsAreTakenWithEnterOrOnLeavingAndEnterNeverCl
     EXPECT_FALSE(dialog.Widgets().destinationController->isEnabled());
 
     QLineEdit* edit = dialog.Widgets().destinationPath;
-    edit->setText(dir.file(u"copy.pgm"_s));
+    const QString taken = dir.file(u"copy.pgm"_s);
+    edit->setText(taken);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(edit, &enter);
     ASSERT_TRUE(dialog.DestinationFileDoc());
@@ -347,30 +348,39 @@ TEST_F(TransferDialogTest, TypedPathsAreTakenWithEnterOrOnLeavingAndEnterNeverCl
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(Steps().isEmpty());
 
-    // An unsupported file keeps the previous one and stays typed; a box
-    // taking the focus does not take it again.
+    // An unsupported file keeps the previous one.
     edit->setText(dir.file(u"copy.txt"_s));
     QCoreApplication::sendEvent(edit, &enter);
     EXPECT_EQ(ui->Texts(), (std::vector<QString>{u"This file is not supported."_s}));
-    QFocusEvent toBox(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-    QCoreApplication::sendEvent(edit, &toBox);
+    EXPECT_EQ(FilePathOf(dialog.Destination()), taken);
+
+    // Leaving the field any way drops a name typed and not taken; the
+    // field's own edit menu is no leaving.
+    const struct {
+        Qt::FocusReason reason;
+        bool dropped;
+    } leavings[] = {{Qt::TabFocusReason, true},          {Qt::BacktabFocusReason, true},
+                    {Qt::MouseFocusReason, true},        {Qt::ShortcutFocusReason, true},
+                    {Qt::ActiveWindowFocusReason, true}, {Qt::OtherFocusReason, true},
+                    {Qt::PopupFocusReason, false}};
+    const QString typed = dir.file(u"copy2.pnt"_s);
+    for (const auto& leaving : leavings) {
+        edit->setText(typed);
+        QFocusEvent out(QEvent::FocusOut, leaving.reason);
+        QCoreApplication::sendEvent(edit, &out);
+        EXPECT_EQ(edit->text(), leaving.dropped ? taken : typed) << leaving.reason;
+        EXPECT_EQ(FilePathOf(dialog.Destination()), taken) << leaving.reason;
+    }
     EXPECT_EQ(ui->Texts().size(), 1u);
-    EXPECT_EQ(edit->text(), dir.file(u"copy.txt"_s));
-    EXPECT_EQ(FilePathOf(dialog.Destination()), dir.file(u"copy.pgm"_s));
 
-    // Tab away from a typed name: it is the destination now.
-    edit->setText(dir.file(u"copy2.pnt"_s));
-    QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(edit, &tab);
-    EXPECT_EQ(FilePathOf(dialog.Destination()), dir.file(u"copy2.pnt"_s));
-    EXPECT_EQ(edit->text(), dir.file(u"copy2.pnt"_s));
-
-    // OK with a refused name typed stays open and transfers nothing.
-    edit->setText(dir.file(u"copy3"_s));
+    // OK moves what the dialog shows: a name still typed in the field is
+    // not the destination.
+    edit->setText(dir.file(u"copy3.pnt"_s));
     Ok(dialog);
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(ui->Texts().back(), u"This file is not supported."_s);
-    EXPECT_TRUE(Steps().isEmpty());
+    EXPECT_EQ(edit->text(), taken);
+    EXPECT_EQ(FilePathOf(dialog.Destination()), taken);
+    EXPECT_TRUE(Steps().endsWith(u"new:WriteTransferData"_s)) << Steps().join(u' ').toStdString();
+    EXPECT_FALSE(QFile::exists(dir.file(u"copy3.pnt"_s)));
 }
 
 // A dropped pair has nothing to type: Return, Enter and Escape do nothing

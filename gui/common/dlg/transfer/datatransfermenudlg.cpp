@@ -7,7 +7,6 @@
 #include "gui/common/uiservices.h"
 #include "util/paths.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -17,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 
 namespace gui::common::dlg::transfer {
 namespace {
@@ -136,8 +134,8 @@ void CDataTransferMenuDlg::OnInitDialog() {
         ui.skipUndefined->setEnabled(false);
         m_destinationKind = kFile;
     }
-    // Typed paths are taken with Return or on leaving the field; the file
-    // documents keep the shown ones.
+    // Typed paths are taken with Return only; the file documents keep the
+    // shown ones.
     ui.sourcePath->setReadOnly(false);
     ui.destinationPath->setReadOnly(false);
     ShowKinds();
@@ -157,7 +155,7 @@ void CDataTransferMenuDlg::UpdateSource() {
         SetSource(ComboSelectedDoc(*ui.sourceCombo));
     } else {
         SetSource(m_sourceFileDoc);
-        ui.sourcePath->setText(FilePathOf(m_sourceFileDoc));
+        ShowFilePath(true);
     }
     if (Source() != before)
         RebuildTree();
@@ -171,7 +169,7 @@ void CDataTransferMenuDlg::UpdateDestination() {
         SetDestination(ComboSelectedDoc(*ui.destinationCombo));
     } else {
         SetDestination(m_destinationFileDoc);
-        ui.destinationPath->setText(FilePathOf(m_destinationFileDoc));
+        ShowFilePath(false);
     }
     PostUpdateOkButton();
 }
@@ -240,20 +238,12 @@ bool CDataTransferMenuDlg::eventFilter(QObject* watched, QEvent* event) {
     if (!source && watched != ui.destinationPath)
         return CDataTransferDlg::eventFilter(watched, event);
     if (event->type() == QEvent::FocusOut) {
-        // Leaving the field by Tab or a click takes what was typed, as Return
-        // does; losing the focus to a box or another window leaves it.
-        switch (static_cast<QFocusEvent*>(event)->reason()) {
-            case Qt::TabFocusReason:
-            case Qt::BacktabFocusReason:
-            case Qt::MouseFocusReason:
-            case Qt::ShortcutFocusReason:
-                // Cancel closes the dialog: what was typed is no question.
-                if (QApplication::focusWidget() != ui.cancel)
-                    OnLeavePath(source);
-                break;
-            default:
-                break;
-        }
+        // Only Return takes a typed path. Leaving the field (Tab, a click
+        // elsewhere, a box or another window) drops what was typed, so that
+        // OK moves what the dialog shows; the field's own edit menu is no
+        // leaving.
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            ShowFilePath(source);
     } else if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         switch (key->key()) {
@@ -276,8 +266,6 @@ bool CDataTransferMenuDlg::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CDataTransferMenuDlg::OnTypedPath(bool source) {
-    // The boxes below take the focus from the field; that is no leaving.
-    const QScopedValueRollback taking(m_takingPath, true);
     const auto& ui = Widgets();
     if (source) {
         const QString path = ui.sourcePath->text();
@@ -286,52 +274,23 @@ void CDataTransferMenuDlg::OnTypedPath(bool source) {
         if (auto document = MakeFileDocument(path)) {
             m_sourceFileDoc = std::move(document);
             UpdateSource();
-        } else {
-            m_declinedPath[0] = path;
         }
         return;
     }
     const QString path = ui.destinationPath->text();
     if (m_destinationKind != kFile || path.isEmpty())
         return;
-    m_declinedPath[1] = path;
     if (QFileInfo::exists(path) &&
         Message(this, tr("Do overwrite?"), QMessageBox::Yes | QMessageBox::No,
                 QMessageBox::Question) != QMessageBox::Yes)
         return;
     if (auto document = MakeFileDocument(path)) {
         m_destinationFileDoc = std::move(document);
-        m_declinedPath[1].clear();
         UpdateDestination();
     }
 }
 
-bool CDataTransferMenuDlg::HasTypedPath(bool source) const {
-    const auto& ui = Widgets();
-    if (source)
-        return m_sourceKind == kFile && ui.sourcePath->text() != FilePathOf(m_sourceFileDoc);
-    return m_destinationKind == kFile &&
-           ui.destinationPath->text() != FilePathOf(m_destinationFileDoc);
-}
-
-void CDataTransferMenuDlg::OnLeavePath(bool source) {
-    if (m_takingPath || !HasTypedPath(source))
-        return;
-    const QLineEdit* edit = source ? Widgets().sourcePath : Widgets().destinationPath;
-    if (edit->text() == m_declinedPath[source ? 0 : 1])
-        return;
-    if (edit->text().isEmpty()) {
-        RestorePath(source);
-        return;
-    }
-    OnTypedPath(source);
-    // A source path that does not exist is not taken; a refused destination
-    // stays typed, so that the user can correct it.
-    if (source && HasTypedPath(true))
-        RestorePath(true);
-}
-
-void CDataTransferMenuDlg::RestorePath(bool source) {
+void CDataTransferMenuDlg::ShowFilePath(bool source) {
     const auto& ui = Widgets();
     if (source)
         ui.sourcePath->setText(FilePathOf(m_sourceFileDoc));
@@ -340,13 +299,6 @@ void CDataTransferMenuDlg::RestorePath(bool source) {
 }
 
 void CDataTransferMenuDlg::OnOK() {
-    // A destination typed and not yet taken is taken now; one that is
-    // refused keeps the dialog open rather than transferring elsewhere.
-    if (HasTypedPath(false) && !Widgets().destinationPath->text().isEmpty()) {
-        OnTypedPath(false);
-        if (HasTypedPath(false))
-            return;
-    }
     UpdateSource();
     UpdateDestination();
     // A new destination file is made by the transfer's write, once its bytes

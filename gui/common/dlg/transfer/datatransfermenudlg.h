@@ -1,10 +1,11 @@
 #pragma once
 
 // The transfer dialog whose sides the user chooses: a project controller
-// from a list, or a data file browsed or typed (taken with Return, or on
-// leaving the field by Tab or a click; Return takes the path only, and the
-// dialog stays open for the choice of what to move). The backup, restore
-// and copy dialogs preset it.
+// from a list, or a data file browsed or typed. A typed path is taken with
+// Return only, and Return takes the path only: the dialog stays open for the
+// choice of what to move. Leaving a field puts its side's file path back, so
+// OK moves what the dialog shows. The backup, restore and copy dialogs
+// preset it.
 
 #include "gui/common/dlg/transfer/datatransferdlg.h"
 
@@ -72,20 +73,14 @@ protected:
     int m_destinationKind = kController;
 
 private:
-    // A typed path confirmed (Return, or leaving the field).
+    // A typed path confirmed with Return.
     void OnTypedPath(bool source);
-    void OnLeavePath(bool source);
-    // The file side's field holds a path other than its file document's.
-    bool HasTypedPath(bool source) const;
-    void RestorePath(bool source);
+    // The field shows the path of its side's file document, or nothing.
+    void ShowFilePath(bool source);
 
     std::vector<std::shared_ptr<core::IFTargetDoc>> m_controllers;
     std::shared_ptr<core::IFTargetDoc> m_sourceFileDoc;
     std::shared_ptr<core::IFTargetDoc> m_destinationFileDoc;
-    bool m_takingPath = false;
-    // The typed path last declined on each side (source, destination): the
-    // user has had the word on it, so leaving the field does not ask again.
-    QString m_declinedPath[2];
 };
 
 }  // namespace gui::common::dlg::transfer
