@@ -3,6 +3,7 @@
 #include "util/paths.h"
 #include "util/privateprofile.h"
 #include "util/protectedtext.h"
+#include "util/storedpath.h"
 
 #include <QFileInfo>
 
@@ -85,7 +86,10 @@ void CAppIniFile::LoadAppSettings() {
 
     m_recent.clear();
     for (int i = 0; i < kMaxRecent; ++i) {
-        const QString path = ini.GetString(u"Project", RecentKey(i), u"", kRecentChars);
+        // The limit is the path's, not that of the marked text it may be
+        // stored as.
+        const QString path =
+            PathFromStored(ini.GetString(u"Project", RecentKey(i), u"")).left(kRecentChars);
         const QFileInfo info(path);
         if (!path.isEmpty() && info.exists() && !info.isDir())
             m_recent.push_back(path);
@@ -138,7 +142,7 @@ bool CAppIniFile::SaveAppSettings() {
     ini.SetInt(u"CommonSetting", u"LineFeed", m_lineFeed);
 
     for (int i = 0; i < kMaxRecent && i < int(m_recent.size()); ++i)
-        ini.SetString(u"Project", RecentKey(i), m_recent[std::size_t(i)]);
+        ini.SetString(u"Project", RecentKey(i), StoredPath(m_recent[std::size_t(i)]));
     return ini.Save();
 }
 

@@ -13,6 +13,9 @@
 namespace util {
 
 inline constexpr const char* kDefaultCodePage = "windows-1252";
+// The code pages of the Japanese and the Chinese language settings.
+inline constexpr const char* kJapaneseCodePage = "Shift_JIS";
+inline constexpr const char* kChineseCodePage = "GBK";
 
 // Chooses the code page by its name. Returns false, keeping the current one,
 // when the name is unknown.

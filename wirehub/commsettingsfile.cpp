@@ -3,6 +3,7 @@
 
 #include "util/privateprofile.h"
 #include "util/protectedtext.h"
+#include "util/storedpath.h"
 #include "wirehub/commmanager.h"
 
 #include <QDir>
@@ -72,7 +73,7 @@ int CCommManager::ReadIniFile() {
         m_set.*list.field = ListIndex(ini, list);
     m_set.maxComPort = std::uint16_t(ini.GetInt(kSerial, u"MaxComPort", 20));
     // The port is a number, or a device path.
-    const QString port = ini.GetString(kSerial, u"PrevComPort", {});
+    const QString port = util::PathFromStored(ini.GetString(kSerial, u"PrevComPort", {}));
     if (port.startsWith(QLatin1Char('/')))
         m_set.comPortPath = port;
     else
@@ -112,7 +113,7 @@ void CCommManager::WriteIniFile() const {
     if (m_set.comPortPath.isEmpty())
         ini.SetInt(kSerial, u"PrevComPort", m_set.comPort);
     else
-        ini.SetString(kSerial, u"PrevComPort", m_set.comPortPath);
+        ini.SetString(kSerial, u"PrevComPort", util::StoredPath(m_set.comPortPath));
     for (int i = 0; i < 4; ++i)
         ini.SetInt(kTcpIp, QString::fromLatin1(kAddressKeys[i]), m_set.ipAddress[i]);
     ini.SetInt(kTcpIp, u"PortNumber", m_set.tcpPort);

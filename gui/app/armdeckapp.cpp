@@ -252,9 +252,9 @@ void CArmdeckApp::LoadTexts() {
 void CArmdeckApp::ApplyLanguage() {
     util::SetLanguageId(m_languageId);
     if (m_languageId == util::kLangJapanese)
-        util::SetCodePage("Shift_JIS");
+        util::SetCodePage(util::kJapaneseCodePage);
     else if (m_languageId == util::kLangChinese)
-        util::SetCodePage("GBK");
+        util::SetCodePage(util::kChineseCodePage);
 }
 
 QString CArmdeckApp::CommandLineFileRefusal(const QString& file) {

@@ -2570,6 +2570,10 @@ In the case of a vertical type robot, the robot may slide down.</source>
 <context>
     <name>gui::common::dlg::CTargetPropertyDlg</name>
     <message>
+        <source>The name &quot;%1&quot; holds the character &quot;%2&quot;, which the code page %3 cannot hold.</source>
+        <translation>名前「%1」の文字「%2」はコードページ %3 で扱えません。</translation>
+    </message>
+    <message>
         <source>Connect On Add</source>
         <translation>追加時に接続する</translation>
     </message>

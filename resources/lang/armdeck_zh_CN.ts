@@ -2570,6 +2570,10 @@ In the case of a vertical type robot, the robot may slide down.</source>
 <context>
     <name>gui::common::dlg::CTargetPropertyDlg</name>
     <message>
+        <source>The name &quot;%1&quot; holds the character &quot;%2&quot;, which the code page %3 cannot hold.</source>
+        <translation>名称“%1”中的字符“%2”无法用代码页 %3 表示。</translation>
+    </message>
+    <message>
         <source>Connect On Add</source>
         <translation>添加时连接</translation>
     </message>

@@ -3,9 +3,13 @@
 // window closed and opened again from the project tree; a controller's data
 // exported to a file; a file of no data kind refused with its message and
 // left as it was; Open File's and New File's OK waiting for a path or a
-// name. Every window and dialog passes the layout check in each language.
+// name; paths the language's code page cannot hold, kept whole in the
+// project and the settings across a restart. Every window and dialog passes
+// the layout check in each language.
 
+#include "gui/app/producerframe.h"
 #include "gui/common/commandtable.h"
+#include "gui/common/file/projectinifile.h"
 #include "gui/common/frame/framecommands.h"
 #include "gui/common/frame/windowtreecaptions.h"
 #include "gui/common/grid/gridtable.h"
@@ -22,6 +26,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -424,5 +429,49 @@ TEST_P(DataFileLayout, OpenFileTheFilesWindowsAndTheExportShowTheirTextsWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, DataFileLayout, testsupport::AllLanguages(),
                          testsupport::LanguageName);
+
+// With English texts, a data file in a folder of Japanese name is added
+// to the project through Open File, and the project saved as a file in a
+// folder of German name; after the program ended and started again, the
+// recent project is the one open and its data file opens with its points.
+TEST(DataFilePaths, AFolderTheCodePageCannotHoldComesBackAfterARestart) {
+    Journey journey;
+    ASSERT_TRUE(journey.Start());
+    const QString dataFolder =
+        FileBeside(journey, QStringLiteral("\u30c7\u30fc\u30bf \u65e5\u672c"));
+    const QString projectFolder =
+        FileBeside(journey, QStringLiteral("dir with spaces \u00c4\u00d6"));
+    ASSERT_TRUE(QDir().mkpath(dataFolder) && QDir().mkpath(projectFolder));
+    const QString data = dataFolder + QStringLiteral("/cell.pnt");
+    const QString project = projectFolder + QStringLiteral("/drei \u00fc.prj");
+    ASSERT_TRUE(WriteFileBytes(data, kTwoPoints));
+
+    QMainWindow* window = testsupport::OpenDataFile(journey, data);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(CloseAndWait(window));
+    auto* frame = qobject_cast<gui::app::CProducerFrame*>(journey.ProjectWindow());
+    ASSERT_TRUE(frame);
+    journey.Boxes().Drive(QStringLiteral("QFileDialog"), testsupport::PasteFilePath(project));
+    ASSERT_TRUE(
+        Journey::ChooseMenu(frame, frame->Commands().Action(gui::app::cmd::kSaveProjectAs)));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
+
+    ASSERT_TRUE(journey.Exit());
+    ASSERT_TRUE(journey.Restart());
+    EXPECT_EQ(gui::common::file::CProjectIniFile::GetInstance().Path(), project);
+    frame = qobject_cast<gui::app::CProducerFrame*>(journey.ProjectWindow());
+    ASSERT_TRUE(frame);
+    frame->Commands().UpdateAll();
+    const QAction* recent = frame->Commands().Action(gui::app::cmd::kRecentProject);
+    EXPECT_EQ(recent->text(), QStringLiteral("&1 drei \u00fc.prj"));
+    EXPECT_EQ(recent->toolTip(), QDir::toNativeSeparators(project));
+
+    QMainWindow* again = journey.OpenController(QStringLiteral("cell.pnt"));
+    ASSERT_TRUE(again);
+    GridTable* table = testsupport::OpenGrid(again, caption::kPoint);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->model()->index(2, 1).data().toString(), "110.000");
+    EXPECT_EQ(MessageTexts(journey), QStringList{});
+}
 
 }  // namespace

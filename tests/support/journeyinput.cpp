@@ -635,7 +635,12 @@ bool Type(const QString& text, QWidget* widget) {
         QWidget* target = KeysFor(widget);
         if (!target)
             return false;
-        QTest::keyClicks(target, QString(c));
+        // A character no key strikes comes from the input method, as it
+        // does for a user.
+        if (c.unicode() > 0xFF)
+            CommitText(QString(c), target);
+        else
+            QTest::keyClicks(target, QString(c));
     }
     return true;
 }

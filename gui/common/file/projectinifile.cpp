@@ -8,6 +8,7 @@
 #include "util/numbers.h"
 #include "util/privateprofile.h"
 #include "util/protectedtext.h"
+#include "util/storedpath.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,6 +64,13 @@ QString FileKeyName(int key) {
             return QString::fromLatin1(view.iniName);
     }
     return QString::fromLatin1(ProjectFileName(key));
+}
+
+// Settings that name a file: the data file's path and name, a serial port's
+// device. They are stored so that they come back whatever the language.
+bool IsPathKey(int key, int kind) {
+    return key == kFilePath || key == kSerialPort ||
+           (key == kName && kind == core::kConnectionFile);
 }
 
 bool IsKnownKind(int kind) {
@@ -186,8 +194,13 @@ std::shared_ptr<core::IFTargetDoc> CProjectIniFile::LoadTargetSection(
     // A value the settings refuse leaves the setting at its default; one
     // that was in the file is kept to be written back as it was.
     const auto take = [&](int key, const QString& name, const QString& def) {
-        const QString text = ini.GetString(section, name, def, kValueChars);
-        const QString value = key == kEthPassword ? util::UnprotectText(text) : text;
+        const bool path = IsPathKey(key, kind);
+        const QString text = ini.GetString(section, name, def, path ? -1 : kValueChars);
+        QString value = text;
+        if (path)
+            value = util::PathFromStored(text).left(kValueChars);
+        else if (key == kEthPassword)
+            value = util::UnprotectText(text);
         // An empty port would become port 0.
         const bool accepted =
             !(key == kEthPort && value.isEmpty()) && settings->Set(key, value) == rc::kOk;
@@ -229,6 +242,8 @@ void CProjectIniFile::SaveTargetSection(util::PrivateProfile& ini, const QString
         QString text;
         if (const QString* original = keptText(key, current))
             text = *original;
+        else if (IsPathKey(key, document.ConnectionKind()))
+            text = util::StoredPath(current);
         else
             text = key == kEthPassword ? util::ProtectText(current) : current;
         ini.SetString(section, FileKeyName(key), text);

@@ -211,8 +211,11 @@ void ProjectOperations::DeleteTarget() {
     });
 }
 
-void ProjectOperations::ReportRename(ProjectTreeModel::RenameResult result) {
+void ProjectOperations::ReportRename(ProjectTreeModel::RenameResult result, const QString& name) {
     using R = ProjectTreeModel::RenameResult;
+    if (result == R::kNotInCodePage)
+        Message(&m_view, dlg::CTargetPropertyDlg::NameRefusal(name), QMessageBox::Ok,
+                QMessageBox::Warning);
     if (result == R::kBadName)
         Message(&m_view, tr("A file name must not contain \"/\" or \"..\"."), QMessageBox::Ok,
                 QMessageBox::Warning);
@@ -223,7 +226,7 @@ void ProjectOperations::ReportRename(ProjectTreeModel::RenameResult result) {
 
 bool ProjectOperations::RenameItem(TreeItem* item, const QString& text) {
     const auto result = m_model.RenameItem(item ? item : m_view.SelectedItem(), text);
-    ReportRename(result);
+    ReportRename(result, text);
     if (result != ProjectTreeModel::RenameResult::kRenamed)
         return false;
     emit itemsChanged();
@@ -233,7 +236,7 @@ bool ProjectOperations::RenameItem(TreeItem* item, const QString& text) {
 
 bool ProjectOperations::RenameDataFile(const QString& name) {
     const auto result = m_model.RenameDataFile(m_view.SelectedItem(), name);
-    ReportRename(result);
+    ReportRename(result, name);
     // After the edit that asked has ended: the pane is refilled.
     QMetaObject::invokeMethod(
         this, [this] { emit itemsChanged(); }, Qt::QueuedConnection);

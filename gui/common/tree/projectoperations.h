@@ -205,7 +205,7 @@ private:
     // Adds a new or opened data file, refusing one the project holds.
     void AddDataFile(const std::shared_ptr<core::IFTargetDoc>& document);
     QString ProjectFolder() const;
-    void ReportRename(ProjectTreeModel::RenameResult result);
+    void ReportRename(ProjectTreeModel::RenameResult result, const QString& name);
 
     ProjectTreeModel& m_model;
     CQvTreeCtrl& m_view;

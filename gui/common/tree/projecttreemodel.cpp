@@ -5,6 +5,7 @@
 #include "gui/common/messageids.h"
 #include "gui/common/screenplacement.h"
 #include "gui/common/viewsettingkeys.h"
+#include "util/codec.h"
 #include "util/logmng.h"
 #include "util/paths.h"
 
@@ -346,6 +347,10 @@ ProjectTreeModel::RenameResult ProjectTreeModel::RenameItem(TreeItem* item, cons
         return RenameResult::kRefused;
     if (IsOnlineItem(item) && text.size() > key::kMaxNameLength)
         return RenameResult::kRefused;
+    // A data file's name is its file's, kept whole; a controller's name is
+    // text of the code page.
+    if (IsOnlineItem(item) && !util::FitsCodePage(text))
+        return RenameResult::kNotInCodePage;
     return ApplyName(item, text);
 }
 

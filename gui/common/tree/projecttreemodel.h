@@ -60,9 +60,10 @@ public:
 
     enum class RenameResult {
         kRenamed,
-        kRefused,     // not a target, busy, connected or open, empty or too long
-        kBadName,     // would leave the file's folder: "/", NUL or ".."
-        kMoveFailed,  // the file could not be moved; the old name stays
+        kRefused,        // not a target, busy, connected or open, empty or too long
+        kBadName,        // would leave the file's folder: "/", NUL or ".."
+        kMoveFailed,     // the file could not be moved; the old name stays
+        kNotInCodePage,  // a controller's name the project's code page cannot hold
     };
 
     using WindowOpener = std::function<QWidget*(const std::shared_ptr<core::IFTargetDoc>&)>;

@@ -109,6 +109,18 @@ TEST_F(ConnectDialogTest, RefusalsKeepTheDialogOpen) {
     ASSERT_EQ(ui->Texts().size(), 1u);
     EXPECT_EQ(ui->Texts()[0], "Please enter a name.");
     EXPECT_FALSE(noName.TargetDoc());
+
+    // A name the project's code page cannot hold would reach its file with
+    // substitute bytes.
+    ui->Clear();
+    CTargetPropertyDlg unheld(nullptr, MakeSetup(ports));
+    unheld.NameEdit()->setText(QStringLiteral("Zelle \u65e5\u672c"));
+    unheld.accept();
+    EXPECT_EQ(unheld.result(), QDialog::Rejected);
+    EXPECT_EQ(ui->Texts(),
+              std::vector<QString>{"The name \"Zelle \u65e5\u672c\" holds the character "
+                                   "\"\u65e5\", which the code page windows-1252 cannot hold."});
+    EXPECT_FALSE(unheld.TargetDoc());
 }
 
 TEST_F(ConnectDialogTest, EthernetOkWritesAddressPortAndForgetsUnrememberedLogins) {

@@ -187,6 +187,21 @@ TEST_F(ProducerTreeTest, ABadFileNameIsRefusedWithAMessage) {
     EXPECT_TRUE(QFile::exists(dir.file("a.pnt")));
 }
 
+// A controller's name is text of the code page; a data file's name is its
+// file's, kept whole in the project whatever the language.
+TEST_F(ProducerTreeTest, ANameTheCodePageCannotHoldIsRefusedForAControllerOnly) {
+    TreeItem* online = Add(MakeDoc(core::kConnectionSerial, {{key::kName, "A"}}));
+    EXPECT_FALSE(tree.Operations().RenameItem(online, QStringLiteral("A \u65e5")));
+    EXPECT_EQ(online->text, "A");
+    EXPECT_EQ(ui->Texts(), std::vector<QString>{"The name \"A \u65e5\" holds the character "
+                                                "\"\u65e5\", which the code page windows-1252 "
+                                                "cannot hold."});
+    QFile(dir.file("a.pnt")).open(QIODevice::WriteOnly);
+    TreeItem* file = Add(MakeDoc(core::kConnectionFile, {{key::kFilePath, dir.file("a.pnt")}}));
+    EXPECT_TRUE(tree.Operations().RenameItem(file, QStringLiteral("\u65e5.pnt")));
+    EXPECT_TRUE(QFile::exists(dir.file(QStringLiteral("\u65e5.pnt"))));
+}
+
 TEST_F(ProducerTreeTest, DeleteKeyRemovesControllersAndDataFiles) {
     auto onlineDoc = MakeDoc(core::kConnectionSerial, {{key::kName, "A"}});
     TreeItem* online = Add(onlineDoc);

@@ -7,6 +7,7 @@
 #include "gui/common/uiservices.h"
 #include "gui/common/widget/ipaddressedit.h"
 #include "util/appinifile.h"
+#include "util/codec.h"
 #include "util/logmng.h"
 
 #include <QCheckBox>
@@ -94,6 +95,10 @@ bool CTargetPropertyDlg::Apply() {
         Message(this, tr("Please enter a name."), QMessageBox::Ok, QMessageBox::Warning);
         return false;
     }
+    if (const QString refusal = NameRefusal(name); !refusal.isEmpty()) {
+        Message(this, refusal, QMessageBox::Ok, QMessageBox::Warning);
+        return false;
+    }
     const int type = m_type->currentData().toInt();
     const int tab = m_tabs->currentIndex();
     if (tab != kSerialTab && tab != kEthernetTab) {
@@ -128,6 +133,14 @@ bool CTargetPropertyDlg::Apply() {
     m_settings.GetLineFeed() = m_termination->currentIndex();
     m_connectOnAdd = m_connectOnAddBox->isChecked();
     return true;
+}
+
+QString CTargetPropertyDlg::NameRefusal(const QString& name) {
+    const util::Unencodable bad = util::FindUnencodable(name);
+    if (!bad)
+        return {};
+    return tr("The name \"%1\" holds the character \"%2\", which the code page %3 cannot hold.")
+        .arg(name, bad.character, QString::fromLatin1(util::CodePage()));
 }
 
 }  // namespace gui::common::dlg

@@ -59,6 +59,10 @@ public:
 
     // The work of OK; false keeps the dialog open.
     bool Apply();
+    // Why a controller's name cannot be kept in the project, whose texts
+    // are in the code page: the first character it cannot hold. Empty when
+    // it can.
+    static QString NameRefusal(const QString& name);
     void accept() override;
 
     QLineEdit* NameEdit() const { return m_name; }
