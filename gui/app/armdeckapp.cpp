@@ -83,6 +83,13 @@ private:
     QSessionManager& m_manager;
 };
 
+void RaiseShownDialog() {
+    if (QWidget* shown = QApplication::activeModalWidget()) {
+        shown->raise();
+        shown->activateWindow();
+    }
+}
+
 // Cancels the modal dialogs that are open, innermost first. False when
 // there were none.
 bool CancelModalDialogs() {
@@ -131,27 +138,35 @@ CArmdeckApp::CArmdeckApp(Options options, QObject* parent)
                 CommitSessionData(request);
             },
             Qt::DirectConnection);
-    // A window still open is raised and takes the file handed over; once it
-    // has closed, this instance is ending and says so.
-    // While the start is still under way (the splash, the start dialog), the
-    // dialog shown is raised and the file waits for the window.
-    m_instance.SetReceiver([this](const QString& file) {
-        if (m_projectWindow && m_projectWindow->IsClosed())
-            return false;
-        if (m_started && !m_projectWindow)
-            return false;
-        if (m_started) {
-            m_projectWindow->RaiseFromElsewhere();
-        } else if (QWidget* shown = QApplication::activeModalWidget()) {
-            shown->raise();
-            shown->activateWindow();
-        }
-        if (!file.isEmpty())
-            QueueFile(file);
-        return true;
-    });
+    m_instance.SetReceiver([this](const QString& file) { return TakeHandOver(file); });
+    connect(&m_instance, &SingleInstance::waitingForRunningInstance, this,
+            [](const QString& report) { std::fprintf(stderr, "%s\n", qUtf8Printable(report)); });
     m_fileTimer.setSingleShot(true);
     connect(&m_fileTimer, &QTimer::timeout, this, &CArmdeckApp::OpenQueuedFiles);
+}
+
+HandOver CArmdeckApp::TakeHandOver(const QString& file) {
+    // Once the window has closed, this instance is ending and says so.
+    CProducerFrame* frame = m_projectWindow.data();
+    if ((frame && frame->IsClosed()) || (m_started && !frame))
+        return HandOver::kEnding;
+    // While the user is asked whether to end (or the program ends on its
+    // own), the outcome decides: the file opens here if the program stays,
+    // else in the start that handed it over. The question is raised.
+    if (m_answeringUi || (frame && frame->IsClosing())) {
+        RaiseShownDialog();
+        return HandOver::kLater;
+    }
+    // A window still open is raised and takes the file. While the start is
+    // still under way (the splash, the start dialog), the dialog shown is
+    // raised and the file waits for the window.
+    if (m_started)
+        frame->RaiseFromElsewhere();
+    else
+        RaiseShownDialog();
+    if (!file.isEmpty())
+        QueueFile(file);
+    return HandOver::kTaken;
 }
 
 CArmdeckApp::~CArmdeckApp() {
@@ -232,6 +247,10 @@ bool CArmdeckApp::InitInstance(const QStringList& arguments) {
     // The project is saved and the window closed: a start from now on runs
     // on its own, even while this process is still ending.
     connect(frame, &CProducerFrame::destroyedProject, this, [this] { m_instance.Release(); });
+    // An exit that was cancelled keeps the program: what was handed over
+    // meanwhile opens here.
+    connect(frame, &CProducerFrame::closeAbandoned, &m_instance,
+            &SingleInstance::AnswerHeldRequests, Qt::QueuedConnection);
     connect(frame, &CProducerFrame::destroyedProject, m_mainFrame.get(), &CMainFrame::Close,
             Qt::QueuedConnection);
     m_started = true;
@@ -303,7 +322,7 @@ void CArmdeckApp::OpenQueuedFiles() {
     if (!info.isFile() || !info.isReadable())
         common::ErrorMessage(frame, tr("Cannot open the file %1.").arg(path));
     else
-        frame->DropFiles({path});
+        frame->OpenFromElsewhere(path);
     if (!m_queuedFiles.isEmpty())
         m_fileTimer.start(0);
 }

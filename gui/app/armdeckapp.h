@@ -113,6 +113,8 @@ private:
     bool RunStartDialogs();
     void LoadRecentProject();
     void OpenCommandLineFile(const QString& path);
+    // The answer to another start that asks for the window (and `file`).
+    HandOver TakeHandOver(const QString& file);
     // Files to open once the window is free: handed over by a later start,
     // or a data file named on the command line.
     void QueueFile(const QString& path);

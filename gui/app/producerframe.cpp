@@ -64,7 +64,6 @@ namespace gui::app {
 namespace {
 
 CProducerFrame* g_projectFrame = nullptr;
-bool g_projectCloseRequested = false;
 
 // Where the settings store keeps the window's workspace state.
 const QString kWorkspaceKey = QStringLiteral("Workspace\\ProducerFrame");
@@ -94,10 +93,6 @@ constexpr struct {
 
 CProducerFrame* ProjectFrame() {
     return g_projectFrame;
-}
-
-bool ProjectCloseRequested() {
-    return g_projectCloseRequested;
 }
 
 CProducerFrame::CProducerFrame(bool showSplash, QWidget* parent)
@@ -525,6 +520,15 @@ void CProducerFrame::ShowOptions() {
         m_view->ProjectTreeCtrl()->Operations().ApplyEditorOptionsToAll();
 }
 
+void CProducerFrame::OpenFromElsewhere(const QString& path) {
+    if (FindDataFileType(u'.' + QFileInfo(path).suffix()) != kProjectFileType) {
+        DropFiles({path});
+        return;
+    }
+    common::RunGuarded(
+        [this, &path] { m_view->ProjectTreeCtrl()->Operations().OpenRecentProject(path); });
+}
+
 void CProducerFrame::RaiseFromElsewhere() {
     if (m_tray)
         RestoreFromTray();
@@ -585,128 +589,6 @@ bool CProducerFrame::event(QEvent* event) {
         }
     }
     return MessageWindow::event(event);
-}
-
-void CProducerFrame::closeEvent(QCloseEvent* event) {
-    if (m_closed) {
-        event->accept();
-        return;
-    }
-    // A project operation is still pumping messages: it must finish first.
-    if (common::ProjectBusyCount() != 0) {
-        event->ignore();
-        return;
-    }
-    if (common::dlg::CommandWaitDlg::OpenCount() > 0) {
-        m_view->ProjectTreeCtrl()->Operations().CancelAllCommands();
-        g_projectCloseRequested = true;
-        m_closeTimer.start();
-        event->ignore();
-        return;
-    }
-    if (!RunCloseSequence()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    FinishClose();
-}
-
-void CProducerFrame::FinishClose() {
-    m_closed = true;
-    if (m_tray)
-        m_tray->Close();
-    SaveWindowState();
-    SaveOnDestroy();
-    emit destroyedProject();
-}
-
-bool CProducerFrame::CloseWithoutQuestions() {
-    m_withoutQuestions = true;
-    close();
-    return m_closed;
-}
-
-void CProducerFrame::EndAtOnce() {
-    if (m_closed)
-        return;
-    StorePlacement();
-    if (m_view && m_view->ProjectTreeCtrl())
-        m_view->ProjectTreeCtrl()->Model().StoreAllPlacements();
-    FinishClose();
-    hide();
-}
-
-void CProducerFrame::OnCloseTimer() {
-    if (common::dlg::CommandWaitDlg::OpenCount() > 0)
-        return;
-    m_closeTimer.stop();
-    close();
-}
-
-void CProducerFrame::StorePlacement() {
-    auto& placement = Settings().GetProducerPlacement();
-    const QRect normal = common::StoredPlace(*this);
-    placement.left = normal.left();
-    placement.top = normal.top();
-    placement.right = normal.left() + normal.width();
-    placement.bottom = normal.top() + normal.height();
-    placement.showCmd = isMaximized() ? common::kShowMaximized : common::kShowNormal;
-}
-
-bool CProducerFrame::RunCloseSequence() {
-    StorePlacement();
-
-    common::tree::CProducerTreeCtrl* tree = m_view ? m_view->ProjectTreeCtrl() : nullptr;
-    if (!tree)
-        return true;
-    return MayEnd(*tree) && tree->Operations().CloseAllWindows();
-}
-
-bool CProducerFrame::MayEnd(common::tree::CProducerTreeCtrl& tree) {
-    // A controller window in the middle of a modal operation keeps the
-    // program open; the windows' placements are saved before they close.
-    if (!tree.Operations().CheckNotBusy(nullptr))
-        return false;
-    // A project that could not be written is lost only when the user says so
-    // (or nobody is there to say it).
-    return tree.Operations().SaveCurrentProject() || m_withoutQuestions ||
-           common::Message(this, tr("Exit without saving the project?"),
-                           QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
-                           QMessageBox::No) == QMessageBox::Yes;
-}
-
-void CProducerFrame::SaveForSession() {
-    StorePlacement();
-    if (m_view && m_view->ProjectTreeCtrl())
-        m_view->ProjectTreeCtrl()->Model().StoreAllPlacements();
-    SaveWindowState();
-    SaveProjectAndSettings();
-}
-
-bool CProducerFrame::AskAndSaveForSession() {
-    if (common::tree::CProducerTreeCtrl* tree = m_view ? m_view->ProjectTreeCtrl() : nullptr) {
-        StorePlacement();
-        if (!MayEnd(*tree) || !tree->Operations().AskAboutAllEdits())
-            return false;
-    }
-    SaveForSession();
-    return true;
-}
-
-void CProducerFrame::SaveOnDestroy() {
-    SaveProjectAndSettings();
-    common::file::CProjectIniFile::GetInstance().ClearTargets();
-}
-
-void CProducerFrame::SaveProjectAndSettings() {
-    auto& project = common::file::CProjectIniFile::GetInstance();
-    // Saving first settles the file's name, so the recent list holds the file
-    // that was written; a file that could not be written is not listed (the
-    // close sequence has told the user).
-    if (project.SaveProject())
-        AddRecentProject(Settings().GetRecentList(), project.Path(), util::CAppIniFile::kMaxRecent);
-    Settings().SaveAppSettings();
 }
 
 void CProducerFrame::RememberProject(const QString& path) {

@@ -111,8 +111,15 @@ public:
     bool AskAndSaveForSession();
     // Another instance asked for the window.
     void RaiseFromElsewhere();
+    // A file another instance handed over: a project opens as File > Open
+    // Project opens it (asking before it closes the controller windows),
+    // any other file as a dropped one.
+    void OpenFromElsewhere(const QString& path);
     // The window has closed for good (the program is ending).
     bool IsClosed() const { return m_closed; }
+    // A close has begun and its outcome is not known yet: the user is asked
+    // whether to end, or the close waits for a running command.
+    bool IsClosing() const { return m_inCloseSequence || m_closeTimer.isActive(); }
     // Toolbar, status bar and pane visibility and docking, kept in the
     // settings store: saved when the window closes, restored by LoadFrame.
     void SaveWindowState();
@@ -134,6 +141,8 @@ public:
 signals:
     // The window has closed for good; the program ends.
     void destroyedProject();
+    // A close was refused or cancelled: the program runs on.
+    void closeAbandoned();
 
 protected:
     bool OnWindowMessage(platform::WindowMessage& message) override;
@@ -157,6 +166,9 @@ private:
     void ChooseLanguage(int languageId);
     void ShowOptions();
     void OnCloseTimer();
+    // True when the window may close now; false when it stays, or when the
+    // close waits for a running command.
+    bool MayCloseNow();
     bool RunCloseSequence();
     // The end's first questions: no window busy, and a project that could
     // not be written lost only when the user says so.
@@ -185,6 +197,7 @@ private:
     TreeOperations m_treeOperations;
     bool m_showSplash;
     bool m_closed = false;
+    bool m_inCloseSequence = false;
     bool m_withoutQuestions = false;
 };
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -29,10 +30,14 @@ constexpr int kEndingTimeoutMs = 5000;
 constexpr int kTurnTimeoutMs = 15000;
 // How long a connection may take to send its request.
 constexpr int kRequestTimeoutMs = 5000;
+// A held request is said to be held again this often, well within the
+// time a start waits for an answer.
+constexpr int kHoldReminderMs = kAnswerTimeoutMs / 4;
 const QByteArray kRaiseRequest = QByteArrayLiteral("raise\n");
 const QByteArray kOpenWord = QByteArrayLiteral("open ");
 const QByteArray kRaisedAnswer = QByteArrayLiteral("ok\n");
 const QByteArray kEndingAnswer = QByteArrayLiteral("ending\n");
+const QByteArray kHeldAnswer = QByteArrayLiteral("wait\n");
 
 // Waits for `condition` while this thread's events are dispatched, so that
 // an instance in this very process (as in tests) can answer too.
@@ -116,6 +121,15 @@ SingleInstance::SingleInstance(const QString& name, QObject* parent) : QObject(p
     // The socket file is this user's alone as well.
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::OnNewConnection);
+    m_holdReminder.setInterval(kHoldReminderMs);
+    connect(&m_holdReminder, &QTimer::timeout, this, [this] {
+        for (const HeldRequest& held : m_held) {
+            if (held.socket) {
+                held.socket->write(kHeldAnswer);
+                held.socket->flush();
+            }
+        }
+    });
 }
 
 SingleInstance::~SingleInstance() {
@@ -152,8 +166,11 @@ bool SingleInstance::Acquire(const QString& file) {
                         : tr("Armdeck is already running; it opens %1.").arg(file);
                 return false;
             case Answer::kEnding:
-                // Going away: its place is free once it has gone.
+                // Going away: its place is free once it has gone, and the
+                // file is this start's to open.
                 WaitUntilGone();
+                if (!file.isEmpty())
+                    m_report = tr("The running Armdeck has ended; this start opens %1.").arg(file);
                 break;
             case Answer::kNobody:
                 break;
@@ -171,8 +188,28 @@ bool SingleInstance::Acquire(const QString& file) {
 }
 
 void SingleInstance::Release() {
+    // The place is free before a held start hears so, and takes it.
     if (m_server.isListening())
         m_server.close();
+    m_holdReminder.stop();
+    for (const HeldRequest& held : std::exchange(m_held, {})) {
+        if (held.socket)
+            Reply(held.socket, HandOver::kEnding);
+    }
+}
+
+void SingleInstance::AnswerHeldRequests() {
+    for (const HeldRequest& held : std::exchange(m_held, {})) {
+        if (!held.socket)
+            continue;
+        const HandOver answer = m_receiver ? m_receiver(held.file) : HandOver::kTaken;
+        if (answer == HandOver::kLater)
+            m_held.push_back(held);
+        else
+            Reply(held.socket, answer);
+    }
+    if (m_held.empty())
+        m_holdReminder.stop();
 }
 
 SingleInstance::Answer SingleInstance::AskRunningInstance(const QByteArray& request) {
@@ -191,15 +228,25 @@ SingleInstance::Answer SingleInstance::AskRunningInstance(const QByteArray& requ
     socket.write(request);
     socket.flush();
     // A listening instance that does not answer is going away: its loop no
-    // longer runs.
+    // longer runs. One that holds the request says so in time, again and
+    // again, for as long as its user takes.
     QByteArray answer;
-    PumpUntil(
-        [&] {
-            if (socket.canReadLine())
-                answer = socket.readLine(64);
-            return !answer.isEmpty() || socket.state() != QLocalSocket::ConnectedState;
-        },
-        kAnswerTimeoutMs);
+    bool held = false;
+    do {
+        answer.clear();
+        PumpUntil(
+            [&] {
+                if (socket.canReadLine())
+                    answer = socket.readLine(64);
+                return !answer.isEmpty() || socket.state() != QLocalSocket::ConnectedState;
+            },
+            kAnswerTimeoutMs);
+        if (answer.isEmpty() && socket.canReadLine())
+            answer = socket.readLine(64);
+        if (answer == kHeldAnswer && !std::exchange(held, true))
+            emit waitingForRunningInstance(
+                tr("Armdeck is asking whether to end; this start waits for the answer."));
+    } while (answer == kHeldAnswer);
     socket.abort();
     return answer == kRaisedAnswer ? Answer::kRaised : Answer::kEnding;
 }
@@ -224,8 +271,12 @@ void SingleInstance::OnNewConnection() {
             socket->deleteLater();
             continue;
         }
-        // A connection that says nothing is not kept open.
-        QTimer::singleShot(kRequestTimeoutMs, socket, [socket] {
+        // A connection that says nothing is not kept open; a held request
+        // stays until it is answered.
+        QTimer::singleShot(kRequestTimeoutMs, socket, [this, socket] {
+            if (std::any_of(m_held.begin(), m_held.end(),
+                            [socket](const HeldRequest& held) { return held.socket == socket; }))
+                return;
             socket->abort();
             socket->deleteLater();
         });
@@ -254,8 +305,29 @@ void SingleInstance::OnRequest(QLocalSocket* socket) {
         return;
     }
     emit raiseRequested(request->file);
-    const bool raised = !m_receiver || m_receiver(request->file);
-    socket->write(raised ? kRaisedAnswer : kEndingAnswer);
+    const HandOver answer = m_receiver ? m_receiver(request->file) : HandOver::kTaken;
+    if (answer != HandOver::kLater) {
+        Reply(socket, answer);
+        return;
+    }
+    m_held.push_back({socket, request->file});
+    Reply(socket, answer);
+    m_holdReminder.start();
+}
+
+void SingleInstance::Reply(QLocalSocket* socket, HandOver answer) {
+    switch (answer) {
+        case HandOver::kLater:
+            socket->write(kHeldAnswer);
+            socket->flush();
+            return;
+        case HandOver::kTaken:
+            socket->write(kRaisedAnswer);
+            break;
+        case HandOver::kEnding:
+            socket->write(kEndingAnswer);
+            break;
+    }
     socket->flush();
     socket->disconnectFromServer();
 }

@@ -5,7 +5,10 @@
 // private runtime folder; a later one connects, hands over the file it was
 // asked to open (if any) and asks it to raise its window. It ends only when
 // the first one answers that it did; an instance that is going away (or
-// does not answer) is waited for a moment and then taken over.
+// does not answer) is waited for a moment and then taken over. An instance
+// that cannot tell yet (its user is asked whether to end) holds the request
+// and says so again and again until it knows: the later start waits as long
+// as it hears that.
 //
 // Only the same user gets through: the socket lives in a folder only the
 // user may enter, is itself the user's alone, and each side checks the
@@ -15,21 +18,38 @@
 #include <QByteArray>
 #include <QLocalServer>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <optional>
+#include <vector>
+
+class QLocalSocket;
 
 namespace gui::app {
 
 // One request is one line: "raise\n", or "open <path>\n" where <path> is an
 // absolute path, in the file system's bytes, percent-encoded (so no byte of
 // it is a blank or a line end). Both ask for the window; "open" also for the
-// file.
+// file. The answer is one line too: "ok\n" (taken), "ending\n", or "wait\n"
+// again and again while the request is held, then one of the other two.
 struct InstanceRequest {
     // Empty: raise only.
     QString file;
 };
+// How the running instance answers a request.
+enum class HandOver {
+    // The window was raised and the file (if any) taken.
+    kTaken,
+    // This instance is ending: the later start runs on its own.
+    kEnding,
+    // Not known yet (the user is asked whether to end): the request is held
+    // until AnswerHeldRequests() or Release().
+    kLater,
+};
+
 // The longest line taken; anything longer is dropped unread.
 inline constexpr qsizetype kMaxInstanceRequestBytes = 16384;
 // The longest path a request may carry, in bytes (the system's PATH_MAX).
@@ -63,18 +83,22 @@ public:
     ~SingleInstance() override;
 
     // Asked when another instance wants the window, with the file it hands
-    // over (empty when none): true when the window was raised (and the file
-    // taken), false while this instance is ending. Unset: always raised.
-    void SetReceiver(std::function<bool(const QString& file)> receiver) {
+    // over (empty when none). Unset: always taken.
+    void SetReceiver(std::function<HandOver(const QString& file)> receiver) {
         m_receiver = std::move(receiver);
     }
+    // The receiver is asked again about each request it held; those it
+    // still holds stay held.
+    void AnswerHeldRequests();
 
     // True when this process is now the one instance (or, where the guard
     // cannot be set up, runs without it). False when another instance
     // answered that it raised its window and took `file` (empty: none);
-    // Report() says so.
+    // Report() says so. While the running instance holds the request, this
+    // waits for its answer (pumping).
     bool Acquire(const QString& file = {});
-    // Stops answering: a later start runs on its own.
+    // Stops answering: a later start runs on its own. Held requests are
+    // answered that this instance is ending.
     void Release();
 
     QString SocketPath() const { return m_socketPath; }
@@ -86,19 +110,32 @@ signals:
     // Another instance was started and asks for the window (and `file`,
     // when not empty).
     void raiseRequested(const QString& file);
+    // Acquire() waits while the running instance holds its request; `report`
+    // says so.
+    void waitingForRunningInstance(const QString& report);
 
 private:
     enum class Answer { kNobody, kRaised, kEnding };
 
     void OnNewConnection();
-    void OnRequest(class QLocalSocket* socket);
+    void OnRequest(QLocalSocket* socket);
+    // Sends `answer` (a held request stays open).
+    void Reply(QLocalSocket* socket, HandOver answer);
     Answer AskRunningInstance(const QByteArray& request);
     // Waits (bounded) until no instance listens any more.
     void WaitUntilGone();
 
     QString m_socketPath;
     QLocalServer m_server;
-    std::function<bool(const QString&)> m_receiver;
+    std::function<HandOver(const QString&)> m_receiver;
+    // Requests held until the receiver knows its answer, and the reminder
+    // that keeps their starts waiting.
+    struct HeldRequest {
+        QPointer<QLocalSocket> socket;
+        QString file;
+    };
+    std::vector<HeldRequest> m_held;
+    QTimer m_holdReminder;
     QString m_report;
 };
 

@@ -1879,6 +1879,14 @@ Select the hand number and press [Next] to continue.</source>
         <source>no folder of this user's own for its socket</source>
         <translation>ソケット用の、このユーザー専用のフォルダーがありません</translation>
     </message>
+    <message>
+        <source>The running Armdeck has ended; this start opens %1.</source>
+        <translation>起動中の Armdeck が終了しました。この起動で %1 を開きます。</translation>
+    </message>
+    <message>
+        <source>Armdeck is asking whether to end; this start waits for the answer.</source>
+        <translation>Armdeck は終了するかどうかを確認しています。この起動はその応答を待ちます。</translation>
+    </message>
 </context>
 <context>
     <name>gui::app::CProducerFrame</name>

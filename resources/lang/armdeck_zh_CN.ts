@@ -1879,6 +1879,14 @@ Select the hand number and press [Next] to continue.</source>
         <source>no folder of this user's own for its socket</source>
         <translation>没有仅供此用户使用的套接字文件夹</translation>
     </message>
+    <message>
+        <source>The running Armdeck has ended; this start opens %1.</source>
+        <translation>正在运行的 Armdeck 已结束；本次启动将打开 %1。</translation>
+    </message>
+    <message>
+        <source>Armdeck is asking whether to end; this start waits for the answer.</source>
+        <translation>Armdeck 正在询问是否结束；本次启动将等待其答复。</translation>
+    </message>
 </context>
 <context>
     <name>gui::app::CProducerFrame</name>

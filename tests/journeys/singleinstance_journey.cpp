@@ -3,16 +3,22 @@
 // file manager starts it. The second start hands the file to the running
 // program and ends; the running one raises its window and opens the file:
 // a project as the project, a data file in the Open File dialog, as if it
-// had been dropped on the window.
+// had been dropped on the window. A project asks first what File > Open
+// Project asks; while Exit asks its questions, the second start waits for
+// the answer and opens the file itself once the program has ended.
 
 #include "gui/app/producerframe.h"
 #include "gui/common/commandtable.h"
+#include "gui/common/edit/qvnpgmeditctrl.h"
 #include "gui/common/file/projectinifile.h"
+#include "gui/common/frame/targetchildframe.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
+#include "tests/support/journeyprogram.h"
 #include "tests/support/journeywindows.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/waituntil.h"
+#include "util/appinifile.h"
 
 #include <gtest/gtest.h>
 
@@ -21,39 +27,92 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
 
+#include <optional>
+
 namespace {
 
 using testsupport::Journey;
+using testsupport::program::ExpectProgramWindowPolling;
+using testsupport::program::OpenMain;
+using testsupport::program::ProgramWindow;
 
-// The real program started again, with `file` on its command line; its
-// exit code once it has ended (the running program answers it meanwhile),
-// or -1 when it did not end. Its standard error goes to `error`.
-int StartAgain(const QString& file, QString* error = nullptr) {
-    QProcess second;
-    second.setProgram(QStringLiteral(ARMDECK_PROGRAM));
-    second.setArguments({file});
-    second.start();
-    if (!second.waitForStarted(10000))
-        return -1;
-    // The running program answers from its own loop, which this wait runs.
-    const bool ended =
-        testsupport::WaitUntil([&] { return second.state() == QProcess::NotRunning; }, 30000);
-    if (error)
-        *error = QString::fromUtf8(second.readAllStandardError());
-    if (!ended) {
-        second.kill();
-        second.waitForFinished(5000);
-        return -1;
+const QByteArray kMain = "1,,,100,10,m,,MAIN\r";
+
+// The real program started again, as a process of its own, with `file` on
+// its command line. The running program answers it from its own loop, which
+// the waits here run.
+class SecondStart {
+public:
+    // `endAtOnce`: a start that runs as the program closes its window as
+    // soon as its loop runs, as File > Exit does.
+    explicit SecondStart(const QString& file, bool endAtOnce = false) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (endAtOnce)
+            environment.insert(QStringLiteral("ARMDECK_TEST_QUIT_AFTER_MS"), QStringLiteral("0"));
+        m_process.setProcessEnvironment(environment);
+        m_process.setProgram(QStringLiteral(ARMDECK_PROGRAM));
+        m_process.setArguments({file});
+        m_process.start();
+        m_started = m_process.waitForStarted(10000);
     }
-    return second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -1;
+    ~SecondStart() {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    // What it has written to its standard error so far.
+    QString Error() {
+        m_error += QString::fromUtf8(m_process.readAllStandardError());
+        return m_error;
+    }
+    // Waits until its standard error holds `text`; false when it did not.
+    bool WaitForError(const QString& text) {
+        return m_started && testsupport::WaitUntil([&] { return Error().contains(text); }, 30000);
+    }
+    // Its exit code once it has ended, or -1 when it did not end.
+    int WaitEnded() {
+        if (!m_started || !testsupport::WaitUntil(
+                              [&] { return m_process.state() == QProcess::NotRunning; }, 30000))
+            return -1;
+        Error();
+        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+    }
+
+private:
+    QProcess m_process;
+    QString m_error;
+    bool m_started = false;
+};
+
+// The real program started again with `file`; its exit code once it has
+// ended, or -1 when it did not end. Its standard error goes to `error`.
+int StartAgain(const QString& file, QString* error = nullptr) {
+    SecondStart second(file);
+    const int code = second.WaitEnded();
+    if (error)
+        *error = second.Error();
+    return code;
 }
 
 using testsupport::WriteFileBytes;
+
+// A project of one controller, Line2, that is not connected.
+bool WriteLine2Project(const QString& path) {
+    return WriteFileBytes(path,
+                          "[PROJECT]\r\nTARGET_NUM=1\r\n"
+                          "[TARGET0]\r\nCTRL_TYPE=1\r\nCONN_TYPE=2\r\n"
+                          "CONN_INFO_COMMON_NAME=Line2\r\n"
+                          "CONN_INFO_ETH_ADDR=192.168.0.30\r\nCONN_INFO_ETH_PORT=23\r\n");
+}
 
 using testsupport::MessageTexts;
 
@@ -72,11 +131,7 @@ TEST(SingleInstance, ASecondStartWithAProjectHandsItToTheRunningProgram) {
 
     testsupport::TempDir dir;
     const QString other = dir.file(QStringLiteral("other cell.prj"));
-    ASSERT_TRUE(WriteFileBytes(other,
-                               "[PROJECT]\r\nTARGET_NUM=1\r\n"
-                               "[TARGET0]\r\nCTRL_TYPE=1\r\nCONN_TYPE=2\r\n"
-                               "CONN_INFO_COMMON_NAME=Line2\r\n"
-                               "CONN_INFO_ETH_ADDR=192.168.0.30\r\nCONN_INFO_ETH_PORT=23\r\n"));
+    ASSERT_TRUE(WriteLine2Project(other));
     QString error;
     EXPECT_EQ(StartAgain(other, &error), 0);
     EXPECT_TRUE(error.contains(QStringLiteral("Armdeck is already running; it opens ") + other))
@@ -121,11 +176,7 @@ TEST(SingleInstance, AProjectHandedOverDuringADialogOpensOnceItHasClosed) {
     ASSERT_TRUE(journey.Start());
     testsupport::TempDir dir;
     const QString other = dir.file(QStringLiteral("other.prj"));
-    ASSERT_TRUE(WriteFileBytes(other,
-                               "[PROJECT]\r\nTARGET_NUM=1\r\n"
-                               "[TARGET0]\r\nCTRL_TYPE=1\r\nCONN_TYPE=2\r\n"
-                               "CONN_INFO_COMMON_NAME=Line2\r\n"
-                               "CONN_INFO_ETH_ADDR=192.168.0.30\r\nCONN_INFO_ETH_PORT=23\r\n"));
+    ASSERT_TRUE(WriteLine2Project(other));
     QAbstractItemView* tree = journey.ProjectTree();
     int handed = -1;
     bool openedMeanwhile = true;
@@ -152,6 +203,135 @@ TEST(SingleInstance, AProjectHandedOverDuringADialogOpensOnceItHasClosed) {
         [&] { return testsupport::FindItem(tree, QStringLiteral("Line2")).isValid(); }));
     EXPECT_FALSE(testsupport::FindItem(tree, QStringLiteral("Line1")).isValid());
     EXPECT_EQ(MessageTexts(journey), QStringList{});
+}
+
+// What Exit asks about the unsaved edit of the MAIN program.
+const QString kEditQuestion = QStringLiteral("Data has been changed.");
+// What the second start says while the running program asks.
+const QString kWaiting =
+    QStringLiteral("Armdeck is asking whether to end; this start waits for the answer.");
+
+// Line1's controller window with MAIN open and a line typed into it, not
+// saved.
+bool EditMain(Journey& journey, testsupport::FakeController& line1) {
+    const ProgramWindow program = OpenMain(journey, line1, "A=1\rHALT\r");
+    if (!program.edit)
+        return false;
+    testsupport::Click(program.edit->viewport());
+    testsupport::Key(Qt::Key_End, Qt::ControlModifier, program.edit);
+    testsupport::Key(Qt::Key_Return, Qt::NoModifier, program.edit);
+    testsupport::Type(QStringLiteral("B=2"), program.edit);
+    return testsupport::WaitUntil([&] { return program.frame->windowTitle().endsWith(" *"); });
+}
+
+// A click on the button of `box` (a message box).
+void ClickButton(QDialog& box, QMessageBox::StandardButton button) {
+    auto* message = qobject_cast<QMessageBox*>(&box);
+    ASSERT_TRUE(message);
+    testsupport::Click(message->button(button));
+}
+
+// A project handed over while Exit asks about an unsaved edit waits for the
+// answer. Cancel keeps the program, which then opens the project as File >
+// Open Project does: it asks before it closes the controller window.
+TEST(SingleInstance, AProjectHandedOverWhileExitAsksOpensHereWhenTheExitIsCancelled) {
+    Journey journey;
+    testsupport::FakeController& line1 =
+        journey.AddEthernetController(QStringLiteral("Line1"), kMain, ExpectProgramWindowPolling);
+    ASSERT_TRUE(journey.Start());
+    ASSERT_TRUE(EditMain(journey, line1));
+    testsupport::TempDir dir;
+    const QString other = dir.file(QStringLiteral("other.prj"));
+    ASSERT_TRUE(WriteLine2Project(other));
+
+    std::optional<SecondStart> second;
+    bool waited = false;
+    journey.Boxes().Drive(kEditQuestion, [&](QDialog& box) {
+        second.emplace(other);
+        waited = second->WaitForError(kWaiting);
+        ClickButton(box, QMessageBox::Cancel);
+    });
+    journey.Boxes().Answer(QStringLiteral("Disconnect the controller"), QMessageBox::Yes);
+    journey.Boxes().Answer(kEditQuestion, QMessageBox::No);
+    auto* frame = qobject_cast<gui::app::CProducerFrame*>(journey.ProjectWindow());
+    ASSERT_TRUE(Journey::ChooseMenu(frame, frame->Commands().Action(gui::app::cmd::kExit)));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered(30000));
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(waited) << second->Error().toStdString();
+    EXPECT_EQ(second->WaitEnded(), 0);
+    EXPECT_TRUE(
+        second->Error().contains(QStringLiteral("Armdeck is already running; it opens ") + other))
+        << second->Error().toStdString();
+
+    QAbstractItemView* tree = journey.ProjectTree();
+    EXPECT_TRUE(testsupport::WaitUntil(
+        [&] { return testsupport::FindItem(tree, QStringLiteral("Line2")).isValid(); }));
+    EXPECT_FALSE(testsupport::FindItem(tree, QStringLiteral("Line1")).isValid());
+    EXPECT_EQ(gui::common::file::CProjectIniFile::GetInstance().Path(), other);
+    EXPECT_EQ(journey.ControllerWindow(QStringLiteral("Line1")), nullptr);
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return !line1.hasClient(); }));
+    EXPECT_TRUE(frame->isVisible());
+}
+
+// The same, answered No: the program ends without the edit, and the second
+// start, once it has ended, runs as the program with the project.
+TEST(SingleInstance, AProjectHandedOverWhileExitAsksOpensInTheSecondStartWhenTheProgramEnds) {
+    Journey journey;
+    testsupport::FakeController& line1 =
+        journey.AddEthernetController(QStringLiteral("Line1"), kMain, ExpectProgramWindowPolling);
+    ASSERT_TRUE(journey.Start());
+    ASSERT_TRUE(EditMain(journey, line1));
+    testsupport::TempDir dir;
+    const QString other = dir.file(QStringLiteral("other.prj"));
+    ASSERT_TRUE(WriteLine2Project(other));
+
+    std::optional<SecondStart> second;
+    bool waited = false;
+    journey.Boxes().Drive(kEditQuestion, [&](QDialog& box) {
+        second.emplace(other, true);
+        waited = second->WaitForError(kWaiting);
+        ClickButton(box, QMessageBox::No);
+    });
+    ASSERT_TRUE(journey.Exit(60000));
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(waited) << second->Error().toStdString();
+    EXPECT_EQ(second->WaitEnded(), 0);
+    EXPECT_TRUE(second->Error().contains(
+        QStringLiteral("The running Armdeck has ended; this start opens ") + other))
+        << second->Error().toStdString();
+    // The second start had the project open: it ended with it first among
+    // the recent projects.
+    auto& settings = util::CAppIniFile::GetInstance();
+    settings.LoadAppSettings();
+    ASSERT_FALSE(settings.GetRecentList().empty());
+    EXPECT_EQ(settings.GetRecentList().front(), other);
+}
+
+// A project handed over to a program with a connected controller window
+// asks what File > Open Project asks; No keeps the window, its link and
+// the project.
+TEST(SingleInstance, AProjectHandedOverToAConnectedWindowAsksFirstAndNoKeepsTheLink) {
+    Journey journey;
+    testsupport::FakeController& line1 = journey.AddEthernetController(QStringLiteral("Line1"));
+    ASSERT_TRUE(journey.Start());
+    QMainWindow* window = journey.OpenController(QStringLiteral("Line1"));
+    ASSERT_TRUE(window);
+    testsupport::TempDir dir;
+    const QString other = dir.file(QStringLiteral("other.prj"));
+    ASSERT_TRUE(WriteLine2Project(other));
+
+    journey.Boxes().Answer(QStringLiteral("Disconnect the controller"), QMessageBox::No);
+    EXPECT_EQ(StartAgain(other), 0);
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
+    EXPECT_EQ(MessageTexts(journey),
+              QStringList{QStringLiteral("Disconnect the controller, all the windows are closed. "
+                                         "Do you want to continue? ")});
+    EXPECT_EQ(journey.ControllerWindow(QStringLiteral("Line1")), window);
+    EXPECT_TRUE(line1.hasClient());
+    QAbstractItemView* tree = journey.ProjectTree();
+    EXPECT_TRUE(testsupport::FindItem(tree, QStringLiteral("Line1")).isValid());
+    EXPECT_FALSE(testsupport::FindItem(tree, QStringLiteral("Line2")).isValid());
+    EXPECT_EQ(gui::common::file::CProjectIniFile::GetInstance().Path(), journey.ProjectPath());
 }
 
 // A data file handed over opens in the Open File dialog, as a dropped one

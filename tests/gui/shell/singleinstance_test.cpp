@@ -85,7 +85,7 @@ TEST(SingleInstance, ASecondStartHandsItsFileToTheFirstAndEnds) {
     QStringList received;
     first.SetReceiver([&](const QString& file) {
         received << file;
-        return true;
+        return gui::app::HandOver::kTaken;
     });
 
     SingleInstance second(QStringLiteral("armdeck-test-handover"));
@@ -99,11 +99,60 @@ TEST(SingleInstance, ASecondStartHandsItsFileToTheFirstAndEnds) {
     // and runs on its own.
     first.SetReceiver([&](const QString&) {
         QTimer::singleShot(0, &first, [&] { first.Release(); });
-        return false;
+        return gui::app::HandOver::kEnding;
     });
     SingleInstance fourth(QStringLiteral("armdeck-test-handover"));
     EXPECT_TRUE(fourth.Acquire(QStringLiteral("/srv/cells/line 3.prj")));
     EXPECT_EQ(received.size(), 2);
+    EXPECT_TRUE(fourth.Report().contains(QStringLiteral("this start opens /srv/cells/line 3.prj")))
+        << fourth.Report().toStdString();
+}
+
+// The running instance cannot answer yet (its user is asked whether to
+// end): the start waits, however long the user takes, and hears the
+// outcome: taken there, or the place is its own.
+TEST(SingleInstance, AStartWaitsForTheOutcomeOfARequestTheRunningInstanceHolds) {
+    using gui::app::HandOver;
+    const QString name = QStringLiteral("armdeck-test-held");
+    for (const bool stays : {true, false}) {
+        SCOPED_TRACE(stays ? "the running instance stays" : "the running instance ends");
+        SingleInstance first(name);
+        ASSERT_TRUE(first.Acquire());
+        bool asking = true;
+        QStringList taken;
+        first.SetReceiver([&](const QString& file) {
+            if (asking)
+                return HandOver::kLater;
+            taken << file;
+            return HandOver::kTaken;
+        });
+        SingleInstance second(name);
+        QStringList waiting;
+        QObject::connect(&second, &SingleInstance::waitingForRunningInstance,
+                         [&](const QString& report) { waiting << report; });
+        // The user answers after longer than a start waits for a silent
+        // instance.
+        QTimer::singleShot(3000, &first, [&] {
+            asking = false;
+            if (stays)
+                first.AnswerHeldRequests();
+            else
+                first.Release();
+        });
+        const QString file = QStringLiteral("/srv/cells/two.prj");
+        EXPECT_EQ(second.Acquire(file), !stays);
+        EXPECT_EQ(waiting.size(), 1);
+        if (stays) {
+            EXPECT_EQ(taken, QStringList{file});
+            EXPECT_EQ(second.Report(),
+                      QStringLiteral("Armdeck is already running; it opens ") + file + u'.');
+        } else {
+            EXPECT_EQ(taken, QStringList{});
+            EXPECT_EQ(
+                second.Report(),
+                QStringLiteral("The running Armdeck has ended; this start opens ") + file + u'.');
+        }
+    }
 }
 
 // What a client sends that breaks the rules: the connection is dropped
