@@ -1,6 +1,7 @@
 #include "gui/app/producerframe.h"
 
 #include "core/conn/ifconnectioninfo.h"
+#include "core/firstread.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
 #include "gui/app/armdeckapp.h"
@@ -108,6 +109,10 @@ CProducerFrame::CProducerFrame(bool showSplash, QWidget* parent)
       m_commands(new common::CommandTable(this)),
       m_showSplash(showSplash) {
     g_projectFrame = this;
+    // A program started anew in the same process (a restart) ends nothing
+    // yet.
+    g_projectCloseRequested = false;
+    core::ResumeFirstReads();
     setObjectName(QStringLiteral("ProducerFrame"));
     setWindowTitle(common::AppCaption());
     setWindowIcon(common::ApplicationIcon());
@@ -597,6 +602,9 @@ void CProducerFrame::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // From the user's word on, no window's first read goes out: those that
+    // wait end unsent, the running ones are cancelled.
+    core::EndFirstReads();
     if (common::dlg::CommandWaitDlg::OpenCount() > 0) {
         m_view->ProjectTreeCtrl()->Operations().CancelAllCommands();
         g_projectCloseRequested = true;
@@ -605,6 +613,9 @@ void CProducerFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     if (!RunCloseSequence()) {
+        // The user keeps the program.
+        core::ResumeFirstReads();
+        g_projectCloseRequested = false;
         event->ignore();
         return;
     }
