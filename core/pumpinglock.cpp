@@ -1,12 +1,16 @@
 #include "core/pumpinglock.h"
 
 #include "core/documentcommandlock.h"
+#include "core/firstread.h"
 #include "platform/message.h"
 
 namespace core {
 
 PumpingLock::PumpingLock(DocumentCommandLock& lock) : m_lock(lock) {
-    m_lock.LockForUser([] { platform::PumpMessages(); });
+    m_lock.LockForUser([] {
+        const FirstReadScope::Outside outside;
+        platform::PumpMessages();
+    });
 }
 
 PumpingLock::~PumpingLock() {

@@ -93,6 +93,7 @@ ConnectionBase::~ConnectionBase() {
 }
 
 int ConnectionBase::PumpOneMessage() {
+    const FirstReadScope::Outside outside;
     platform::PumpMessages();
     return 1;
 }
@@ -262,8 +263,8 @@ rc::Result ConnectionBase::Execute(const std::shared_ptr<IFCommand>& command) {
         m_transport->SetSendBlocked(true);
         return command->result = rc::kOk;
     }
-    if (InFirstRead())
-        WaitForLine();
+    if (FirstReadScope* read = CurrentFirstRead(); read && !WaitForLine(*read))
+        return command->result = rc::kCommCommandError;  // as a cancelled reply ends
     if (m_resyncNeeded) {
         if (const rc::Result synced = Resynchronise(); synced != rc::kOk)
             return command->result = synced;
@@ -344,23 +345,27 @@ rc::Result ConnectionBase::Exchange(const std::shared_ptr<IFCommand>& command, B
     return rc::kOk;
 }
 
-void ConnectionBase::WaitForLine() {
+bool ConnectionBase::WaitForLine(FirstReadScope& read) {
+    const FirstReadScope::Wait waiting(read);
     for (;;) {
+        // Cancelled before or while it waited: the read sends nothing more.
+        if (read.Cancelled())
+            return false;
         {
             std::unique_lock lock(m_pendingMutex);
             const auto free = [&] { return !m_exchange.IsPending(); };
             if (free())
-                return;
+                return true;
             const bool refusedWrite = m_exchange.State() == ExchangeState::kRefusedWrite;
             if (m_exchange.Expire(Now())) {
                 // As the command's own wait would: the controller may still
                 // answer it.
                 if (!refusedWrite)
                     m_resyncNeeded = true;
-                return;
+                return true;
             }
             if (m_pendingChanged.wait_for(lock, std::chrono::milliseconds(1), free))
-                return;
+                return true;
         }
         PumpOneMessage();
     }

@@ -21,6 +21,10 @@
 #include <memory>
 #include <mutex>
 
+namespace core {
+class FirstReadScope;
+}
+
 namespace core::utility {
 class Event;
 }
@@ -81,10 +85,12 @@ private:
     template <typename Done>
     bool WaitWhileOpening(Millis timeoutMs, Done done);
     rc::Result OpenAndWait();
-    // Waits, pumping, until no command holds the line. The command holding
-    // it waits further down this thread's stack and cannot watch its
-    // deadline meanwhile: its time-out is seen here.
-    void WaitForLine();
+    // A first read's command waits, pumping, until no command holds the
+    // line; false when the read is (or gets) cancelled, and then nothing of
+    // it may go out. The command holding the line waits further down this
+    // thread's stack and cannot watch its deadline meanwhile: its time-out
+    // is seen here.
+    bool WaitForLine(FirstReadScope& read);
     bool StartThreads();
     void StopThreads();
     // Hands the command to the exchange (BeginResync for the probe) and

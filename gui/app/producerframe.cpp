@@ -1,6 +1,7 @@
 #include "gui/app/producerframe.h"
 
 #include "core/conn/ifconnectioninfo.h"
+#include "core/firstread.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
 #include "gui/app/armdeckapp.h"
@@ -103,6 +104,10 @@ CProducerFrame::CProducerFrame(bool showSplash, QWidget* parent)
       m_commands(new common::CommandTable(this)),
       m_showSplash(showSplash) {
     g_projectFrame = this;
+    // A program started anew in the same process (a restart) ends nothing
+    // yet.
+    g_projectCloseRequested = false;
+    core::ResumeFirstReads();
     setObjectName(QStringLiteral("ProducerFrame"));
     setWindowTitle(common::AppCaption());
     setWindowIcon(common::ApplicationIcon());

@@ -1,6 +1,7 @@
 // The project window's close: the close sequence with its questions, the
 // end without them, and what the end saves.
 
+#include "core/firstread.h"
 #include "gui/app/datafiletype.h"
 #include "gui/app/producerframe.h"
 #include "gui/app/producerview.h"
@@ -50,6 +51,9 @@ bool CProducerFrame::MayCloseNow() {
     // A project operation is still pumping messages: it must finish first.
     if (common::ProjectBusyCount() != 0)
         return false;
+    // From the user's word on, no window's first read goes out: those that
+    // wait end unsent, the running ones are cancelled.
+    core::EndFirstReads();
     if (common::dlg::CommandWaitDlg::OpenCount() > 0) {
         m_view->ProjectTreeCtrl()->Operations().CancelAllCommands();
         g_projectCloseRequested = true;
@@ -59,6 +63,11 @@ bool CProducerFrame::MayCloseNow() {
     const bool nested = std::exchange(m_inCloseSequence, true);
     const bool mayClose = RunCloseSequence();
     m_inCloseSequence = nested;
+    if (!mayClose) {
+        // The user keeps the program.
+        core::ResumeFirstReads();
+        g_projectCloseRequested = false;
+    }
     return mayClose;
 }
 

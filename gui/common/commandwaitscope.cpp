@@ -16,9 +16,18 @@ CommandWaitScope::~CommandWaitScope() {
     Close();
 }
 
+void CommandWaitScope::BeginFirstRead() {
+    if (m_firstRead)
+        return;
+    m_firstRead.emplace();
+    if (m_dialog)
+        m_dialog->SetFirstRead(&*m_firstRead);
+}
+
 void CommandWaitScope::Close() {
     if (!m_dialog)
         return;
+    m_dialog->SetFirstRead(nullptr);
     m_dialog->CloseWait();
     delete m_dialog.data();
 }

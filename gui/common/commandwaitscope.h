@@ -9,13 +9,19 @@
 // only holds it weakly and deletes it when the owner has not already done
 // so. The owner itself may be destroyed during the wait: hold it in a
 // QPointer and test it after the command.
+//
+// A window's first read runs in the scope after BeginFirstRead(): it waits
+// for a command still running instead of being refused as busy, and Cancel
+// while it waits ends its wait alone, never the other command.
 
+#include "core/firstread.h"
 #include "gui/common/dlg/command/commandwaitdlg.h"
 
 #include <QPointer>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -37,6 +43,9 @@ public:
     CommandWaitScope(const CommandWaitScope&) = delete;
     CommandWaitScope& operator=(const CommandWaitScope&) = delete;
 
+    // The commands run from here on are the window's first read.
+    void BeginFirstRead();
+
     // Closes the dialog before the scope ends (a box about the result should
     // not sit beside it); closing again does nothing.
     void Close();
@@ -49,6 +58,8 @@ public:
 private:
     int m_holder = 0;  // written by the dialog: open or cancelled
     QPointer<dlg::CommandWaitDlg> m_dialog;
+    // Outlives the dialog, which holds it.
+    std::optional<core::FirstReadScope> m_firstRead;
 };
 
 }  // namespace gui::common

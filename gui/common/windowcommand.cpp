@@ -1,7 +1,9 @@
 #include "gui/common/windowcommand.h"
 
+#include "core/firstread.h"
 #include "core/iftargetdoc.h"
 #include "gui/common/resultmessage.h"
+#include "gui/common/windowdisposal.h"
 #include "util/logmng.h"
 
 #include <QPointer>
@@ -27,8 +29,12 @@ CommandOutcome RunWindowCommand(QWidget& window, const std::shared_ptr<core::IFT
     const QPointer<QWidget> over(policy.over || policy.overOnly ? policy.over : &window);
     outcome.result = document->ExecuteCommand(command);
     outcome.reply = command->replyText;
+    // A read the user ended (by closing its window, or the program) is no
+    // failure to tell them about.
+    const core::FirstReadScope* read = core::CurrentFirstRead();
+    const bool ended = (read && read->Cancelled()) || IsInDisposedWindow(alive);
     if (outcome.result != rc::kOk && policy.show && outcome.result != policy.unshown && alive &&
-        over)
+        over && !ended && !IsInDisposedWindow(over))
         ShowResultMessage(over, outcome.result,
                           policy.caption.isEmpty() ? AppCaption() : policy.caption);
     // The box pumps too.

@@ -94,4 +94,12 @@ bool IsDisposed(const QWidget* window) {
     return window && window->property(kDisposedProperty).toBool();
 }
 
+bool IsInDisposedWindow(const QWidget* widget) {
+    for (; widget; widget = widget->parentWidget()) {
+        if (IsDisposed(widget))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace gui::common

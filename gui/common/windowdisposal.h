@@ -19,6 +19,9 @@ namespace gui::common {
 void DisposeWindow(QWidget* window);
 // The window was disposed of and is only waiting to be deleted.
 bool IsDisposed(const QWidget* window);
+// The widget lies in a window that was disposed of (or is one): the user
+// closed it, and nothing that ends there is news to them.
+bool IsInDisposedWindow(const QWidget* widget);
 // Deletes the disposed windows still waiting, at once: for the program's
 // end, when its message loop has returned and no call chain is left.
 void DeleteDisposedWindows();

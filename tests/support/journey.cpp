@@ -314,11 +314,22 @@ bool Journey::ChooseMenu(QMainWindow* window, const QAction* action) {
 }
 
 bool Journey::Exit(int timeoutMs) {
+    return ChooseExit() && RunToEnd(timeoutMs);
+}
+
+bool Journey::ChooseExit() {
     auto* project = qobject_cast<gui::app::CProducerFrame*>(ProjectWindow());
-    if (!project)
+    return project && ChooseMenu(project, project->Commands().Action(gui::app::cmd::kExit));
+}
+
+bool Journey::RunUntilEnd(const std::function<void()>& acts, int timeoutMs) {
+    if (!m_app)
         return false;
-    if (!ChooseMenu(project, project->Commands().Action(gui::app::cmd::kExit)))
-        return false;
+    QTimer::singleShot(0, m_app.get(), acts);
+    return RunToEnd(timeoutMs);
+}
+
+bool Journey::RunToEnd(int timeoutMs) {
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(kTimedOut); });

@@ -133,6 +133,13 @@ public:
     // File > Exit on the project window by access keys, then the program's
     // message loop runs until the program ends (bounded); true when it ended.
     bool Exit(int timeoutMs = 20000);
+    // File > Exit chosen the same way, and nothing waited for; false when it
+    // could not be chosen.
+    bool ChooseExit();
+    // The user's acts run from the program's message loop, as main() runs
+    // it, and the loop runs on until the program ends (bounded): for acts
+    // that end it while a command still waits. True when it ended.
+    bool RunUntilEnd(const std::function<void()>& acts, int timeoutMs = 20000);
 
 private:
     struct Controller {
@@ -146,6 +153,8 @@ private:
     bool WriteProject();
     bool Launch();
     void Shutdown();
+    // Runs the program's message loop until the program ends (bounded).
+    bool RunToEnd(int timeoutMs);
 
     int m_language;
     TempDir m_dir;

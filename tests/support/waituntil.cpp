@@ -28,4 +28,16 @@ void DuringNextPump(std::function<void()> task) {
     QMetaObject::invokeMethod(&context, std::move(task), Qt::QueuedConnection);
 }
 
+void WhenTrue(QObject* context, std::function<bool()> condition, std::function<void()> task) {
+    QMetaObject::invokeMethod(
+        context,
+        [context, condition = std::move(condition), task = std::move(task)]() mutable {
+            if (condition())
+                task();
+            else
+                WhenTrue(context, std::move(condition), std::move(task));
+        },
+        Qt::QueuedConnection);
+}
+
 }  // namespace testsupport

@@ -1,7 +1,6 @@
 #include "gui/common/view/customgridview.h"
 
 #include "core/conn/ifconnectioninfo.h"
-#include "core/firstread.h"
 #include "core/iftargetdoc.h"
 #include "gui/common/commandwaitscope.h"
 #include "gui/common/frame/framemessages.h"
@@ -26,8 +25,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QVBoxLayout>
-
-#include <optional>
 
 namespace gui::common::view {
 
@@ -79,9 +76,8 @@ bool CCustomGridView::RunTableRead(bool force, const QString& caption,
         // The table a window opens with waits for a read still running
         // (the window may open from within its wait) instead of being
         // refused as busy and closing again.
-        std::optional<core::FirstReadScope> first;
         if (force)
-            first.emplace();
+            wait.BeginFirstRead();
         result = read(*document);
         cancelled = wait.Cancelled();
     }

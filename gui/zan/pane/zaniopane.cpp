@@ -136,6 +136,9 @@ void CZanIOPane::Tick() {
     // busy.
     if (document->CommandLock().HeldByThisThread())
         return;
+    // The program ends: the pane begins no read.
+    if (core::FirstReadsEnded())
+        return;
     PaneBusy busy(this);
     QPointer<CZanIOPane> self(this);
     const bool visible = isVisible();
@@ -146,7 +149,10 @@ void CZanIOPane::Tick() {
     const bool connected = document->IsConnected() && !(selectors && selectors->IsDisconnected());
     if (!m_namesLoaded && visible && connected) {
         m_namesLoaded = true;
-        view->LoadNames();
+        {
+            const core::FirstReadScope read;
+            view->LoadNames();
+        }
         if (!self)
             return;
         view->SetNameCheckDone(true);
@@ -197,6 +203,8 @@ void CZanIOPane::Tick() {
 bool CZanIOPane::ReadOptionBoards(const QPointer<CZanIOPane>& self) {
     if (!FormView())
         return false;
+    // Ends unsent when the program ends meanwhile.
+    const core::FirstReadScope read;
     FormView()->ReadOptionEnable();
     if (!self || !FormView())
         return false;

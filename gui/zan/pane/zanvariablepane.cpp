@@ -1,6 +1,7 @@
 #include "gui/zan/pane/zanvariablepane.h"
 
 #include "core/commandids.h"
+#include "core/firstread.h"
 #include "core/idatamanager.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
@@ -105,8 +106,9 @@ int CZanVariablePane::UpdateContents() {
     // The first load waits while this thread runs another command of the
     // document (an update can come from the message pumping of its wait):
     // it would only be refused as busy, and the pane would stay empty.
+    // Nor does it begin once the program ends.
     if (isVisible() && !m_loaded && document && document->IsConnected() &&
-        !document->CommandLock().HeldByThisThread()) {
+        !document->CommandLock().HeldByThisThread() && !core::FirstReadsEnded()) {
         m_loaded = true;
         QPointer<CZanVariablePane> self(this);
         LoadVariables();
@@ -123,6 +125,8 @@ void CZanVariablePane::LoadVariables() {
     if (!document)
         return;
     document->SetCyclicPause(true);
+    // Ends unsent when the program ends meanwhile.
+    const core::FirstReadScope read;
     if (common::RunWindowCommand(*this, document, request::kReadVar).Ok()) {
         PullFromList();
         m_rows.Append(StoreCopy().vars);

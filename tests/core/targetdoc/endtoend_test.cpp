@@ -4,6 +4,7 @@
 // meet while others wait.
 
 #include "core/conn/ifconnectioninfo.h"
+#include "core/firstread.h"
 #include "core/ifcommand.h"
 #include "core/iftargetdoc.h"
 #include "core/ruz2/ruz2datamanager.h"
@@ -299,6 +300,35 @@ TEST_P(EndToEnd, SpecialCodeGoesOutWhileAReadWaits) {
     EXPECT_EQ(document->ExecuteCommand(Command(0x4001)), rc::kOk);
     EXPECT_EQ(stop, rc::kOk);
     EXPECT_EQ(fake.lines(), (QList<QByteArray>{"", "@!READ PNT", "\x03"}));
+    EXPECT_TRUE(Points(*document->DataManager()).contains(5));
+}
+
+// A window's first read that waits behind another command is its own:
+// cancelled while it waits, it sends nothing, and the command on the line
+// ends with its reply. A command given from within that wait is no part of
+// the read and keeps the busy rule.
+TEST_P(EndToEnd, AFirstReadCancelledWhileItWaitsSendsNothing) {
+    ConnectAnswered();
+    fake.Expect({.expect = "@!READ PNT"});  // answered once the first read waits
+
+    bool waited = false;
+    rc::Result given = rc::kOk;
+    rc::Result firstRead = rc::kOk;
+    AfterLineArrives(fake, "@!READ PNT", [&] {
+        FirstReadScope read;
+        DuringNextPump([&] {
+            waited = read.Waiting();
+            given = document->ExecuteCommand(Command(0x0034));
+            read.Cancel();
+            fake.Send("BEGIN\rP5=9 9 9 9 9 9\r\rEND\r");
+        });
+        firstRead = document->ExecuteCommand(Command(0x4001));
+    });
+    EXPECT_EQ(document->ExecuteCommand(Command(0x4001)), rc::kOk);
+    EXPECT_TRUE(waited);
+    EXPECT_EQ(given, rc::kCommandBusy);
+    EXPECT_EQ(firstRead, rc::kCommCommandError);
+    EXPECT_EQ(fake.lines(), (QList<QByteArray>{"", "@!READ PNT"}));
     EXPECT_TRUE(Points(*document->DataManager()).contains(5));
 }
 

@@ -1,5 +1,6 @@
 #include "gui/common/dlg/command/commandwaitdlg.h"
 
+#include "core/firstread.h"
 #include "core/iftargetdoc.h"
 #include "gui/common/messageids.h"
 #include "platform/message.h"
@@ -69,7 +70,14 @@ QString CommandWaitDlg::Message() const {
 }
 
 void CommandWaitDlg::OnCancel() {
-    if (m_document)
+    // A first read still waiting for another window's command gives up its
+    // wait; that command is not ours to cut.
+    bool ownCommand = true;
+    if (m_firstRead) {
+        ownCommand = !m_firstRead->Waiting();
+        m_firstRead->Cancel();
+    }
+    if (m_document && ownCommand)
         m_document->CancelCommand();
     if (m_holder)
         *m_holder = kHolderCancelled;

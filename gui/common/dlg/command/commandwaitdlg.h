@@ -17,8 +17,9 @@ class QLabel;
 class QPushButton;
 
 namespace core {
+class FirstReadScope;
 class IFTargetDoc;
-}
+}  // namespace core
 
 namespace gui::common::dlg {
 
@@ -42,6 +43,9 @@ public:
     void SetTargetDoc(std::shared_ptr<core::IFTargetDoc> document) {
         m_document = std::move(document);
     }
+    // The window's first read the dialog waits for (null: none): Cancel
+    // while it waits for another command ends the wait alone.
+    void SetFirstRead(core::FirstReadScope* read) { m_firstRead = read; }
     // Enables the owner again when Open disabled it, gives the keyboard
     // focus back to the control that had it (disabling the owner took it
     // away) and hides the dialog.
@@ -58,6 +62,7 @@ private:
     QPointer<QWidget> m_owner;
     QPointer<QWidget> m_ownerFocus;  // the owner window's focus when Open disabled it
     std::shared_ptr<core::IFTargetDoc> m_document;
+    core::FirstReadScope* m_firstRead = nullptr;
     int* m_holder = nullptr;
     bool m_ownerDisabled = false;
     bool m_notifyOwner = false;
