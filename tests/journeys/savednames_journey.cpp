@@ -1,8 +1,9 @@
 // A name chosen in a save dialog replaces no file unasked: the user types
 // the name of an existing file without its extension, the dialog adds the
 // extension and asks before replacing that file, and No keeps it byte for
-// byte. New Project writes nothing until the project that is open may go:
-// Cancel at a window's question about its unsaved edit keeps every file.
+// byte: Save Project As Name, File Export, the alarm history's Save. New
+// Project writes nothing until the project that is open may go: Cancel at a
+// window's question about its unsaved edit keeps every file.
 
 #include "gui/app/producerframe.h"
 #include "gui/common/commandtable.h"
@@ -24,7 +25,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMainWindow>
-#include <QMap>
 #include <QPushButton>
 
 namespace {
@@ -50,15 +50,15 @@ bool ChooseProjectCommand(Journey& journey, int id) {
     return frame && Journey::ChooseMenu(frame, frame->Commands().Action(id));
 }
 
-// Every file of the project's folder and of the program's own folder, by
-// path, with its bytes.
-QMap<QString, QByteArray> Files(const Journey& journey) {
-    QMap<QString, QByteArray> files;
+// Every file of the project's folder and of the program's own folder: its
+// path on a line, then its bytes.
+std::string Files(const Journey& journey) {
+    QByteArray files;
     for (const QString& folder : {QFileInfo(journey.ProjectPath()).path(), util::CommonFolder()}) {
-        for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files))
-            files.insert(file.filePath(), FileBytes(file.filePath()));
+        for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files, QDir::Name))
+            files += file.filePath().toUtf8() + '\n' + FileBytes(file.filePath()) + '\n';
     }
-    return files;
+    return files.toStdString();
 }
 
 QString ProjectPath() {
@@ -122,7 +122,7 @@ TEST_P(NewProjectOver, CancelAtTheEditsQuestionKeepsEveryFile) {
     testsupport::Key(Qt::Key_Return, Qt::NoModifier, program.edit);
     testsupport::Type(QStringLiteral("B=2"), program.edit);
     ASSERT_TRUE(program.edit->text().endsWith("B=2"));
-    const QMap<QString, QByteArray> before = Files(journey);
+    const std::string before = Files(journey);
 
     const QString name = QString::fromLatin1(GetParam());
     journey.Boxes().Answer(QStringLiteral("Disconnect the controller"), QMessageBox::Yes);
