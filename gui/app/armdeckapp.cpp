@@ -67,7 +67,8 @@ public:
     QString GetOpenFileName(QWidget*, const QString&, const QString&, const QString&) override {
         return {};
     }
-    QString GetSaveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+    QString GetSaveFileName(QWidget*, const QString&, const QString&, const QString&,
+                            const QString&) override {
         return {};
     }
 };

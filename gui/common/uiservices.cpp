@@ -71,8 +71,19 @@ public:
     }
 
     QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                            const QString& filter) override {
-        return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+                            const QString& filter, const QString& defaultSuffix) override {
+        GuardedDialog<QFileDialog> dialog(parent, caption, dir, filter);
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        dialog->setDefaultSuffix(defaultSuffix);
+        // The choosers of the desktops ask about the name as typed and leave
+        // the suffix to the toolkit afterwards, so their question would miss
+        // the file that is written; the toolkit's own dialog asks about the
+        // name with its suffix.
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        if (dialog.Exec() != QDialog::Accepted)
+            return {};
+        return dialog->selectedFiles().value(0);
     }
 };
 

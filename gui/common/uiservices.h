@@ -32,8 +32,12 @@ public:
     // Empty when the user cancelled.
     virtual QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
                                     const QString& filter) = 0;
+    // The name of a file to write. The dialog itself adds `defaultSuffix`
+    // (without its dot) to a name typed without an extension, before it asks
+    // whether to replace an existing file: the name it asks about is the
+    // name returned, and the caller writes that name unchanged.
     virtual QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                                    const QString& filter) = 0;
+                                    const QString& filter, const QString& defaultSuffix) = 0;
 };
 
 // The process's services: the installed ones, else the real dialogs.

@@ -202,6 +202,37 @@ std::function<void(QDialog&)> PasteFilePath(const QString& path) {
     };
 }
 
+void TypeFileName(QDialog& dialog, const QString& name) {
+    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_TRUE(field);
+    Click(field);
+    Key(Qt::Key_A, Qt::ControlModifier, field);
+    // The keys go where the focus is: to the name's completion list while it
+    // is open, which hands them on to the field.
+    Type(name);
+    ASSERT_EQ(field->text(), name);
+    // Return in the open completion list only closes it; the user closes it
+    // first, then Return saves.
+    if (QApplication::activePopupWidget())
+        Key(Qt::Key_Escape);
+    Key(Qt::Key_Return, Qt::NoModifier, field);
+}
+
+void CancelFileDialog(QDialog& dialog) {
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    ASSERT_TRUE(buttons && buttons->button(QDialogButtonBox::Cancel));
+    if (QApplication::activePopupWidget())
+        Key(Qt::Key_Escape);
+    Click(buttons->button(QDialogButtonBox::Cancel));
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+QString ReplaceQuestion(const QString& name) {
+    return QCoreApplication::translate("QFileDialog",
+                                       "%1 already exists.\nDo you want to replace it?")
+        .arg(name);
+}
+
 QDockWidget* OpenPane(gui::common::frame::CTargetFrame* window, int node,
                       gui::common::frame::CTargetFrame::Pane pane) {
     if (!OpenWindowTreeNode(window, {node}))

@@ -69,6 +69,16 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes);
 // A file dialog answered as the user does: the path pasted into its name
 // field, then a click on its Save or Open button.
 std::function<void(QDialog&)> PasteFilePath(const QString& path);
+// A save dialog answered as the user does: `name` typed into its name
+// field (a bare name is taken in the folder the dialog shows), then Return.
+// The dialog adds its default extension to a name typed without one, and
+// asks before it replaces a file of that name; it stays open when the
+// answer was No.
+void TypeFileName(QDialog& dialog, const QString& name);
+// The file dialog's Cancel button clicked; it is gone afterwards.
+void CancelFileDialog(QDialog& dialog);
+// The file dialog's question before it replaces the file `name`.
+QString ReplaceQuestion(const QString& name);
 
 // The pane a node shows, once it shows; null when it did not.
 QDockWidget* OpenPane(gui::common::frame::CTargetFrame* window, int node,

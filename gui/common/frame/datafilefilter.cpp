@@ -3,7 +3,6 @@
 #include "core/conn/datafilekind.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <initializer_list>
@@ -124,12 +123,6 @@ QString ToDialogFilter(const QString& filter) {
             entries << parts[i];
     }
     return entries.join(QStringLiteral(";;"));
-}
-
-QString WithDefaultExtension(const QString& path, const QString& extension) {
-    if (path.isEmpty() || extension.isEmpty() || !QFileInfo(path).suffix().isEmpty())
-        return path;
-    return path + u'.' + extension;
 }
 
 }  // namespace gui::common::frame

@@ -10,7 +10,7 @@ namespace gui::common::frame {
 
 struct DataFileFilter {
     QString filter;            // empty: nothing may be saved
-    QString defaultExtension;  // without the dot
+    QString defaultExtension;  // without the dot; the save dialog adds it
 };
 
 // File Export: an online window offers every kind; an offline one the kinds
@@ -22,7 +22,5 @@ DataFileFilter AllDataFilter();
 DataFileFilter SaveAsFilter(const QString& extension);
 // "Label(*.ext);;Label(*.ext)" for the file dialogs.
 QString ToDialogFilter(const QString& filter);
-// `path` with the default extension added when it has none.
-QString WithDefaultExtension(const QString& path, const QString& extension);
 
 }  // namespace gui::common::frame

@@ -33,9 +33,8 @@ QString WaitText() {
 }
 
 QString SaveFileName(QWidget* owner, const DataFileFilter& filter, const QString& initialName) {
-    const QString path =
-        Ui().GetSaveFileName(owner, QString(), initialName, ToDialogFilter(filter.filter));
-    return WithDefaultExtension(path, filter.defaultExtension);
+    return Ui().GetSaveFileName(owner, QString(), initialName, ToDialogFilter(filter.filter),
+                                filter.defaultExtension);
 }
 
 // A failure text with the system's reason on a second line when the

@@ -31,6 +31,16 @@ static_assert(int(ProjectOperations::kClearEntry) == int(dlg::CCheckDeleteFileDi
               int(ProjectOperations::kDeleteFile) == int(dlg::CCheckDeleteFileDialog::kDelete) &&
               int(ProjectOperations::kCancelDelete) == int(dlg::CCheckDeleteFileDialog::kCancel));
 
+// What the project dialogs offer; a name typed without an extension gets
+// the suffix from the save dialog itself.
+QString ProjectFilter() {
+    return ProjectOperations::tr("Project File") + QStringLiteral("(*.prj)");
+}
+
+QString ProjectSuffix() {
+    return QStringLiteral("prj");
+}
+
 }  // namespace
 
 ProjectOperations::ProjectOperations(ProjectTreeModel& model, CQvTreeCtrl& view,
@@ -294,8 +304,11 @@ bool ProjectOperations::LeaveCurrentProject() {
 }
 
 void ProjectOperations::SwitchToProject(const QString& path) {
-    if (!LeaveCurrentProject())
-        return;
+    if (LeaveCurrentProject())
+        EnterProject(path);
+}
+
+void ProjectOperations::EnterProject(const QString& path) {
     m_project.SetPath(path);
     file::ReportProjectLoad(&m_view, m_project.LoadProject());
     FillFromProject();
@@ -306,20 +319,23 @@ void ProjectOperations::SwitchToProject(const QString& path) {
 void ProjectOperations::NewProject() {
     if (!MayCloseAllWindows())
         return;
-    QString path = Ui().GetSaveFileName(nullptr, tr("New Project"), util::CommonFolder(),
-                                        tr("Project File") + QStringLiteral("(*.prj)"));
+    const QString path = Ui().GetSaveFileName(nullptr, tr("New Project"), util::CommonFolder(),
+                                              ProjectFilter(), ProjectSuffix());
     if (path.isEmpty())
         return;
-    if (!path.endsWith(QLatin1String(".prj"), Qt::CaseInsensitive))
-        path += QStringLiteral(".prj");
+    // Nothing is written before the project that is open may go: a window
+    // that stays (an edit the user keeps) leaves every file as it was, the
+    // chosen one too, even when it is the open project's own.
+    if (!LeaveCurrentProject())
+        return;
     // The new project's file is there from the start; one that cannot be
-    // written leaves the project that is open as it is, its windows too.
+    // written leaves the project that was open in the tree.
     file::CProjectIniFile empty;
     if (!empty.SaveProjectAs(path)) {
         Message(&m_view, empty.SaveError(), QMessageBox::Ok, QMessageBox::Warning);
         return;
     }
-    SwitchToProject(path);
+    EnterProject(path);
 }
 
 void ProjectOperations::OpenRecentProject(const QString& path) {
@@ -330,8 +346,7 @@ void ProjectOperations::OpenRecentProject(const QString& path) {
 void ProjectOperations::OpenProject() {
     if (!MayCloseAllWindows())
         return;
-    const QString path = Ui().GetOpenFileName(nullptr, QString(), ProjectFolder(),
-                                              tr("Project File") + QStringLiteral("(*.prj)"));
+    const QString path = Ui().GetOpenFileName(nullptr, QString(), ProjectFolder(), ProjectFilter());
     if (!path.isEmpty())
         OpenProjectFile(path);
 }
@@ -371,12 +386,10 @@ void ProjectOperations::OnProjectChanged() {
 }
 
 void ProjectOperations::SaveProjectAs() {
-    QString path = Ui().GetSaveFileName(nullptr, QString(), ProjectFolder(),
-                                        tr("Project File") + QStringLiteral("(*.prj)"));
+    const QString path =
+        Ui().GetSaveFileName(nullptr, QString(), ProjectFolder(), ProjectFilter(), ProjectSuffix());
     if (path.isEmpty())
         return;
-    if (!path.endsWith(QLatin1String(".prj"), Qt::CaseInsensitive))
-        path += QStringLiteral(".prj");
     // The file the project came from is brought up to date first (its
     // failure is told and does not stop the save elsewhere); a project
     // without a file gets no default file it was never meant to have.

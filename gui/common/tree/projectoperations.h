@@ -188,6 +188,8 @@ private:
     bool LeaveCurrentProject();
     // Leaves the project that is open and loads the one at `path` into the tree.
     void SwitchToProject(const QString& path);
+    // Loads the project at `path` into the tree, the one before left.
+    void EnterProject(const QString& path);
     // Inserts and lists the document; false, with nothing added, on failure.
     bool AddToProject(TreeItem* group, bool openWindow,
                       const std::shared_ptr<core::IFTargetDoc>& document);

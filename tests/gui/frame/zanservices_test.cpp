@@ -155,8 +155,10 @@ TEST(FileExport, AnOfflineWindowExportsACopyAndStaysOnItsFile) {
     CZanTargetFrame window(document);
     document->ClearRecords();
 
-    ui->QueueFile("/tmp/copy");
+    // The dialog adds the file's own extension to a name typed without one.
+    ui->QueueFile("/tmp/copy.pst");
     window.OnFileExport();
+    EXPECT_EQ(ui->SaveSuffixes(), std::vector<QString>{"pst"});
     std::vector<QString> names;
     for (const auto& operation : document->Operations())
         names.push_back(operation.name);
@@ -197,8 +199,9 @@ TEST(FileExport, ExportAllAsksAgainAfterACancelUntilTheChangesMayGo) {
     EXPECT_EQ(ui->Boxes().size(), 2u);
 
     // Saved: read all, then written to the file.
-    ui->QueueFile("/tmp/all");
+    ui->QueueFile("/tmp/all.all");
     window.ExportAllData();
+    EXPECT_EQ(ui->SaveSuffixes(), (std::vector<QString>{"all", "all", "all"}));
     EXPECT_EQ(document->CommandsWithId(0x402A).size(), 1u);
     ASSERT_FALSE(document->Operations().empty());
     EXPECT_EQ(document->Operations().back().name, "ExportDataFile");
@@ -230,8 +233,6 @@ TEST(DataFileFilters, ExportAndSaveAs) {
     EXPECT_EQ(ExportFilter(true, "").defaultExtension, "all");
     EXPECT_EQ(cf::SaveAsFilter(".prm").filter, "Parameter File(*.prm)|*.prm||");
     EXPECT_EQ(cf::ToDialogFilter(cf::SaveAsFilter(".prm").filter), "Parameter File(*.prm)");
-    EXPECT_EQ(cf::WithDefaultExtension("/tmp/a", "all"), "/tmp/a.all");
-    EXPECT_EQ(cf::WithDefaultExtension("/tmp/a.pnt", "all"), "/tmp/a.pnt");
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ void ScriptedUiServices::Clear() {
     m_answers.clear();
     m_files.clear();
     m_shown.clear();
+    m_saveSuffixes.clear();
     m_fileDialogs = 0;
 }
 
@@ -61,7 +62,9 @@ QString ScriptedUiServices::GetOpenFileName(QWidget*, const QString&, const QStr
 }
 
 QString ScriptedUiServices::GetSaveFileName(QWidget* parent, const QString& caption,
-                                            const QString& dir, const QString& filter) {
+                                            const QString& dir, const QString& filter,
+                                            const QString& defaultSuffix) {
+    m_saveSuffixes.push_back(defaultSuffix);
     return GetOpenFileName(parent, caption, dir, filter);
 }
 

@@ -131,12 +131,6 @@ TEST(AlarmFile, RowOfAnAlarmReadFromTheController) {
     EXPECT_TRUE(row.message.startsWith(u"12.34:MAIN:")) << row.message.toStdString();
 }
 
-TEST(AlarmFile, SavedPathEndsInItsExtensionOnce) {
-    EXPECT_EQ(AlarmFilePath(QStringLiteral("/t/h")), u"/t/h.alr");
-    EXPECT_EQ(AlarmFilePath(QStringLiteral("/t/h.ALR")), u"/t/h.ALR.alr");
-    EXPECT_EQ(AlarmFilePath(QStringLiteral("/t/h.alr.bak")), u"/t/h.alr.bak");
-}
-
 TEST(AlarmFile, EveryAlarmLineItWritesReadsBackAsTheControllerShowedIt) {
     // Alarms with all, fewer or more detail fields than the dialog shows.
     const std::vector<core::CLog> logs = {

@@ -144,11 +144,13 @@ TEST_F(Maintenance, AlarmHistorySavedAndReopenedFromItsFile) {
     StoreConfiguration();
     ScriptLog();
     std::unique_ptr<CZanLogDialog> dialog(ControllerDialog());
-    const QString chosen = temp.file(QStringLiteral("history"));
+    // The dialog adds the extension to a name typed without one.
+    const QString chosen = temp.file(QStringLiteral("history.alr"));
     ui->QueueFile(chosen);
     Click(*dialog, "save");
     ASSERT_EQ(ui->Texts().back(), u"Completed.");
-    QFile file(chosen + QStringLiteral(".alr"));
+    EXPECT_EQ(ui->SaveSuffixes(), std::vector<QString>{QStringLiteral("alr")});
+    QFile file(chosen);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.endsWith(QByteArray("\r\n") + QByteArray(1, '\0')));

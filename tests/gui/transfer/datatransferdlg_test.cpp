@@ -319,9 +319,12 @@ TEST_F(TransferDialogTest, BackupIntoABrowsedNameTakesItAsAnAllFile) {
     EXPECT_EQ(dialog.Source(), source);
     EXPECT_TRUE(dialog.Widgets().destinationFile->isChecked());
 
+    // The dialog itself adds the all-data extension to a name typed
+    // without one.
     const QString path = dir.file(u"backup"_s);
-    ui->QueueFile(path);
+    ui->QueueFile(path + u".all"_s);
     dialog.Widgets().destinationBrowse->click();
+    EXPECT_EQ(ui->SaveSuffixes(), std::vector<QString>{u"all"_s});
     EXPECT_EQ(dialog.Widgets().destinationPath->text(), path + u".all"_s);
     EXPECT_FALSE(QFile::exists(path + u".all"_s));
     Ok(dialog);

@@ -46,7 +46,7 @@ TEST(TransferEndToEnd, BackupIntoANewFileAndRestoreIt) {
         backup.InitDialog();
         backup.show();
         ASSERT_EQ(backup.Widgets().tree->topLevelItemCount(), 2);
-        ui->QueueFile(dir.file(u"backup"_s));
+        ui->QueueFile(path);
         backup.Widgets().destinationBrowse->click();
         ASSERT_EQ(backup.Widgets().destinationPath->text(), path);
         QCoreApplication::processEvents();

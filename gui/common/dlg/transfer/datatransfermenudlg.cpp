@@ -222,11 +222,11 @@ void CDataTransferMenuDlg::OnBrowseDestination() {
     const QString filter = QStringLiteral("%1(*%2)").arg(
         QCoreApplication::translate("gui::common::dlg::COpenFileDialog", "All File"),
         QStringLiteral(".all"));
-    const QString path =
-        Ui().GetSaveFileName(this, QString(), Widgets().destinationPath->text(), filter);
+    const QString path = Ui().GetSaveFileName(this, QString(), Widgets().destinationPath->text(),
+                                              filter, QStringLiteral("all"));
     if (path.isEmpty())
         return;
-    if (auto document = MakeFileDocument(WithDefaultExtension(path))) {
+    if (auto document = MakeFileDocument(path)) {
         m_destinationFileDoc = std::move(document);
         UpdateDestination();
     }

@@ -261,10 +261,6 @@ QByteArray ComposeAlarmFile(const AlarmFileContent& content, const QDateTime& no
     return bytes;
 }
 
-QString AlarmFilePath(const QString& chosen) {
-    return chosen.contains(QStringLiteral(".alr")) ? chosen : chosen + QStringLiteral(".alr");
-}
-
 AlarmFileReading ParseAlarmFile(const QByteArray& bytes) {
     AlarmFileReading reading;
     const qsizetype nul = bytes.indexOf('\0');

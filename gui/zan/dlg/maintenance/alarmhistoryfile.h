@@ -82,9 +82,6 @@ struct AlarmFileContent {
 
 // The bytes of the file saved at `now`.
 QByteArray ComposeAlarmFile(const AlarmFileContent& content, const QDateTime& now);
-// The path a chosen name is saved under: ".alr" appended unless the name
-// holds it somewhere (case-sensitive).
-QString AlarmFilePath(const QString& chosen);
 
 // A file taken apart. `valid` is false for a file whose required markers
 // are missing or one of whose alarm lines lacks its date, time or message

@@ -276,11 +276,10 @@ void CZanLogDialog::ReadFromController() {
 }
 
 void CZanLogDialog::OnSave() {
-    const QString chosen =
-        common::Ui().GetSaveFileName(this, tr("Save"), QString(), AlarmFileFilter());
-    if (chosen.isEmpty())
+    const QString path = common::Ui().GetSaveFileName(this, tr("Save"), QString(),
+                                                      AlarmFileFilter(), QStringLiteral("alr"));
+    if (path.isEmpty())
         return;
-    const QString path = AlarmFilePath(chosen);
     QString reason;
     const bool written = WriteFile(path, &reason);
     const QString failed =

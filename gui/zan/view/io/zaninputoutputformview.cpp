@@ -13,7 +13,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -197,13 +196,10 @@ void CZanInputOutputFormView::OnClearInput() {
 
 void CZanInputOutputFormView::OnSaveOutput() {
     QPointer<CZanInputOutputFormView> self(this);
-    const QString path =
-        common::Ui().GetSaveFileName(this, QString(), QString(), QStringLiteral("*.txt"));
-    if (path.isEmpty() || !self)
+    const QString target = common::Ui().GetSaveFileName(
+        this, QString(), QString(), QStringLiteral("*.txt"), QStringLiteral("txt"));
+    if (target.isEmpty() || !self)
         return;
-    QString target = path;
-    if (QFileInfo(target).suffix().isEmpty())
-        target += QStringLiteral(".txt");
     const QString text = m_output->toPlainText();
     QByteArray bytes;
     bytes.reserve(text.size() * 2);
