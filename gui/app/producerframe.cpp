@@ -106,7 +106,7 @@ CProducerFrame::CProducerFrame(bool showSplash, QWidget* parent)
     g_projectFrame = this;
     // A program started anew in the same process (a restart) ends nothing
     // yet.
-    g_projectCloseRequested = false;
+    ForgetProjectCloseRequest();
     core::ResumeFirstReads();
     setObjectName(QStringLiteral("ProducerFrame"));
     setWindowTitle(common::AppCaption());

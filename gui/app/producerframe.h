@@ -204,7 +204,9 @@ private:
 // The one project window; nullptr when none exists.
 CProducerFrame* ProjectFrame();
 // Set once the project window was asked to close while a command wait
-// dialog was up; never reset.
+// dialog was up; reset when the user keeps the program and when a project
+// window starts anew in the same process.
 bool ProjectCloseRequested();
+void ForgetProjectCloseRequest();
 
 }  // namespace gui::app

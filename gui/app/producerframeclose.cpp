@@ -30,6 +30,10 @@ bool ProjectCloseRequested() {
     return g_projectCloseRequested;
 }
 
+void ForgetProjectCloseRequest() {
+    g_projectCloseRequested = false;
+}
+
 void CProducerFrame::closeEvent(QCloseEvent* event) {
     if (m_closed) {
         event->accept();
@@ -66,7 +70,7 @@ bool CProducerFrame::MayCloseNow() {
     if (!mayClose) {
         // The user keeps the program.
         core::ResumeFirstReads();
-        g_projectCloseRequested = false;
+        ForgetProjectCloseRequest();
     }
     return mayClose;
 }
