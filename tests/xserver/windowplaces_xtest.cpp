@@ -4,7 +4,9 @@
 // manager put them, not taken from the program. Every way the program
 // places a top-level window by itself: the project window's first start
 // and its start from a larger screen's place, a new controller window and
-// one opened again, Tile and Cascade, and its dialogs.
+// one opened again, Tile and Cascade, and its dialogs; and the widths of a
+// controller window's side panes as the window's size changes under them,
+// the user's own set by dragging a separator with the mouse.
 
 #include "gui/app/producerframe.h"
 #include "gui/common/commandtable.h"
