@@ -26,10 +26,13 @@ using testsupport::Journey;
 namespace op = testsupport::operation;
 namespace caption = gui::common::frame::caption;
 
-// What the DO pane reads once it shows, and its polling.
-void ExpectDOPane(FakeController& fake, int namesDelayMs = 0) {
-    fake.Expect(
-        {.expect = "@!READ DONM()", .reply = "DONM2(0)=LAMP\r\rEND\r", .delayMs = namesDelayMs});
+constexpr char kDONames[] = "DONM2(0)=LAMP\r\rEND\r";
+
+// What the DO pane reads once it shows, and its polling; the names are
+// answered at once unless `namesLater`, then only when the journey sends
+// them.
+void ExpectDOPane(FakeController& fake, bool namesLater = false) {
+    fake.Expect("@!READ DONM()", namesLater ? QByteArray() : QByteArray(kDONames));
     fake.Expect(
         {.expect = "@!READ /OPTENBL/", .reply = "/OPTENBL/\rC1O=1,0,0,0\rEND\r", .repeat = true});
     fake.Expect({.expect = "@!READ OPT", .reply = "C1,DIO\r\rEND\r", .repeat = true});
@@ -45,13 +48,14 @@ TEST(IOPane, TheNameCommandsAreDisabledWhileThePaneReadsItsNames) {
     Journey journey;
     FakeController& fake = journey.AddEthernetController(QStringLiteral("Line1"));
     op::ExpectWindowPolling(fake);
-    ExpectDOPane(fake, 1500);
+    ExpectDOPane(fake, true);
     ASSERT_TRUE(journey.Start());
     op::CZanTargetFrame* window = op::OpenLine1(journey);
     ASSERT_TRUE(window);
 
     // While the controller takes its time over the names, the user clicks
-    // each name command.
+    // each name command; the controller answers once the user is done, not
+    // after a time that a busy machine may take to show the pane.
     QStringList clicked;
     QStringList shownEnabled;
     QTimer poll;
@@ -67,6 +71,7 @@ TEST(IOPane, TheNameCommandsAreDisabledWhileThePaneReadsItsNames) {
             if (op::ClickPaneTool(pane, text))
                 clicked << text;
         }
+        fake.Send(kDONames);
     });
     poll.start(10);
     CZanIOPane* pane = OpenDOPane(window);

@@ -4,7 +4,9 @@
 // manager put them, not taken from the program. Every way the program
 // places a top-level window by itself: the project window's first start
 // and its start from a larger screen's place, a new controller window and
-// one opened again, Tile and Cascade, and its dialogs.
+// one opened again, Tile and Cascade, and its dialogs; and the widths of a
+// controller window's side panes as the window's size changes under them,
+// the user's own set by dragging a separator with the mouse.
 
 #include "gui/app/producerframe.h"
 #include "gui/common/commandtable.h"
@@ -89,11 +91,23 @@ Cells OpenBoth(Journey& journey, const XFrames& server) {
 // Three controllers of a project, their windows opened one after another.
 const QStringList kCells{QStringLiteral("CellA"), QStringLiteral("CellB"), QStringLiteral("CellC")};
 
+// A new controller window opened, once the user sees it framed in front:
+// the window manager has framed it and taken in its activation, so that no
+// activation of it is still on its way when the user turns to another
+// window. Null when it does not come.
+QMainWindow* OpenInFront(Journey& journey, const XFrames& server, const QString& name) {
+    QMainWindow* window = journey.OpenController(name);
+    if (!window || SettledFrame(server, *window).isEmpty() ||
+        !testsupport::WaitUntil([&] { return window->isActiveWindow(); }))
+        return nullptr;
+    return window;
+}
+
 QList<QMainWindow*> OpenCells(Journey& journey, const XFrames& server) {
     QList<QMainWindow*> windows;
     for (const QString& name : kCells) {
-        QMainWindow* window = journey.OpenController(name);
-        if (!window || SettledFrame(server, *window).isEmpty())
+        QMainWindow* window = OpenInFront(journey, server, name);
+        if (!window)
             return {};
         windows << window;
     }
@@ -167,16 +181,30 @@ QStringList ButtonsOffTheScreen(const QWidget& window, const QRect& screen) {
     return off;
 }
 
+// What the program has queued for itself up to now has run (a window lays
+// its panes out again once a resize has come through).
+bool QueuedWorkDone() {
+    bool done = false;
+    testsupport::DuringNextPump([&done] { done = true; });
+    return testsupport::WaitUntil([&done] { return done; });
+}
+
 // A click on the status bar of `window` brings it to the front, then a
-// double-click on its title bar maximises it; true once it shows so.
-bool Maximize(const XFrames& server, QMainWindow& window) {
+// double-click on its title bar maximises it, or sets it back from
+// maximised; true once it shows so, and what the window queued for itself on
+// the way has run.
+bool DoubleClickTitle(const XFrames& server, QMainWindow& window, bool maximized) {
     const QRect frame = server.Frame(window);
     const QRect inside = server.Inside(window);
     return server.Click(inside.bottomRight() - QPoint(20, 5)) &&
            testsupport::WaitUntil([&] { return window.isActiveWindow(); }) &&
            server.Click(QPoint(frame.center().x(), (frame.top() + inside.top()) / 2), 2) &&
-           testsupport::WaitUntil([&] { return window.isMaximized(); }) &&
-           !SettledFrame(server, window).isEmpty();
+           testsupport::WaitUntil([&] { return window.isMaximized() == maximized; }) &&
+           !SettledFrame(server, window).isEmpty() && QueuedWorkDone();
+}
+
+bool Maximize(const XFrames& server, QMainWindow& window) {
+    return DoubleClickTitle(server, window, true);
 }
 
 // The window tree's pane of a controller window.
@@ -185,6 +213,27 @@ QDockWidget* WindowTreePane(const QMainWindow& window) {
     while (pane && !qobject_cast<QDockWidget*>(pane))
         pane = pane->parentWidget();
     return qobject_cast<QDockWidget*>(pane);
+}
+
+// The user drags the separator right of `pane` (at the left of `window`)
+// until the pane shows `width` wide, and lets go; true once it did.
+bool DragPaneTo(const XFrames& server, const QMainWindow& window, const QDockWidget& pane,
+                int width) {
+    const int gap = (pane.geometry().right() + 1 + window.centralWidget()->geometry().left()) / 2;
+    const QPoint from = server.Inside(window).topLeft() + QPoint(gap, pane.geometry().center().y());
+    return server.Press(from) && server.MoveTo(from + QPoint(width - pane.width(), 0)) &&
+           testsupport::WaitUntil([&] { return pane.width() == width; }) && server.Release() &&
+           QueuedWorkDone();
+}
+
+// The user drags the size grip at the bottom-right corner of `window` by
+// `by`; true once the window has settled at its new size.
+bool DragCorner(const XFrames& server, QMainWindow& window, QPoint by) {
+    const QSize before = window.size();
+    const QPoint corner = server.Inside(window).bottomRight() - QPoint(3, 3);
+    return server.Press(corner) && server.MoveTo(corner + by / 2) && server.MoveTo(corner + by) &&
+           server.Release() && testsupport::WaitUntil([&] { return window.size() != before; }) &&
+           !SettledFrame(server, window).isEmpty() && QueuedWorkDone();
 }
 
 // Two controllers new to the project, opened one after the other: the
@@ -364,6 +413,68 @@ TEST_F(ThreeWindows, ATreePaneNarrowedByTileShowsEveryNameOnceTheWindowHasRoomAg
     ASSERT_TRUE(pane);
     EXPECT_TRUE(testsupport::WaitUntil([&] { return testsupport::LayoutFaults(pane).isEmpty(); }))
         << testsupport::LayoutFaults(pane).join(u'\n').toStdString();
+}
+
+// A window tree's pane narrowed by hand to about 150 px, or widened by hand
+// beyond its names: the window made smaller by its frame's corner,
+// maximised by a double-click on its title bar and back, and after Exit and
+// a restart, the pane keeps the width the user gave it.
+class PaneWidthByHand : public ::testing::TestWithParam<bool> {};
+
+TEST_P(PaneWidthByHand, TheWidthStaysThroughAResizeAMaximiseAndARestart) {
+    Journey journey;
+    testsupport::FakeController& fake = journey.AddEthernetController(QStringLiteral("CellA"));
+    ASSERT_TRUE(journey.Start());
+    const XFrames server;
+    ASSERT_TRUE(server.IsConnected());
+    QMainWindow* window = OpenInFront(journey, server, QStringLiteral("CellA"));
+    ASSERT_TRUE(window);
+    QDockWidget* pane = WindowTreePane(*window);
+    ASSERT_TRUE(pane);
+    const bool narrowed = GetParam();
+    const int width = narrowed ? 150 : pane->width() + 100;
+    ASSERT_TRUE(DragPaneTo(server, *window, *pane, width));
+
+    ASSERT_TRUE(DragCorner(server, *window, QPoint(-60, -40)));
+    EXPECT_EQ(pane->width(), width) << "after a resize";
+    ASSERT_TRUE(Maximize(server, *window));
+    EXPECT_EQ(pane->width(), width) << "maximised";
+    ASSERT_TRUE(DoubleClickTitle(server, *window, false));
+    EXPECT_EQ(pane->width(), width) << "back from maximised";
+
+    ASSERT_TRUE(journey.Exit());
+    ASSERT_TRUE(journey.Restart());
+    ExpectOpeningAgain(fake);
+    window = OpenInFront(journey, server, QStringLiteral("CellA"));
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QueuedWorkDone());
+    pane = WindowTreePane(*window);
+    ASSERT_TRUE(pane);
+    EXPECT_EQ(pane->width(), width) << "after a restart";
+}
+
+INSTANTIATE_TEST_SUITE_P(NarrowedOrWidened, PaneWidthByHand, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Narrowed" : "Widened");
+                         });
+
+// A window tree's pane widened by hand, then squeezed when Tile makes its
+// window narrow: maximised by a double-click on its title bar, the window
+// gives the pane back the width the user gave it.
+TEST_F(ThreeWindows, APaneWidenedByHandGetsItsWidthBackWhenItsWindowTiledNarrowIsMaximised) {
+    // The last one opened is in front.
+    QMainWindow* window = windows.last();
+    QDockWidget* pane = WindowTreePane(*window);
+    ASSERT_TRUE(pane);
+    const int width = pane->width() + 100;
+    ASSERT_TRUE(DragPaneTo(server, *window, *pane, width));
+
+    ASSERT_TRUE(ChooseInProjectWindow(journey, gui::app::cmd::kTileWindows));
+    ASSERT_FALSE(SettledFrames(server, windows).contains(QRect()));
+    ASSERT_TRUE(QueuedWorkDone());
+    ASSERT_LT(pane->width(), width) << "Tile left the window room for the pane";
+    ASSERT_TRUE(Maximize(server, *window));
+    EXPECT_EQ(pane->width(), width);
 }
 
 // The project window's dialogs open whole on the screen, every button on

@@ -286,7 +286,31 @@ bool XFrames::Click(QPoint at, int clicks) const {
         xcb_test_fake_input(m_connection, XCB_BUTTON_RELEASE, XCB_BUTTON_INDEX_1, XCB_CURRENT_TIME,
                             XCB_WINDOW_NONE, 0, 0, 0);
     }
-    // A round trip: the server has taken every request before it answers.
+    return Taken();
+}
+
+bool XFrames::Press(QPoint at) const {
+    xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, Root(m_connection),
+                        int16_t(at.x()), int16_t(at.y()), 0);
+    xcb_test_fake_input(m_connection, XCB_BUTTON_PRESS, XCB_BUTTON_INDEX_1, XCB_CURRENT_TIME,
+                        XCB_WINDOW_NONE, 0, 0, 0);
+    return Taken();
+}
+
+bool XFrames::MoveTo(QPoint to) const {
+    xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, Root(m_connection),
+                        int16_t(to.x()), int16_t(to.y()), 0);
+    return Taken();
+}
+
+bool XFrames::Release() const {
+    xcb_test_fake_input(m_connection, XCB_BUTTON_RELEASE, XCB_BUTTON_INDEX_1, XCB_CURRENT_TIME,
+                        XCB_WINDOW_NONE, 0, 0, 0);
+    return Taken();
+}
+
+// A round trip: the server has taken every request before it answers.
+bool XFrames::Taken() const {
     const auto focus =
         Own(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
     return focus != nullptr;

@@ -71,8 +71,17 @@ public:
     // too; two clicks are a double-click); true once the server has taken
     // the input.
     bool Click(QPoint at, int clicks = 1) const;
+    // A drag with the left mouse button in its three strokes, as the user
+    // makes it, so that the program may be watched following the pointer in
+    // between: pressed at `at`, the pointer moved to `to`, released there.
+    // Each true once the server has taken the input.
+    bool Press(QPoint at) const;
+    bool MoveTo(QPoint to) const;
+    bool Release() const;
 
 private:
+    bool Taken() const;
+
     xcb_connection_t* m_connection = nullptr;
 };
 

@@ -2,12 +2,13 @@
 
 #include <QDockWidget>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStringList>
 #include <QStyle>
 
 #include <algorithm>
-#include <map>
 #include <utility>
 
 namespace gui::common::frame {
@@ -31,39 +32,109 @@ int AskedWidth(const QDockWidget& pane) {
     return width;
 }
 
-}  // namespace
-
-void GiveSidePanesTheirWidth(QMainWindow& window, bool narrowerOnly) {
-    // A column is one side at one left edge.
-    using Column = std::pair<int, int>;
-    struct Asked {
-        int width = 0;
-        int has = 0;
-    };
-    std::map<Column, Asked> columns;
-    QList<std::pair<QDockWidget*, Column>> panes;
+// The panes docked at the left or right of `window`, shown.
+QList<QDockWidget*> PanesBeside(const QMainWindow& window) {
+    QList<QDockWidget*> panes;
     for (QDockWidget* pane : window.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
         const Qt::DockWidgetArea area = window.dockWidgetArea(pane);
-        if (pane->isHidden() || pane->isFloating() ||
-            (area != Qt::LeftDockWidgetArea && area != Qt::RightDockWidgetArea))
-            continue;
-        const Column column{int(area), pane->geometry().left()};
+        if (!pane->isHidden() && !pane->isFloating() &&
+            (area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea))
+            panes << pane;
+    }
+    return panes;
+}
+
+constexpr QChar kPairs = u';';
+constexpr QChar kNameWidth = u'=';
+
+}  // namespace
+
+SidePanes::SidePanes(QMainWindow& window) : QObject(&window), m_window(window) {
+    window.installEventFilter(this);
+}
+
+void SidePanes::GiveTheirWidth(bool narrowerOnly) {
+    // Shown for the first time with the widths the user left, the columns
+    // go back to them, however wide their pages opened meanwhile.
+    const bool restoring = m_window.isVisible() && std::exchange(m_restoring, false);
+    // A column is one side at one left edge.
+    using Column = std::pair<int, int>;
+    struct Wanted {
+        int asked = 0;
+        int user = 0;
+        int has = 0;
+    };
+    std::map<Column, Wanted> columns;
+    QList<std::pair<QDockWidget*, Column>> panes;
+    for (QDockWidget* pane : PanesBeside(m_window)) {
+        const Column column{int(m_window.dockWidgetArea(pane)), pane->geometry().left()};
         panes.append({pane, column});
-        Asked& asked = columns[column];
-        asked.width = std::max(asked.width, AskedWidth(*pane));
-        asked.has = std::max(asked.has, pane->width());
+        Wanted& wanted = columns[column];
+        wanted.asked = std::max(wanted.asked, AskedWidth(*pane));
+        const auto user = m_userWidths.find(pane->objectName());
+        if (user != m_userWidths.end())
+            wanted.user = std::max(wanted.user, user->second);
+        wanted.has = std::max(wanted.has, pane->width());
     }
     QList<QDockWidget*> resized;
     QList<int> widths;
     for (const auto& [pane, column] : panes) {
-        const Asked& asked = columns[column];
-        if (narrowerOnly && asked.has >= asked.width)
+        const Wanted& wanted = columns[column];
+        const int width = wanted.user > 0 ? wanted.user : wanted.asked;
+        const bool exactly = !narrowerOnly || (restoring && wanted.user > 0);
+        if (exactly ? wanted.has == width : wanted.has >= width)
             continue;
         resized << pane;
-        widths << asked.width;
+        widths << width;
     }
     if (!resized.isEmpty())
-        window.resizeDocks(resized, widths, Qt::Horizontal);
+        m_window.resizeDocks(resized, widths, Qt::Horizontal);
+}
+
+QString SidePanes::SavedWidths() const {
+    QStringList pairs;
+    for (const auto& [name, width] : m_userWidths)
+        pairs << name + kNameWidth + QString::number(width);
+    return pairs.join(kPairs);
+}
+
+void SidePanes::RestoreWidths(const QString& text) {
+    m_userWidths.clear();
+    for (const QString& pair : text.split(kPairs, Qt::SkipEmptyParts)) {
+        const QStringList parts = pair.split(kNameWidth);
+        bool ok = false;
+        const int width = parts.size() == 2 ? parts[1].toInt(&ok) : 0;
+        if (ok && width > 0 && !parts[0].isEmpty())
+            m_userWidths[parts[0]] = width;
+    }
+    m_restoring = !m_userWidths.empty();
+}
+
+bool SidePanes::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &m_window)
+        return false;
+    // The separators beside the panes belong to the window itself: a press
+    // on one, dragged and let go, is the user setting the panes' widths.
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        m_atPress = CurrentWidths();
+        m_pressed = true;
+    } else if (event->type() == QEvent::MouseButtonRelease && m_pressed) {
+        m_pressed = false;
+        for (const auto& [name, width] : CurrentWidths()) {
+            const auto before = m_atPress.find(name);
+            if (before != m_atPress.end() && before->second != width)
+                m_userWidths[name] = width;
+        }
+    }
+    return false;
+}
+
+std::map<QString, int> SidePanes::CurrentWidths() const {
+    std::map<QString, int> widths;
+    for (const QDockWidget* pane : PanesBeside(m_window))
+        widths[pane->objectName()] = pane->width();
+    return widths;
 }
 
 }  // namespace gui::common::frame

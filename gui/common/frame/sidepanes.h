@@ -1,17 +1,53 @@
 #pragma once
 
 // The panes docked at a controller window's sides at the widths they ask
-// for: the data windows' area between them takes what is left.
+// for, or at the widths the user gave them: the data windows' area between
+// them takes what is left.
 
+#include <QObject>
+#include <QString>
+
+#include <map>
+
+class QDockWidget;
 class QMainWindow;
 
 namespace gui::common::frame {
 
-// Gives every pane docked at the left or right of `window` the width it
-// asks for (its size hint, and beside a page that scrolls down room for the
-// scroll bar, so that it never scrolls across); panes stacked in one column
-// share its width, which the widest asks for. `narrowerOnly` leaves the
-// columns that are as wide as they ask for, or wider, as they are.
-void GiveSidePanesTheirWidth(QMainWindow& window, bool narrowerOnly = false);
+// The side panes' widths of one window. A width the user sets by dragging a
+// separator is the pane's own from then on; a pane the user never set keeps
+// to the width it asks for (its size hint, and beside a page that scrolls
+// down room for the scroll bar, so that it never scrolls across). Panes
+// stacked in one column share its width.
+class SidePanes : public QObject {
+public:
+    // Watches the separators of `window`, which owns the watch.
+    explicit SidePanes(QMainWindow& window);
+
+    // Every column of side panes at its width: the user's where the user set
+    // one, else the widest its panes ask for. `narrowerOnly` leaves the
+    // columns that are as wide as that, or wider, as they are: so a pane
+    // that its window squeezed gets its width back once the window has room.
+    // The first time the window is shown after RestoreWidths, the columns
+    // the user set go back to exactly that width.
+    void GiveTheirWidth(bool narrowerOnly = false);
+
+    // The widths the user set, as one line of the window's layout, and back.
+    QString SavedWidths() const;
+    void RestoreWidths(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::map<QString, int> CurrentWidths() const;
+
+    QMainWindow& m_window;
+    // By pane (its object name).
+    std::map<QString, int> m_userWidths;
+    std::map<QString, int> m_atPress;
+    bool m_pressed = false;
+    bool m_restoring = false;
+};
 
 }  // namespace gui::common::frame

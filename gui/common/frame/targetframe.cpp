@@ -48,6 +48,9 @@ constexpr CTargetFrame::Pane kClosingPanes[] = {CTargetFrame::kDIPane, CTargetFr
 // side by side on a common screen.
 constexpr int kDataAreaLeastWidth = 100;
 
+// The layout's value of the side panes' widths the user set.
+const QString kSidePaneWidthsValue = QStringLiteral("SidePaneWidths");
+
 // A data window opened narrower than its tool bars is widened to show every
 // button, as far as `room` allows, and moved left as far as it must to stay
 // inside it.
@@ -70,7 +73,8 @@ CTargetFrame::CTargetFrame(std::shared_ptr<core::IFTargetDoc> document)
       m_document(std::move(document)),
       m_mdiArea(new QMdiArea(this)),
       m_commands(new CommandTable(this)),
-      m_toolBarLayout(std::make_unique<CToolBarLayout>()) {
+      m_toolBarLayout(std::make_unique<CToolBarLayout>()),
+      m_sidePanes(*this) {
     setObjectName(QStringLiteral("TargetFrame"));
     setWindowIcon(ApplicationIcon());
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -304,6 +308,10 @@ void CTargetFrame::showEvent(QShowEvent* event) {
     QueueSidePanesWidth();
 }
 
+void CTargetFrame::GiveSidePanesTheirWidth() {
+    m_sidePanes.GiveTheirWidth();
+}
+
 void CTargetFrame::QueueSidePanesWidth() {
     if (m_sidePanesQueued)
         return;
@@ -312,7 +320,7 @@ void CTargetFrame::QueueSidePanesWidth() {
     QTimer::singleShot(0, this, [this] {
         m_sidePanesQueued = false;
         if (isVisible())
-            GiveSidePanesTheirWidth(*this, true);
+            m_sidePanes.GiveTheirWidth(true);
     });
 }
 
@@ -410,14 +418,21 @@ QString CTargetFrame::LayoutKey() const {
 void CTargetFrame::RestoreLayout() {
     util::CSettingsStoreInFile store;
     QByteArray state;
-    if (store.Open(LayoutKey()) && store.Read(QStringLiteral("DockState"), state))
+    QString widths;
+    if (!store.Open(LayoutKey()))
+        return;
+    if (store.Read(QStringLiteral("DockState"), state))
         restoreState(state);
+    if (store.Read(kSidePaneWidthsValue, widths))
+        m_sidePanes.RestoreWidths(widths);
 }
 
 void CTargetFrame::SaveLayout() {
     util::CSettingsStoreInFile store;
-    if (store.CreateKey(LayoutKey()))
+    if (store.CreateKey(LayoutKey())) {
         store.Write(QStringLiteral("DockState"), saveState());
+        store.Write(kSidePaneWidthsValue, m_sidePanes.SavedWidths());
+    }
     SaveToolBars();
 }
 

@@ -16,6 +16,7 @@
 // close(): an accepted close tells the project window (0x8000) while the placement can still be
 // read, then the window is deleted later.
 
+#include "gui/common/frame/sidepanes.h"
 #include "gui/common/frame/windowports.h"
 #include "gui/common/messagewindow.h"
 #include "gui/common/panel/panehost.h"
@@ -100,6 +101,7 @@ public:
     bool AskAboutEdits() override;
     // The receiver of 0x8000 when the window closes, and of 0x9003.
     void SetProjectWindow(QObject* window) override { m_projectWindow = window; }
+    void GiveSidePanesTheirWidth() override;
     QObject* ProjectWindow() const { return m_projectWindow.data(); }
 
     CommandTable& Commands() { return *m_commands; }
@@ -317,6 +319,7 @@ private:
     bool m_sidePanesQueued = false;
     std::unique_ptr<CToolBarLayout> m_toolBarLayout;
     QPointer<QWidget> m_customizeDialog;
+    SidePanes m_sidePanes;
 };
 
 }  // namespace gui::common::frame

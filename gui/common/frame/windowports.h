@@ -149,6 +149,9 @@ public:
     virtual bool AskAboutEdits() = 0;
     // Tab and font size of the application options, for every program view.
     virtual void ApplyEditorOptions() = 0;
+    // Every side pane at its width: the one the user gave it, else the one
+    // it asks for.
+    virtual void GiveSidePanesTheirWidth() = 0;
 
     // The object this window's notices to the project go to, its close
     // (kTargetFrameClosed) among them.

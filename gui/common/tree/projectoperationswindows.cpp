@@ -12,7 +12,6 @@
 #include "gui/common/commandtable.h"
 #include "gui/common/dlg/startup/startingdialog.h"
 #include "gui/common/frame/framemessages.h"
-#include "gui/common/frame/sidepanes.h"
 #include "gui/common/frame/windowports.h"
 #include "gui/common/messageids.h"
 #include "gui/common/projectbusyguard.h"
@@ -27,7 +26,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QMainWindow>
 #include <QScreen>
 
 #include <algorithm>
@@ -123,12 +121,6 @@ OpeningSizes FirstSizes(QWidget& window, const QMargins& frame) {
     }
     const QSize least(barsWidth, window.minimumSizeHint().height());
     return {size, least.boundedTo(size)};
-}
-
-// The side panes of a controller window at the widths they ask for.
-void GiveSidePanesTheirWidth(QWidget* window) {
-    if (auto* main = qobject_cast<QMainWindow*>(window))
-        frame::GiveSidePanesTheirWidth(*main);
 }
 
 // The place (as StoredPlace() gives it) of a window of `sizes` cascaded
@@ -256,7 +248,7 @@ QWidget* ProjectOperations::OpenTargetWindow(const std::shared_ptr<core::IFTarge
         const QWidget* last = LastOpenedWindow(window);
         const QRect place = last ? CascadedFrom(*last, sizes, border) : QRect({}, sizes.first);
         window->resize(place.size());
-        GiveSidePanesTheirWidth(window);
+        side->GiveSidePanesTheirWidth();
         if (last)
             RestorePlace(*window, place, border);
     }
@@ -267,10 +259,10 @@ QWidget* ProjectOperations::OpenTargetWindow(const std::shared_ptr<core::IFTarge
     else
         window->showNormal();
     // Shown, the window lays its panes out anew and hands its room out
-    // among them: the side panes go back to the widths they ask for, and
-    // the data windows' area takes the rest.
+    // among them: the side panes go back to the widths the user gave them
+    // or they ask for, and the data windows' area takes the rest.
     if (!ownPlace)
-        GiveSidePanesTheirWidth(window);
+        side->GiveSidePanesTheirWidth();
     window->raise();
     window->activateWindow();
     platform::PostMessage(window, frame::msg::kStartMonitoring, 0, 0);
