@@ -34,10 +34,6 @@ FirstReadScope* CurrentFirstRead() {
     return t_innermost;
 }
 
-bool InFirstRead() {
-    return t_innermost != nullptr;
-}
-
 void EndFirstReads() {
     t_ended = true;
     for (FirstReadScope* read = t_last; read; read = read->m_below)

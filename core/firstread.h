@@ -70,8 +70,6 @@ private:
 
 // The innermost FirstReadScope on the calling thread; null without one.
 FirstReadScope* CurrentFirstRead();
-// A FirstReadScope lives on the calling thread.
-bool InFirstRead();
 
 // The program ends: every first read on the calling thread is cancelled,
 // and so is every one begun there until ResumeFirstReads().
