@@ -233,17 +233,25 @@ void ClickButton(QDialog& box, QMessageBox::StandardButton button) {
 
 // A project handed over while Exit asks about an unsaved edit waits for the
 // answer. Cancel keeps the program, which then opens the project as File >
-// Open Project does: it asks before it closes the controller window.
-TEST(SingleInstance, AProjectHandedOverWhileExitAsksOpensHereWhenTheExitIsCancelled) {
+// The program with an unsaved edit in Line1's MAIN, and another project,
+// holding Line2, that a second start hands over while Exit asks about it.
+class HandOverWhileExitAsks : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(journey.Start());
+        ASSERT_TRUE(EditMain(journey, line1));
+        ASSERT_TRUE(WriteLine2Project(other));
+    }
+
     Journey journey;
     testsupport::FakeController& line1 =
         journey.AddEthernetController(QStringLiteral("Line1"), kMain, ExpectProgramWindowPolling);
-    ASSERT_TRUE(journey.Start());
-    ASSERT_TRUE(EditMain(journey, line1));
     testsupport::TempDir dir;
     const QString other = dir.file(QStringLiteral("other.prj"));
-    ASSERT_TRUE(WriteLine2Project(other));
+};
 
+// Open Project does: it asks before it closes the controller window.
+TEST_F(HandOverWhileExitAsks, AProjectHandedOverOpensHereWhenTheExitIsCancelled) {
     std::optional<SecondStart> second;
     bool waited = false;
     journey.Boxes().Drive(kEditQuestion, [&](QDialog& box) {
@@ -275,16 +283,7 @@ TEST(SingleInstance, AProjectHandedOverWhileExitAsksOpensHereWhenTheExitIsCancel
 
 // The same, answered No: the program ends without the edit, and the second
 // start, once it has ended, runs as the program with the project.
-TEST(SingleInstance, AProjectHandedOverWhileExitAsksOpensInTheSecondStartWhenTheProgramEnds) {
-    Journey journey;
-    testsupport::FakeController& line1 =
-        journey.AddEthernetController(QStringLiteral("Line1"), kMain, ExpectProgramWindowPolling);
-    ASSERT_TRUE(journey.Start());
-    ASSERT_TRUE(EditMain(journey, line1));
-    testsupport::TempDir dir;
-    const QString other = dir.file(QStringLiteral("other.prj"));
-    ASSERT_TRUE(WriteLine2Project(other));
-
+TEST_F(HandOverWhileExitAsks, AProjectHandedOverOpensInTheSecondStartWhenTheProgramEnds) {
     std::optional<SecondStart> second;
     bool waited = false;
     journey.Boxes().Drive(kEditQuestion, [&](QDialog& box) {
