@@ -33,16 +33,68 @@ done
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all_targets[@]}")
 
-# Debian's clang with its libFuzzer runtime (libclang-rt-*-dev or the clang
-# package itself, by release).
-if ! command -v clang++ >/dev/null; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get install -y -qq --no-install-recommends clang
+# The oldest clang that compiles the whole tree (the window library among
+# what the project and alarm file targets link).
+oldest_clang=14
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+
+# The major version of the clang++ named $1, or nothing.
+clang_major() {
+  "$1" -dumpversion 2>/dev/null | sed -n 's/^\([0-9]*\).*/\1/p'
+}
+
+# The clang++ to build with: the platform's own when it is new enough, else
+# the newest versioned one installed that is.
+pick_clang() {
+  local candidates=(clang++)
+  local versioned
+  versioned="$(compgen -c clang++- | grep -E '^clang\+\+-[0-9]+$' | sort -t- -k2 -nr -u || true)"
+  [ -n "$versioned" ] && mapfile -t -O 1 candidates <<<"$versioned"
+  local candidate major
+  for candidate in "${candidates[@]}"; do
+    command -v "$candidate" >/dev/null || continue
+    major="$(clang_major "$candidate")"
+    if [ -n "$major" ] && [ "$major" -ge "$oldest_clang" ]; then
+      echo "$candidate"
+      return 0
+    fi
+  done
+  return 1
+}
+
+if ! cxx="$(pick_clang)"; then
+  # Debian's default clang; a release older than the tree needs gets the
+  # oldest one that is new enough beside it.
+  $sudo apt-get install -y -qq --no-install-recommends clang libclang-rt-dev
+  cxx="$(pick_clang)" || {
+    $sudo apt-get install -y -qq --no-install-recommends "clang-$oldest_clang" \
+      "libclang-rt-$oldest_clang-dev"
+    cxx="$(pick_clang)"
+  } || { echo "No clang $oldest_clang or newer could be installed." >&2; exit 1; }
+fi
+major="$(clang_major "$cxx")"
+
+# libFuzzer's runtime comes in a package of its own on some releases.
+if [ ! -f "$("$cxx" -print-file-name=libclang_rt.fuzzer-x86_64.a)" ] &&
+   [ ! -f "$("$cxx" -print-file-name="lib/linux/libclang_rt.fuzzer-x86_64.a")" ] &&
+   ! echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }' |
+     "$cxx" -x c++ -fsanitize=fuzzer -o /dev/null - 2>/dev/null; then
+  $sudo apt-get install -y -qq --no-install-recommends "libclang-rt-$major-dev"
+fi
+cc="${cxx/clang++/clang}"
+echo "Fuzzing with $(command -v "$cxx") ($("$cxx" --version | head -n 1))"
+
+# A build folder made with another compiler starts anew.
+cached="$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt" 2>/dev/null || true)"
+if [ -n "$cached" ] && [ "$cached" != "$(command -v "$cxx")" ]; then
+  rm -f "$build/CMakeCache.txt"
+  rm -rf "$build/CMakeFiles"
 fi
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_C_COMPILER="$(command -v "$cc" || echo clang)" -DCMAKE_CXX_COMPILER="$(command -v "$cxx")" \
   -DARMDECK_FUZZ_ENGINE=ON -DARMDECK_BUILD_BENCH=OFF -DARMDECK_BUILD_FUZZ=OFF >/dev/null
 nice -n 19 cmake --build "$build" --parallel "${ARMDECK_FUZZ_BUILD_JOBS:-3}" --target "${targets[@]}"
 

@@ -10,7 +10,9 @@ namespace {
 
 struct MessageRow {
     std::uint32_t code;
-    const char16_t* text[3];  // English, Japanese, Chinese
+    const char16_t* english;
+    const char16_t* japanese;
+    const char16_t* chinese;
 };
 
 constexpr std::uint32_t Code(std::uint32_t group, std::uint32_t level, std::uint32_t number) {
@@ -804,9 +806,14 @@ QString MessageTextByCode(std::uint32_t code) {
     const MessageRow* row = FindRow(code);
     if (!row)
         return QStringLiteral("OK");
-    const int lang = LanguageId();
-    const int column = lang == kLangJapanese || lang == kLangChinese ? lang : kLangEnglish;
-    return QString::fromUtf16(row->text[column]);
+    switch (LanguageId()) {
+        case kLangJapanese:
+            return QString::fromUtf16(row->japanese);
+        case kLangChinese:
+            return QString::fromUtf16(row->chinese);
+        default:
+            return QString::fromUtf16(row->english);
+    }
 }
 
 int MessageLevelByCode(std::uint32_t code) {

@@ -124,7 +124,7 @@ bool CRuz2TargetFrame::CreateMenuBar() {
 bool CRuz2TargetFrame::CreateControllerToolBar() {
     auto* bar = new QToolBar(tr("Standard"), this);
     bar->setObjectName(QStringLiteral("ToolBar%1").arg(kControllerToolBarId));
-    auto addSelector = [this, bar](int command, const char* tip) {
+    auto addSelector = [bar](int command, const char* tip) {
         auto* selector = new zan::widget::CPLQToolBarComboBoxButton(command, kSelectorWidth,
                                                                     Items(command), bar);
         selector->setToolTip(Text(tip));

@@ -129,9 +129,9 @@ CDataTransferDragAndDrapDlg::CDataTransferDragAndDrapDlg(
 void CDataTransferDragAndDrapDlg::OnInitDialog() {
     CDataTransferDlg::OnInitDialog();
     const auto& ui = Widgets();
-    const auto showSide = [this](const std::shared_ptr<core::IFTargetDoc>& document,
-                                 QRadioButton* controller, QRadioButton* file, QComboBox* combo,
-                                 QLineEdit* path, QPushButton* browse) {
+    const auto showSide = [](const std::shared_ptr<core::IFTargetDoc>& document,
+                             QRadioButton* controller, QRadioButton* file, QComboBox* combo,
+                             QLineEdit* path, QPushButton* browse) {
         for (QWidget* widget :
              std::initializer_list<QWidget*>{controller, file, combo, path, browse})
             widget->setEnabled(false);

@@ -88,7 +88,7 @@ void CPointTraceDlg::BuildControls() {
         button->setFixedSize(16, 11);
         button->setAutoRepeat(true);
         spin->addWidget(button);
-        connect(button, &QToolButton::clicked, this, [this, step] {
+        connect(button, &QToolButton::clicked, this, [this, step = step] {
             const int speed = std::clamp(m_optionSpeedValue->text().toInt() + step, 1, 100);
             m_optionSpeedValue->setText(QString::number(speed));
         });

@@ -44,9 +44,10 @@ void AcoViewTraits::Fill(Grid& grid, const Collection& collection) {
         SetRow(grid, number,
                {aco.robot != 0 ? GridTexts::Robot(aco.robot) : GridTexts::Invalid(),
                 QString::number(aco.point1), QString::number(aco.point2),
-                ChoiceText<T>(3, [&](T::Record& r) { r.portType = aco.portType; }),
-                QString::number(aco.portNo),
-                ChoiceText<T>(5, [&](T::Record& r) { r.logic = aco.logic != 0 ? 1 : 0; })});
+                ChoiceText<T>(3, [&aco = aco](T::Record& r) { r.portType = aco.portType; }),
+                QString::number(aco.portNo), ChoiceText<T>(5, [&aco = aco](T::Record& r) {
+                    r.logic = aco.logic != 0 ? 1 : 0;
+                })});
     }
 }
 
@@ -67,13 +68,14 @@ void ClbViewTraits::Fill(Grid& grid, const Collection& collection) {
     for (const auto& [number, clb] : collection) {
         if (!IsRow(grid, number))
             continue;
-        SetRow(
-            grid, number,
-            {GridTexts::Robot(clb.robot),
-             ChoiceText<T>(1, [&](T::Record& r) { r.cameraSettingAxis = clb.cameraSettingAxis; }),
-             ChoiceText<T>(2, [&](T::Record& r) { r.cameraDirection = clb.cameraDirection; }),
-             Real(clb.scale, 4), Real(clb.cameraAngle, 3), Real(clb.parameter1, 3),
-             Real(clb.parameter2, 3), QString::number(clb.hPixel), QString::number(clb.vPixel)});
+        SetRow(grid, number,
+               {GridTexts::Robot(clb.robot),
+                ChoiceText<T>(
+                    1, [&clb = clb](T::Record& r) { r.cameraSettingAxis = clb.cameraSettingAxis; }),
+                ChoiceText<T>(
+                    2, [&clb = clb](T::Record& r) { r.cameraDirection = clb.cameraDirection; }),
+                Real(clb.scale, 4), Real(clb.cameraAngle, 3), Real(clb.parameter1, 3),
+                Real(clb.parameter2, 3), QString::number(clb.hPixel), QString::number(clb.vPixel)});
     }
 }
 
@@ -97,10 +99,10 @@ void GepViewTraits::Fill(Grid& grid, const Collection& collection) {
     for (const auto& [number, gep] : collection) {
         if (!IsRow(grid, number))
             continue;
-        SetRow(
-            grid, number,
-            {ChoiceText<T>(0, [&](T::Record& r) { r.mode = gep.mode; }), gep.ipadrs,
-             QString::number(gep.port), ChoiceText<T>(3, [&](T::Record& r) { r.eol = gep.eol; })});
+        SetRow(grid, number,
+               {ChoiceText<T>(0, [&gep = gep](T::Record& r) { r.mode = gep.mode; }), gep.ipadrs,
+                QString::number(gep.port),
+                ChoiceText<T>(3, [&gep = gep](T::Record& r) { r.eol = gep.eol; })});
         grid.Working(number).type = gep.type;
     }
 }
