@@ -37,7 +37,6 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include <csignal>
 #include <map>
 #include <optional>
 #include <string>
