@@ -344,7 +344,18 @@ void CArmdeckApp::EndWithoutQuestions() {
 }
 
 void CArmdeckApp::EndOn(TerminationSignals& terminations) {
-    connect(&terminations, &TerminationSignals::received, this, &CArmdeckApp::EndWithoutQuestions);
+    connect(&terminations, &TerminationSignals::received, this, &CArmdeckApp::OnTerminationSignal);
+}
+
+void CArmdeckApp::OnTerminationSignal(int signalNumber) {
+    // Nothing of this start is there to save or close: it goes, and the
+    // running program forgets the file it was handed.
+    if (m_instance.IsAsking()) {
+        m_endingSignal = signalNumber;
+        m_instance.CancelWait();
+        return;
+    }
+    EndWithoutQuestions();
 }
 
 void CArmdeckApp::CommitSessionData(SessionRequest& request) {

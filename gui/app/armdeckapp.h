@@ -66,6 +66,9 @@ public:
     // The exit code after a start that ended the program: 1 when the
     // command line named a file that cannot be opened, else 0.
     int StartExitCode() const { return m_startExitCode; }
+    // The termination signal that ended the start while it waited for the
+    // running program's answer; 0 when none did.
+    int EndingSignal() const { return m_endingSignal; }
     // Shut-down after the message loop; returns the exit code.
     int ExitInstance(int exitCode);
 
@@ -91,8 +94,11 @@ public:
     // the window places. A window that stays busy is waited for a while;
     // then the program saves the same and ends without it.
     void EndWithoutQuestions();
-    // Ends so on each of `terminations`' signals. (The session manager's
-    // requests to save are answered from the start, by CommitSessionData.)
+    // Ends so on each of `terminations`' signals. A start that waits for
+    // the running program's answer has nothing to end yet: it stops
+    // waiting at once, InitInstance returns false and EndingSignal() names
+    // the signal. (The session manager's requests to save are answered from
+    // the start, by CommitSessionData.)
     void EndOn(TerminationSignals& terminations);
     // A logout, a shutdown or a checkpoint asks the program to save its data;
     // the program runs on, and ends when the session does. When the manager
@@ -120,6 +126,7 @@ private:
     void QueueFile(const QString& path);
     void OpenQueuedFiles();
     void TryEnd();
+    void OnTerminationSignal(int signalNumber);
 
     Options m_options;
     SingleInstance m_instance;
@@ -127,6 +134,7 @@ private:
     common::WindowsOnScreen m_windowsOnScreen;
     int m_languageId = 0;
     int m_startExitCode = 0;
+    int m_endingSignal = 0;
     int m_iconSize = 16;
     bool m_showTextLabels = true;
     QRect m_framePlacement{QPoint(0, 0), QPoint(256, 768)};

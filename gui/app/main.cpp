@@ -161,8 +161,13 @@ int main(int argc, char** argv) {
     // cancelled).
     gui::app::TerminationSignals terminations;
     app.EndOn(terminations);
-    if (!app.InitInstance(QCoreApplication::arguments()))
+    if (!app.InitInstance(QCoreApplication::arguments())) {
+        // A start ended by a signal while it waited for the running program
+        // has left nothing behind to save: it ends as the signal would.
+        if (app.EndingSignal() != 0)
+            gui::app::EndBySignal(app.EndingSignal());
         return app.ExitInstance(app.StartExitCode());
+    }
 
     ReportRunTimeLibraries();
     ScheduleTestQuit(app);

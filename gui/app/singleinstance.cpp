@@ -7,6 +7,7 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -60,6 +61,17 @@ bool PeerIsThisUser(const QLocalSocket& socket) {
     return descriptor >= 0 &&
            ::getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 &&
            size == sizeof credentials && credentials.uid == ::geteuid();
+}
+
+// The start at the other end of `socket` has gone: its connection is closed,
+// or closing and not yet seen so by the socket.
+bool PeerHasGone(QLocalSocket& socket) {
+    if (socket.state() != QLocalSocket::ConnectedState)
+        return true;
+    // A start sends nothing after its request: what the connection holds
+    // now can only be its end.
+    char byte = 0;
+    return ::recv(int(socket.socketDescriptor()), &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
 }
 
 // A byte a percent-encoded path may hold as it is.
@@ -123,12 +135,13 @@ SingleInstance::SingleInstance(const QString& name, QObject* parent) : QObject(p
     connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::OnNewConnection);
     m_holdReminder.setInterval(kHoldReminderMs);
     connect(&m_holdReminder, &QTimer::timeout, this, [this] {
+        ForgetGoneRequests();
         for (const HeldRequest& held : m_held) {
-            if (held.socket) {
-                held.socket->write(kHeldAnswer);
-                held.socket->flush();
-            }
+            held.socket->write(kHeldAnswer);
+            held.socket->flush();
         }
+        if (m_held.empty())
+            m_holdReminder.stop();
     });
 }
 
@@ -151,6 +164,9 @@ bool SingleInstance::Acquire(const QString& file) {
     // run. A lock left by a program that died is taken over.
     QLockFile turn(m_socketPath + QStringLiteral(".lock"));
     turn.tryLock(kTurnTimeoutMs);
+    m_cancelled = false;
+    m_asking = true;
+    const auto asked = qScopeGuard([this] { m_asking = false; });
     QByteArray request = EncodeInstanceRequest(file);
     // A path longer than any the system opens is not sent: the running
     // instance would drop the request and seem to be ending.
@@ -158,6 +174,8 @@ bool SingleInstance::Acquire(const QString& file) {
         request = EncodeInstanceRequest(QString());
     for (int attempt = 0; attempt < 2; ++attempt) {
         switch (AskRunningInstance(request)) {
+            case Answer::kCancelled:
+                return false;
             case Answer::kRaised:
                 m_report =
                     file.isEmpty()
@@ -169,6 +187,8 @@ bool SingleInstance::Acquire(const QString& file) {
                 // Going away: its place is free once it has gone, and the
                 // file is this start's to open.
                 WaitUntilGone();
+                if (m_cancelled)
+                    return false;
                 if (!file.isEmpty())
                     m_report = tr("The running Armdeck has ended; this start opens %1.").arg(file);
                 break;
@@ -199,9 +219,10 @@ void SingleInstance::Release() {
 }
 
 void SingleInstance::AnswerHeldRequests() {
+    // A start that has gone takes nothing: its file must not open here when
+    // it was ended while it waited.
+    ForgetGoneRequests();
     for (const HeldRequest& held : std::exchange(m_held, {})) {
-        if (!held.socket)
-            continue;
         const HandOver answer = m_receiver ? m_receiver(held.file) : HandOver::kTaken;
         if (answer == HandOver::kLater)
             m_held.push_back(held);
@@ -212,12 +233,25 @@ void SingleInstance::AnswerHeldRequests() {
         m_holdReminder.stop();
 }
 
+void SingleInstance::ForgetGoneRequests() {
+    std::erase_if(
+        m_held, [](const HeldRequest& held) { return !held.socket || PeerHasGone(*held.socket); });
+}
+
+bool SingleInstance::Await(const std::function<bool()>& condition, int timeoutMs) {
+    const bool held = PumpUntil([&] { return m_cancelled || condition(); }, timeoutMs);
+    return held && !m_cancelled;
+}
+
 SingleInstance::Answer SingleInstance::AskRunningInstance(const QByteArray& request) {
     QLocalSocket socket;
     socket.connectToServer(m_socketPath);
-    if (!PumpUntil([&] { return socket.state() != QLocalSocket::ConnectingState; },
-                   kConnectTimeoutMs) ||
-        socket.state() != QLocalSocket::ConnectedState)
+    const bool connected =
+        Await([&] { return socket.state() != QLocalSocket::ConnectingState; }, kConnectTimeoutMs) &&
+        socket.state() == QLocalSocket::ConnectedState;
+    if (m_cancelled)
+        return Answer::kCancelled;
+    if (!connected)
         return Answer::kNobody;
     // A socket some other user put there is nobody's instance: the file is
     // not told to it, and listening takes the place over (or fails).
@@ -234,13 +268,17 @@ SingleInstance::Answer SingleInstance::AskRunningInstance(const QByteArray& requ
     bool held = false;
     do {
         answer.clear();
-        PumpUntil(
+        Await(
             [&] {
                 if (socket.canReadLine())
                     answer = socket.readLine(64);
                 return !answer.isEmpty() || socket.state() != QLocalSocket::ConnectedState;
             },
             kAnswerTimeoutMs);
+        // The connection closes with this start; the running instance then
+        // forgets the request.
+        if (m_cancelled)
+            return Answer::kCancelled;
         if (answer.isEmpty() && socket.canReadLine())
             answer = socket.readLine(64);
         if (answer == kHeldAnswer && !std::exchange(held, true))
@@ -252,7 +290,7 @@ SingleInstance::Answer SingleInstance::AskRunningInstance(const QByteArray& requ
 }
 
 void SingleInstance::WaitUntilGone() {
-    PumpUntil(
+    Await(
         [this] {
             QLocalSocket probe;
             probe.connectToServer(m_socketPath);

@@ -8,7 +8,8 @@
 // does not answer) is waited for a moment and then taken over. An instance
 // that cannot tell yet (its user is asked whether to end) holds the request
 // and says so again and again until it knows: the later start waits as long
-// as it hears that.
+// as it hears that, or until it is told to stop; a held request whose start
+// has gone is forgotten.
 //
 // Only the same user gets through: the socket lives in a folder only the
 // user may enter, is itself the user's alone, and each side checks the
@@ -95,8 +96,15 @@ public:
     // cannot be set up, runs without it). False when another instance
     // answered that it raised its window and took `file` (empty: none);
     // Report() says so. While the running instance holds the request, this
-    // waits for its answer (pumping).
+    // waits for its answer (pumping). False too, with no report, when
+    // CancelWait() was called meanwhile.
     bool Acquire(const QString& file = {});
+    // True while Acquire() asks the running instance or waits for it.
+    bool IsAsking() const { return m_asking; }
+    // Acquire() stops asking and waiting, and returns false at once. Its
+    // connection closes with it, and the running instance forgets the
+    // request: whatever its user answers, it takes nothing for this start.
+    void CancelWait() { m_cancelled = true; }
     // Stops answering: a later start runs on its own. Held requests are
     // answered that this instance is ending.
     void Release();
@@ -115,7 +123,7 @@ signals:
     void waitingForRunningInstance(const QString& report);
 
 private:
-    enum class Answer { kNobody, kRaised, kEnding };
+    enum class Answer { kNobody, kRaised, kEnding, kCancelled };
 
     void OnNewConnection();
     void OnRequest(QLocalSocket* socket);
@@ -124,6 +132,11 @@ private:
     Answer AskRunningInstance(const QByteArray& request);
     // Waits (bounded) until no instance listens any more.
     void WaitUntilGone();
+    // Pumps until `condition` holds, CancelWait() is called or `timeoutMs`
+    // has passed; true when `condition` held.
+    bool Await(const std::function<bool()>& condition, int timeoutMs);
+    // Drops the held requests whose start has gone: nobody waits for them.
+    void ForgetGoneRequests();
 
     QString m_socketPath;
     QLocalServer m_server;
@@ -137,6 +150,8 @@ private:
     std::vector<HeldRequest> m_held;
     QTimer m_holdReminder;
     QString m_report;
+    bool m_asking = false;
+    bool m_cancelled = false;
 };
 
 }  // namespace gui::app

@@ -1,9 +1,11 @@
 #include "gui/app/terminationsignals.h"
 
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <iterator>
 
 namespace gui::app {
@@ -54,6 +56,21 @@ TerminationSignals::~TerminationSignals() {
     m_notifier.reset();
     ::close(m_fds[0]);
     ::close(m_fds[1]);
+}
+
+void EndBySignal(int signalNumber) {
+    struct sigaction action = {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(signalNumber, &action, nullptr);
+    sigset_t unblocked;
+    sigemptyset(&unblocked);
+    sigaddset(&unblocked, signalNumber);
+    ::pthread_sigmask(SIG_UNBLOCK, &unblocked, nullptr);
+    ::raise(signalNumber);
+    // Reached only by a signal whose default action does not end a process:
+    // the shell's form of an end by a signal.
+    std::_Exit(128 + signalNumber);
 }
 
 void TerminationSignals::OnReadable() {

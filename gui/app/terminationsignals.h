@@ -3,8 +3,8 @@
 // SIGTERM, SIGINT and SIGHUP (a logout, `kill`, Ctrl+C in a terminal, a
 // closed terminal) turned into a Qt signal on the user-interface thread. The
 // handler only writes the signal's number into a pipe; a socket notifier
-// reads it in the message loop. One object at a time; the handlers it
-// replaced come back when it goes.
+// reads it in the message loop (and in every wait that pumps it). One
+// object at a time; the handlers it replaced come back when it goes.
 
 #include <QObject>
 #include <QSocketNotifier>
@@ -39,5 +39,10 @@ private:
     std::unique_ptr<QSocketNotifier> m_notifier;
     bool m_installed = false;
 };
+
+// Ends the process as the default action of `signalNumber` does, so that
+// whoever started it (a shell, a launcher) sees it ended by that signal.
+// Nothing more runs: no destructor, no exit handler.
+[[noreturn]] void EndBySignal(int signalNumber);
 
 }  // namespace gui::app

@@ -25,16 +25,23 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 
+#include <map>
 #include <optional>
+#include <string>
+
+#include <signal.h>
 
 namespace {
 
@@ -85,6 +92,18 @@ public:
             return -1;
         Error();
         return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+    }
+    // Sent as `kill`, Ctrl+C in its terminal or the terminal's close sends it.
+    void Signal(int signalNumber) { ::kill(pid_t(m_process.processId()), signalNumber); }
+    // How it ended, once it has: "status N" or "signal N"; "running" when
+    // it did not end.
+    std::string WaitEnd() {
+        if (!m_started || !testsupport::WaitUntil(
+                              [&] { return m_process.state() == QProcess::NotRunning; }, 30000))
+            return "running";
+        Error();
+        return (m_process.exitStatus() == QProcess::NormalExit ? "status " : "signal ") +
+               std::to_string(m_process.exitCode());
     }
 
 private:
@@ -231,8 +250,6 @@ void ClickButton(QDialog& box, QMessageBox::StandardButton button) {
     testsupport::Click(message->button(button));
 }
 
-// A project handed over while Exit asks about an unsaved edit waits for the
-// answer. Cancel keeps the program, which then opens the project as File >
 // The program with an unsaved edit in Line1's MAIN, and another project,
 // holding Line2, that a second start hands over while Exit asks about it.
 class HandOverWhileExitAsks : public ::testing::Test {
@@ -250,6 +267,8 @@ protected:
     const QString other = dir.file(QStringLiteral("other.prj"));
 };
 
+// A project handed over while Exit asks about an unsaved edit waits for the
+// answer. Cancel keeps the program, which then opens the project as File >
 // Open Project does: it asks before it closes the controller window.
 TEST_F(HandOverWhileExitAsks, AProjectHandedOverOpensHereWhenTheExitIsCancelled) {
     std::optional<SecondStart> second;
@@ -305,6 +324,88 @@ TEST_F(HandOverWhileExitAsks, AProjectHandedOverOpensInTheSecondStartWhenTheProg
     ASSERT_FALSE(settings.GetRecentList().empty());
     EXPECT_EQ(settings.GetRecentList().front(), other);
 }
+
+// Every file of the journey's project, settings, data and runtime folders
+// and of `folder`, with its bytes.
+std::map<QString, QByteArray> FilesOf(const Journey& journey, const QString& folder) {
+    QStringList folders{QFileInfo(journey.ProjectPath()).path(), folder};
+    for (auto location : {QStandardPaths::GenericConfigLocation,
+                          QStandardPaths::GenericDataLocation, QStandardPaths::RuntimeLocation})
+        folders << QStandardPaths::writableLocation(location);
+    std::map<QString, QByteArray> files;
+    for (const QString& path : folders) {
+        QDirIterator found(path, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (found.hasNext()) {
+            const QString file = found.next();
+            files[file] = testsupport::FileBytes(file);
+        }
+    }
+    return files;
+}
+
+// The files that came, went or changed from `before` to `after`.
+QStringList Changes(const std::map<QString, QByteArray>& before,
+                    const std::map<QString, QByteArray>& after) {
+    QStringList changes;
+    for (const auto& [path, bytes] : after) {
+        const auto was = before.find(path);
+        if (was == before.end())
+            changes << QStringLiteral("new: ") + path;
+        else if (was->second != bytes)
+            changes << QStringLiteral("changed: ") + path;
+    }
+    for (const auto& [path, bytes] : before) {
+        if (!after.count(path))
+            changes << QStringLiteral("gone: ") + path;
+    }
+    return changes;
+}
+
+// A second start ended while it waits during Exit's question, by `kill`
+// (SIGTERM), Ctrl+C (SIGINT) or its terminal's close (SIGHUP), ends at once
+// by that signal, leaving the question up and every file as it was; the
+// user's No then ends the program with nothing opened for the ended start.
+class SignalWhileHandOverWaits : public HandOverWhileExitAsks,
+                                 public ::testing::WithParamInterface<int> {};
+
+TEST_P(SignalWhileHandOverWaits, TheWaitingSecondStartEndsAndNothingOpensForIt) {
+    const int signal = GetParam();
+    std::optional<SecondStart> second;
+    bool waited = false;
+    std::string ended;
+    bool stillAsked = false;
+    std::map<QString, QByteArray> before;
+    std::map<QString, QByteArray> after;
+    journey.Boxes().Drive(kEditQuestion, [&](QDialog& box) {
+        before = FilesOf(journey, dir.path());
+        second.emplace(other);
+        waited = second->WaitForError(kWaiting);
+        second->Signal(signal);
+        ended = second->WaitEnd();
+        after = FilesOf(journey, dir.path());
+        stillAsked = box.isVisible();
+        ClickButton(box, QMessageBox::No);
+    });
+    ASSERT_TRUE(journey.Exit(60000));
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(waited) << second->Error().toStdString();
+    EXPECT_EQ(ended, "signal " + std::to_string(signal)) << second->Error().toStdString();
+    EXPECT_EQ(second->Error(), kWaiting + u'\n');
+    EXPECT_TRUE(stillAsked);
+    EXPECT_EQ(Changes(before, after).join(u'\n').toStdString(), "");
+
+    // The program ended with its own project, the ended start's opened
+    // nowhere.
+    EXPECT_EQ(testsupport::FileBytes(other), before[other]);
+    auto& settings = util::CAppIniFile::GetInstance();
+    settings.LoadAppSettings();
+    const auto& recent = settings.GetRecentList();
+    EXPECT_EQ(QStringList(recent.begin(), recent.end()), QStringList{journey.ProjectPath()});
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalWhileHandOverWaits,
+                         ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
 // A project handed over to a program with a connected controller window
 // asks what File > Open Project asks; No keeps the window, its link and

@@ -155,6 +155,40 @@ TEST(SingleInstance, AStartWaitsForTheOutcomeOfARequestTheRunningInstanceHolds) 
     }
 }
 
+// A waiting start that is told to stop (a signal ends it) returns at once;
+// the running instance takes nothing for it even when its user keeps it
+// before its loop has seen the start go.
+TEST(SingleInstance, AStartThatStopsWaitingIsForgottenByTheRunningInstance) {
+    using gui::app::HandOver;
+    const QString name = QStringLiteral("armdeck-test-cancelled");
+    SingleInstance first(name);
+    ASSERT_TRUE(first.Acquire());
+    bool asking = true;
+    QStringList taken;
+    first.SetReceiver([&](const QString& file) {
+        if (asking)
+            return HandOver::kLater;
+        taken << file;
+        return HandOver::kTaken;
+    });
+    SingleInstance second(name);
+    QObject::connect(&second, &SingleInstance::waitingForRunningInstance, [&] {
+        EXPECT_TRUE(second.IsAsking());
+        second.CancelWait();
+    });
+    EXPECT_FALSE(second.Acquire(QStringLiteral("/srv/cells/two.prj")));
+    EXPECT_FALSE(second.IsAsking());
+    EXPECT_EQ(second.Report(), QString());
+
+    asking = false;
+    first.AnswerHeldRequests();
+    EXPECT_EQ(taken, QStringList{});
+    // The guard goes on: the next start is answered.
+    SingleInstance third(name);
+    EXPECT_FALSE(third.Acquire(QStringLiteral("/srv/cells/three.prj")));
+    EXPECT_EQ(taken, QStringList{QStringLiteral("/srv/cells/three.prj")});
+}
+
 // What a client sends that breaks the rules: the connection is dropped
 // without an answer, nothing is raised, and the next start is answered.
 TEST(SingleInstance, ABrokenRequestIsDroppedAndTheGuardGoesOn) {
