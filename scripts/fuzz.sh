@@ -83,7 +83,6 @@ if [ ! -f "$("$cxx" -print-file-name=libclang_rt.fuzzer-x86_64.a)" ] &&
      "$cxx" -x c++ -fsanitize=fuzzer -o /dev/null - 2>/dev/null; then
   $sudo apt-get install -y -qq --no-install-recommends "libclang-rt-$major-dev"
 fi
-cc="${cxx/clang++/clang}"
 echo "Fuzzing with $(command -v "$cxx") ($("$cxx" --version | head -n 1))"
 
 # A build folder made with another compiler starts anew.
@@ -94,7 +93,7 @@ if [ -n "$cached" ] && [ "$cached" != "$(command -v "$cxx")" ]; then
 fi
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER="$(command -v "$cc" || echo clang)" -DCMAKE_CXX_COMPILER="$(command -v "$cxx")" \
+  -DCMAKE_CXX_COMPILER="$(command -v "$cxx")" \
   -DARMDECK_FUZZ_ENGINE=ON -DARMDECK_BUILD_BENCH=OFF -DARMDECK_BUILD_FUZZ=OFF >/dev/null
 nice -n 19 cmake --build "$build" --parallel "${ARMDECK_FUZZ_BUILD_JOBS:-3}" --target "${targets[@]}"
 
