@@ -26,7 +26,7 @@ protected:
     using Cate = typename Prms::mapped_type;
     using Item = typename decltype(Cate::items)::value_type;
 
-    void Store(int number, std::initializer_list<Item> items) {
+    void StoreItems(int number, std::initializer_list<Item> items) {
         this->store.ModifyPrms([&](Prms& prms) { prms.Add({number, items}); });
     }
     Prms Stored() {
@@ -75,7 +75,8 @@ TYPED_TEST(Prm, CategoriesItemsAndValueLines) {
 
 TYPED_TEST(Prm, ReadingMergesIntoTheStoredCategory) {
     using Item = typename TestFixture::Item;
-    this->Store(1, {MakeItem<Item>("\\A\\", {{"M1", "1"}}), MakeItem<Item>("/B/", {{"R", "2"}})});
+    this->StoreItems(1,
+                     {MakeItem<Item>("\\A\\", {{"M1", "1"}}), MakeItem<Item>("/B/", {{"R", "2"}})});
     ASSERT_EQ(this->Parse(Crlf({"'PRM(1)", "\\A\\", "M1=9", "#C#", "G=3"}), core::kDataFilePrm),
               rc::kOk);
     using Items = QList<std::pair<QString, Pairs>>;
@@ -93,7 +94,7 @@ TYPED_TEST(Prm, ReadingMergesIntoTheStoredCategory) {
 
 TYPED_TEST(Prm, OneCategoryAndByNameModes) {
     using Item = typename TestFixture::Item;
-    this->Store(4, {MakeItem<Item>("\\KEEP\\", {{"R", "1"}})});
+    this->StoreItems(4, {MakeItem<Item>("\\KEEP\\", {{"R", "1"}})});
     auto conv = this->Converter();
     const QString body = Crlf({"'PRM(9)", "\\NEW\\", "R=2"});
     ASSERT_EQ(conv.ParsePrm(body, TestFixture::Convert::kPrmCategory, 4), rc::kOk);
@@ -161,8 +162,8 @@ TYPED_TEST(Prm, EmptyValuesReadBackAsWritten) {
 
 TYPED_TEST(Prm, WriterCompletesItemsFromTheStore) {
     using Item = typename TestFixture::Item;
-    this->Store(-1, {MakeItem<Item>("\\A\\", {{"X", "never"}})});
-    this->Store(2, {MakeItem<Item>("\\A\\", {{"R", "old"}, {"G", "stored"}, {"C", "kept"}})});
+    this->StoreItems(-1, {MakeItem<Item>("\\A\\", {{"X", "never"}})});
+    this->StoreItems(2, {MakeItem<Item>("\\A\\", {{"R", "old"}, {"G", "stored"}, {"C", "kept"}})});
     typename TestFixture::Prms prms;
     prms.Add({5,
               {MakeItem<Item>("\\A\\", {{"R", "new"}, {"M1", "1"}, {"M1", "2"}}),
