@@ -100,7 +100,8 @@ public:
     // shows.
     bool Start();
     // Starts a second program in this process as main() would, on the same
-    // settings home (after Exit()).
+    // settings home (after Exit()), in the language the settings now name
+    // (the user may have chosen another one).
     bool Restart();
 
     // Before Start(): the application font `points` larger, as a user who
