@@ -4,8 +4,10 @@
 #include "core/iftargetdoc.h"
 #include "gui/app/armdeckapp.h"
 #include "gui/app/producerframe.h"
+#include "gui/app/producerview.h"
 #include "gui/common/commandtable.h"
 #include "gui/common/file/projectinifile.h"
+#include "gui/common/tree/producertreectrl.h"
 #include "tests/gui/frame/zanopening.h"
 #include "tests/support/waituntil.h"
 #include "util/appinifile.h"
@@ -245,6 +247,10 @@ bool Journey::Launch() {
         return false;
     }
     m_app = std::move(app);
+    if (!m_serialPorts.empty()) {
+        m_app->ProjectWindow()->View()->ProjectTreeCtrl()->Operations().SetSerialPortList(
+            [ports = m_serialPorts] { return ports; });
+    }
     QMainWindow* window = ProjectWindow();
     if (!window || !QTest::qWaitForWindowExposed(window)) {
         ADD_FAILURE() << "the project window did not show";
