@@ -15,6 +15,11 @@ constexpr int kAddrChars = 255;
 constexpr int kShortTextChars = 7;
 constexpr int kRecentChars = 259;
 
+// A serial port setting that names its device by path rather than by number.
+bool IsDevicePath(const QString& port) {
+    return port.startsWith(u'/');
+}
+
 QString RecentKey(int i) {
     return QStringLiteral("Recent%1").arg(i + 1);
 }
@@ -75,7 +80,11 @@ void CAppIniFile::LoadAppSettings() {
     m_ethLogin = ini.GetInt(u"EthSetting", u"Login", 0);
     m_ethRemember = ini.GetInt(u"EthSetting", u"Remember", 0);
 
-    m_serialCom = ini.GetString(u"SerialSetting", u"Com", u"", kShortTextChars);
+    // A device's path comes back whole; anything else is read as it always
+    // was, as the port's number.
+    const QString com = ini.GetString(u"SerialSetting", u"Com", u"");
+    const QString device = PathFromStored(com);
+    m_serialCom = IsDevicePath(device) ? device : com.left(kShortTextChars);
     m_serialBaudrate = ini.GetInt(u"SerialSetting", u"Baudrate", 1);
     m_serialDataBit = ini.GetInt(u"SerialSetting", u"DataBit", 1);
     m_serialParityBit = ini.GetInt(u"SerialSetting", u"ParityBit", 1);
@@ -132,7 +141,8 @@ bool CAppIniFile::SaveAppSettings() {
     ini.SetInt(u"EthSetting", u"Login", m_ethLogin);
     ini.SetInt(u"EthSetting", u"Remember", m_ethRemember);
 
-    ini.SetString(u"SerialSetting", u"Com", m_serialCom);
+    ini.SetString(u"SerialSetting", u"Com",
+                  IsDevicePath(m_serialCom) ? StoredPath(m_serialCom) : m_serialCom);
     ini.SetInt(u"SerialSetting", u"Baudrate", m_serialBaudrate);
     ini.SetInt(u"SerialSetting", u"DataBit", m_serialDataBit);
     ini.SetInt(u"SerialSetting", u"ParityBit", m_serialParityBit);

@@ -70,6 +70,7 @@ public:
     QString& GetEthPass() { return m_ethPass; }
     int& GetEthRemember() { return m_ethRemember; }
 
+    // The last serial port: its number as digits, or a device's path.
     QString& GetSerialCom() { return m_serialCom; }
     int& GetSerialBaudrate() { return m_serialBaudrate; }
     int& GetSerialDataBit() { return m_serialDataBit; }

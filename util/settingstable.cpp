@@ -62,11 +62,21 @@ SettingsTable& SettingsTable::Process() {
 }
 
 bool SettingsTable::Decode(const QByteArray& bytes, int languageId, Entries& entries) {
+    std::uint32_t language = 0;
+    if (!DecodeAnyLanguage(bytes, language, entries))
+        return false;
+    if (language == std::uint32_t(languageId))
+        return true;
+    entries.clear();
+    return false;
+}
+
+bool SettingsTable::DecodeAnyLanguage(const QByteArray& bytes, std::uint32_t& language,
+                                      Entries& entries) {
     entries.clear();
     Reader in(bytes);
-    std::uint32_t magic = 0, language = 0, count = 0;
-    if (!in.U32(magic) || magic != kMagic || !in.U32(language) ||
-        language != std::uint32_t(languageId) || !in.U16(count))
+    std::uint32_t magic = 0, count = 0;
+    if (!in.U32(magic) || magic != kMagic || !in.U32(language) || !in.U16(count))
         return false;
     QString previous;
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -130,7 +140,28 @@ bool SettingsTable::Load(int languageId) {
     QFile file(m_filePath);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    return Decode(file.readAll(), languageId, m_entries);
+    std::uint32_t language = 0;
+    Entries read;
+    if (!DecodeAnyLanguage(file.readAll(), language, read))
+        return false;
+    if (language == std::uint32_t(languageId)) {
+        m_entries = std::move(read);
+        return true;
+    }
+    // The panes' widths come along into the new language, each with its
+    // key, so that the window that reads them finds them.
+    const QString widths = kSidePaneWidths.toString().toLower();
+    for (const auto& [name, value] : read) {
+        if (!name.endsWith(widths))
+            continue;
+        const QString key = name.chopped(widths.size());
+        if (!key.isEmpty() && !key.endsWith(u'\\'))
+            continue;
+        m_entries[name] = value;
+        if (const auto found = read.find(key); found != read.end())
+            m_entries.insert(*found);
+    }
+    return false;
 }
 
 bool SettingsTable::Save(int languageId) {

@@ -22,6 +22,7 @@
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
 #include "tests/support/journeywindows.h"
+#include "tests/support/ptypair.h"
 #include "tests/support/waituntil.h"
 #include "util/appinifile.h"
 #include "util/paths.h"
@@ -196,6 +197,46 @@ TEST(Project, ControllersAddedAndDeletedComeBackAfterARestart) {
     tree = journey.ProjectTree();
     EXPECT_TRUE(testsupport::FindItem(tree, "Cell A").isValid());
     EXPECT_FALSE(testsupport::FindItem(tree, "Cell B").isValid());
+}
+
+// A controller added on a serial adapter's port, named by its device's
+// path: after Exit and a restart, Connect New Controller offers that port
+// again, not the first one listed.
+TEST(Project, ConnectNewControllerOffersTheLastSerialPortAgainAfterARestart) {
+    // Two pseudo-terminals stand for the machine's ports; the adapter's is
+    // listed second.
+    const testsupport::PtyPair builtIn;
+    const testsupport::PtyPair adapter;
+    ASSERT_TRUE(builtIn.valid() && adapter.valid());
+    const QString port = adapter.devicePath();
+    Journey journey;
+    journey.SetSerialPorts({{builtIn.devicePath(), builtIn.devicePath()}, {port, port}});
+    ASSERT_TRUE(journey.Start());
+    ASSERT_TRUE(AddController(journey, {.name = "Cell S", .serial = true, .device = port}));
+    ASSERT_TRUE(testsupport::FindItem(journey.ProjectTree(), "Cell S").isValid());
+
+    ASSERT_TRUE(journey.Exit());
+    ASSERT_TRUE(journey.Restart());
+    QString offered;
+    journey.Boxes().Drive(
+        QCoreApplication::translate("gui::common::dlg::CTargetPropertyDlg",
+                                    "Connect New Controller"),
+        [&offered](QDialog& box) {
+            auto& dialog = dynamic_cast<CTargetPropertyDlg&>(box);
+            QTabBar* tabs = dialog.Tabs()->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {},
+                              tabs->tabRect(CTargetPropertyDlg::kSerialTab).center());
+            offered = dialog.SerialPage()->PortCombo()->currentText();
+            testsupport::Click(
+                dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel));
+        });
+    QAbstractItemView* tree = journey.ProjectTree();
+    testsupport::DoubleClick(
+        tree, testsupport::FindItem(
+                  tree, QCoreApplication::translate("gui::common::tree::ProjectTreeModel",
+                                                    "Connect New Controller")));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
+    EXPECT_EQ(offered.toStdString(), port.toStdString());
 }
 
 // Each change of the project reaches its file when it is made, not only at

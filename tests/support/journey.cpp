@@ -4,8 +4,10 @@
 #include "core/iftargetdoc.h"
 #include "gui/app/armdeckapp.h"
 #include "gui/app/producerframe.h"
+#include "gui/app/producerview.h"
 #include "gui/common/commandtable.h"
 #include "gui/common/file/projectinifile.h"
+#include "gui/common/tree/producertreectrl.h"
 #include "tests/gui/frame/zanopening.h"
 #include "tests/support/waituntil.h"
 #include "util/appinifile.h"
@@ -95,8 +97,12 @@ bool IsQuery(const QByteArray& line) {
            line.startsWith('$') || line.startsWith('?');
 }
 
-QList<QTranslator*> Translators() {
-    return qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly);
+// The translations a program loaded.
+void RemoveTranslators() {
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
 }
 
 }  // namespace
@@ -241,6 +247,10 @@ bool Journey::Launch() {
         return false;
     }
     m_app = std::move(app);
+    if (!m_serialPorts.empty()) {
+        m_app->ProjectWindow()->View()->ProjectTreeCtrl()->Operations().SetSerialPortList(
+            [ports = m_serialPorts] { return ports; });
+    }
     QMainWindow* window = ProjectWindow();
     if (!window || !QTest::qWaitForWindowExposed(window)) {
         ADD_FAILURE() << "the project window did not show";
@@ -258,8 +268,16 @@ bool Journey::Launch() {
 }
 
 bool Journey::Restart() {
-    // A new process would read its settings afresh.
-    util::CAppIniFile::GetInstance().LoadAppSettings();
+    // A new process would read its settings afresh, in the language they
+    // name, and its settings table from the file; the earlier program's
+    // language is not its own.
+    auto& settings = util::CAppIniFile::GetInstance();
+    settings.LoadAppSettings();
+    m_language = settings.GetLang();
+    auto& table = util::SettingsTable::Process();
+    table.entries().clear();
+    table.setChanged(false);
+    RemoveTranslators();
     gui::common::file::CProjectIniFile::GetInstance().ClearTargets();
     auto previous = std::move(m_app);
     const bool started = Launch();
@@ -400,10 +418,7 @@ void Journey::Shutdown() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     gui::common::file::CProjectIniFile::GetInstance().ClearTargets();
     // The language the program loaded goes with it.
-    for (QTranslator* translator : Translators()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
+    RemoveTranslators();
     m_boxes->Clear();
     m_boxes->SetQuiet(false);
     m_controllers.clear();

@@ -30,6 +30,7 @@
 // a line sent then fails it too, unless announced (ExpectAtClose()).
 // Japanese and Chinese runs check that the menus show their language.
 
+#include "gui/common/dlg/connect/serialportlist.h"
 #include "tests/support/fakecontroller.h"
 #include "tests/support/journeyboxes.h"
 #include "tests/support/journeyinput.h"
@@ -100,7 +101,8 @@ public:
     // shows.
     bool Start();
     // Starts a second program in this process as main() would, on the same
-    // settings home (after Exit()).
+    // settings home (after Exit()), in the language the settings now name
+    // (the user may have chosen another one).
     bool Restart();
 
     // Before Start(): the application font `points` larger, as a user who
@@ -113,6 +115,12 @@ public:
     // (the language libraries among them) it loads; the build's program
     // folder unless set.
     void SetProgramFolder(const QString& folder) { m_programFolder = folder; }
+    // Before Start(): the serial ports the machine lists, in place of its
+    // own, for every start of the program (Connect New Controller offers
+    // them).
+    void SetSerialPorts(std::vector<gui::common::dlg::SerialPortEntry> ports) {
+        m_serialPorts = std::move(ports);
+    }
 
     gui::app::CArmdeckApp* App() const { return m_app.get(); }
     QMainWindow* ProjectWindow() const;
@@ -166,6 +174,7 @@ private:
     int m_largerFont = 0;
     bool m_firstStart = false;
     QString m_programFolder;
+    std::vector<gui::common::dlg::SerialPortEntry> m_serialPorts;
     std::optional<QFont> m_font;
     QList<QByteArray> m_closeLines;
     std::vector<std::pair<QString, QMessageBox::StandardButton>> m_closeAnswers;

@@ -6,10 +6,12 @@
 // and its start from a larger screen's place, a new controller window and
 // one opened again, Tile and Cascade, and its dialogs; and the widths of a
 // controller window's side panes as the window's size changes under them,
-// the user's own set by dragging a separator with the mouse.
+// the user's own set by dragging a separator with the mouse, through a
+// restart and a start in another language.
 
 #include "gui/app/producerframe.h"
 #include "gui/common/commandtable.h"
+#include "gui/common/frame/paneids.h"
 #include "gui/common/frame/targetchildframe.h"
 #include "gui/common/screenplacement.h"
 #include "gui/common/tree/projectoperations.h"
@@ -25,13 +27,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDockWidget>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QString>
 #include <QToolBar>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -215,13 +220,24 @@ QDockWidget* WindowTreePane(const QMainWindow& window) {
     return qobject_cast<QDockWidget*>(pane);
 }
 
-// The user drags the separator right of `pane` (at the left of `window`)
-// until the pane shows `width` wide, and lets go; true once it did.
+// The Jog pane of a controller window, at its right.
+QDockWidget* JogPane(const QMainWindow& window) {
+    return window.findChild<QDockWidget*>(
+        QStringLiteral("Pane%1").arg(gui::common::frame::pane::kJog));
+}
+
+// The user drags the separator between `pane` (at a side of `window`) and
+// the data windows' area until the pane shows `width` wide, and lets go;
+// true once it did.
 bool DragPaneTo(const XFrames& server, const QMainWindow& window, const QDockWidget& pane,
                 int width) {
-    const int gap = (pane.geometry().right() + 1 + window.centralWidget()->geometry().left()) / 2;
+    const QRect area = window.centralWidget()->geometry();
+    const bool left = pane.geometry().right() < area.left();
+    const int gap = left ? (pane.geometry().right() + 1 + area.left()) / 2
+                         : (area.right() + 1 + pane.geometry().left()) / 2;
+    const int by = left ? width - pane.width() : pane.width() - width;
     const QPoint from = server.Inside(window).topLeft() + QPoint(gap, pane.geometry().center().y());
-    return server.Press(from) && server.MoveTo(from + QPoint(width - pane.width(), 0)) &&
+    return server.Press(from) && server.MoveTo(from + QPoint(by, 0)) &&
            testsupport::WaitUntil([&] { return pane.width() == width; }) && server.Release() &&
            QueuedWorkDone();
 }
@@ -457,6 +473,73 @@ INSTANTIATE_TEST_SUITE_P(NarrowedOrWidened, PaneWidthByHand, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "Narrowed" : "Widened");
                          });
+
+// The user chooses a language in the project window's Tools > Language and
+// confirms the box that asks for a restart; true once it is confirmed.
+bool ChooseLanguage(Journey& journey, int command) {
+    journey.Boxes().Answer(
+        QCoreApplication::translate("gui::app::CProducerFrame",
+                                    "Language settings have been changed. Please restart the "
+                                    "Armdeck."),
+        QMessageBox::Ok);
+    return ChooseInProjectWindow(journey, command) && journey.Boxes().WaitAllAnswered();
+}
+
+// The widths of a controller window's tree and Jog panes.
+struct SidePaneWidths {
+    int tree = 0;
+    int jog = 0;
+    bool operator==(const SidePaneWidths&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const SidePaneWidths& widths) {
+    return out << "tree " << widths.tree << ", Jog " << widths.jog;
+}
+
+// File > Exit, the program started again, and the controller's window
+// opened in front: the widths of its side panes once it has laid them out.
+SidePaneWidths WidthsAfterARestart(Journey& journey, const XFrames& server,
+                                   testsupport::FakeController& fake) {
+    if (!journey.Exit() || !journey.Restart())
+        return {};
+    ExpectOpeningAgain(fake);
+    const QMainWindow* window = OpenInFront(journey, server, QStringLiteral("CellA"));
+    if (!window || !QueuedWorkDone() || !WindowTreePane(*window) || !JogPane(*window))
+        return {};
+    return {WindowTreePane(*window)->width(), JogPane(*window)->width()};
+}
+
+// The window tree's pane narrowed and the Jog pane widened by hand in
+// English: after Tools > Language > Japanese, Exit and a start in Japanese,
+// both panes show at the widths the user gave them. The tree widened there,
+// back in English both show the widths the user set last.
+TEST(PaneWidthsByHand, TheyStayThroughAStartInAnotherLanguageAndBack) {
+    Journey journey;
+    testsupport::FakeController& fake = journey.AddEthernetController(QStringLiteral("CellA"));
+    ASSERT_TRUE(journey.Start());
+    const XFrames server;
+    ASSERT_TRUE(server.IsConnected());
+    QMainWindow* window = OpenInFront(journey, server, QStringLiteral("CellA"));
+    ASSERT_TRUE(window);
+    QDockWidget* tree = WindowTreePane(*window);
+    QDockWidget* jog = JogPane(*window);
+    ASSERT_TRUE(tree && jog && jog->isVisible());
+    const SidePaneWidths english{150, jog->width() + 60};
+    ASSERT_TRUE(DragPaneTo(server, *window, *tree, english.tree));
+    ASSERT_TRUE(DragPaneTo(server, *window, *jog, english.jog));
+
+    ASSERT_TRUE(ChooseLanguage(journey, gui::app::cmd::kJapanese));
+    EXPECT_EQ(WidthsAfterARestart(journey, server, fake), english) << "started in Japanese";
+    ASSERT_EQ(journey.Language(), testsupport::kJapanese);
+
+    window = journey.ControllerWindow(QStringLiteral("CellA"));
+    ASSERT_TRUE(window);
+    tree = WindowTreePane(*window);
+    const SidePaneWidths japanese{english.tree + 40, english.jog};
+    ASSERT_TRUE(DragPaneTo(server, *window, *tree, japanese.tree));
+    ASSERT_TRUE(ChooseLanguage(journey, gui::app::cmd::kEnglish));
+    EXPECT_EQ(WidthsAfterARestart(journey, server, fake), japanese) << "back in English";
+}
 
 // A window tree's pane widened by hand, then squeezed when Tile makes its
 // window narrow: maximised by a double-click on its title bar, the window

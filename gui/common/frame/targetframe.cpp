@@ -19,6 +19,7 @@
 #include "gui/common/windowdisposal.h"
 #include "util/logmng.h"
 #include "util/settingsstoreinfile.h"
+#include "util/settingstable.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -48,8 +49,9 @@ constexpr CTargetFrame::Pane kClosingPanes[] = {CTargetFrame::kDIPane, CTargetFr
 // side by side on a common screen.
 constexpr int kDataAreaLeastWidth = 100;
 
-// The layout's value of the side panes' widths the user set.
-const QString kSidePaneWidthsValue = QStringLiteral("SidePaneWidths");
+// The layout's value of the side panes' widths the user set, which a start
+// in another language reads too.
+const QString kSidePaneWidthsValue = util::SettingsTable::kSidePaneWidths.toString();
 
 // A data window opened narrower than its tool bars is widened to show every
 // button, as far as `room` allows, and moved left as far as it must to stay

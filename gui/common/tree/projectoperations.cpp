@@ -65,6 +65,7 @@ void ProjectOperations::AddTarget() {
         dlg::CTargetPropertyDlg::Setup setup;
         setup.defaultName = m_model.MakeDefaultName();
         setup.offerConnectOnAdd = m_model.HasWindowOpener();
+        setup.listPorts = m_serialPorts;
         dlg::CTargetPropertyDlg dialog(&m_view, setup);
         const int result = dialog.exec();
         m_view.activateWindow();

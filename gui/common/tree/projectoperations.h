@@ -12,6 +12,7 @@
 // Connecting, loading and closing pump messages, so an item may be gone
 // when they return: items are found again by their document afterwards.
 
+#include "gui/common/dlg/connect/serialportlist.h"
 #include "gui/common/tree/projecttreemodel.h"
 
 #include <QObject>
@@ -81,6 +82,11 @@ public:
     // delete dialog.
     void SetDeleteFileQuestion(std::function<int(QWidget*)> question) {
         m_deleteFileQuestion = std::move(question);
+    }
+    // The serial ports Connect New Controller offers; by default the
+    // system's.
+    void SetSerialPortList(std::function<std::vector<dlg::SerialPortEntry>()> list) {
+        m_serialPorts = std::move(list);
     }
 
     void AddTarget();
@@ -215,6 +221,7 @@ private:
     Hooks m_hooks;
     FrameFactory m_frameFactory;
     std::function<int(QWidget*)> m_deleteFileQuestion;
+    std::function<std::vector<dlg::SerialPortEntry>()> m_serialPorts;
     QPointer<QWidget> m_lastOpened;
 };
 

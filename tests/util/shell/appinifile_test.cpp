@@ -59,6 +59,38 @@ TEST(AppIniFile, ReadsValuesAsTheyStand) {
     EXPECT_EQ(ini.GetProducerPlacement().left, -1200);
 }
 
+// The last serial port comes back as it was chosen and is written again
+// as it was read: a port's number as digits (an older file's longer text
+// cut as it always was), a device's path whole, in the stored form of
+// paths where it needs one.
+TEST(AppIniFile, TheLastSerialPortComesBackAsItWasChosen) {
+    const struct {
+        QByteArray stored;
+        QString port;
+        QByteArray written;
+    } cases[] = {
+        {"3", "3", "3"},
+        {"123456789", "1234567", "1234567"},
+        {"/dev/ttyUSB0", "/dev/ttyUSB0", "/dev/ttyUSB0"},
+        {"/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0",
+         "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0",
+         "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0"},
+        {"file:///dev/serial/by-id/usb-Caf%C3%A9-if00",
+         QString::fromUtf8("/dev/serial/by-id/usb-Caf\xC3\xA9-if00"),
+         "file:///dev/serial/by-id/usb-Caf%C3%A9-if00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        testsupport::TempDir dir;
+        const QString path = dir.file("Armdeck.ini");
+        WriteAll(path, "[SerialSetting]\r\nCom=" + c.stored + "\r\n");
+        CAppIniFile ini(path);
+        EXPECT_EQ(ini.GetSerialCom(), c.port);
+        ASSERT_TRUE(ini.SaveAppSettings());
+        EXPECT_TRUE(ReadAll(path).contains("\r\nCom=" + c.written + "\r\n"));
+    }
+}
+
 TEST(AppIniFile, RecentListKeepsOnlyExistingFiles) {
     testsupport::TempDir dir;
     const QString path = dir.file("Armdeck.ini");

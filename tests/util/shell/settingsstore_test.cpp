@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QStringList>
 
 namespace {
 
@@ -147,6 +148,51 @@ TEST(SettingsStore, ReadingOnlyLeavesTheFileAlone) {
     SettingsTable::Entries entries;
     EXPECT_TRUE(SettingsTable::Decode(ReadAll(path), 0, entries));
     EXPECT_EQ(entries.size(), 1u);
+}
+
+// The entries' names of `table`.
+QStringList Names(const SettingsTable& table) {
+    QStringList names;
+    for (const auto& [name, value] : table.entries())
+        names << name;
+    return names;
+}
+
+// A layout left in English, read in Japanese: its side panes' widths come
+// along with their key, nothing else of it; widths set then, back in
+// English, are the ones read.
+TEST(SettingsStore, UnderAnotherLanguageTheSidePaneWidthsAloneComeAlong) {
+    testsupport::TempDir dir;
+    const QString path = dir.file("Settings.bin");
+    const QString layout = QStringLiteral("ControllerWindow\\1\\Online");
+    const QString widths = QStringLiteral("SidePaneWidths");
+    {
+        SettingsTable table(path);
+        CSettingsStoreInFile store(table, 0);
+        ASSERT_TRUE(store.CreateKey(layout));
+        ASSERT_TRUE(store.Write(QStringLiteral("DockState"), QByteArray("state")));
+        ASSERT_TRUE(store.Write(widths, QStringLiteral("Pane135=150")));
+        ASSERT_TRUE(store.Write(QStringLiteral("OldSidePaneWidths"), QStringLiteral("x")));
+        ASSERT_TRUE(store.CreateKey(QStringLiteral("Workspace")));
+        ASSERT_TRUE(store.Write(QStringLiteral("ToolBars"), QStringLiteral("bars")));
+    }
+    {
+        SettingsTable table(path);
+        CSettingsStoreInFile store(table, 1);
+        EXPECT_EQ(Names(table), (QStringList{"controllerwindow\\1\\online\\",
+                                             "controllerwindow\\1\\online\\sidepanewidths"}));
+        ASSERT_TRUE(store.Open(layout));
+        QString text;
+        ASSERT_TRUE(store.Read(widths, text));
+        EXPECT_EQ(text, QStringLiteral("Pane135=150"));
+        ASSERT_TRUE(store.Write(widths, QStringLiteral("Pane135=190")));
+    }
+    SettingsTable table(path);
+    CSettingsStoreInFile store(table, 0);
+    ASSERT_TRUE(store.Open(layout));
+    QString text;
+    ASSERT_TRUE(store.Read(widths, text));
+    EXPECT_EQ(text, QStringLiteral("Pane135=190"));
 }
 
 TEST(SettingsStore, ValueAndTextLimits) {
