@@ -68,7 +68,7 @@ public:
         return {};
     }
     QString GetSaveFileName(QWidget*, const QString&, const QString&, const QString&,
-                            const QString&) override {
+                            Extension) override {
         return {};
     }
 };

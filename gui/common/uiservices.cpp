@@ -1,5 +1,6 @@
 #include "gui/common/uiservices.h"
 
+#include "gui/common/dlg/savefiledialog.h"
 #include "gui/common/guardeddialog.h"
 
 #include <QCheckBox>
@@ -71,16 +72,8 @@ public:
     }
 
     QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                            const QString& filter, const QString& defaultSuffix) override {
-        GuardedDialog<QFileDialog> dialog(parent, caption, dir, filter);
-        dialog->setAcceptMode(QFileDialog::AcceptSave);
-        dialog->setFileMode(QFileDialog::AnyFile);
-        dialog->setDefaultSuffix(defaultSuffix);
-        // The choosers of the desktops ask about the name as typed and leave
-        // the suffix to the toolkit afterwards, so their question would miss
-        // the file that is written; the toolkit's own dialog asks about the
-        // name with its suffix.
-        dialog->setOption(QFileDialog::DontUseNativeDialog);
+                            const QString& filter, Extension extension) override {
+        GuardedDialog<dlg::SaveFileDialog> dialog(parent, caption, dir, filter, extension);
         if (dialog.Exec() != QDialog::Accepted)
             return {};
         return dialog->selectedFiles().value(0);

@@ -32,12 +32,24 @@ public:
     // Empty when the user cancelled.
     virtual QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
                                     const QString& filter) = 0;
-    // The name of a file to write. The dialog itself adds `defaultSuffix`
-    // (without its dot) to a name typed without an extension, before it asks
-    // whether to replace an existing file: the name it asks about is the
-    // name returned, and the caller writes that name unchanged.
+    // When a save dialog puts the extension of its selected filter (the one
+    // pattern "*.prj" of "Project File(*.prj)") on the name typed. A filter
+    // of all files, or of several patterns, puts none.
+    enum class Extension {
+        // Unless the name ends in it, or in the extension of another of the
+        // dialog's filters, in any case: "line.v2" is saved as "line.v2.prj".
+        kUnlessNameEnds,
+        // Unless the path holds it anywhere, with its dot and in its case:
+        // "history.alr.old" is saved as typed, "history.ALR" gets ".alr".
+        kUnlessPathHolds,
+    };
+
+    // The name of a file to write. The dialog itself adds the extension, as
+    // `extension` says, before it asks whether to replace an existing file:
+    // the name it asks about is the name returned, and the caller writes
+    // that name unchanged.
     virtual QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                                    const QString& filter, const QString& defaultSuffix) = 0;
+                                    const QString& filter, Extension extension) = 0;
 };
 
 // The process's services: the installed ones, else the real dialogs.

@@ -1,7 +1,8 @@
-// A name chosen in a save dialog replaces no file unasked: the user types
-// the name of an existing file without its extension, the dialog adds the
-// extension and asks before replacing that file, and No keeps it byte for
-// byte: Save Project As Name, File Export, the alarm history's Save. New
+// A name chosen in a save dialog gets the extension of its kind and
+// replaces no file unasked: the user types a name without the extension,
+// or with a dot of its own ("line.v2"), the dialog adds the extension and
+// asks before replacing that file, and No keeps it byte for byte: Save
+// Project As Name, New Project, File Export, the alarm history's Save. New
 // Project writes nothing until the project that is open may go: Cancel at a
 // window's question about its unsaved edit keeps every file.
 
@@ -65,41 +66,73 @@ QString ProjectPath() {
     return gui::common::file::CProjectIniFile::GetInstance().Path();
 }
 
-// Save Project As Name with another project's name typed without ".prj":
-// the dialog asks about that project's file; No keeps it and the project
-// where it was, Yes saves the project into it.
-TEST(SavedName, SavingTheProjectAsAnotherOnesNameWithoutItsExtensionAsksFirst) {
+// Save Project As Name and New Project with the name of another project's
+// file typed without its ".prj", or with a dot of its own ("line.v2" does
+// not end in ".prj"): the dialog asks about the name with ".prj"; No keeps
+// that file and the project where it was, Yes writes the project there and
+// nothing under the name as typed.
+struct TypedProjectName {
+    const char* story;
+    int command;
+    const char* typed;
+    // New Project's dialog opens in the program's own folder: the user types
+    // the whole path there.
+    bool wholePath;
+    // What the project written holds.
+    const char* holds;
+};
+
+void PrintTo(const TypedProjectName& row, std::ostream* out) {
+    *out << row.story;
+}
+
+class ProjectNameTyped : public ::testing::TestWithParam<TypedProjectName> {};
+
+TEST_P(ProjectNameTyped, AsksAboutTheNameWithItsExtensionAndWritesThere) {
+    const TypedProjectName& row = GetParam();
     Journey journey;
     journey.AddEthernetController(QStringLiteral("Line1"));
     ASSERT_TRUE(journey.Start());
-    const QString other = FileBeside(journey, QStringLiteral("other.prj"));
-    ASSERT_TRUE(WriteFileBytes(other, kOtherProject));
+    const QString name = QString::fromLatin1(row.typed);
+    const QString typed = row.wholePath ? FileBeside(journey, name) : name;
+    const QString written = FileBeside(journey, name + ".prj");
+    ASSERT_TRUE(WriteFileBytes(written, kOtherProject));
 
     journey.Boxes().Drive(QStringLiteral("QFileDialog"), [&](QDialog& dialog) {
-        testsupport::TypeFileName(dialog, QStringLiteral("other"));
+        testsupport::TypeFileName(dialog, typed);
         // Asked and answered No: the dialog is still there for another name.
         ASSERT_TRUE(dialog.isVisible());
         testsupport::CancelFileDialog(dialog);
     });
-    journey.Boxes().Answer(ReplaceQuestion(QStringLiteral("other.prj")), QMessageBox::No);
-    ASSERT_TRUE(ChooseProjectCommand(journey, gui::app::cmd::kSaveProjectAs));
+    journey.Boxes().Answer(ReplaceQuestion(name + ".prj"), QMessageBox::No);
+    ASSERT_TRUE(ChooseProjectCommand(journey, row.command));
     ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
-    EXPECT_EQ(MessageTexts(journey), QStringList{ReplaceQuestion(QStringLiteral("other.prj"))});
-    EXPECT_EQ(FileBytes(other), kOtherProject);
+    EXPECT_EQ(MessageTexts(journey), QStringList{ReplaceQuestion(name + ".prj")});
+    EXPECT_EQ(FileBytes(written), kOtherProject);
     EXPECT_EQ(ProjectPath(), journey.ProjectPath());
     journey.Boxes().ClearShown();
 
-    journey.Boxes().Drive(QStringLiteral("QFileDialog"), [&](QDialog& dialog) {
-        testsupport::TypeFileName(dialog, QStringLiteral("other"));
-    });
-    journey.Boxes().Answer(ReplaceQuestion(QStringLiteral("other.prj")), QMessageBox::Yes);
-    ASSERT_TRUE(ChooseProjectCommand(journey, gui::app::cmd::kSaveProjectAs));
+    journey.Boxes().Drive(QStringLiteral("QFileDialog"),
+                          [&](QDialog& dialog) { testsupport::TypeFileName(dialog, typed); });
+    journey.Boxes().Answer(ReplaceQuestion(name + ".prj"), QMessageBox::Yes);
+    ASSERT_TRUE(ChooseProjectCommand(journey, row.command));
     ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
-    EXPECT_EQ(ProjectPath(), other);
-    EXPECT_TRUE(FileBytes(other).contains("CONN_INFO_COMMON_NAME=Line1"));
-    EXPECT_FALSE(FileBytes(other).contains("Cell2"));
-    EXPECT_FALSE(QFileInfo::exists(FileBeside(journey, QStringLiteral("other"))));
+    EXPECT_EQ(ProjectPath(), written);
+    EXPECT_TRUE(FileBytes(written).contains(row.holds));
+    EXPECT_FALSE(FileBytes(written).contains("Cell2"));
+    EXPECT_FALSE(QFileInfo::exists(FileBeside(journey, name)));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ProjectNameTyped,
+    ::testing::Values(TypedProjectName{"SavingAsAnotherProjectsNameWithoutItsExtension",
+                                       gui::app::cmd::kSaveProjectAs, "other", false,
+                                       "CONN_INFO_COMMON_NAME=Line1"},
+                      TypedProjectName{"SavingAsANameWithADot", gui::app::cmd::kSaveProjectAs,
+                                       "line.v2", false, "CONN_INFO_COMMON_NAME=Line1"},
+                      TypedProjectName{"NewProjectWithANameWithADot", gui::app::cmd::kNewProject,
+                                       "line.v2", true, "[PROJECT]\r\nTARGET_NUM=0\r\n"}),
+    [](const auto& info) { return std::string(info.param.story); });
 
 // New Project over a project that exists, typed without ".prj", while a
 // connected controller window holds an unsaved edit in MAIN: the user
@@ -177,9 +210,36 @@ TEST(SavedName, ExportingOverADataFileTypedWithoutItsExtensionAsksAndNoKeepsIt) 
     EXPECT_FALSE(QFileInfo::exists(FileBeside(journey, QStringLiteral("copy"))));
 }
 
+// File Export from a point file's window, a name with a dot of its own
+// typed: the file is written with the point file's extension, by which its
+// kind is known, and nothing under the name as typed.
+TEST(SavedName, ExportingANameWithADotWritesItWithItsKindsExtension) {
+    Journey journey;
+    ASSERT_TRUE(journey.Start());
+    // As the export writes them: the copy is byte for byte the file.
+    const QByteArray points =
+        "P1   =100.000  200.000  300.000    0.000    0.000    0.000 0 0 0\r\n\r\n";
+    const QString path = FileBeside(journey, QStringLiteral("cell.pnt"));
+    ASSERT_TRUE(WriteFileBytes(path, points));
+    QMainWindow* window = testsupport::OpenDataFile(journey, path);
+    ASSERT_TRUE(window);
+
+    journey.Boxes().Drive(QStringLiteral("QFileDialog"), [&](QDialog& dialog) {
+        testsupport::TypeFileName(dialog, FileBeside(journey, QStringLiteral("points.rev2")));
+    });
+    journey.Boxes().Answer(testsupport::Shown("gui::common::frame::CTargetFrame", "Completed."),
+                           QMessageBox::Ok);
+    ASSERT_TRUE(
+        testsupport::operation::ChooseCommand(window, gui::common::frame::cmd::kFileExport));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
+    EXPECT_EQ(FileBytes(FileBeside(journey, QStringLiteral("points.rev2.pnt"))), points);
+    EXPECT_FALSE(QFileInfo::exists(FileBeside(journey, QStringLiteral("points.rev2"))));
+}
+
 // The alarm history's Save, a file that exists named without ".alr": asked
-// first, and No keeps that file.
-TEST(SavedName, SavingTheAlarmHistoryOverAFileTypedWithoutItsExtensionAsksAndNoKeepsIt) {
+// first, and No keeps that file. A name with a dot of its own is written
+// with ".alr".
+TEST(SavedName, SavingTheAlarmHistoryPutsItsExtensionOnTheNameAndAsksBeforeReplacing) {
     Journey journey;
     testsupport::FakeController& fake = journey.AddEthernetController(QStringLiteral("Line1"));
     testsupport::operation::ExpectWindowPolling(fake);
@@ -209,6 +269,18 @@ TEST(SavedName, SavingTheAlarmHistoryOverAFileTypedWithoutItsExtensionAsksAndNoK
     EXPECT_EQ(MessageTexts(journey), QStringList{ReplaceQuestion(QStringLiteral("history.alr"))});
     EXPECT_EQ(FileBytes(history), kept);
     EXPECT_FALSE(QFileInfo::exists(FileBeside(journey, QStringLiteral("history"))));
+    journey.Boxes().ClearShown();
+
+    journey.Boxes().Drive(QStringLiteral("QFileDialog"), [&](QDialog& files) {
+        testsupport::TypeFileName(files, FileBeside(journey, QStringLiteral("history.v2")));
+    });
+    journey.Boxes().Answer(testsupport::Shown("gui::zan::dlg::CZanLogDialog", "Completed."),
+                           QMessageBox::Ok);
+    testsupport::Click(save);
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
+    EXPECT_TRUE(FileBytes(FileBeside(journey, QStringLiteral("history.v2.alr")))
+                    .contains("//Alarm History\r\n1:\t2026/12/15,08:00:00,"));
+    EXPECT_FALSE(QFileInfo::exists(FileBeside(journey, QStringLiteral("history.v2"))));
 }
 
 }  // namespace

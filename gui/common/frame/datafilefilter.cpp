@@ -83,7 +83,7 @@ DataFileFilter ExportFilter(bool online, const QString& extension) {
             for (const FilterEntry& entry : kEntries)
                 entries += Entry(Label(entry), QString::fromLatin1(entry.extension));
         }
-        return {Finish(entries), QStringLiteral("all")};
+        return {Finish(entries)};
     }
     const int kind = ParseDataKind(extension);
     for (const FilterEntry& entry : kEntries) {
@@ -91,15 +91,11 @@ DataFileFilter ExportFilter(bool online, const QString& extension) {
             std::find(entry.from.begin(), entry.from.end(), kind) != entry.from.end())
             entries += Entry(Label(entry), QString::fromLatin1(entry.extension));
     }
-    QString defaultExtension = extension;
-    if (defaultExtension.startsWith(u'.'))
-        defaultExtension.remove(0, 1);
-    return {Finish(entries), defaultExtension};
+    return {Finish(entries)};
 }
 
 DataFileFilter AllDataFilter() {
-    return {Finish(Entry(Label(kEntries[0]), QString::fromLatin1(kEntries[0].extension))),
-            QStringLiteral("all")};
+    return {Finish(Entry(Label(kEntries[0]), QString::fromLatin1(kEntries[0].extension)))};
 }
 
 DataFileFilter SaveAsFilter(const QString& extension) {
@@ -109,10 +105,7 @@ DataFileFilter SaveAsFilter(const QString& extension) {
         if (entry.kind == kind)
             label = Label(entry);
     }
-    QString defaultExtension = extension;
-    if (defaultExtension.startsWith(u'.'))
-        defaultExtension.remove(0, 1);
-    return {QStringLiteral("%1(*%2)|*%2||").arg(label, extension), defaultExtension};
+    return {QStringLiteral("%1(*%2)|*%2||").arg(label, extension)};
 }
 
 QString ToDialogFilter(const QString& filter) {

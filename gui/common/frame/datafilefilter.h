@@ -2,15 +2,15 @@
 
 // The filters of the save dialogs for controller data files. A filter is
 // written as entries "Label(*.ext)|*.ext|" followed by one more "|"; the
-// dialogs take it through ToDialogFilter.
+// dialogs take it through ToDialogFilter. The first entry is the one the
+// dialog starts with: its extension goes on a name typed without it.
 
 #include <QString>
 
 namespace gui::common::frame {
 
 struct DataFileFilter {
-    QString filter;            // empty: nothing may be saved
-    QString defaultExtension;  // without the dot; the save dialog adds it
+    QString filter;  // empty: nothing may be saved
 };
 
 // File Export: an online window offers every kind; an offline one the kinds

@@ -34,7 +34,7 @@ QString WaitText() {
 
 QString SaveFileName(QWidget* owner, const DataFileFilter& filter, const QString& initialName) {
     return Ui().GetSaveFileName(owner, QString(), initialName, ToDialogFilter(filter.filter),
-                                filter.defaultExtension);
+                                UiServices::Extension::kUnlessNameEnds);
 }
 
 // A failure text with the system's reason on a second line when the

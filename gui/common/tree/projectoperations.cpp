@@ -31,14 +31,10 @@ static_assert(int(ProjectOperations::kClearEntry) == int(dlg::CCheckDeleteFileDi
               int(ProjectOperations::kDeleteFile) == int(dlg::CCheckDeleteFileDialog::kDelete) &&
               int(ProjectOperations::kCancelDelete) == int(dlg::CCheckDeleteFileDialog::kCancel));
 
-// What the project dialogs offer; a name typed without an extension gets
-// the suffix from the save dialog itself.
+// What the project dialogs offer; the save dialog itself puts ".prj" on a
+// name typed without it.
 QString ProjectFilter() {
     return ProjectOperations::tr("Project File") + QStringLiteral("(*.prj)");
-}
-
-QString ProjectSuffix() {
-    return QStringLiteral("prj");
 }
 
 }  // namespace
@@ -320,8 +316,9 @@ void ProjectOperations::EnterProject(const QString& path) {
 void ProjectOperations::NewProject() {
     if (!MayCloseAllWindows())
         return;
-    const QString path = Ui().GetSaveFileName(nullptr, tr("New Project"), util::CommonFolder(),
-                                              ProjectFilter(), ProjectSuffix());
+    const QString path =
+        Ui().GetSaveFileName(nullptr, tr("New Project"), util::CommonFolder(), ProjectFilter(),
+                             UiServices::Extension::kUnlessNameEnds);
     if (path.isEmpty())
         return;
     // Nothing is written before the project that is open may go: a window
@@ -387,8 +384,8 @@ void ProjectOperations::OnProjectChanged() {
 }
 
 void ProjectOperations::SaveProjectAs() {
-    const QString path =
-        Ui().GetSaveFileName(nullptr, QString(), ProjectFolder(), ProjectFilter(), ProjectSuffix());
+    const QString path = Ui().GetSaveFileName(nullptr, QString(), ProjectFolder(), ProjectFilter(),
+                                              UiServices::Extension::kUnlessNameEnds);
     if (path.isEmpty())
         return;
     // The file the project came from is brought up to date first (its

@@ -155,10 +155,13 @@ TEST(FileExport, AnOfflineWindowExportsACopyAndStaysOnItsFile) {
     CZanTargetFrame window(document);
     document->ClearRecords();
 
-    // The dialog adds the file's own extension to a name typed without one.
+    // The dialog starts with the file's own kind, whose extension it adds
+    // to a name typed without it.
     ui->QueueFile("/tmp/copy.pst");
     window.OnFileExport();
-    EXPECT_EQ(ui->SaveSuffixes(), std::vector<QString>{"pst"});
+    EXPECT_EQ(ui->SaveFilters(),
+              std::vector<QString>{"Point Set File(*.pst);;Point File(*.pnt);;Point Name "
+                                   "File(*.pnm);;Point Comment File(*.pcm)"});
     std::vector<QString> names;
     for (const auto& operation : document->Operations())
         names.push_back(operation.name);
@@ -201,7 +204,7 @@ TEST(FileExport, ExportAllAsksAgainAfterACancelUntilTheChangesMayGo) {
     // Saved: read all, then written to the file.
     ui->QueueFile("/tmp/all.all");
     window.ExportAllData();
-    EXPECT_EQ(ui->SaveSuffixes(), (std::vector<QString>{"all", "all", "all"}));
+    EXPECT_EQ(ui->SaveFilters(), std::vector<QString>(3, "All File(*.all)"));
     EXPECT_EQ(document->CommandsWithId(0x402A).size(), 1u);
     ASSERT_FALSE(document->Operations().empty());
     EXPECT_EQ(document->Operations().back().name, "ExportDataFile");
@@ -226,11 +229,10 @@ TEST(DataFileFilters, ExportAndSaveAs) {
     EXPECT_EQ(pst.filter,
               "Point Set File(*.pst)|*.pst|Point File(*.pnt)|*.pnt|Point Name File(*.pnm)|*.pnm|"
               "Point Comment File(*.pcm)|*.pcm||");
-    EXPECT_EQ(pst.defaultExtension, "pst");
     EXPECT_TRUE(ExportFilter(false, ".gep").filter.isEmpty());
     EXPECT_TRUE(ExportFilter(false, "").filter.isEmpty());
     EXPECT_EQ(ExportFilter(true, "").filter.count(u'|'), 21);
-    EXPECT_EQ(ExportFilter(true, "").defaultExtension, "all");
+    EXPECT_TRUE(ExportFilter(true, "").filter.startsWith("All File(*.all)|*.all|"));
     EXPECT_EQ(cf::SaveAsFilter(".prm").filter, "Parameter File(*.prm)|*.prm||");
     EXPECT_EQ(cf::ToDialogFilter(cf::SaveAsFilter(".prm").filter), "Parameter File(*.prm)");
 }

@@ -21,7 +21,7 @@ void ScriptedUiServices::Clear() {
     m_answers.clear();
     m_files.clear();
     m_shown.clear();
-    m_saveSuffixes.clear();
+    m_saveFilters.clear();
     m_fileDialogs = 0;
 }
 
@@ -62,9 +62,8 @@ QString ScriptedUiServices::GetOpenFileName(QWidget*, const QString&, const QStr
 }
 
 QString ScriptedUiServices::GetSaveFileName(QWidget* parent, const QString& caption,
-                                            const QString& dir, const QString& filter,
-                                            const QString& defaultSuffix) {
-    m_saveSuffixes.push_back(defaultSuffix);
+                                            const QString& dir, const QString& filter, Extension) {
+    m_saveFilters.push_back(filter);
     return GetOpenFileName(parent, caption, dir, filter);
 }
 

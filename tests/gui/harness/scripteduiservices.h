@@ -24,14 +24,15 @@ public:
     // a queued answer a box answers its default button, else Ok.
     void QueueAnswer(Button answer, bool checked = false);
     // The path the next file dialog returns (empty: cancelled), as the
-    // dialog returns it: a save dialog's suffix is not added here.
+    // dialog returns it: a save dialog's extension is not added here.
     void QueueFile(const QString& path);
 
     const std::vector<Shown>& Boxes() const { return m_shown; }
     std::vector<QString> Texts() const;
     int FileDialogs() const { return m_fileDialogs; }
-    // The default suffix each save dialog was given, in order.
-    const std::vector<QString>& SaveSuffixes() const { return m_saveSuffixes; }
+    // The filter each save dialog was given, in order: the extension of
+    // the entry it starts with is the one it adds.
+    const std::vector<QString>& SaveFilters() const { return m_saveFilters; }
     void Clear();
 
     Button ShowMessage(QWidget* parent, const QString& text, Buttons buttons,
@@ -43,7 +44,7 @@ public:
     QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
                             const QString& filter) override;
     QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                            const QString& filter, const QString& defaultSuffix) override;
+                            const QString& filter, Extension extension) override;
 
 private:
     Button Answer(Button defaultButton, bool& checked);
@@ -55,7 +56,7 @@ private:
     std::deque<Scripted> m_answers;
     std::deque<QString> m_files;
     std::vector<Shown> m_shown;
-    std::vector<QString> m_saveSuffixes;
+    std::vector<QString> m_saveFilters;
     int m_fileDialogs = 0;
 };
 

@@ -245,7 +245,7 @@ TEST_F(StatusViewTest, TheConsoleAnswersAndSavesItsOutput) {
     const QString path = folder.path() + "/out.txt";
     ui->QueueFile(path);
     view->OnSaveOutput();
-    EXPECT_EQ(ui->SaveSuffixes(), std::vector<QString>{"txt"});
+    EXPECT_EQ(ui->SaveFilters(), std::vector<QString>{"*.txt"});
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("C\0O\0U\0N\0T\0?\0>\0"

@@ -149,7 +149,8 @@ TEST_F(Maintenance, AlarmHistorySavedAndReopenedFromItsFile) {
     ui->QueueFile(chosen);
     Click(*dialog, "save");
     ASSERT_EQ(ui->Texts().back(), u"Completed.");
-    EXPECT_EQ(ui->SaveSuffixes(), std::vector<QString>{QStringLiteral("alr")});
+    EXPECT_EQ(ui->SaveFilters(),
+              std::vector<QString>{QStringLiteral("Alarm History File (*.alr)")});
     QFile file(chosen);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();

@@ -324,7 +324,7 @@ TEST_F(TransferDialogTest, BackupIntoABrowsedNameTakesItAsAnAllFile) {
     const QString path = dir.file(u"backup"_s);
     ui->QueueFile(path + u".all"_s);
     dialog.Widgets().destinationBrowse->click();
-    EXPECT_EQ(ui->SaveSuffixes(), std::vector<QString>{u"all"_s});
+    EXPECT_EQ(ui->SaveFilters(), std::vector<QString>{u"All File(*.all)"_s});
     EXPECT_EQ(dialog.Widgets().destinationPath->text(), path + u".all"_s);
     EXPECT_FALSE(QFile::exists(path + u".all"_s));
     Ok(dialog);

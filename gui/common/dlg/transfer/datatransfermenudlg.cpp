@@ -223,7 +223,7 @@ void CDataTransferMenuDlg::OnBrowseDestination() {
         QCoreApplication::translate("gui::common::dlg::COpenFileDialog", "All File"),
         QStringLiteral(".all"));
     const QString path = Ui().GetSaveFileName(this, QString(), Widgets().destinationPath->text(),
-                                              filter, QStringLiteral("all"));
+                                              filter, UiServices::Extension::kUnlessNameEnds);
     if (path.isEmpty())
         return;
     if (auto document = MakeFileDocument(path)) {

@@ -276,8 +276,10 @@ void CZanLogDialog::ReadFromController() {
 }
 
 void CZanLogDialog::OnSave() {
-    const QString path = common::Ui().GetSaveFileName(this, tr("Save"), QString(),
-                                                      AlarmFileFilter(), QStringLiteral("alr"));
+    // The history's own rule: ".alr" anywhere in the path is enough.
+    const QString path =
+        common::Ui().GetSaveFileName(this, tr("Save"), QString(), AlarmFileFilter(),
+                                     common::UiServices::Extension::kUnlessPathHolds);
     if (path.isEmpty())
         return;
     QString reason;

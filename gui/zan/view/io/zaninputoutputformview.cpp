@@ -196,8 +196,9 @@ void CZanInputOutputFormView::OnClearInput() {
 
 void CZanInputOutputFormView::OnSaveOutput() {
     QPointer<CZanInputOutputFormView> self(this);
-    const QString target = common::Ui().GetSaveFileName(
-        this, QString(), QString(), QStringLiteral("*.txt"), QStringLiteral("txt"));
+    const QString target =
+        common::Ui().GetSaveFileName(this, QString(), QString(), QStringLiteral("*.txt"),
+                                     common::UiServices::Extension::kUnlessNameEnds);
     if (target.isEmpty() || !self)
         return;
     const QString text = m_output->toPlainText();
