@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLibrary>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -399,10 +400,16 @@ void Journey::Shutdown() {
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     gui::common::file::CProjectIniFile::GetInstance().ClearTargets();
-    // The language the program loaded goes with it.
+    // The language the program loaded goes with it: its translators, then
+    // its library, whose resource (the translation, the word tables) would
+    // otherwise answer in place of the next journey's language.
     for (QTranslator* translator : Translators()) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
+    }
+    for (QLibrary* library : qApp->findChildren<QLibrary*>(Qt::FindDirectChildrenOnly)) {
+        library->unload();
+        delete library;
     }
     m_boxes->Clear();
     m_boxes->SetQuiet(false);
