@@ -9,6 +9,7 @@
 #include "tests/gui/frame/zanopening.h"
 #include "tests/support/waituntil.h"
 #include "util/appinifile.h"
+#include "util/codec.h"
 #include "util/paths.h"
 #include "util/settingstable.h"
 
@@ -400,9 +401,11 @@ void Journey::Shutdown() {
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     gui::common::file::CProjectIniFile::GetInstance().ClearTargets();
-    // The language the program loaded goes with it: its translators, then
-    // its library, whose resource (the translation, the word tables) would
+    // The language the program loaded goes with it: its code page, which
+    // a program in English leaves as it finds it, its translators, then its
+    // library, whose resource (the translation, the word tables) would
     // otherwise answer in place of the next journey's language.
+    util::SetCodePage(util::kDefaultCodePage);
     for (QTranslator* translator : Translators()) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
