@@ -10,14 +10,12 @@
 #include "core/conn/ifconnectioninfo.h"
 #include "gui/app/producerframe.h"
 #include "gui/common/commandtable.h"
-#include "gui/common/dlg/connect/ethernetsettingsdlg.h"
-#include "gui/common/dlg/connect/serialsettingsdlg.h"
 #include "gui/common/dlg/connect/targetpropertydlg.h"
 #include "gui/common/file/projectinifile.h"
 #include "gui/common/screenplacement.h"
 #include "gui/common/tree/producertreectrl.h"
-#include "gui/common/widget/ipaddressedit.h"
 #include "tests/gui/frame/zanopening.h"
+#include "tests/journeys/projectsteps.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/journey.h"
 #include "tests/support/journeylanguages.h"
@@ -32,33 +30,25 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
-#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 
-#include <csignal>
-#include <cstdlib>
-
 namespace {
 
 namespace cmd = gui::app::cmd;
-using gui::common::dlg::CTargetPropertyDlg;
 using testsupport::Journey;
 
 gui::app::CProducerFrame* ProjectFrame(Journey& journey) {
@@ -91,66 +81,11 @@ void ExpectOpeningAgain(testsupport::FakeController& fake) {
     fake.SetFallbackReply({});
 }
 
+using gui::common::dlg::CTargetPropertyDlg;
+using projectsteps::AddController;
+using projectsteps::Enter;
+using projectsteps::NewController;
 using testsupport::MessageTexts;
-
-// What the user enters in Connect New Controller.
-struct NewController {
-    QString name;
-    bool serial = false;
-    QString address = {};  // Ethernet
-    int port = 0;          // Ethernet
-    QString device = {};   // serial
-};
-
-// Replaces a line edit's text by typing, as the user does.
-void Retype(QLineEdit* edit, const QString& text) {
-    testsupport::Click(edit);
-    testsupport::Key(Qt::Key_A, Qt::ControlModifier, edit);
-    testsupport::Type(text, edit);
-}
-
-// The dialog filled in and confirmed with OK, by clicks and keys.
-std::function<void(QDialog&)> Enter(const NewController& controller) {
-    return [controller](QDialog& box) {
-        auto& dialog = dynamic_cast<CTargetPropertyDlg&>(box);
-        Retype(dialog.NameEdit(), controller.name);
-        QTabBar* tabs = dialog.findChild<QTabWidget*>()->tabBar();
-        const int tab = controller.serial ? 0 : 1;
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
-        ASSERT_EQ(dialog.findChild<QTabWidget*>()->currentIndex(), tab);
-        if (controller.serial) {
-            QComboBox* port = dialog.SerialPage()->PortCombo();
-            Retype(port->lineEdit(), controller.device);
-        } else {
-            Retype(dialog.EthernetPage()->AddressEdit(), controller.address);
-            QSpinBox* number = dialog.EthernetPage()->PortEdit();
-            Retype(number->findChild<QLineEdit*>(), QString::number(controller.port));
-        }
-        // Added without connecting: a click on the check box's mark.
-        QCheckBox* connect = dialog.ConnectOnAddBox();
-        if (connect->isChecked())
-            QTest::mouseClick(connect, Qt::LeftButton, {},
-                              QPoint(connect->height() / 2, connect->height() / 2));
-        ASSERT_FALSE(connect->isChecked());
-        auto* buttons = dialog.findChild<QDialogButtonBox*>();
-        testsupport::Click(buttons->button(QDialogButtonBox::Ok));
-        EXPECT_FALSE(dialog.isVisible());
-    };
-}
-
-// A double-click on "Connect New Controller", the dialog filled in and
-// confirmed; true once its boxes are done.
-bool AddController(Journey& journey, const NewController& controller) {
-    QAbstractItemView* tree = journey.ProjectTree();
-    journey.Boxes().Drive(QCoreApplication::translate("gui::common::dlg::CTargetPropertyDlg",
-                                                      "Connect New Controller"),
-                          Enter(controller));
-    testsupport::DoubleClick(
-        tree, testsupport::FindItem(
-                  tree, QCoreApplication::translate("gui::common::tree::ProjectTreeModel",
-                                                    "Connect New Controller")));
-    return journey.Boxes().WaitAllAnswered();
-}
 
 TEST(Project, ControllersAddedAndDeletedComeBackAfterARestart) {
     Journey journey;
@@ -294,33 +229,6 @@ TEST(Project, EachChangeOfTheProjectIsInItsFileWhenItIsMade) {
     EXPECT_TRUE(saved("CONN_INFO_COMMON_NAME=Cell C\r\n"));
     EXPECT_TRUE(saved("CONN_INFO_SERIAL_COMPORT=/dev/ttyUSB7\r\n"));
     EXPECT_EQ(MessageTexts(journey), QStringList{"Delete controller?"});
-}
-
-// The program ends without its close sequence (a lost display, a crash, a
-// kill) after a controller was added on its first start: at the next start
-// the project file the program made for it, and the controller, are there.
-TEST(Project, AControllerAddedIsThereAtTheNextStartAfterTheProgramWasKilled) {
-    Journey journey;
-    journey.SetFirstStart();
-    // The first program runs in a process of its own, killed once the
-    // controller is added.
-    EXPECT_EXIT(
-        {
-            if (journey.Start() &&
-                AddController(journey, {.name = "Cell A", .address = "192.168.0.20", .port = 1023}))
-                std::raise(SIGKILL);
-            std::_Exit(1);
-        },
-        ::testing::KilledBySignal(SIGKILL), "");
-
-    const QString made = util::CommonFolder() + QStringLiteral("/Armdeck.prj");
-    const QByteArray saved = testsupport::FileBytes(made);
-    EXPECT_TRUE(saved.contains("CONN_INFO_COMMON_NAME=Cell A\r\n")) << saved.toStdString();
-    EXPECT_TRUE(saved.contains("CONN_INFO_ETH_PORT=1023\r\n")) << saved.toStdString();
-    ASSERT_TRUE(journey.Restart());
-    EXPECT_TRUE(testsupport::FindItem(journey.ProjectTree(), "Cell A").isValid());
-    EXPECT_EQ(gui::common::file::CProjectIniFile::GetInstance().Path(), made);
-    EXPECT_EQ(MessageTexts(journey), QStringList{});
 }
 
 // File > New Project, offered in the program's own folder, names a file,

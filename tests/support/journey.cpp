@@ -11,6 +11,7 @@
 #include "tests/gui/frame/zanopening.h"
 #include "tests/support/waituntil.h"
 #include "util/appinifile.h"
+#include "util/codec.h"
 #include "util/paths.h"
 #include "util/settingstable.h"
 
@@ -20,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLibrary>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -417,8 +419,16 @@ void Journey::Shutdown() {
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     gui::common::file::CProjectIniFile::GetInstance().ClearTargets();
-    // The language the program loaded goes with it.
+    // The language the program loaded goes with it: its code page, which
+    // a program in English leaves as it finds it, its translators, then its
+    // library, whose resource (the translation, the word tables) would
+    // otherwise answer in place of the next journey's language.
+    util::SetCodePage(util::kDefaultCodePage);
     RemoveTranslators();
+    for (QLibrary* library : qApp->findChildren<QLibrary*>(Qt::FindDirectChildrenOnly)) {
+        library->unload();
+        delete library;
+    }
     m_boxes->Clear();
     m_boxes->SetQuiet(false);
     m_controllers.clear();
