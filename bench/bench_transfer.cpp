@@ -367,7 +367,7 @@ void BM_BareLoopbackSocket(benchmark::State& state) {
     }
     std::vector<char> buffer(64 * 1024);
     for (auto _ : state) {
-        std::thread writer([&] {
+        std::thread writer([&, server = server] {
             for (const auto& reply : replies) {
                 for (qsizetype sent = 0; sent < reply.second.size();) {
                     const ssize_t n = ::send(server, reply.second.constData() + sent,

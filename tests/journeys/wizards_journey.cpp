@@ -743,7 +743,8 @@ class WizardToItsEnd : public ::testing::TestWithParam<LanguageCase> {};
 TEST_P(WizardToItsEnd, EveryStepSendsItsLineAndFinishSetsTheResult) {
     const WizardScript& script = Scripts()[GetParam().script];
     ScriptJourney started(script, GetParam().language);
-    auto& [journey, fake, run] = started;
+    auto& journey = started.journey;
+    auto& run = started.run;
     ASSERT_TRUE(started.Start(script.steps.size()));
 
     ASSERT_TRUE(run.Finish());
@@ -783,7 +784,9 @@ class WizardBackAndCancel : public ::testing::TestWithParam<PageCase> {};
 TEST_P(WizardBackAndCancel, SendNothingMore) {
     const WizardScript& script = Scripts()[GetParam().script];
     ScriptJourney started(script);
-    auto& [journey, fake, run] = started;
+    auto& journey = started.journey;
+    auto& fake = started.fake;
+    auto& run = started.run;
     ASSERT_TRUE(started.Start(GetParam().steps));
 
     qsizetype before = fake.lines().size();
@@ -852,7 +855,9 @@ class WizardRefusedSet : public ::testing::TestWithParam<std::string> {};
 TEST_P(WizardRefusedSet, KeepsTheResultAndBackThenNextCalculatesAgain) {
     const WizardScript& script = ScriptNamed(GetParam());
     ScriptJourney started(script);
-    auto& [journey, fake, run] = started;
+    auto& journey = started.journey;
+    auto& fake = started.fake;
+    auto& run = started.run;
     ASSERT_TRUE(started.Start(script.steps.size()));
 
     qsizetype before = fake.lines().size();
@@ -887,7 +892,9 @@ class WizardWithoutAResult : public ::testing::TestWithParam<std::string> {};
 TEST_P(WizardWithoutAResult, ShowsNoneOfTheLastRunsValues) {
     const WizardScript& script = ScriptNamed(GetParam());
     ScriptJourney started(script);
-    auto& [journey, fake, run] = started;
+    auto& journey = started.journey;
+    auto& fake = started.fake;
+    auto& run = started.run;
     ASSERT_TRUE(started.Start(script.steps.size()));
     ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kCancelName));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return run.Closed(); }));
@@ -920,7 +927,9 @@ class StandardCoordinatePositionRead : public ::testing::TestWithParam<std::stri
 TEST_P(StandardCoordinatePositionRead, WithoutAPositionIsNotTakenForThePoint) {
     const WizardScript& script = ScriptNamed("ThreePoint");
     ScriptJourney started(script);
-    auto& [journey, fake, run] = started;
+    auto& journey = started.journey;
+    auto& fake = started.fake;
+    auto& run = started.run;
     ASSERT_TRUE(started.Start(3));  // P1 taught
 
     const qsizetype before = fake.lines().size();
@@ -960,7 +969,9 @@ TEST(StandardCoordinateWizard, EnteredAgainThePageChecksXPlusAndNextSendsDirecti
     const std::size_t chooseYMinus = 5;
     ASSERT_EQ(script.steps[chooseYMinus].target, std::string("directionY-"));
     ScriptJourney started(script);
-    auto& [journey, fake, run] = started;
+    auto& journey = started.journey;
+    auto& fake = started.fake;
+    auto& run = started.run;
     ASSERT_TRUE(started.Start(chooseYMinus + 2));  // "Y-" sent, at the distance
     auto checked = [&](const char* name) {
         auto* radio = testsupport::Find<QRadioButton>(run.Wizard(), QLatin1String(name));
@@ -1005,7 +1016,9 @@ TEST(StandardCoordinateWizard, EnteredAgainThePageChecksXPlusAndNextSendsDirecti
 // each time the user puts the focus there.
 TEST(StandardCoordinateWizard, TheRobotBoxTakingTheFocusSaysTheRobotCannotChange) {
     ScriptJourney started(ScriptNamed("ThreePoint"));
-    auto& [journey, fake, run] = started;
+    auto& journey = started.journey;
+    auto& fake = started.fake;
+    auto& run = started.run;
     ASSERT_TRUE(started.Start(0));
     auto* window = OpenLine1(journey);
     ASSERT_TRUE(window);
@@ -1047,7 +1060,9 @@ TEST_P(WizardRefusedStep, StaysAtTheStepUntilItIsSentAgain) {
     const Step& step = script.steps[index];
     ASSERT_EQ(step.act, Act::kNext);
     ScriptJourney started(script);
-    auto& [journey, fake, run] = started;
+    auto& journey = started.journey;
+    auto& fake = started.fake;
+    auto& run = started.run;
     ASSERT_TRUE(started.Start(index));
 
     auto* guidance = testsupport::Find<QPlainTextEdit>(run.Wizard(), QStringLiteral("guidance"));
@@ -1162,7 +1177,8 @@ TEST_P(HandNumberList, OffersH0ToH31AndTheHandPickedIsSentAndShown) {
     const std::size_t choose = 2;
     ASSERT_EQ(script.steps[choose].act, Act::kChoose);
     ScriptJourney started(script, GetParam().language);
-    auto& [journey, fake, run] = started;
+    auto& journey = started.journey;
+    auto& run = started.run;
     ASSERT_TRUE(started.Start(choose));
     auto* box = testsupport::Find<QComboBox>(run.Wizard(), QStringLiteral("handNumber"));
     ASSERT_TRUE(box);
@@ -1218,7 +1234,9 @@ class StandardCoordinateValueBox : public ::testing::TestWithParam<int> {};
 TEST_P(StandardCoordinateValueBox, NextBeforeThePointIsCapturedAsksForTheValue) {
     const WizardScript& script = ScriptNamed("FourPoint");
     ScriptJourney started(script, GetParam());
-    auto& [journey, fake, run] = started;
+    auto& journey = started.journey;
+    auto& fake = started.fake;
+    auto& run = started.run;
     ASSERT_TRUE(started.Start(1));  // at P1
 
     const qsizetype before = fake.lines().size();
@@ -1263,7 +1281,8 @@ TEST_P(WizardTypedText, OnlyTheNumberReachesTheController) {
     const Step& step = script.steps[index];
     ASSERT_EQ(step.act, Act::kType);
     ScriptJourney started(script);
-    auto& [journey, fake, run] = started;
+    auto& journey = started.journey;
+    auto& run = started.run;
     ASSERT_TRUE(started.Start(index));
     ASSERT_TRUE(run.Do(TypeIn(step.target, GetParam().typed)));
     run.CheckShown(index, step.target, step.text);
@@ -1311,7 +1330,9 @@ TEST_P(WizardRetaughtPoint, ShowsNoOldPositionWhenItsReadGivesNone) {
     const Step& step = script.steps[index];
     ASSERT_EQ(step.lines.size(), 2u);
     ScriptJourney started(script);
-    auto& [journey, fake, run] = started;
+    auto& journey = started.journey;
+    auto& fake = started.fake;
+    auto& run = started.run;
     ASSERT_TRUE(started.Start(index + 1));
     ASSERT_TRUE(Press(run.Wizard(), WizardSheet::kBackName));
 
@@ -1351,7 +1372,9 @@ class WizardCloseBox : public ::testing::TestWithParam<std::string> {};
 TEST_P(WizardCloseBox, ClosesTheWizardAndSendsNothing) {
     const WizardScript& script = ScriptNamed(GetParam());
     ScriptJourney started(script);
-    auto& [journey, fake, run] = started;
+    auto& journey = started.journey;
+    auto& fake = started.fake;
+    auto& run = started.run;
     ASSERT_TRUE(started.Start(script.steps.size()));
     const qsizetype before = fake.lines().size();
     ASSERT_TRUE(testsupport::CloseWindow(run.Wizard()));

@@ -5,7 +5,7 @@
 // shows after it. A journey names its script and runs it:
 //
 //   testsupport::wizard::ScriptJourney started(script, testsupport::kJapanese);
-//   auto& [journey, fake, run] = started;
+//   auto& run = started.run;
 //   ASSERT_TRUE(started.Start(script.steps.size()));  // open, then every step
 //   ASSERT_TRUE(run.Finish());
 //

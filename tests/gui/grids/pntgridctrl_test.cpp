@@ -108,7 +108,7 @@ TEST(PointGrid, LeavingARowCompletesItsData) {
 }
 
 TEST(PointGrid, CommaLocaleCountsAsDecimalPointForAxesAndTheMillimetreTest) {
-    LocaleGuard locale(QLocale(QLocale::German));
+    LocaleGuard locale{QLocale(QLocale::German)};
     CPntGridCtrl grid;
     Select(grid, 0, 1);
     Type(grid, 0, 1, "10,5");
