@@ -104,7 +104,9 @@ TEST(ConnectionInfo, CloneIsAnIndependentCopyOfTheSameKind) {
         EXPECT_EQ(info->Get(0x510), "-42");
         auto clone = info->Clone();
         ASSERT_TRUE(clone);
-        EXPECT_EQ(typeid(*clone), typeid(*info));
+        const auto& original = *info;
+        const auto& copy = *clone;
+        EXPECT_EQ(typeid(copy), typeid(original));
         EXPECT_EQ(clone->Settings(), info->Settings());
         clone->Set(0x510, "7");
         clone->Set(key::kLineEnd, "\n");
