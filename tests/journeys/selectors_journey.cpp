@@ -132,7 +132,9 @@ TEST(Selectors, ATypedAutoSpeedIsAskedSentOnceAndShownAsTheControllerReportsIt) 
     testsupport::Key(Qt::Key_Return);
     ASSERT_TRUE(op::WaitForLine(fake, "@ASPEED[1] 30", before));
     journey.Boxes().ExpectAllUsed();
-    EXPECT_EQ(speed->text().toStdString(), "30");
+    // The box shows the speed once the controller's next report gives it.
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return speed->text() == "30"; }))
+        << speed->text().toStdString();
     EXPECT_EQ(op::Joined(op::CommandsSince(fake, before, {"@?"})), "@ASPEED[1] 30");
 }
 
