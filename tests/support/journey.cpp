@@ -242,7 +242,11 @@ bool Journey::Launch() {
     options.programFolder =
         m_programFolder.isNull() ? QStringLiteral(ARMDECK_PROGRAM_DIR) : m_programFolder;
     // The splash closes by itself after a while; a click closes it at once.
-    m_boxes->Drive(QStringLiteral("SplashScreen"), [](QDialog& splash) { Click(&splash); });
+    // On a slow machine it may have gone by itself before the user aims.
+    m_boxes->Drive(QStringLiteral("SplashScreen"), [](QDialog& splash) {
+        if (splash.isVisible())
+            Click(&splash);
+    });
     auto app = std::make_unique<gui::app::CArmdeckApp>(options);
     if (!app->InitInstance({QStringLiteral("Armdeck")})) {
         ADD_FAILURE() << "the program ended while it started";

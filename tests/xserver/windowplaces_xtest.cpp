@@ -201,11 +201,19 @@ bool QueuedWorkDone() {
 bool DoubleClickTitle(const XFrames& server, QMainWindow& window, bool maximized) {
     const QRect frame = server.Frame(window);
     const QRect inside = server.Inside(window);
-    return server.Click(inside.bottomRight() - QPoint(20, 5)) &&
-           testsupport::WaitUntil([&] { return window.isActiveWindow(); }) &&
-           server.Click(QPoint(frame.center().x(), (frame.top() + inside.top()) / 2), 2) &&
-           testsupport::WaitUntil([&] { return window.isMaximized() == maximized; }) &&
-           !SettledFrame(server, window).isEmpty() && QueuedWorkDone();
+    if (!server.Click(inside.bottomRight() - QPoint(20, 5)) ||
+        !testsupport::WaitUntil([&] { return window.isActiveWindow(); }))
+        return false;
+    // On a busy machine the window manager may take the two clicks for two
+    // single ones, when they reach it further apart than its double-click
+    // time: the user then double-clicks again.
+    const QPoint title(frame.center().x(), (frame.top() + inside.top()) / 2);
+    bool changed = false;
+    for (int attempt = 0; attempt < 3 && !changed; ++attempt) {
+        changed = server.Click(title, 2) &&
+                  testsupport::WaitUntil([&] { return window.isMaximized() == maximized; });
+    }
+    return changed && !SettledFrame(server, window).isEmpty() && QueuedWorkDone();
 }
 
 bool Maximize(const XFrames& server, QMainWindow& window) {
