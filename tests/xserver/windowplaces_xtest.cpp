@@ -194,6 +194,14 @@ bool QueuedWorkDone() {
     return testsupport::WaitUntil([&done] { return done; });
 }
 
+// The width `pane` shows once its window has taken in its new size (the
+// window system's resize reaches it after the frame has settled): `width`,
+// or what it shows when it does not come to that.
+int WidthOnceLaidOut(const QDockWidget& pane, int width) {
+    testsupport::WaitUntil([&] { return pane.width() == width; });
+    return pane.width();
+}
+
 // A click on the status bar of `window` brings it to the front, then a
 // double-click on its title bar maximises it, or sets it back from
 // maximised; true once it shows so, and what the window queued for itself on
@@ -460,11 +468,11 @@ TEST_P(PaneWidthByHand, TheWidthStaysThroughAResizeAMaximiseAndARestart) {
     ASSERT_TRUE(DragPaneTo(server, *window, *pane, width));
 
     ASSERT_TRUE(DragCorner(server, *window, QPoint(-60, -40)));
-    EXPECT_EQ(pane->width(), width) << "after a resize";
+    EXPECT_EQ(WidthOnceLaidOut(*pane, width), width) << "after a resize";
     ASSERT_TRUE(Maximize(server, *window));
-    EXPECT_EQ(pane->width(), width) << "maximised";
+    EXPECT_EQ(WidthOnceLaidOut(*pane, width), width) << "maximised";
     ASSERT_TRUE(DoubleClickTitle(server, *window, false));
-    EXPECT_EQ(pane->width(), width) << "back from maximised";
+    EXPECT_EQ(WidthOnceLaidOut(*pane, width), width) << "back from maximised";
 
     ASSERT_TRUE(journey.Exit());
     ASSERT_TRUE(journey.Restart());
@@ -474,7 +482,7 @@ TEST_P(PaneWidthByHand, TheWidthStaysThroughAResizeAMaximiseAndARestart) {
     ASSERT_TRUE(QueuedWorkDone());
     pane = WindowTreePane(*window);
     ASSERT_TRUE(pane);
-    EXPECT_EQ(pane->width(), width) << "after a restart";
+    EXPECT_EQ(WidthOnceLaidOut(*pane, width), width) << "after a restart";
 }
 
 INSTANTIATE_TEST_SUITE_P(NarrowedOrWidened, PaneWidthByHand, ::testing::Bool(),
@@ -565,7 +573,7 @@ TEST_F(ThreeWindows, APaneWidenedByHandGetsItsWidthBackWhenItsWindowTiledNarrowI
     ASSERT_TRUE(QueuedWorkDone());
     ASSERT_LT(pane->width(), width) << "Tile left the window room for the pane";
     ASSERT_TRUE(Maximize(server, *window));
-    EXPECT_EQ(pane->width(), width);
+    EXPECT_EQ(WidthOnceLaidOut(*pane, width), width);
 }
 
 // The project window's dialogs open whole on the screen, every button on
