@@ -108,11 +108,21 @@ TEST(SingleInstance, ASecondStartHandsItsFileToTheFirstAndEnds) {
         << fourth.Report().toStdString();
 }
 
+// `running` holds each request while its user is `asking` (whether to
+// end), and takes each file into `taken` once the user is not.
+void HoldWhileAsking(SingleInstance& running, const bool& asking, QStringList& taken) {
+    running.SetReceiver([&asking, &taken](const QString& file) {
+        if (asking)
+            return gui::app::HandOver::kLater;
+        taken << file;
+        return gui::app::HandOver::kTaken;
+    });
+}
+
 // The running instance cannot answer yet (its user is asked whether to
 // end): the start waits, however long the user takes, and hears the
 // outcome: taken there, or the place is its own.
 TEST(SingleInstance, AStartWaitsForTheOutcomeOfARequestTheRunningInstanceHolds) {
-    using gui::app::HandOver;
     const QString name = QStringLiteral("armdeck-test-held");
     for (const bool stays : {true, false}) {
         SCOPED_TRACE(stays ? "the running instance stays" : "the running instance ends");
@@ -120,12 +130,7 @@ TEST(SingleInstance, AStartWaitsForTheOutcomeOfARequestTheRunningInstanceHolds) 
         ASSERT_TRUE(first.Acquire());
         bool asking = true;
         QStringList taken;
-        first.SetReceiver([&](const QString& file) {
-            if (asking)
-                return HandOver::kLater;
-            taken << file;
-            return HandOver::kTaken;
-        });
+        HoldWhileAsking(first, asking, taken);
         SingleInstance second(name);
         QStringList waiting;
         QObject::connect(&second, &SingleInstance::waitingForRunningInstance,
@@ -159,18 +164,12 @@ TEST(SingleInstance, AStartWaitsForTheOutcomeOfARequestTheRunningInstanceHolds) 
 // the running instance takes nothing for it even when its user keeps it
 // before its loop has seen the start go.
 TEST(SingleInstance, AStartThatStopsWaitingIsForgottenByTheRunningInstance) {
-    using gui::app::HandOver;
     const QString name = QStringLiteral("armdeck-test-cancelled");
     SingleInstance first(name);
     ASSERT_TRUE(first.Acquire());
     bool asking = true;
     QStringList taken;
-    first.SetReceiver([&](const QString& file) {
-        if (asking)
-            return HandOver::kLater;
-        taken << file;
-        return HandOver::kTaken;
-    });
+    HoldWhileAsking(first, asking, taken);
     SingleInstance second(name);
     QObject::connect(&second, &SingleInstance::waitingForRunningInstance, [&] {
         EXPECT_TRUE(second.IsAsking());
