@@ -32,10 +32,12 @@
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScrollBar>
 #include <QString>
 #include <QToolBar>
 
+#include <map>
 #include <ostream>
 #include <string>
 
@@ -556,6 +558,102 @@ TEST(PaneWidthsByHand, TheyStayThroughAStartInAnotherLanguageAndBack) {
     ASSERT_TRUE(ChooseLanguage(journey, gui::app::cmd::kEnglish));
     EXPECT_EQ(WidthsAfterARestart(journey, server, fake), japanese) << "back in English";
 }
+
+// The widths of the panes docked at the sides of `window`, by pane.
+std::map<QString, int> SidePaneWidthsOf(const QMainWindow& window) {
+    std::map<QString, int> widths;
+    for (QDockWidget* pane : window.findChildren<QDockWidget*>()) {
+        const Qt::DockWidgetArea area = window.dockWidgetArea(pane);
+        if (pane->isVisible() && !pane->isFloating() &&
+            (area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea))
+            widths[pane->objectName()] = pane->width();
+    }
+    return widths;
+}
+
+std::string Text(const std::map<QString, int>& widths) {
+    std::string text;
+    for (const auto& [name, width] : widths)
+        text += name.toStdString() + " " + std::to_string(width) + "; ";
+    return text;
+}
+
+// The controller window of `name` opened in front, and what it queued for
+// itself on the way run: null when it does not come.
+QMainWindow* OpenLaidOut(Journey& journey, const XFrames& server, const QString& name) {
+    QMainWindow* window = OpenInFront(journey, server, name);
+    return window && QueuedWorkDone() ? window : nullptr;
+}
+
+// A controller window whose side panes nobody touched: after each of three
+// restarts every side pane opens at the width it had at the first start.
+TEST(PanesLeftAlone, EachKeepsTheWidthOfTheFirstStartThroughThreeRestarts) {
+    Journey journey;
+    testsupport::FakeController& fake = journey.AddEthernetController(QStringLiteral("CellA"));
+    ASSERT_TRUE(journey.Start());
+    const XFrames server;
+    ASSERT_TRUE(server.IsConnected());
+    const QMainWindow* window = OpenLaidOut(journey, server, QStringLiteral("CellA"));
+    ASSERT_TRUE(window);
+    const std::map<QString, int> first = SidePaneWidthsOf(*window);
+    ASSERT_FALSE(first.empty());
+    for (int restart = 1; restart <= 3; ++restart) {
+        ASSERT_TRUE(journey.Exit());
+        ASSERT_TRUE(journey.Restart());
+        ExpectOpeningAgain(fake);
+        window = OpenLaidOut(journey, server, QStringLiteral("CellA"));
+        ASSERT_TRUE(window);
+        testsupport::WaitUntil([&] { return SidePaneWidthsOf(*window) == first; });
+        EXPECT_EQ(Text(SidePaneWidthsOf(*window)), Text(first)) << "after restart " << restart;
+    }
+}
+
+// A click on the close button at the right end of the title bar of
+// `window`; true once the window has gone.
+bool CloseByTitleBar(const XFrames& server, QPointer<QMainWindow> window) {
+    const QRect frame = server.Frame(*window);
+    const QRect inside = server.Inside(*window);
+    const int title = inside.top() - frame.top();
+    const QPoint close(frame.right() - title / 2, frame.top() + title / 2);
+    return server.Click(close) && testsupport::WaitUntil([&] { return window.isNull(); });
+}
+
+// Two windows of one kind, CellA's and CellB's: in the first the tree is
+// dragged narrower and the Jog pane wider, and the window is closed; the
+// second, where the user left the panes alone or dragged the tree again
+// later, closes last, at File > Exit. After a start CellA's window shows
+// the widths the user set last.
+class TwoWindowsOfOneKind : public ::testing::TestWithParam<bool> {};
+
+TEST_P(TwoWindowsOfOneKind, TheWidthsSetLastComeBackWhicheverWindowClosedLast) {
+    Journey journey;
+    testsupport::FakeController& fake = journey.AddEthernetController(QStringLiteral("CellA"));
+    journey.AddEthernetController(QStringLiteral("CellB"));
+    ASSERT_TRUE(journey.Start());
+    const XFrames server;
+    ASSERT_TRUE(server.IsConnected());
+    QPointer<QMainWindow> first = OpenLaidOut(journey, server, QStringLiteral("CellA"));
+    ASSERT_TRUE(first);
+    SidePaneWidths set{150, JogPane(*first)->width() + 60};
+    ASSERT_TRUE(DragPaneTo(server, *first, *WindowTreePane(*first), set.tree));
+    ASSERT_TRUE(DragPaneTo(server, *first, *JogPane(*first), set.jog));
+
+    QMainWindow* second = OpenLaidOut(journey, server, QStringLiteral("CellB"));
+    ASSERT_TRUE(second);
+    const bool draggedAgain = GetParam();
+    if (draggedAgain) {
+        set.tree = 190;
+        ASSERT_TRUE(DragPaneTo(server, *second, *WindowTreePane(*second), set.tree));
+    }
+    ASSERT_TRUE(CloseByTitleBar(server, first));
+    EXPECT_EQ(WidthsAfterARestart(journey, server, fake), set);
+}
+
+INSTANTIATE_TEST_SUITE_P(LastClosed, TwoWindowsOfOneKind, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "DraggedThereLater"
+                                                           : "LeftAlone");
+                         });
 
 // A window tree's pane widened by hand, then squeezed when Tile makes its
 // window narrow: maximised by a double-click on its title bar, the window

@@ -49,7 +49,8 @@ constexpr QChar kNameWidth = u'=';
 
 }  // namespace
 
-SidePanes::SidePanes(QMainWindow& window) : QObject(&window), m_window(window) {
+SidePanes::SidePanes(QMainWindow& window, UserSet userSet)
+    : QObject(&window), m_window(window), m_userSet(std::move(userSet)) {
     window.installEventFilter(this);
 }
 
@@ -91,23 +92,38 @@ void SidePanes::GiveTheirWidth(bool narrowerOnly) {
         m_window.resizeDocks(resized, widths, Qt::Horizontal);
 }
 
-QString SidePanes::SavedWidths() const {
-    QStringList pairs;
-    for (const auto& [name, width] : m_userWidths)
-        pairs << name + kNameWidth + QString::number(width);
-    return pairs.join(kPairs);
+void SidePanes::RestoreWidths(const QString& text) {
+    m_userWidths = Read(text);
+    m_restoring = !m_userWidths.empty();
 }
 
-void SidePanes::RestoreWidths(const QString& text) {
-    m_userWidths.clear();
+int SidePanes::UserWidth(const QDockWidget& pane) {
+    const QWidget* window = pane.parentWidget();
+    const auto* panes =
+        window ? window->findChild<SidePanes*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!panes)
+        return 0;
+    const auto user = panes->m_userWidths.find(pane.objectName());
+    return user != panes->m_userWidths.end() ? user->second : 0;
+}
+
+SidePanes::Widths SidePanes::Read(const QString& text) {
+    Widths widths;
     for (const QString& pair : text.split(kPairs, Qt::SkipEmptyParts)) {
         const QStringList parts = pair.split(kNameWidth);
         bool ok = false;
         const int width = parts.size() == 2 ? parts[1].toInt(&ok) : 0;
         if (ok && width > 0 && !parts[0].isEmpty())
-            m_userWidths[parts[0]] = width;
+            widths[parts[0]] = width;
     }
-    m_restoring = !m_userWidths.empty();
+    return widths;
+}
+
+QString SidePanes::Written(const Widths& widths) {
+    QStringList pairs;
+    for (const auto& [name, width] : widths)
+        pairs << name + kNameWidth + QString::number(width);
+    return pairs.join(kPairs);
 }
 
 bool SidePanes::eventFilter(QObject* watched, QEvent* event) {
@@ -121,17 +137,24 @@ bool SidePanes::eventFilter(QObject* watched, QEvent* event) {
         m_pressed = true;
     } else if (event->type() == QEvent::MouseButtonRelease && m_pressed) {
         m_pressed = false;
+        Widths set;
         for (const auto& [name, width] : CurrentWidths()) {
             const auto before = m_atPress.find(name);
             if (before != m_atPress.end() && before->second != width)
+                set[name] = width;
+        }
+        if (!set.empty()) {
+            for (const auto& [name, width] : set)
                 m_userWidths[name] = width;
+            if (m_userSet)
+                m_userSet(set);
         }
     }
     return false;
 }
 
-std::map<QString, int> SidePanes::CurrentWidths() const {
-    std::map<QString, int> widths;
+SidePanes::Widths SidePanes::CurrentWidths() const {
+    Widths widths;
     for (const QDockWidget* pane : PanesBeside(m_window))
         widths[pane->objectName()] = pane->width();
     return widths;

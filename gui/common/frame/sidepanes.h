@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <map>
 
 class QDockWidget;
@@ -20,9 +21,16 @@ namespace gui::common::frame {
 // down room for the scroll bar, so that it never scrolls across). Panes
 // stacked in one column share its width.
 class SidePanes : public QObject {
+    Q_OBJECT
+
 public:
+    // Widths by pane (its object name).
+    using Widths = std::map<QString, int>;
+    // Told the widths the user has just set by a drag, each time.
+    using UserSet = std::function<void(const Widths&)>;
+
     // Watches the separators of `window`, which owns the watch.
-    explicit SidePanes(QMainWindow& window);
+    SidePanes(QMainWindow& window, UserSet userSet);
 
     // Every column of side panes at its width: the user's where the user set
     // one, else the widest its panes ask for. `narrowerOnly` leaves the
@@ -32,20 +40,27 @@ public:
     // the user set go back to exactly that width.
     void GiveTheirWidth(bool narrowerOnly = false);
 
-    // The widths the user set, as one line of the window's layout, and back.
-    QString SavedWidths() const;
+    // The widths the user set, as one line of the window's layout.
     void RestoreWidths(const QString& text);
+
+    // The width the user set for `pane` in its window; 0 when none was set
+    // (or the window keeps no side panes' widths).
+    static int UserWidth(const QDockWidget& pane);
+
+    // That line and back: pairs of a pane and its width.
+    static Widths Read(const QString& text);
+    static QString Written(const Widths& widths);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::map<QString, int> CurrentWidths() const;
+    Widths CurrentWidths() const;
 
     QMainWindow& m_window;
-    // By pane (its object name).
-    std::map<QString, int> m_userWidths;
-    std::map<QString, int> m_atPress;
+    UserSet m_userSet;
+    Widths m_userWidths;
+    Widths m_atPress;
     bool m_pressed = false;
     bool m_restoring = false;
 };

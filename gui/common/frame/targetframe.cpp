@@ -76,7 +76,7 @@ CTargetFrame::CTargetFrame(std::shared_ptr<core::IFTargetDoc> document)
       m_mdiArea(new QMdiArea(this)),
       m_commands(new CommandTable(this)),
       m_toolBarLayout(std::make_unique<CToolBarLayout>()),
-      m_sidePanes(*this) {
+      m_sidePanes(*this, [this](const SidePanes::Widths& set) { KeepSidePaneWidths(set); }) {
     setObjectName(QStringLiteral("TargetFrame"));
     setWindowIcon(ApplicationIcon());
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -431,11 +431,25 @@ void CTargetFrame::RestoreLayout() {
 
 void CTargetFrame::SaveLayout() {
     util::CSettingsStoreInFile store;
-    if (store.CreateKey(LayoutKey())) {
+    // The widths the user set are kept as they are set (KeepSidePaneWidths):
+    // the window of this kind that closes last may have had none set.
+    if (store.CreateKey(LayoutKey()))
         store.Write(QStringLiteral("DockState"), saveState());
-        store.Write(kSidePaneWidthsValue, m_sidePanes.SavedWidths());
-    }
     SaveToolBars();
+}
+
+void CTargetFrame::KeepSidePaneWidths(const SidePanes::Widths& set) {
+    // Each window of a kind opens with the widths the kind keeps; the one
+    // set last, in any of its windows, is the one kept.
+    util::CSettingsStoreInFile store;
+    QString text;
+    if (store.Open(LayoutKey()))
+        store.Read(kSidePaneWidthsValue, text);
+    SidePanes::Widths widths = SidePanes::Read(text);
+    for (const auto& [name, width] : set)
+        widths[name] = width;
+    if (store.CreateKey(LayoutKey()))
+        store.Write(kSidePaneWidthsValue, SidePanes::Written(widths));
 }
 
 void CTargetFrame::RestoreToolBars() {

@@ -302,6 +302,7 @@ private:
     void SaveToolBars();
     bool IsKeyRuleEvent(QObject* watched, QEvent* event) const;
     void QueueSidePanesWidth();
+    void KeepSidePaneWidths(const SidePanes::Widths& set);
 
     int m_askedBeforeRead = 0;
     std::shared_ptr<core::IFTargetDoc> m_document;

@@ -1,5 +1,7 @@
 #include "gui/zan/pane/zanformpane.h"
 
+#include "gui/common/frame/sidepanes.h"
+
 #include <QAbstractScrollArea>
 #include <QMainWindow>
 #include <QScrollArea>
@@ -47,6 +49,9 @@ void CZanFormPane::OpenWhole() {
     if (side == Qt::NoDockWidgetArea)
         return;
     const bool beside = side == Qt::LeftDockWidgetArea || side == Qt::RightDockWidgetArea;
+    // A width the user gave the pane stays, whatever its page asks.
+    if (beside && common::frame::SidePanes::UserWidth(*this) > 0)
+        return;
     // As large as the view asks, at once; a view that asks for less than
     // its least size still gets its least.
     QSize needs = widget()->sizeHint();
@@ -67,6 +72,8 @@ void CZanFormPane::OpenWhole() {
         if (side == Qt::NoDockWidgetArea)
             return;
         const bool beside = side == Qt::LeftDockWidgetArea || side == Qt::RightDockWidgetArea;
+        if (beside && common::frame::SidePanes::UserWidth(*this) > 0)
+            return;
         const QSize page =
             area->widgetResizable()
                 ? area->widget()->minimumSizeHint().expandedTo(area->widget()->minimumSize())

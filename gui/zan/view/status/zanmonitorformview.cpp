@@ -134,8 +134,8 @@ CZanMonitorFormView::CZanMonitorFormView(QWidget* parent)
     auto* page = new QVBoxLayout(m_page);
     page->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     page->addLayout(alarmRow);
-    page->addWidget(m_alarm, 0, Qt::AlignLeft);
-    page->addWidget(m_group, 0, Qt::AlignLeft);
+    page->addWidget(m_alarm);
+    page->addWidget(m_group);
     page->addStretch();
     setWidget(m_page);
 
@@ -288,12 +288,17 @@ void CZanMonitorFormView::OnReset() {
 
 void CZanMonitorFormView::FitBoxes() {
     // The alarm box and the status group grow with the view, as wide as
-    // each other and never narrower than the group's texts.
-    const int width =
-        std::max(io::AlarmBoxWidth(viewport()->width()),
-                 std::max(m_group->minimumSizeHint().width(), m_reset->sizeHint().width()));
-    m_alarm->setFixedWidth(width);
-    m_group->setFixedWidth(width);
+    // each other and never narrower than the group's texts. What they need
+    // at least stays their own: were it the width the view gave them, a
+    // pane that fits its page to what the page needs would widen at every
+    // pass.
+    const int least = std::max({io::AlarmBoxWidth(0), m_group->minimumSizeHint().width(),
+                                m_reset->sizeHint().width()});
+    const int width = std::max(io::AlarmBoxWidth(viewport()->width()), least);
+    for (QWidget* box : {static_cast<QWidget*>(m_alarm), static_cast<QWidget*>(m_group)}) {
+        box->setMinimumWidth(least);
+        box->setMaximumWidth(width);
+    }
 }
 
 void CZanMonitorFormView::resizeEvent(QResizeEvent* event) {
