@@ -1,5 +1,6 @@
 #include "gui/common/uiservices.h"
 
+#include "gui/common/breakpoints.h"
 #include "gui/common/dlg/savefiledialog.h"
 #include "gui/common/guardeddialog.h"
 
@@ -34,6 +35,14 @@ public:
           m_cancel(CancelAnswer(buttons)) {
         if (defaultButton != QMessageBox::NoButton)
             get()->setDefaultButton(defaultButton);
+        // A path the box names shows whole, over several lines where it is
+        // long; what the user copies of it is the path as it is.
+        const QFontMetrics metrics = get()->fontMetrics();
+        const QString shown = WithBreakPoints(text, metrics, LongestUnbrokenRun(metrics));
+        if (shown != text) {
+            get()->setText(shown);
+            CopyWithoutBreakPoints(*get(), shown);
+        }
     }
 
     UiServices::Button Answer() { return UiServices::Button(Exec(m_cancel)); }

@@ -36,8 +36,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -559,6 +561,54 @@ TEST_P(ProjectMenuLayout, NewProjectAndAGoneRecentProjectShowTheirTextsWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ProjectMenuLayout, testsupport::AllLanguages(),
+                         testsupport::LanguageName);
+
+// The recent project's file gone from a folder so deep that its path is
+// 200 characters long, one of its folders wider than a line of the box and
+// another starting with digits: the box that says so shows the whole path,
+// every line of it whole in the box, and what the user selects of it with
+// the mouse and copies is the text with the path as it is.
+class GoneProjectWithALongPath : public ::testing::TestWithParam<int> {};
+
+TEST_P(GoneProjectWithALongPath, TheBoxShowsThePathWholeAndCopiesItAsItIs) {
+    Journey journey(GetParam());
+    const QString dated = QStringLiteral("2026-12-17");
+    const qsizetype fill = 200 - (journey.Folder() + u'/' + dated + u'/' + u'/').size() -
+                           QStringLiteral("journey.prj").size();
+    ASSERT_GT(fill, 60) << "the temporary folder leaves no room for a long folder name";
+    journey.SetProjectFolder(dated + u'/' +
+                             QStringLiteral("BackupOfLineThreeBeforeTheServoRetune")
+                                 .repeated(6)
+                                 .left(fill));
+    ASSERT_TRUE(journey.Start());
+    const QString path = journey.ProjectPath();
+    ASSERT_EQ(path.size(), 200);
+    ASSERT_TRUE(QFile::remove(path));
+
+    const QString gone = QCoreApplication::translate("gui::common::tree::ProjectOperations",
+                                                     "The project file \"%1\" does not exist.")
+                             .arg(path);
+    std::string faults = "<not shown>";
+    QString copied;
+    journey.Boxes().Drive(gone, [&](QDialog& box) {
+        faults = testsupport::FaultsOf(&box);
+        auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_TRUE(text);
+        QApplication::clipboard()->clear();
+        // From the first character to the end of the last line.
+        testsupport::DragAcross(text, {1, 2}, {text->width() - 1, text->height() - 2});
+        testsupport::Key(Qt::Key_C, Qt::ControlModifier, text);
+        copied = QApplication::clipboard()->text();
+        testsupport::Click(qobject_cast<QMessageBox*>(&box)->button(QMessageBox::Ok));
+    });
+    ASSERT_TRUE(Choose(journey, cmd::kRecentProject));
+    ASSERT_TRUE(journey.Boxes().WaitAllAnswered());
+    EXPECT_EQ(faults, "");
+    EXPECT_EQ(copied, gone);
+    EXPECT_EQ(MessageTexts(journey), QStringList{gone});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GoneProjectWithALongPath, testsupport::BothLanguages(),
                          testsupport::LanguageName);
 
 }  // namespace

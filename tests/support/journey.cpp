@@ -215,7 +215,10 @@ bool Journey::WriteProject() {
         document->SetConnectionInfo(info);
         project.AddTarget(document);
     }
-    m_projectPath = m_dir.file(QStringLiteral("journey.prj"));
+    const QDir folder(QDir(m_dir.path()).filePath(m_projectFolder));
+    if (!folder.mkpath(QStringLiteral(".")))
+        return false;
+    m_projectPath = folder.filePath(QStringLiteral("journey.prj"));
     return project.SaveProjectAs(m_projectPath);
 }
 

@@ -111,6 +111,11 @@ public:
     // Before Start(): no project file and no recent project, as on the
     // program's first start (controllers added before are left out).
     void SetFirstStart() { m_firstStart = true; }
+    // Before Start(): the project written in `folder` (made where missing),
+    // a path below the journey's own folder, in place of that folder.
+    void SetProjectFolder(const QString& folder) { m_projectFolder = folder; }
+    // The journey's own folder, where its project is written.
+    QString Folder() const { return m_dir.path(); }
     // Before Start(): the folder the program starts from, whose libraries
     // (the language libraries among them) it loads; the build's program
     // folder unless set.
@@ -166,6 +171,7 @@ private:
 
     int m_language;
     TempDir m_dir;
+    QString m_projectFolder;
     QString m_projectPath;
     std::vector<Controller> m_controllers;
     std::unique_ptr<BoxWatcher> m_boxes;

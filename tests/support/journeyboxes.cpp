@@ -1,5 +1,6 @@
 #include "tests/support/journeyboxes.h"
 
+#include "gui/common/breakpoints.h"
 #include "tests/support/journeyinput.h"
 #include "tests/support/journeylayout.h"
 #include "tests/support/waituntil.h"
@@ -18,12 +19,13 @@
 namespace testsupport {
 namespace {
 
+// As the user reads it: a box's break points are not seen.
 QString DialogText(const QDialog& dialog) {
     if (auto* box = qobject_cast<const QMessageBox*>(&dialog)) {
         QString text = box->text();
         if (!box->informativeText().isEmpty())
             text += u'\n' + box->informativeText();
-        return text;
+        return gui::common::WithoutBreakPoints(text);
     }
     QStringList texts;
     for (const QLabel* label : dialog.findChildren<QLabel*>()) {

@@ -557,6 +557,29 @@ bool DoubleClick(QAbstractItemView* view, const QModelIndex& index) {
     return DoubleClickAt(view->viewport(), *at);
 }
 
+namespace {
+
+// The left button pressed at `pressAt` of `window`, the pointer moved in
+// steps with it held, as a hand moves it, and let go at `releaseAt`.
+bool DragStrokes(const QPointer<QWindow>& window, QPoint pressAt, QPoint releaseAt) {
+    QTest::lastMouseTimestamp += 1;
+    Stroke(window, pressAt, QEvent::MouseMove, Qt::NoButton);
+    if (!Stroke(window, pressAt, QEvent::MouseButtonPress, Qt::LeftButton))
+        return false;
+    constexpr int kSteps = 8;
+    for (int step = 1; step <= kSteps; ++step) {
+        QTest::lastMouseTimestamp += 10;
+        Stroke(window, pressAt + (releaseAt - pressAt) * step / kSteps, QEvent::MouseMove,
+               Qt::NoButton);
+    }
+    QTest::lastMouseTimestamp += 10;
+    const bool released = Stroke(window, releaseAt, QEvent::MouseButtonRelease, Qt::LeftButton);
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    return released;
+}
+
+}  // namespace
+
 bool Drag(QAbstractItemView* view, const QModelIndex& from, const QModelIndex& onto) {
     const QPersistentModelIndex target = onto;
     const std::optional<QPoint> start = ItemPlace(view, from);
@@ -566,22 +589,15 @@ bool Drag(QAbstractItemView* view, const QModelIndex& from, const QModelIndex& o
     const std::optional<QPoint> releaseAt = end ? PointerAt(viewport, *end) : std::nullopt;
     if (!pressAt || !releaseAt)
         return false;
-    const QPointer<QWindow> window = viewport->window()->windowHandle();
-    QTest::lastMouseTimestamp += 1;
-    Stroke(window, *pressAt, QEvent::MouseMove, Qt::NoButton);
-    if (!Stroke(window, *pressAt, QEvent::MouseButtonPress, Qt::LeftButton))
+    return DragStrokes(viewport->window()->windowHandle(), *pressAt, *releaseAt);
+}
+
+bool DragAcross(QWidget* widget, QPoint from, QPoint to) {
+    const std::optional<QPoint> pressAt = PointerAt(widget, from);
+    const std::optional<QPoint> releaseAt = pressAt ? PointerAt(widget, to) : std::nullopt;
+    if (!pressAt || !releaseAt)
         return false;
-    // The pointer travels in steps, as a hand moves it, the button held.
-    constexpr int kSteps = 8;
-    for (int step = 1; step <= kSteps; ++step) {
-        QTest::lastMouseTimestamp += 10;
-        Stroke(window, *pressAt + (*releaseAt - *pressAt) * step / kSteps, QEvent::MouseMove,
-               Qt::NoButton);
-    }
-    QTest::lastMouseTimestamp += 10;
-    const bool released = Stroke(window, *releaseAt, QEvent::MouseButtonRelease, Qt::LeftButton);
-    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
-    return released;
+    return DragStrokes(widget->window()->windowHandle(), *pressAt, *releaseAt);
 }
 
 bool OpenBranch(QAbstractItemView* view, const QModelIndex& index) {

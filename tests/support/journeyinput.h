@@ -71,6 +71,9 @@ bool DoubleClick(QAbstractItemView* view, const QModelIndex& index);
 // onto the item `onto`, and let go there. The release may run a loop of its
 // own (a dialog the drop opens) before this returns.
 bool Drag(QAbstractItemView* view, const QModelIndex& from, const QModelIndex& onto);
+// The left button pressed at `from` of the widget, the pointer moved with it
+// held to `to`, and let go there: a text selected across, say.
+bool DragAcross(QWidget* widget, QPoint from, QPoint to);
 // A tree's branch opened by a click on its arrow (or, where it has none,
 // chosen and opened with the right arrow key); true once open.
 bool OpenBranch(QAbstractItemView* view, const QModelIndex& index);

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFocusFrame>
@@ -19,7 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
+#include <QtMath>
 #include <QRubberBand>
 #include <QScreen>
 #include <QScrollArea>
@@ -36,12 +37,15 @@
 #include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
 
 #include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace testsupport {
 namespace {
@@ -50,6 +54,26 @@ namespace {
 // screen once a window manager has framed it (its title bar and borders:
 // 26 pixels high and 2 wide in all, as openbox draws them).
 constexpr QSize kLaptopInside(1366 - 2, 768 - 26);
+
+// The lines of `text` that run wider than `width` when it is laid out in
+// `font` as a word-wrapped label lays it out, each with the width it needs.
+std::vector<std::pair<QString, int>> LinesWiderThan(QString text, const QFont& font, int width) {
+    text.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    std::vector<std::pair<QString, int>> wider;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        const int needs = qCeil(line.naturalTextWidth());
+        if (needs > width)
+            wider.emplace_back(text.mid(line.textStart(), line.textLength()), needs);
+    }
+    layout.endLayout();
+    return wider;
+}
 
 // The widest line of `text` in `metrics`.
 int TextWidth(const QFontMetrics& metrics, const QString& text) {
@@ -162,20 +186,15 @@ private:
             const int needs = label->heightForWidth(label->width());
             if (needs > label->height())
                 Fault(label, label->text(), needs, label->height());
-            // A word wider than the label is broken or cut where it wraps.
-            // Text of Chinese and Japanese characters wraps between any two.
+            // A line the label cannot break (a word wider than the label,
+            // with no place in it where a line may break) runs past its
+            // edge and is cut.
             if (Qt::mightBeRichText(label->text()))
                 return;
             const int has = label->contentsRect().width() - 2 * label->margin() - label->indent();
-            for (const QString& word :
-                 ShownText(label->text())
-                     .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
-                const bool wrapsAnywhere = std::any_of(
-                    word.begin(), word.end(), [](QChar c) { return c.unicode() >= 0x2e80; });
-                const int needsWord = label->fontMetrics().horizontalAdvance(word);
-                if (!wrapsAnywhere && needsWord > has)
-                    Fault(label, word, needsWord, has);
-            }
+            for (const auto& [line, needsLine] :
+                 LinesWiderThan(ShownText(label->text()), label->font(), has))
+                Fault(label, line, needsLine, has);
             return;
         }
         if (label->text().contains(QChar(0x2026)))
@@ -253,7 +272,11 @@ private:
                                            : 0;
         const int has =
             edit->contentsRect().width() - margins.left() - margins.right() - frame - kEditMargins;
-        const int needs = TextWidth(edit->fontMetrics(), text);
+        // A path scrolls in its field, which shows its end: its user needs
+        // to see the file's name.
+        const QString seen =
+            QDir::isAbsolutePath(text) ? text.mid(text.lastIndexOf(u'/') + 1) : text;
+        const int needs = TextWidth(edit->fontMetrics(), seen);
         if (needs > has)
             Fault(edit, text, needs, has);
     }

@@ -6,9 +6,10 @@
 //   EXPECT_EQ(testsupport::LayoutFaults(window), QStringList{});
 //
 // A fault is a visible label, button, check box, radio button, combo box,
-// spin box, read-only line edit, tab, header section, group box title or
-// dock title whose text does not fit its place (cut off or elided); a word
-// of a word-wrapped label wider than the label; a cell of a table, tree or
+// spin box, line edit, tab, header section, group box title or dock title
+// whose text does not fit its place (cut off or elided; a path in a line
+// edit, which scrolls, by its file's name); a line of a word-wrapped label
+// that it cannot break within its width; a cell of a table, tree or
 // list whose text does not fit its column; a name in a tree that does not
 // fit the width its view shows (cut by the view's edge, or seen only by
 // scrolling across); a visible child widget that reaches outside its
