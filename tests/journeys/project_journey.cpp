@@ -567,7 +567,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, ProjectMenuLayout, testsupport::AllLanguages
 // 200 characters long, one of its folders wider than a line of the box and
 // another starting with digits: the box that says so shows the whole path,
 // every line of it whole in the box, and what the user selects of it with
-// the mouse and copies is the text with the path as it is.
+// the mouse and copies is the text with the path as it is; in each language.
 class GoneProjectWithALongPath : public ::testing::TestWithParam<int> {};
 
 TEST_P(GoneProjectWithALongPath, TheBoxShowsThePathWholeAndCopiesItAsItIs) {
@@ -608,7 +608,7 @@ TEST_P(GoneProjectWithALongPath, TheBoxShowsThePathWholeAndCopiesItAsItIs) {
     EXPECT_EQ(MessageTexts(journey), QStringList{gone});
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, GoneProjectWithALongPath, testsupport::BothLanguages(),
+INSTANTIATE_TEST_SUITE_P(Languages, GoneProjectWithALongPath, testsupport::AllLanguages(),
                          testsupport::LanguageName);
 
 }  // namespace

@@ -196,6 +196,36 @@ bool QueuedWorkDone() {
     return testsupport::WaitUntil([&done] { return done; });
 }
 
+// The controller window of `name` opened in front, and what it queued for
+// itself on the way run: null when it does not come.
+QMainWindow* OpenLaidOut(Journey& journey, const XFrames& server, const QString& name) {
+    QMainWindow* window = OpenInFront(journey, server, name);
+    return window && QueuedWorkDone() ? window : nullptr;
+}
+
+// File > Exit, the program started again, and CellA's window opened in
+// front and laid out: null when it does not come.
+QMainWindow* ReopenedAfterARestart(Journey& journey, const XFrames& server,
+                                   testsupport::FakeController& cellA) {
+    if (!journey.Exit() || !journey.Restart())
+        return nullptr;
+    ExpectOpeningAgain(cellA);
+    return OpenLaidOut(journey, server, QStringLiteral("CellA"));
+}
+
+// A project of one controller, CellA, the program started.
+class CellAStarted : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(journey.Start());
+        ASSERT_TRUE(server.IsConnected());
+    }
+
+    Journey journey;
+    testsupport::FakeController& fake = journey.AddEthernetController(QStringLiteral("CellA"));
+    const XFrames server;
+};
+
 // The width `pane` shows once its window has taken in its new size (the
 // window system's resize reaches it after the frame has settled): `width`,
 // or what it shows when it does not come to that.
@@ -453,14 +483,9 @@ TEST_F(ThreeWindows, ATreePaneNarrowedByTileShowsEveryNameOnceTheWindowHasRoomAg
 // beyond its names: the window made smaller by its frame's corner,
 // maximised by a double-click on its title bar and back, and after Exit and
 // a restart, the pane keeps the width the user gave it.
-class PaneWidthByHand : public ::testing::TestWithParam<bool> {};
+class PaneWidthByHand : public CellAStarted, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(PaneWidthByHand, TheWidthStaysThroughAResizeAMaximiseAndARestart) {
-    Journey journey;
-    testsupport::FakeController& fake = journey.AddEthernetController(QStringLiteral("CellA"));
-    ASSERT_TRUE(journey.Start());
-    const XFrames server;
-    ASSERT_TRUE(server.IsConnected());
     QMainWindow* window = OpenInFront(journey, server, QStringLiteral("CellA"));
     ASSERT_TRUE(window);
     QDockWidget* pane = WindowTreePane(*window);
@@ -476,12 +501,8 @@ TEST_P(PaneWidthByHand, TheWidthStaysThroughAResizeAMaximiseAndARestart) {
     ASSERT_TRUE(DoubleClickTitle(server, *window, false));
     EXPECT_EQ(WidthOnceLaidOut(*pane, width), width) << "back from maximised";
 
-    ASSERT_TRUE(journey.Exit());
-    ASSERT_TRUE(journey.Restart());
-    ExpectOpeningAgain(fake);
-    window = OpenInFront(journey, server, QStringLiteral("CellA"));
+    window = ReopenedAfterARestart(journey, server, fake);
     ASSERT_TRUE(window);
-    ASSERT_TRUE(QueuedWorkDone());
     pane = WindowTreePane(*window);
     ASSERT_TRUE(pane);
     EXPECT_EQ(WidthOnceLaidOut(*pane, width), width) << "after a restart";
@@ -518,11 +539,8 @@ std::ostream& operator<<(std::ostream& out, const SidePaneWidths& widths) {
 // opened in front: the widths of its side panes once it has laid them out.
 SidePaneWidths WidthsAfterARestart(Journey& journey, const XFrames& server,
                                    testsupport::FakeController& fake) {
-    if (!journey.Exit() || !journey.Restart())
-        return {};
-    ExpectOpeningAgain(fake);
-    const QMainWindow* window = OpenInFront(journey, server, QStringLiteral("CellA"));
-    if (!window || !QueuedWorkDone() || !WindowTreePane(*window) || !JogPane(*window))
+    const QMainWindow* window = ReopenedAfterARestart(journey, server, fake);
+    if (!window || !WindowTreePane(*window) || !JogPane(*window))
         return {};
     return {WindowTreePane(*window)->width(), JogPane(*window)->width()};
 }
@@ -531,12 +549,9 @@ SidePaneWidths WidthsAfterARestart(Journey& journey, const XFrames& server,
 // English: after Tools > Language > Japanese, Exit and a start in Japanese,
 // both panes show at the widths the user gave them. The tree widened there,
 // back in English both show the widths the user set last.
-TEST(PaneWidthsByHand, TheyStayThroughAStartInAnotherLanguageAndBack) {
-    Journey journey;
-    testsupport::FakeController& fake = journey.AddEthernetController(QStringLiteral("CellA"));
-    ASSERT_TRUE(journey.Start());
-    const XFrames server;
-    ASSERT_TRUE(server.IsConnected());
+using PaneWidthsByHand = CellAStarted;
+
+TEST_F(PaneWidthsByHand, TheyStayThroughAStartInAnotherLanguageAndBack) {
     QMainWindow* window = OpenInFront(journey, server, QStringLiteral("CellA"));
     ASSERT_TRUE(window);
     QDockWidget* tree = WindowTreePane(*window);
@@ -578,30 +593,17 @@ std::string Text(const std::map<QString, int>& widths) {
     return text;
 }
 
-// The controller window of `name` opened in front, and what it queued for
-// itself on the way run: null when it does not come.
-QMainWindow* OpenLaidOut(Journey& journey, const XFrames& server, const QString& name) {
-    QMainWindow* window = OpenInFront(journey, server, name);
-    return window && QueuedWorkDone() ? window : nullptr;
-}
-
 // A controller window whose side panes nobody touched: after each of three
 // restarts every side pane opens at the width it had at the first start.
-TEST(PanesLeftAlone, EachKeepsTheWidthOfTheFirstStartThroughThreeRestarts) {
-    Journey journey;
-    testsupport::FakeController& fake = journey.AddEthernetController(QStringLiteral("CellA"));
-    ASSERT_TRUE(journey.Start());
-    const XFrames server;
-    ASSERT_TRUE(server.IsConnected());
+using PanesLeftAlone = CellAStarted;
+
+TEST_F(PanesLeftAlone, EachKeepsTheWidthOfTheFirstStartThroughThreeRestarts) {
     const QMainWindow* window = OpenLaidOut(journey, server, QStringLiteral("CellA"));
     ASSERT_TRUE(window);
     const std::map<QString, int> first = SidePaneWidthsOf(*window);
     ASSERT_FALSE(first.empty());
     for (int restart = 1; restart <= 3; ++restart) {
-        ASSERT_TRUE(journey.Exit());
-        ASSERT_TRUE(journey.Restart());
-        ExpectOpeningAgain(fake);
-        window = OpenLaidOut(journey, server, QStringLiteral("CellA"));
+        window = ReopenedAfterARestart(journey, server, fake);
         ASSERT_TRUE(window);
         testsupport::WaitUntil([&] { return SidePaneWidthsOf(*window) == first; });
         EXPECT_EQ(Text(SidePaneWidthsOf(*window)), Text(first)) << "after restart " << restart;

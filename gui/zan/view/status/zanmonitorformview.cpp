@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace gui::zan::view {
 
@@ -295,7 +296,7 @@ void CZanMonitorFormView::FitBoxes() {
     const int least = std::max({io::AlarmBoxWidth(0), m_group->minimumSizeHint().width(),
                                 m_reset->sizeHint().width()});
     const int width = std::max(io::AlarmBoxWidth(viewport()->width()), least);
-    for (QWidget* box : {static_cast<QWidget*>(m_alarm), static_cast<QWidget*>(m_group)}) {
+    for (QWidget* box : std::initializer_list<QWidget*>{m_alarm, m_group}) {
         box->setMinimumWidth(least);
         box->setMaximumWidth(width);
     }
